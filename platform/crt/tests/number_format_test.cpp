@@ -1,0 +1,110 @@
+#include "platform/crt/number_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <cstring>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct GCase {
+  double value;
+  int precision;
+  const char* expected;
+};
+
+TEST(FormatG, WritesThreeDigitExponentsWithSign) {
+  const GCase cases[] = {
+      {1e10, 6, "1e+010"},
+      {1e-5, 6, "1e-005"},
+      {1e20, 15, "1e+020"},
+      {1.5e100, 6, "1.5e+100"},
+      {-2.5e-300, 6, "-2.5e-300"},
+      {1e-320, 6, "9.99989e-321"},
+      {123456789.0, 6, "1.23457e+008"},
+      {100000.0, 6, "100000"},
+      {1000000.0, 6, "1e+006"},
+      {0.0001, 6, "0.0001"},
+      {0.00001234, 6, "1.234e-005"},
+      {0.333333333333333, 15, "0.333333333333333"},
+      {1.0 / 3.0, 15, "0.333333333333333"},
+      {0.1 + 0.2, 15, "0.3"},
+      {0.0, 6, "0"},
+      {-0.0, 6, "-0"},
+      {55.0, 15, "55"},
+      {2.5, 0, "2"},
+  };
+  for (const GCase& c : cases) {
+    char buffer[crt::kFormatGBufferSize];
+    std::size_t length = crt::FormatG(c.value, c.precision, buffer);
+    EXPECT_STREQ(buffer, c.expected) << c.value << " at precision " << c.precision;
+    EXPECT_EQ(length, std::string(c.expected).size());
+  }
+}
+
+TEST(FormatG, NonFiniteValuesHaveOneTextEverywhere) {
+  char buffer[crt::kFormatGBufferSize];
+  const double inf = std::numeric_limits<double>::infinity();
+  crt::FormatG(inf, 6, buffer);
+  EXPECT_STREQ(buffer, "1.#INF");
+  crt::FormatG(-inf, 15, buffer);
+  EXPECT_STREQ(buffer, "-1.#INF");
+  crt::FormatG(std::nan(""), 6, buffer);
+  EXPECT_STREQ(buffer, "1.#QNAN");
+  EXPECT_EQ(crt::Sprintf("%g|%.15g|%e|%f", inf, -inf, std::nan(""), inf),
+            "1.#INF|-1.#INF|1.#QNAN|1.#INF");
+}
+
+TEST(FormatG, MatchesTheCLibraryApartFromTheExponentWidth) {
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 20000; ++i) {
+    std::uint64_t bits = random();
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    if (!std::isfinite(value)) continue;
+    for (int precision : {6, 15}) {
+      char expected[64];
+      std::snprintf(expected, sizeof expected, "%.*g", precision, value);
+      std::string widened = expected;
+      std::size_t e = widened.find('e');
+      if (e != std::string::npos && widened.size() - (e + 2) < 3)
+        widened.insert(e + 2, 3 - (widened.size() - (e + 2)), '0');
+      char buffer[crt::kFormatGBufferSize];
+      crt::FormatG(value, precision, buffer);
+      ASSERT_EQ(widened, buffer) << "bits " << bits;
+    }
+  }
+}
+
+TEST(Sprintf, FormatsEachConversionOnItsOwn) {
+  EXPECT_EQ(crt::Sprintf("(%g)", 1e-5), "(1e-005)");
+  EXPECT_EQ(crt::Sprintf("%lg", 2.5e7), "2.5e+007");
+  EXPECT_EQ(crt::Sprintf("%e", 12345.678), "1.234568e+004");
+  EXPECT_EQ(crt::Sprintf("%E", 1.0), "1.000000E+000");
+  EXPECT_EQ(crt::Sprintf("e+05 %g e-07", 1e5), "e+05 100000 e-07");
+  EXPECT_EQ(crt::Sprintf("%d  %lu", -42, 42ul), "-42  42");
+  EXPECT_EQ(crt::Sprintf("%I64u", static_cast<unsigned long long>(18446744073709551615ull)),
+            "18446744073709551615");
+  EXPECT_EQ(crt::Sprintf("%I64d", static_cast<long long>(-9223372036854775807ll - 1)),
+            "-9223372036854775808");
+  EXPECT_EQ(crt::Sprintf("%c  ", 'A'), "A  ");
+  EXPECT_EQ(crt::Sprintf("%s=%.15g", "x0", 2.0), "x0=2");
+  EXPECT_EQ(crt::Sprintf("100%%"), "100%");
+}
+
+TEST(Sprintf, PadsAfterWideningTheExponent) {
+  EXPECT_EQ(crt::Sprintf("[%12g]", 1e10), "[      1e+010]");
+  EXPECT_EQ(crt::Sprintf("[%-12g]", 1e10), "[1e+010      ]");
+  EXPECT_EQ(crt::Sprintf("[%012g]", -1e10), "[-000001e+010]");
+  EXPECT_EQ(crt::Sprintf("[%5d|%-5d|%05d]", 42, 42, -42), "[   42|42   |-0042]");
+  EXPECT_EQ(crt::Sprintf("[%*d]", 4, 7), "[   7]");
+  EXPECT_EQ(crt::Sprintf("[%.2f]", 3.14159), "[3.14]");
+  EXPECT_EQ(crt::Sprintf("[%+g]", 3.0), "[+3]");
+}
+
+}  // namespace

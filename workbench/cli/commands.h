@@ -1,0 +1,12 @@
+// The subcommand groups of mathloom-cli, one per core.
+#ifndef WORKBENCH_CLI_COMMANDS_H
+#define WORKBENCH_CLI_COMMANDS_H
+
+#include <CLI/CLI.hpp>
+
+namespace cli {
+
+// Each adds its subcommands to app; a subcommand's callback does the work.
+}  // namespace cli
+
+#endif  // WORKBENCH_CLI_COMMANDS_H
