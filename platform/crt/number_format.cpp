@@ -164,6 +164,75 @@ bool ReadSpec(const char*& cursor, va_list& args, ConversionSpec& spec) {
   return true;
 }
 
+// "%.<precision>g" laid out from the shortest round-trip digits, which is much
+// faster than rounding to a precision. For a normal value and a precision of at
+// most 15, shortest digits that are no longer than the precision are exactly the
+// rounded ones: the value lies within half an ulp of them, and an ulp is smaller
+// than a unit in the 15th significant digit. Returns 0 where only the exact
+// value can decide.
+std::size_t FormatGFromShortest(double value, int precision, char* out) {
+  char shortest[32];
+  auto [end, error] = std::to_chars(shortest, shortest + sizeof shortest, value,
+                                    std::chars_format::scientific);
+  // shortest is "[-]d[.ddd]e(+|-)dd[d]"
+  const char* cursor = shortest;
+  bool negative = *cursor == '-';
+  if (negative) ++cursor;
+  char digits[20];
+  int digitCount = 0;
+  for (; *cursor != 'e'; ++cursor)
+    if (*cursor != '.') digits[digitCount++] = *cursor;
+  int exponent = 0;
+  std::from_chars(cursor + 1 + (cursor[1] == '+'), end, exponent);
+  if (digitCount > precision) {
+    // Rounding the shortest digits gives the rounding of the value itself unless
+    // they end exactly on the halfway digit: then the halfway point lies within
+    // the value's rounding interval and only the exact value can tell the side.
+    if (digitCount == precision + 1 && digits[precision] == '5') return 0;
+    bool up = digits[precision] >= '5';
+    digitCount = precision;
+    if (up) {
+      int i = digitCount - 1;
+      while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+      if (i >= 0) {
+        ++digits[i];
+      } else {  // 9.99 became 10.0
+        digits[0] = '1';
+        ++exponent;
+      }
+    }
+  }
+  while (digitCount > 1 && digits[digitCount - 1] == '0') --digitCount;
+
+  char* write = out;
+  if (negative) *write++ = '-';
+  if (exponent < -4 || exponent >= precision) {
+    *write++ = digits[0];
+    if (digitCount > 1) {
+      *write++ = '.';
+      for (int i = 1; i < digitCount; ++i) *write++ = digits[i];
+    }
+    *write++ = 'e';
+    *write++ = exponent < 0 ? '-' : '+';
+    int magnitude = exponent < 0 ? -exponent : exponent;
+    *write++ = static_cast<char>('0' + magnitude / 100);
+    *write++ = static_cast<char>('0' + magnitude / 10 % 10);
+    *write++ = static_cast<char>('0' + magnitude % 10);
+  } else if (exponent < 0) {
+    *write++ = '0';
+    *write++ = '.';
+    for (int i = -1; i > exponent; --i) *write++ = '0';
+    for (int i = 0; i < digitCount; ++i) *write++ = digits[i];
+  } else {
+    for (int i = 0; i <= exponent; ++i) *write++ = i < digitCount ? digits[i] : '0';
+    if (digitCount > exponent + 1) {
+      *write++ = '.';
+      for (int i = exponent + 1; i < digitCount; ++i) *write++ = digits[i];
+    }
+  }
+  return static_cast<std::size_t>(write - out);
+}
+
 }  // namespace
 
 std::size_t FormatG(double value, int precision, char* out) {
@@ -174,10 +243,15 @@ std::size_t FormatG(double value, int precision, char* out) {
     return length;
   }
   if (precision < 0) precision = 6;
+  if (precision == 0) precision = 1;
   if (precision > 17) precision = 17;  // beyond 17 digits a double holds nothing more
-  auto [end, error] = std::to_chars(out, out + kFormatGBufferSize - 3, value,
-                                    std::chars_format::general, precision);
-  std::size_t length = WidenExponent(out, static_cast<std::size_t>(end - out));
+  bool normal = std::fpclassify(value) == FP_NORMAL || value == 0;
+  std::size_t length = precision <= 15 && normal ? FormatGFromShortest(value, precision, out) : 0;
+  if (length == 0) {
+    auto [end, error] = std::to_chars(out, out + kFormatGBufferSize - 3, value,
+                                      std::chars_format::general, precision);
+    length = WidenExponent(out, static_cast<std::size_t>(end - out));
+  }
   out[length] = '\0';
   return length;
 }

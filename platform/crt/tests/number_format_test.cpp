@@ -81,6 +81,28 @@ TEST(FormatG, MatchesTheCLibraryApartFromTheExponentWidth) {
   }
 }
 
+TEST(FormatG, MatchesTheCLibraryOnShortAndHalfwayDecimals) {
+  std::mt19937_64 random(3);
+  std::uniform_int_distribution<long long> mantissa(-99999999, 99999999);
+  std::uniform_int_distribution<int> exponent(-30, 30);
+  for (int i = 0; i < 50000; ++i) {
+    // a few digits, or a 5 right after the sixth digit, at every scale
+    double value = (i % 2 ? mantissa(random) : mantissa(random) / 100 * 100 + 50) *
+                   std::pow(10.0, exponent(random));
+    for (int precision : {1, 6, 15}) {
+      char expected[64];
+      std::snprintf(expected, sizeof expected, "%.*g", precision, value);
+      std::string widened = expected;
+      std::size_t e = widened.find('e');
+      if (e != std::string::npos && widened.size() - (e + 2) < 3)
+        widened.insert(e + 2, 3 - (widened.size() - (e + 2)), '0');
+      char buffer[crt::kFormatGBufferSize];
+      crt::FormatG(value, precision, buffer);
+      ASSERT_EQ(widened, buffer) << value << " at precision " << precision;
+    }
+  }
+}
+
 TEST(Sprintf, FormatsEachConversionOnItsOwn) {
   EXPECT_EQ(crt::Sprintf("(%g)", 1e-5), "(1e-005)");
   EXPECT_EQ(crt::Sprintf("%lg", 2.5e7), "2.5e+007");
