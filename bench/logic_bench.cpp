@@ -16,7 +16,8 @@ std::string Implications(int variables, bool as_disjunctions) {
     if (!text.empty()) text += '^';
     char a = static_cast<char>('A' + i);
     char b = static_cast<char>('A' + i + 1);
-    text += as_disjunctions ? std::string("(~") + a + 'v' + b + ')' : std::string("(") + a + '>' + b + ')';
+    text += as_disjunctions ? std::string("(~") + a + 'v' + b + ')'
+                            : std::string("(") + a + '>' + b + ')';
   }
   return text;
 }
@@ -56,7 +57,8 @@ void BM_ConjunctiveForm_Contradiction18(benchmark::State& state) {
   for (char letter = 'B'; letter <= 'R'; ++letter) formula += std::string("v") + letter;
   formula += ')';
   for (auto _ : state) {
-    logic::LogicAnswer answer = logic::PrincipalNormalForm(logic::NormalForm::kConjunctive, formula);
+    logic::LogicAnswer answer =
+        logic::PrincipalNormalForm(logic::NormalForm::kConjunctive, formula);
     benchmark::DoNotOptimize(answer.text.data());
   }
 }

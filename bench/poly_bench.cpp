@@ -62,7 +62,9 @@ void RunEngine(benchmark::State& state, poly::MergeStrategy strategy) {
 }
 
 // Parsing, multiplying, ordering and laying out the picture: what the page waits for.
-void BM_Product4900_Engine(benchmark::State& state) { RunEngine(state, poly::MergeStrategy::kIndexed); }
+void BM_Product4900_Engine(benchmark::State& state) {
+  RunEngine(state, poly::MergeStrategy::kIndexed);
+}
 BENCHMARK(BM_Product4900_Engine)->Unit(benchmark::kMillisecond);
 
 void BM_Product4900_PlainScanAndExchangeSort(benchmark::State& state) {
@@ -118,9 +120,13 @@ void RunChain(benchmark::State& state, const std::string& input) {
   }
   state.counters["terms"] = product->term_count;
 }
-void BM_Chain_BinomialPower20(benchmark::State& state) { RunChain(state, Repeated("a+b", 20)); }
+void BM_Chain_BinomialPower20(benchmark::State& state) {
+  RunChain(state, Repeated("a+b", 20));
+}
 BENCHMARK(BM_Chain_BinomialPower20)->Unit(benchmark::kMicrosecond);
-void BM_Chain_FourTermsPower8(benchmark::State& state) { RunChain(state, Repeated("x+y+z+1", 8)); }
+void BM_Chain_FourTermsPower8(benchmark::State& state) {
+  RunChain(state, Repeated("x+y+z+1", 8));
+}
 BENCHMARK(BM_Chain_FourTermsPower8)->Unit(benchmark::kMicrosecond);
 
 // From the stop request to the worker's return, in a chain that would run for

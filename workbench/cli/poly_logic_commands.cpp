@@ -57,8 +57,9 @@ void Answer(const logic::LogicAnswer& answer) {
 }
 
 void AddLogicCommands(CLI::App& app) {
-  CLI::App* logic = app.add_subcommand("logic", "Propositional logic: truth tables, tests and "
-                                                "principal normal forms of formulas");
+  CLI::App* logic = app.add_subcommand("logic",
+                                       "Propositional logic: truth tables, tests and "
+                                       "principal normal forms of formulas");
   logic->require_subcommand(1);
 
   auto formula = std::make_shared<std::string>();
@@ -71,11 +72,10 @@ void AddLogicCommands(CLI::App& app) {
     const char* description;
     logic::FormulaTest test;
   };
-  for (const Test& test :
-       {Test{"equiv", "Whether formula one is equivalent to formula two",
-             logic::FormulaTest::kEquivalence},
-        Test{"implies", "Whether formula one implies formula two",
-             logic::FormulaTest::kImplication}}) {
+  for (const Test& test : {Test{"equiv", "Whether formula one is equivalent to formula two",
+                                logic::FormulaTest::kEquivalence},
+                           Test{"implies", "Whether formula one implies formula two",
+                                logic::FormulaTest::kImplication}}) {
     auto one = std::make_shared<std::string>();
     auto two = std::make_shared<std::string>();
     CLI::App* command = logic->add_subcommand(test.name, test.description);
@@ -108,8 +108,9 @@ void AddLogicCommands(CLI::App& app) {
 void AddPolyLogicCommands(CLI::App& app) {
   auto input = std::make_shared<std::string>();
   CLI::App* poly = app.add_subcommand(
-      "poly", "Multiply polynomials such as a2-b2*x2y3-xy2: prints the product, its number of "
-              "terms and the two rows of its picture (exponents above)");
+      "poly",
+      "Multiply polynomials such as a2-b2*x2y3-xy2: prints the product, its number of "
+      "terms and the two rows of its picture (exponents above)");
   poly->add_option("input", *input, "The product, or - for standard input")->required();
   poly->callback([input] { RunPoly(*input); });
   AddLogicCommands(app);

@@ -17,7 +17,9 @@ int ValueOf(std::uint64_t assignment, int variable_count, int index) {
   return static_cast<int>((assignment >> (variable_count - 1 - index)) & 1);
 }
 
-LogicAnswer Refused(const char* message) { return {false, message}; }
+LogicAnswer Refused(const char* message) {
+  return {false, message};
+}
 
 // Bits of the assignments of word values that refute the test.
 std::uint64_t RefutingBits(FormulaTest test, std::uint64_t one, std::uint64_t two) {

@@ -18,11 +18,11 @@
 namespace logic {
 
 // The page's message texts (code page 936).
-extern const char kFormulaErrorMessage[];     // "公式输入错误。"
-extern const char kEquivalentMessage[];       // "两公式等价。"
-extern const char kNotEquivalentMessage[];    // "两公式不等价。"
-extern const char kImpliesMessage[];          // "公式一蕴含公式二。"
-extern const char kNotImpliesMessage[];       // "公式一不蕴含公式二。"
+extern const char kFormulaErrorMessage[];   // "公式输入错误。"
+extern const char kEquivalentMessage[];     // "两公式等价。"
+extern const char kNotEquivalentMessage[];  // "两公式不等价。"
+extern const char kImpliesMessage[];        // "公式一蕴含公式二。"
+extern const char kNotImpliesMessage[];     // "公式一不蕴含公式二。"
 extern const char kNormalFormTooLongMessage[];
 
 // A normal form longer than this is refused with kNormalFormTooLongMessage.

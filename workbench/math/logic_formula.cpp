@@ -6,9 +6,15 @@
 namespace logic {
 namespace {
 
-bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsAsciiLetter(char c) { return IsCapital(c) || (c >= 'a' && c <= 'z'); }
-bool IsOneOf(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
+bool IsCapital(char c) {
+  return c >= 'A' && c <= 'Z';
+}
+bool IsAsciiLetter(char c) {
+  return IsCapital(c) || (c >= 'a' && c <= 'z');
+}
+bool IsOneOf(char c, std::string_view set) {
+  return set.find(c) != std::string_view::npos;
+}
 
 // What steps 2 to 5 of the check learn about one formula.
 struct FormulaScan {
@@ -51,7 +57,9 @@ void BuildVariableList(FormulaWorkspace& workspace) {
   }
 }
 
-bool Accepted(const FormulaScan& scan) { return !scan.outside_character && scan.depth == 0; }
+bool Accepted(const FormulaScan& scan) {
+  return !scan.outside_character && scan.depth == 0;
+}
 
 }  // namespace
 

@@ -7,13 +7,15 @@ namespace {
 
 // Word patterns of the assignment bits below 6: bit j of kLowBitPatterns[p] is
 // bit p of j.
-constexpr std::uint64_t kLowBitPatterns[6] = {
-    0xAAAAAAAAAAAAAAAAULL, 0xCCCCCCCCCCCCCCCCULL, 0xF0F0F0F0F0F0F0F0ULL,
-    0xFF00FF00FF00FF00ULL, 0xFFFF0000FFFF0000ULL, 0xFFFFFFFF00000000ULL};
+constexpr std::uint64_t kLowBitPatterns[6] = {0xAAAAAAAAAAAAAAAAULL, 0xCCCCCCCCCCCCCCCCULL,
+                                              0xF0F0F0F0F0F0F0F0ULL, 0xFF00FF00FF00FF00ULL,
+                                              0xFFFF0000FFFF0000ULL, 0xFFFFFFFF00000000ULL};
 
 }  // namespace
 
-std::uint64_t AssignmentCount(int variable_count) { return std::uint64_t{1} << variable_count; }
+std::uint64_t AssignmentCount(int variable_count) {
+  return std::uint64_t{1} << variable_count;
+}
 
 std::uint64_t WordCount(int variable_count) {
   return variable_count <= 6 ? 1 : std::uint64_t{1} << (variable_count - 6);
@@ -106,7 +108,8 @@ void FormulaProgram::Evaluate(std::uint64_t first_word, Words& values) {
   int top = -1;
   // Each binary step combines the two topmost entries into the lower one.
   auto combine = [&](auto operation) {
-    for (int l = 0; l < kLanes; ++l) stack[top - 1][l] = operation(stack[top - 1][l], stack[top][l]);
+    for (int l = 0; l < kLanes; ++l)
+      stack[top - 1][l] = operation(stack[top - 1][l], stack[top][l]);
     --top;
   };
   for (const Instruction& instruction : code_) {

@@ -15,7 +15,9 @@ namespace {
 
 constexpr std::string_view kPolynomialCharacters = "1234567890+-*abcdefghijklmnopqrstuvwxyz";
 
-bool IsSign(char c) { return c == '+' || c == '-'; }
+bool IsSign(char c) {
+  return c == '+' || c == '-';
+}
 
 // The longest term text the engine would cut from any factor of the input.
 std::size_t LongestTermLength(std::string_view input) {

@@ -7,9 +7,15 @@
 namespace poly {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
-bool IsSign(char c) { return c == '+' || c == '-'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsLetter(char c) {
+  return c >= 'a' && c <= 'z';
+}
+bool IsSign(char c) {
+  return c == '+' || c == '-';
+}
 
 // A digit run read modulo 2^64; *p is left after the run.
 std::uint64_t ReadDigits(const char*& p) {
@@ -135,8 +141,9 @@ int ProductEngine::MultiplyPolynomials(std::string_view first, std::string_view 
   if (strategy_ == MergeStrategy::kPlain) {
     SortTerms();
   } else {
-    std::sort(result_, result_ + result_count_,
-              [](const PolyTerm& x, const PolyTerm& y) { return poly::CompareExponents(x, y) > 0; });
+    std::sort(result_, result_ + result_count_, [](const PolyTerm& x, const PolyTerm& y) {
+      return poly::CompareExponents(x, y) > 0;
+    });
   }
   int rendered = RenderPicture(stop);
   if (rendered != kProductDone) return rendered;
@@ -183,7 +190,8 @@ void ProductEngine::ParseTermList(int factor) {
 }
 
 int ProductEngine::MultiplyTermLists(const StopRequest* stop) {
-  if (strategy_ == MergeStrategy::kIndexed) std::fill(std::begin(slot_term_), std::end(slot_term_), -1);
+  if (strategy_ == MergeStrategy::kIndexed)
+    std::fill(std::begin(slot_term_), std::end(slot_term_), -1);
   result_count_ = 0;
   for (int i = 0; i < factor_count_[0]; ++i) {
     for (int j = 0; j < factor_count_[1]; ++j) {
@@ -333,8 +341,12 @@ int MultiplyPolynomials(std::string_view first, std::string_view second, PolyPic
   return SharedProductEngine().MultiplyPolynomials(first, second, picture, stop);
 }
 
-int ResultTermCount() { return SharedProductEngine().ResultTermCount(); }
+int ResultTermCount() {
+  return SharedProductEngine().ResultTermCount();
+}
 
-int PictureLength() { return SharedProductEngine().PictureLength(); }
+int PictureLength() {
+  return SharedProductEngine().PictureLength();
+}
 
 }  // namespace poly

@@ -98,7 +98,6 @@ class ProductEngine {
   int ResultTermCount() const { return result_count_; }
   const PolyTerm& ResultTerm(int i) const { return result_[i]; }
   int PictureLength() const { return picture_length_; }
-  const PolyPicture& RenderedPicture() const { return picture_; }
 
  private:
   static constexpr int kIndexSlots = 16384;  // a power of two above 3 × 4901

@@ -66,9 +66,8 @@ TEST(LogicCli, PrintsTablesMessagesAndForms) {
 
 TEST(LogicCli, RefusedFormulasGoToStandardErrorWithStatusOne) {
   const std::vector<std::string> refused[] = {
-      {"logic", "table", "a^B"},      {"logic", "table", "A^"},
-      {"logic", "equiv", "A", "()"},  {"logic", "implies", "(A", "A"},
-      {"logic", "cnf", "A^)v(B"},     {"logic", "dnf", "~"},
+      {"logic", "table", "a^B"},       {"logic", "table", "A^"},   {"logic", "equiv", "A", "()"},
+      {"logic", "implies", "(A", "A"}, {"logic", "cnf", "A^)v(B"}, {"logic", "dnf", "~"},
   };
   for (const auto& arguments : refused) {
     CliRun run = RunCli(arguments);

@@ -127,8 +127,7 @@ TEST(LogicTests, SearchOver26VariablesFindsLateCounterexamples) {
   FormulaProgram two;
   ASSERT_TRUE(one.Compile(all, workspace));
   ASSERT_TRUE(two.Compile(all + "^~A", workspace));
-  EXPECT_EQ(FindCounterexample(FormulaTest::kEquivalence, one, two),
-            (std::uint64_t{1} << 26) - 1);
+  EXPECT_EQ(FindCounterexample(FormulaTest::kEquivalence, one, two), (std::uint64_t{1} << 26) - 1);
   // De Morgan over 26 variables: every assignment is looked at.
   std::string negated = "~(~A";
   for (char letter = 'B'; letter <= 'Z'; ++letter) negated += std::string("^~") + letter;
@@ -177,7 +176,8 @@ TEST(LogicNormalForms, FormsBeyondTheSizeBoundAreRefused) {
   EXPECT_FALSE(huge.accepted);
   EXPECT_EQ(huge.text, kNormalFormTooLongMessage);
   // The longest form of 18 variables still fits.
-  LogicAnswer widest = PrincipalNormalForm(NormalForm::kConjunctive, "(A^~A)^(" + Conjunction('R', 'v') + ")");
+  LogicAnswer widest =
+      PrincipalNormalForm(NormalForm::kConjunctive, "(A^~A)^(" + Conjunction('R', 'v') + ")");
   ASSERT_TRUE(widest.accepted);
   EXPECT_EQ(widest.text.size(), (std::uint64_t{1} << 18) * 38 - 1 + 18 * (std::uint64_t{1} << 17));
   EXPECT_LE(widest.text.size(), kMaxNormalFormLength);

@@ -117,17 +117,13 @@ TEST(LogicEvaluation, OperatorsAndPrecedenceQuirks) {
   const Case cases[] = {
       {"A>B>C", "11111101"},  // false only for 110: A>(B>C)
       {"A>B^C", "01010001"},  // (A>B)^C
-      {"~A^B", "0100"},
-      {"A^~B", "0010"},
-      {"~~A", "01"},
+      {"~A^B", "0100"},      {"A^~B", "0010"}, {"~~A", "01"},
       {"AvB^C", "00011111"},  // Av(B^C)
       {"A^BvC", "01010111"},  // (A^B)vC
       {"A^B>C", "11111101"},  // (A^B)>C
       {"A#B^C", "00010100"},  // (A#B)^C
       {"A>B-C", "01011001"},  // (A>B)-C
-      {"A-B", "1001"},
-      {"A#B", "0110"},
-      {"A>(B^C)", "11110001"},
+      {"A-B", "1001"},       {"A#B", "0110"},  {"A>(B^C)", "11110001"},
   };
   for (const Case& c : cases) EXPECT_EQ(Values(c.formula), c.values) << c.formula;
 }

@@ -67,7 +67,7 @@ TEST_F(PolyEngineTest, ProductsCombineOrderAndWriteTheirTerms) {
       {"x+1", "x-1", "x2-1", 2},
       {"2", "-3", "-6", 1},
       {"-2a", "b", "-2ab", 1},
-      {"0a", "b", "", 1},  // a zero term stays in the list but writes nothing
+      {"0a", "b", "", 1},      // a zero term stays in the list but writes nothing
       {"0a+b", "1", "+b", 2},  // the first written term keeps its separator
       {"a12", "a3b", "a15b", 1},
       {"-", "a", "-a", 1},
@@ -139,9 +139,9 @@ TEST_F(PolyEngineTest, CoefficientsAndExponentsWrapAroundAsTwosComplement) {
       {"18446744073709551617b", "1", "b"},
       {"-9223372036854775808a", "-1", "-9223372036854775808a"},  // -2^63 * -1 wraps to itself
       {"4294967296", "3", "12884901888"},
-      {"a4294967295", "a", "1"},              // 2^32 - 1 + 1 wraps to 0: a constant
-      {"a4294967296b", "1", "b"},             // read modulo 2^32: exponent 0
-      {"a2147483648", "1", "a2147483648"},    // negative inside, written unsigned
+      {"a4294967295", "a", "1"},                    // 2^32 - 1 + 1 wraps to 0: a constant
+      {"a4294967296b", "1", "b"},                   // read modulo 2^32: exponent 0
+      {"a2147483648", "1", "a2147483648"},          // negative inside, written unsigned
       {"a4294967295+1+a", "1", "a+1+a4294967295"},  // exponents compare as signed
       {"ab4294967295", "1", "1ab4294967295"},       // degree 1 + (-1) = 0 counts as constant
   };
@@ -186,8 +186,7 @@ TEST_F(PolyEngineTest, RenderingStopsBeyond49900ColumnsAndAtTheLastColumn) {
   ASSERT_EQ(fits.picture_length, 12 + 15 * 3325);
 
   picture_->cells[1] = '#';
-  EXPECT_EQ(Multiply(fillers + "+" + PowersOf('a', 5000, 1, "1000000"), "1").result,
-            kProductDone);
+  EXPECT_EQ(Multiply(fillers + "+" + PowersOf('a', 5000, 1, "1000000"), "1").result, kProductDone);
   EXPECT_EQ(Multiply(fillers + "+" + PowersOf('a', 5000, 2, "1000000"), "1").result,
             kProductOverflow);
 
@@ -242,8 +241,10 @@ TEST_F(PolyEngineTest, IndexedMergeAndSortMatchThePlainAlgorithm) {
   int overflows = 0;
   for (int round = 0; round < 400; ++round) {
     bool large = round % 40 == 0;
-    int first_terms = large ? 60 + static_cast<int>(random() % 20) : 1 + static_cast<int>(random() % 30);
-    int second_terms = large ? 60 + static_cast<int>(random() % 20) : 1 + static_cast<int>(random() % 30);
+    int first_terms =
+        large ? 60 + static_cast<int>(random() % 20) : 1 + static_cast<int>(random() % 30);
+    int second_terms =
+        large ? 60 + static_cast<int>(random() % 20) : 1 + static_cast<int>(random() % 30);
     std::string first = RandomFactor(random, first_terms);
     std::string second = RandomFactor(random, second_terms);
     if (large) {  // exponents of a fifth letter make nearly every product distinct
