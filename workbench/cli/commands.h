@@ -7,6 +7,7 @@
 namespace cli {
 
 // Each adds its subcommands to app; a subcommand's callback does the work.
+void AddPolyLogicCommands(CLI::App& app);  // poly, logic
 }  // namespace cli
 
 #endif  // WORKBENCH_CLI_COMMANDS_H
