@@ -8,7 +8,9 @@
 namespace math {
 namespace {
 
-bool IsNode(int node, int nodes) { return node >= 0 && node < nodes; }
+bool IsNode(int node, int nodes) {
+  return node >= 0 && node < nodes;
+}
 
 // The node count the grids hold, then the node numbers asked for.
 std::string NodeRefusal(int nodes, std::initializer_list<int> chosen) {
@@ -33,7 +35,8 @@ std::string FindShortestPath(int nodes, std::string_view matrix_text, int from, 
                              GraphGrid& adjacency, double* length, std::string* path_text) {
   if (nodes == 0 || matrix_text.empty()) return kGraphNoMatrixMessage;
   std::string refusal = NodeRefusal(nodes, {from, to});
-  if (refusal.empty()) refusal = ReadAdjacency(nodes, matrix_text, adjacency, kGraphPathCountMessage);
+  if (refusal.empty())
+    refusal = ReadAdjacency(nodes, matrix_text, adjacency, kGraphPathCountMessage);
   if (!refusal.empty()) return refusal;
   LoadGraph(nodes, adjacency);
   *length = ShortestPath(from, to);

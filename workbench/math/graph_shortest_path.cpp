@@ -1,6 +1,5 @@
-#include "workbench/math/graph_algorithms.h"
-
 #include "platform/crt/number_format.h"
+#include "workbench/math/graph_algorithms.h"
 
 namespace math {
 namespace {
@@ -16,7 +15,8 @@ struct Route {
 void MarkMissingEdges(int n) {
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j)
-      if (i != j && GraphWorkspace.weights[i][j] == 0.0) GraphWorkspace.weights[i][j] = GraphInfinity;
+      if (i != j && GraphWorkspace.weights[i][j] == 0.0)
+        GraphWorkspace.weights[i][j] = GraphInfinity;
 }
 
 }  // namespace
@@ -45,7 +45,8 @@ double ShortestPath(int s, int t) {
   for (int iteration = 0; iteration < n; ++iteration) {
     if (u >= 0) {
       for (int v = 0; v < n; ++v)
-        if (!finished[v] && distance[u] + w[u][v] < distance[v]) distance[v] = distance[u] + w[u][v];
+        if (!finished[v] && distance[u] + w[u][v] < distance[v])
+          distance[v] = distance[u] + w[u][v];
     }
     u = -1;
     double nearest = kSelectionBound;
@@ -63,7 +64,8 @@ double ShortestPath(int s, int t) {
       const int p = order[k];
       if (distance[p] + w[p][u] != distance[u]) continue;
       Route route = p == u ? routes[s] : routes[p];
-      if (route.length < kMaxGraphNodes) route.nodes[route.length++] = static_cast<unsigned char>(u);
+      if (route.length < kMaxGraphNodes)
+        route.nodes[route.length++] = static_cast<unsigned char>(u);
       routes[u] = route;
       break;
     }
@@ -81,7 +83,8 @@ std::string FormatShortestPath() {
   std::string text;
   for (int k = 0; k < GraphWorkspace.path_length; ++k) {
     const int node = GraphWorkspace.path_nodes[k];
-    text += k + 1 < GraphWorkspace.path_length ? crt::Sprintf("%d→", node) : crt::Sprintf("%d", node);
+    text +=
+        k + 1 < GraphWorkspace.path_length ? crt::Sprintf("%d→", node) : crt::Sprintf("%d", node);
   }
   return text;
 }

@@ -16,7 +16,7 @@ inline constexpr double GraphInfinity = 1e9;
 struct GraphWorkspaceState {
   int node_count = 0;
   GraphGrid weights = {};
-  int path_length = 0;                             // nodes of the last shortest path, 0 for none
+  int path_length = 0;                            // nodes of the last shortest path, 0 for none
   unsigned char path_nodes[kMaxGraphNodes] = {};  // from the start node to the end node
 };
 

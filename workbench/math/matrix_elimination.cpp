@@ -57,8 +57,8 @@ void EliminateAroundPivot(double* grid, int stride, int rows, int width, int piv
   }
 }
 
-void AddScaledRowCleaned(double* __restrict target, const double* __restrict source,
-                         double factor, int count) {
+void AddScaledRowCleaned(double* __restrict target, const double* __restrict source, double factor,
+                         int count) {
   for (int c = 0; c < count; ++c) {
     const double value = factor * source[c] + target[c];
     target[c] = std::fabs(value) < kCleanUpBelow ? 0.0 : value;

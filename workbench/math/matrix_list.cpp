@@ -8,7 +8,9 @@ namespace math {
 namespace {
 
 // The white space of the C runtime's isspace in the "C" locale.
-bool IsTrimmedSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsTrimmedSpace(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 }  // namespace
 

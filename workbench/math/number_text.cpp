@@ -50,9 +50,13 @@ long long ElementCount(int rows, int cols) {
 
 }  // namespace
 
-bool IsNumberSeparator(char byte) { return kSeparatorTable[static_cast<unsigned char>(byte)]; }
+bool IsNumberSeparator(char byte) {
+  return kSeparatorTable[static_cast<unsigned char>(byte)];
+}
 
-bool NumberTextTooLong(std::string_view text) { return text.size() > kMaxNumberTextBytes; }
+bool NumberTextTooLong(std::string_view text) {
+  return text.size() > kMaxNumberTextBytes;
+}
 
 int ReadNumberGrid(std::string_view text, int rows, int cols, double* grid, int stride) {
   if (rows <= 0 || cols <= 0) return 0;
