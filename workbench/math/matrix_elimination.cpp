@@ -8,8 +8,13 @@ namespace {
 
 constexpr double kCleanUpBelow = 1e-10;
 
-void AddScaledRow(double* __restrict target, const double* __restrict source, double factor,
-                  int count) {
+// The row loops are the whole cost of an elimination; where the processor has
+// AVX2 they run four values at a time. FMA stays off, so every element is still
+// a product rounded, then a sum rounded.
+#define ROW_KERNEL __attribute__((target_clones("avx2", "default")))
+
+ROW_KERNEL void AddScaledRow(double* __restrict target, const double* __restrict source,
+                             double factor, int count) {
   for (int c = 0; c < count; ++c) target[c] = factor * source[c] + target[c];
 }
 
@@ -57,17 +62,24 @@ void EliminateAroundPivot(double* grid, int stride, int rows, int width, int piv
   }
 }
 
-void AddScaledRowCleaned(double* __restrict target, const double* __restrict source, double factor,
-                         int count) {
+ROW_KERNEL void AddScaledRowCleaned(double* __restrict target, const double* __restrict source,
+                                    double factor, int count) {
   for (int c = 0; c < count; ++c) {
     const double value = factor * source[c] + target[c];
     target[c] = std::fabs(value) < kCleanUpBelow ? 0.0 : value;
   }
 }
 
-void SubtractScaledRow(double* __restrict target, const double* __restrict source, double factor,
-                       int count) {
+ROW_KERNEL void SubtractScaledRow(double* __restrict target, const double* __restrict source,
+                                  double factor, int count) {
   for (int c = 0; c < count; ++c) target[c] = target[c] - factor * source[c];
+}
+
+ROW_KERNEL void SubtractTwoScaledRows(double* __restrict target, const double* __restrict first,
+                                      double first_factor, const double* __restrict second,
+                                      double second_factor, int count) {
+  for (int c = 0; c < count; ++c)
+    target[c] = (target[c] - first_factor * first[c]) - second_factor * second[c];
 }
 
 }  // namespace math

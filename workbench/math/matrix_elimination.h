@@ -39,6 +39,11 @@ void AddScaledRowCleaned(double* target, const double* source, double factor, in
 // target[c] = target[c] − factor × source[c].
 void SubtractScaledRow(double* target, const double* source, double factor, int count);
 
+// Two subtractions in one pass over target, in this order:
+// target[c] = (target[c] − first_factor × first[c]) − second_factor × second[c].
+void SubtractTwoScaledRows(double* target, const double* first, double first_factor,
+                           const double* second, double second_factor, int count);
+
 }  // namespace math
 
 #endif  // WORKBENCH_MATH_MATRIX_ELIMINATION_H

@@ -49,16 +49,48 @@ void NormaliseLeadingValues(int m, int n, double* grid, int stride) {
   }
 }
 
+// One back-substitution step of row t (leading column p) on row q.
+void SubstituteRow(double* row, const double* leading_row, int p, int n) {
+  SubtractScaledRow(row + p + 1, leading_row + p + 1, row[p], n - p - 1);
+  row[p] = 0.0;
+}
+
+// Steps t and t − 1 on row q in one pass, once step t has reached row t − 1,
+// whose leading column p1 lies left of p. Step t leaves the columns up to p
+// alone and sets column p to 0; step t − 1 then works on that.
+void SubstituteRowTwice(double* row, const double* row_t, int p, const double* row_t1, int p1,
+                        int n) {
+  const double factor_t = row[p];
+  const double factor_t1 = row[p1];
+  SubtractScaledRow(row + p1 + 1, row_t1 + p1 + 1, factor_t1, p - p1 - 1);
+  row[p] = 0.0 - factor_t1 * row_t1[p];
+  SubtractTwoScaledRows(row + p + 1, row_t + p + 1, factor_t, row_t1 + p + 1, factor_t1, n - p - 1);
+  row[p1] = 0.0;
+}
+
+// Each step reads and writes every row above it; two steps share one pass
+// wherever the leading columns allow, which halves the traffic through memory.
 void SubstituteBack(int m, int n, double* grid, int stride) {
-  for (int t = m - 1; t >= 1; --t) {
-    const double* leading_row = GridRow(grid, stride, t);
-    const int p = LeadingColumn(leading_row, n);
-    if (p < 0) continue;
-    for (int q = t - 1; q >= 0; --q) {
-      double* row = GridRow(grid, stride, q);
-      SubtractScaledRow(row + p + 1, leading_row + p + 1, row[p], n - p - 1);
-      row[p] = 0.0;
+  int t = m - 1;
+  while (t >= 1) {
+    const double* row_t = GridRow(grid, stride, t);
+    const int p = LeadingColumn(row_t, n);
+    if (p < 0) {
+      --t;
+      continue;
     }
+    double* row_t1 = GridRow(grid, stride, t - 1);
+    SubstituteRow(row_t1, row_t, p, n);
+    const int p1 = t >= 2 ? LeadingColumn(row_t1, n) : -1;
+    const bool paired = p1 >= 0 && p1 < p;
+    for (int q = t - 2; q >= 0; --q) {
+      double* row = GridRow(grid, stride, q);
+      if (paired)
+        SubstituteRowTwice(row, row_t, p, row_t1, p1, n);
+      else
+        SubstituteRow(row, row_t, p, n);
+    }
+    t -= paired ? 2 : 1;
   }
 }
 
