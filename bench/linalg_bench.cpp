@@ -122,9 +122,9 @@ BENCHMARK(BM_ReduceToEchelon);
 
 // The whole inverse button: the stored text read, reduced and written back.
 void BM_RunMatrixOperationInverse(benchmark::State& state) {
-  math::MatrixList[0] = {kOrder, kOrder,
-                         math::FormatMatrixText(SquareMatrix().transpose().eval().data(), kOrder,
-                                                kOrder, kOrder)};
+  math::MatrixList[0] = {
+      kOrder, kOrder,
+      math::FormatMatrixText(SquareMatrix().transpose().eval().data(), kOrder, kOrder, kOrder)};
   for (auto _ : state) benchmark::DoNotOptimize(math::RunMatrixOperation(0, -1, 'r', nullptr));
 }
 BENCHMARK(BM_RunMatrixOperationInverse);

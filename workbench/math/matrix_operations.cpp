@@ -131,7 +131,7 @@ std::string Echelon(int a, int* rank) {
   double* grid = &MatrixOperandA[0][0];
   LoadOperand(entry, grid, kOperandAStride);
   ReduceToEchelon(entry.rows, entry.cols, grid, kOperandAStride);
-  *rank = CountLeadingNonZeroRows(grid, kOperandAStride, entry.rows, entry.cols);
+  if (rank) *rank = CountLeadingNonZeroRows(grid, kOperandAStride, entry.rows, entry.cols);
   return FormatMatrixText(grid, entry.rows, entry.cols, kOperandAStride);
 }
 
