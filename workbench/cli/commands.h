@@ -8,6 +8,7 @@ namespace cli {
 
 // Each adds its subcommands to app; a subcommand's callback does the work.
 void AddPolyLogicCommands(CLI::App& app);  // poly, logic
+void AddLinalgCommands(CLI::App& app);  // det, solve, matrix, stats, graph
 }  // namespace cli
 
 #endif  // WORKBENCH_CLI_COMMANDS_H

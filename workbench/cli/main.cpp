@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
                "mathloom-cli"};
   app.require_subcommand(1);
   cli::AddPolyLogicCommands(app);
+  cli::AddLinalgCommands(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
