@@ -68,7 +68,10 @@ std::string LibrarySpec(const ConversionSpec& spec, const char* lengthText) {
   std::string text = "%";
   for (char flag : spec.flags)
     if (flag != '-' && flag != '0') text += flag;
-  if (spec.precision >= 0) text += "." + std::to_string(spec.precision);
+  if (spec.precision >= 0) {
+    text += '.';
+    text += std::to_string(spec.precision);
+  }
   text += lengthText;
   text += spec.conversion;
   return text;
