@@ -35,6 +35,7 @@ TEST(Determinant, ValuesOfTheEliminationWithZeroPivotSwapsAndTheCleanUp) {
   EXPECT_EQ(Determinant(1, "5"), 5);
   EXPECT_EQ(Determinant(1, "0.00000000001"), 0);
   EXPECT_EQ(Determinant(1, "0.0000000002"), 2e-10);
+  EXPECT_EQ(Determinant(1, "1e-10"), 1e-10);  // the threshold itself is kept
   EXPECT_EQ(Determinant(3, "0.0001 0 0 0 0.0001 0 0 0 0.0001"), 0);
   EXPECT_EQ(Determinant(2, "1 2 3 4 5"), -2);  // the fifth number is not used
   EXPECT_EQ(Determinant(2, "0 1 0 1"), 0);     // no row for the zero pivot

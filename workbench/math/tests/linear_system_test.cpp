@@ -25,6 +25,7 @@ TEST(LinearSystem, SolutionsAreListedOneLinePerVariable) {
       {1, "4 2", {"x0 = 0.5"}},
       {2, "0 1 2 1 0 3", {"x0 = 3", "x1 = 2"}},  // a row swap
       {1, "1 0.00000000005", {"x0 = 0"}},        // below 1e-10: exactly 0
+      {1, "1 1e-10", {"x0 = 1e-010"}},           // the threshold itself is kept
       {1, "3 3e10", {"x0 = 1e+010"}},
       {2, "1 1 3 1 -1 1 99", {"x0 = 2", "x1 = 1"}},
   };

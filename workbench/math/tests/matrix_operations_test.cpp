@@ -142,6 +142,11 @@ TEST(MatrixOperations, TheCleanUpThresholdIsStrictlyBelowOneTenBillionth) {
   ReduceToEchelon(2, 2, &small[0][0], 2);
   EXPECT_EQ(small[1][1], 0.0);
   EXPECT_EQ(small[0][1], 1.0);
+  // 0 × 0 + 1e-10 is exactly the threshold, which is kept.
+  MatrixOperationOutcome kept = Unary('h', {2, 2, "1 0 1 1e-10"});
+  EXPECT_EQ(kept.text, "1,0,\r\n0,1");
+  EXPECT_EQ(kept.rank, 2);
+  EXPECT_EQ(Unary('h', {2, 2, "1 0 1 9.9e-11"}).rank, 1);
 }
 
 TEST(MatrixOperations, InverseIsTheRightHalfOfTheReducedAugmentedMatrix) {
