@@ -1,6 +1,7 @@
 // The calculator's 42 keys. Each key's up picture is a raised button and its down picture the
 // same button pressed in: darker face, shadow on the upper left, caption moved down and right.
 #include <QLinearGradient>
+#include <QPainterPath>
 
 #include "drawing.h"
 #include "pictures.h"
@@ -94,11 +95,28 @@ QSize SizeOf(const KeySpec& key) {
 
 QFont CaptionFont(const KeySpec& key) {
   if (key.kind == KeyKind::kEquals) return PixelFont("Liberation Sans", 26, QFont::Bold);
-  if (QString(key.stem) == "backspace") return PixelFont("Liberation Sans", 22, QFont::Bold);
   if (key.kind == KeyKind::kOperator || key.kind == KeyKind::kEdit) {
     return PixelFont("Liberation Sans", 15, QFont::Bold);
   }
   return PixelFont("Liberation Sans", 13, QFont::Bold);
+}
+
+// The backspace arrow is drawn rather than set: the fonts' arrows are too thin at this size.
+void DrawBackspaceArrow(QPainter& painter, const QRectF& area, const QColor& colour) {
+  QPointF centre = area.center();
+  QPainterPath arrow;
+  arrow.moveTo(centre + QPointF(-9, 0));
+  arrow.lineTo(centre + QPointF(-3, -5));
+  arrow.lineTo(centre + QPointF(-3, -1.5));
+  arrow.lineTo(centre + QPointF(9, -1.5));
+  arrow.lineTo(centre + QPointF(9, 1.5));
+  arrow.lineTo(centre + QPointF(-3, 1.5));
+  arrow.lineTo(centre + QPointF(-3, 5));
+  arrow.closeSubpath();
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.fillPath(arrow, colour);
+  painter.restore();
 }
 
 QImage PaintKey(const KeySpec& key, bool pressed) {
@@ -135,8 +153,12 @@ QImage PaintKey(const KeySpec& key, bool pressed) {
   QRectF caption_area = QRectF(all).adjusted(0, 0, 0, -1);
   if (pressed) caption_area.translate(1, 1);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  DrawCentred(painter, caption_area, QString::fromUtf8(key.caption), CaptionFont(key),
-              colours.caption);
+  if (QString(key.stem) == "backspace") {
+    DrawBackspaceArrow(painter, caption_area, colours.caption);
+  } else {
+    DrawCentred(painter, caption_area, QString::fromUtf8(key.caption), CaptionFont(key),
+                colours.caption);
+  }
   return picture;
 }
 
