@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "workbench/cli/cli_io.h"
 #include "workbench/cli/commands.h"
@@ -111,8 +112,19 @@ void AddPolyLogicCommands(CLI::App& app) {
       "poly",
       "Multiply polynomials such as a2-b2*x2y3-xy2: prints the product, its number of "
       "terms and the two rows of its picture (exponents above)");
-  poly->add_option("input", *input, "The product, or - for standard input")->required();
-  poly->callback([input] { RunPoly(*input); });
+  CLI::Option* given = poly->add_option("input", *input, "The product, or - for standard input");
+  // A product may begin with a sign ("-xy2+1*x"), which the parser takes for an
+  // unknown option and leaves among the extras; it is the input all the same.
+  poly->allow_extras();
+  poly->callback([poly, given, input] {
+    std::vector<std::string> arguments;
+    if (given->count() > 0) arguments.push_back(*input);
+    for (const std::string& extra : poly->remaining()) {
+      if (extra != "--") arguments.push_back(extra);  // the parser keeps the separator
+    }
+    if (arguments.size() != 1) throw CLI::ArgumentMismatch("input", 1, arguments.size());
+    RunPoly(arguments.front());
+  });
   AddLogicCommands(app);
 }
 

@@ -19,6 +19,29 @@ TEST(PolyCli, PrintsTheProductItsTermCountAndBothPictureRows) {
   EXPECT_EQ(RunCli({"poly", "a*"}).out, "\n0\n\n\n");
 }
 
+TEST(PolyCli, TakesAProductWhoseFirstTermIsNegative) {
+  // Such an argument looks like an option to the command-line parser.
+  struct Case {
+    const char* input;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"-a+b*a+b", "-a2+b2\n2\n"},
+      {"-xy2+1*x", "-x2y2+x\n2\n"},
+      {"--a*a", "-a2-a\n2\n"},
+      {"-*-", "1\n1\n"},
+  };
+  for (const Case& c : cases) {
+    CliRun run = RunCli({"poly", c.input});
+    EXPECT_EQ(run.status, 0) << c.input << ": " << run.err;
+    EXPECT_EQ(run.out.substr(0, std::string(c.out).size()), c.out) << c.input;
+  }
+  EXPECT_EQ(RunCli({"poly", "--", "-h"}).out.substr(0, 3), "-h\n");
+  EXPECT_EQ(RunCli({"poly", "a", "b"}).status, 2);
+  EXPECT_EQ(RunCli({"poly", "-a", "b"}).status, 2);
+  EXPECT_EQ(RunCli({"poly"}).status, 2);
+}
+
 TEST(PolyCli, RefusalsGoToStandardErrorWithStatusOne) {
   struct Case {
     std::string input;
