@@ -41,15 +41,17 @@ void PrintResult(std::string_view gbk) {
 
 void Refuse(std::string_view gbk) { RefuseUtf8(WithUnixLineBreaks(win32::GbkToUtf8(gbk))); }
 
+// mathloom-cli is compiled to GBK, so the prompts' literals are GBK bytes here
+// and go out through Refuse like every other GBK message.
 double NumberOption(std::string_view utf8) {
   double value = 0;
-  if (!crt::ParseNumberField(utf8, &value)) RefuseUtf8(crt::kPromptNumberUtf8);
+  if (!crt::ParseNumberField(utf8, &value)) Refuse(crt::kPromptNumberUtf8);
   return value;
 }
 
 long long IntegerOption(std::string_view utf8, long long minimum, long long maximum) {
   std::int64_t value = 0;
-  if (!crt::ParseIntegerField(utf8, minimum, maximum, &value)) RefuseUtf8(crt::kPromptIntegerUtf8);
+  if (!crt::ParseIntegerField(utf8, minimum, maximum, &value)) Refuse(crt::kPromptIntegerUtf8);
   return value;
 }
 
