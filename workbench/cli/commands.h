@@ -7,6 +7,7 @@
 namespace cli {
 
 // Each adds its subcommands to app; a subcommand's callback does the work.
+void AddEngineCommands(CLI::App& app);  // calc, integral, derivative, sum, product, custom
 }  // namespace cli
 
 #endif  // WORKBENCH_CLI_COMMANDS_H

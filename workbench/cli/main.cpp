@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
                "cores from the command line. Texts are read and printed in UTF-8.",
                "mathloom-cli"};
   app.require_subcommand(1);
+  cli::AddEngineCommands(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
