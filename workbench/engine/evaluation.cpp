@@ -26,10 +26,9 @@ class SubstitutedText {
   }
   void Append(char c) { Append(&c, 1); }
 
-  ExprResult Evaluate() {
+  ExprResult Evaluate() const {
     if (tooLong_) return {0.0, EvalBadInput};
-    buffer_[length_] = '\0';
-    return EvaluateExpression(buffer_, AngleRadians);
+    return EvaluateExpression(std::string_view(buffer_, length_), AngleRadians);
   }
 
  private:
@@ -69,15 +68,11 @@ double EvaluateAtX(double x) {
   char number[crt::kFormatGBufferSize + 2];
   std::size_t numberLength = ParenthesizedG(x, number);
   SubstitutedText text;
-  const char* rest = CurrentExpression.data();
-  const char* end = rest + CurrentExpression.size();
-  while (rest < end) {
-    const char* mark = static_cast<const char*>(std::memchr(rest, 'x', end - rest));
-    if (mark == nullptr) mark = end;
-    text.Append(rest, mark - rest);
-    if (mark == end) break;
-    text.Append(number, numberLength);
-    rest = mark + 1;
+  for (char c : CurrentExpression) {
+    if (c == 'x')
+      text.Append(number, numberLength);
+    else
+      text.Append(c);
   }
   ExprResult result = text.Evaluate();
   if (result.code != EvalOk) {

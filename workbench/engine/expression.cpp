@@ -1,27 +1,22 @@
-// Four passes over fixed work areas: the parenthesis count, the tokens, the
-// conversion to postfix order (shunting-yard with the priority table below)
-// and the evaluation of the postfix list on a value stack.
+// Two passes over the text: the parenthesis count, then the tokens, each handed
+// at once to the conversion to postfix order (shunting-yard with the priority
+// table below), whose output is evaluated on a value stack as it leaves the
+// conversion. Entries leave it in postfix order, so this is the evaluation of
+// the finished postfix list, without the list.
 #include "workbench/engine/expression.h"
 
 #include <cmath>
 #include <cstring>
 #include <string_view>
 
-#include "platform/crt/number_read.h"
 #include "workbench/engine/expression_functions.h"
+#include "workbench/engine/number_word.h"
 
 namespace {
 
 using expression_functions::IsFunctionCode;
 
-constexpr char kNumberCode = '`';
 constexpr char kUnaryMinusCode = '_';
-
-// A token: its one-character code and, for a number, its value.
-struct ExprToken {
-  char code;
-  double value;
-};
 
 // Every work area holds one entry per character of the longest text, so no
 // pass can run past its end.
@@ -75,120 +70,55 @@ bool StartsNumber(char c) {
   return (c >= '0' && c <= '9') || c == '.';
 }
 
-// Turns a finished word into a token. A word names a function only when an
-// operator character closes it; otherwise it must start like a number, whose
-// value is the longest decimal prefix ("2pi" is 2; a lone "." is 0).
-bool ClassifyWord(std::string_view word, bool mayBeFunction, ExprToken& token) {
-  if (StartsNumber(word[0])) {
-    token = {kNumberCode, crt::Atof(word)};
-    return true;
-  }
-  if (!mayBeFunction) return false;
-  char code = expression_functions::FunctionCode(word);
-  token = {code, 0.0};
-  return code != 0;
-}
-
-bool ParenthesesBalance(const char* text, std::size_t length) {
+bool ParenthesesBalance(std::string_view text) {
   int balance = 0;
-  for (std::size_t i = 0; i < length; ++i) {
-    if (text[i] == '(') ++balance;
-    if (text[i] == ')') --balance;
-  }
+  for (char c : text) balance += (c == '(') - (c == ')');
   return balance == 0;
 }
 
-// Splits text into tokens. Spaces belong to words; a "+" or "-" right after a
-// lower-case "e" (not at the start) stays in its word, so "1e-5" is one number.
-// Returns false at the first word that is neither a function nor a number.
-bool Tokenize(const char* text, std::size_t length, ExprToken* tokens, std::size_t& count) {
-  count = 0;
-  std::size_t wordStart = 0;
-  bool wordPending = false;
-  for (std::size_t i = 0; i < length; ++i) {
-    char c = text[i];
-    bool exponentSign = (c == '-' || c == '+') && i > 0 && text[i - 1] == 'e';
-    if (!IsOperatorCharacter(c) || exponentSign) {
-      if (!wordPending) wordStart = i;
-      wordPending = true;
-      continue;
-    }
-    if (wordPending) {
-      if (!ClassifyWord({text + wordStart, i - wordStart}, true, tokens[count++])) return false;
-      wordPending = false;
-    }
-    bool unary = c == '-' && (i == 0 || text[i - 1] == '(');
-    tokens[count++] = {unary ? kUnaryMinusCode : c, 0.0};
-  }
-  if (wordPending)
-    return ClassifyWord({text + wordStart, length - wordStart}, false, tokens[count++]);
-  return true;
-}
+// The value stack that runs the postfix entries. The first operation that
+// fails decides the code; later entries are ignored, while the text is still
+// read to the end, because a bad word further on decides before it.
+class ValueStack {
+ public:
+  explicit ValueStack(int angleMode) : angleMode_(angleMode) {}
 
-// Shunting-yard: every operator is left-associative, "^" included. A ")" that
-// finds no "(" (counts equal, order wrong) empties the stack to the output and
-// goes on. Returns the length of the postfix list.
-std::size_t ToPostfix(const ExprToken* tokens, std::size_t count, ExprToken* postfix) {
-  char stack[kWorkAreaSize];
-  std::size_t top = 0;
-  std::size_t out = 0;
-  auto popToOutput = [&] { postfix[out++] = {stack[--top], 0.0}; };
-  for (std::size_t i = 0; i < count; ++i) {
-    char code = tokens[i].code;
-    switch (code) {
-      case kNumberCode:
-        postfix[out++] = tokens[i];
-        break;
-      case ',':
-        while (top > 0 && stack[top - 1] != '(') popToOutput();
-        break;
-      case '(':
-        stack[top++] = code;
-        break;
-      case ')':
-        while (top > 0 && stack[top - 1] != '(') popToOutput();
-        if (top > 0) {
-          --top;
-          if (top > 0 && IsFunctionCode(stack[top - 1])) popToOutput();
-        }
-        break;
+  void Number(double value) {
+    if (failure_ == EvalOk) values_[depth_++] = value;
+  }
+
+  void Operation(char code) {
+    if (failure_ == EvalOk) failure_ = Apply(code);
+  }
+
+  // The failure, or the bottom value classified: values left above it are
+  // ignored ("(1)(2)" is 1); NaN, infinities and subnormals are meaningless.
+  ExprResult Result() const {
+    if (failure_ != EvalOk) return Failure(static_cast<std::uint8_t>(failure_));
+    if (depth_ == 0) return Failure(EvalBadInput);  // no value at all: "" or "()"
+    switch (std::fpclassify(values_[0])) {
+      case FP_NAN:
+      case FP_INFINITE:
+      case FP_SUBNORMAL:
+        return Failure(EvalMeaningless);
       default:
-        while (top > 0 && stack[top - 1] != '(' && Priority(stack[top - 1]) >= Priority(code))
-          popToOutput();
-        stack[top++] = code;
-        break;
+        return {values_[0], EvalOk};
     }
   }
-  while (top > 0) popToOutput();
-  return out;
-}
 
-// Runs the postfix list; the first operation that fails decides the code.
-ExprResult RunPostfix(const ExprToken* postfix, std::size_t count, int angleMode) {
-  double values[kWorkAreaSize];
-  std::size_t depth = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    char code = postfix[i].code;
-    if (code == kNumberCode) {
-      values[depth++] = postfix[i].value;
-      continue;
-    }
-    if (depth == 0) return Failure(EvalBadInput);
+ private:
+  int Apply(char code) {
+    if (depth_ == 0) return EvalBadInput;
     if (code == kUnaryMinusCode) {
-      values[depth - 1] = -values[depth - 1];
-      continue;
+      values_[depth_ - 1] = -values_[depth_ - 1];
+      return EvalOk;
     }
-    if (IsFunctionCode(code)) {
-      if (std::uint8_t failure =
-              expression_functions::ApplyFunction(code, values, depth, angleMode))
-        return Failure(failure);
-      continue;
-    }
-    if (code != '+' && code != '-' && code != '*' && code != '/' && code != '^')
-      continue;  // a stray "(" from parentheses out of order
-    if (depth < 2) return Failure(EvalBadInput);
-    double right = values[--depth];
-    double& left = values[depth - 1];
+    if (IsFunctionCode(code))
+      return expression_functions::ApplyFunction(code, values_, depth_, angleMode_);
+    if (code == '(') return EvalOk;  // a stray "(" from parentheses out of order
+    if (depth_ < 2) return EvalBadInput;
+    double right = values_[--depth_];
+    double& left = values_[depth_ - 1];
     switch (code) {
       case '+':
         left = left + right;
@@ -200,38 +130,127 @@ ExprResult RunPostfix(const ExprToken* postfix, std::size_t count, int angleMode
         left = left * right;
         break;
       case '/':
-        if (right == 0) return Failure(EvalDivideByZero);
+        if (right == 0) return EvalDivideByZero;
         left = left / right;
         break;
       default:
         left = std::pow(left, right);
+        break;  // "^"; NaN is caught at the end
+    }
+    return EvalOk;
+  }
+
+  int angleMode_;
+  int failure_ = EvalOk;  // int, not a byte: see the operator stack below
+  std::size_t depth_ = 0;
+  double values_[kWorkAreaSize];
+};
+
+// Shunting-yard, fed token by token as the text is read: every operator is
+// left-associative, "^" included. A ")" that finds no "(" (counts equal,
+// order wrong) empties the stack to the output and goes on.
+class PostfixConverter {
+ public:
+  explicit PostfixConverter(ValueStack& out) : out_(out) {}
+
+  void Number(double value) { out_.Number(value); }
+
+  void Operator(char code) {
+    switch (code) {
+      case ',':
+        PopUntilOpeningParenthesis();
+        break;
+      case '(':
+        stack_[top_++] = code;
+        break;
+      case ')':
+        PopUntilOpeningParenthesis();
+        if (top_ > 0) {
+          --top_;
+          if (top_ > 0 && IsFunctionCode(static_cast<char>(stack_[top_ - 1]))) PopToOutput();
+        }
+        break;
+      default:
+        while (top_ > 0 && stack_[top_ - 1] != '(' &&
+               Priority(static_cast<char>(stack_[top_ - 1])) >= Priority(code))
+          PopToOutput();
+        stack_[top_++] = code;
         break;
     }
   }
-  // Values left above the bottom one are ignored: "(1)(2)" is 1. A text with
-  // no value at all (empty, or "()") is an input error.
-  if (depth == 0) return Failure(EvalBadInput);
-  double result = values[0];
-  switch (std::fpclassify(result)) {
-    case FP_NAN:
-    case FP_INFINITE:
-    case FP_SUBNORMAL:
-      return Failure(EvalMeaningless);
-    default:
-      return {result, EvalOk};
+
+  void Finish() {
+    while (top_ > 0) PopToOutput();
   }
+
+ private:
+  void PopToOutput() { out_.Operation(static_cast<char>(stack_[--top_])); }
+  void PopUntilOpeningParenthesis() {
+    while (top_ > 0 && stack_[top_ - 1] != '(') PopToOutput();
+  }
+
+  ValueStack& out_;
+  std::size_t top_ = 0;
+  // Entries are characters, stored as int: a store through a char may alias
+  // anything, which would keep every member of both stacks in memory.
+  int stack_[kWorkAreaSize];
+};
+
+// Hands a finished word to the converter. A word names a function only when
+// an operator character closes it; otherwise it must start like a number,
+// whose value is the longest decimal prefix ("2pi" is 2; a lone "." is 0).
+bool AddWord(std::string_view word, bool mayBeFunction, PostfixConverter& converter) {
+  if (StartsNumber(word[0])) {
+    converter.Number(ReadNumberWord(word));
+    return true;
+  }
+  if (!mayBeFunction) return false;
+  char code = expression_functions::FunctionCode(word);
+  if (code == 0) return false;
+  converter.Operator(code);
+  return true;
+}
+
+// Reads text token by token into the converter. Spaces belong to words; a "+"
+// or "-" right after a lower-case "e" (not at the start) stays in its word, so
+// "1e-5" is one number. Returns false at the first word that is neither a
+// function nor a number.
+bool ReadTokens(std::string_view text, PostfixConverter& converter) {
+  std::size_t wordStart = 0;
+  bool wordPending = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    bool exponentSign = (c == '-' || c == '+') && i > 0 && text[i - 1] == 'e';
+    if (!IsOperatorCharacter(c) || exponentSign) {
+      if (!wordPending) wordStart = i;
+      wordPending = true;
+      continue;
+    }
+    if (wordPending) {
+      if (!AddWord(text.substr(wordStart, i - wordStart), true, converter)) return false;
+      wordPending = false;
+    }
+    bool unary = c == '-' && (i == 0 || text[i - 1] == '(');
+    converter.Operator(unary ? kUnaryMinusCode : c);
+  }
+  if (wordPending && !AddWord(text.substr(wordStart), false, converter)) return false;
+  converter.Finish();
+  return true;
 }
 
 }  // namespace
 
 ExprResult EvaluateExpression(const char* text, int mode) {
-  std::size_t length = strnlen(text, kWorkAreaSize);
-  if (length > kMaxExpressionLength) return Failure(EvalBadInput);
-  if (!ParenthesesBalance(text, length)) return Failure(EvalParenMismatch);
-  ExprToken tokens[kWorkAreaSize];
-  std::size_t tokenCount = 0;
-  if (!Tokenize(text, length, tokens, tokenCount)) return Failure(EvalBadInput);
-  ExprToken postfix[kWorkAreaSize];
-  std::size_t postfixCount = ToPostfix(tokens, tokenCount, postfix);
-  return RunPostfix(postfix, postfixCount, mode);
+  return EvaluateExpression(std::string_view(text, strnlen(text, kWorkAreaSize)), mode);
+}
+
+// The order of the failures: the length, the parenthesis count, the first bad
+// word, then the first failing operation and the classification of the result.
+ExprResult EvaluateExpression(std::string_view text, int mode) {
+  if (text.size() > kMaxExpressionLength) return Failure(EvalBadInput);
+  if (!ParenthesesBalance(text)) return Failure(EvalParenMismatch);
+  ValueStack values(mode);
+  PostfixConverter converter(values);
+  if (!ReadTokens(text, converter)) return Failure(EvalBadInput);
+  return values.Result();
 }

@@ -1,11 +1,12 @@
 // The expression evaluator: one line of arithmetic text in, a number or one of
 // a few fixed error codes out. It keeps nothing between calls and allocates
-// nothing; its four work areas live on the stack of each call.
+// nothing; its work areas live on the stack of each call.
 #ifndef WORKBENCH_ENGINE_EXPRESSION_H
 #define WORKBENCH_ENGINE_EXPRESSION_H
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 // Error codes of an evaluation. Code 3 is never produced.
 enum : std::uint8_t {
@@ -38,5 +39,7 @@ inline constexpr std::size_t kMaxExpressionLength = 1023;
 
 // Evaluates the zero-terminated text with the given angle mode.
 ExprResult EvaluateExpression(const char* text, int mode);
+// The same for a text whose length is known.
+ExprResult EvaluateExpression(std::string_view text, int mode);
 
 #endif  // WORKBENCH_ENGINE_EXPRESSION_H

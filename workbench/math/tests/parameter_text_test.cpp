@@ -32,7 +32,10 @@ TEST(SplitParameterText, SeparatesAtCommasSpacesAndTheFullWidthCommaRunsCounting
 
 TEST(SplitParameterText, TakesFortyNineValuesAndRefusesMore) {
   std::string text = "1";
-  for (int i = 2; i <= 49; ++i) text += "," + std::to_string(i);
+  for (int i = 2; i <= 49; ++i) {
+    text += ',';
+    text += std::to_string(i);
+  }
   ParameterValues parameters;
   ASSERT_TRUE(SplitParameterText(text, parameters));
   EXPECT_EQ(parameters.count, 49u);
