@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   cli::AddPolyLogicCommands(app);
   cli::AddLinalgCommands(app);
+  cli::AddEngineCommands(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
