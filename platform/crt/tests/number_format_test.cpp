@@ -81,6 +81,30 @@ TEST(FormatG, MatchesTheCLibraryApartFromTheExponentWidth) {
   }
 }
 
+// The conversions of the C library, with the exponent widened to three digits.
+std::string LibraryG(double value, int precision) {
+  char expected[64];
+  std::snprintf(expected, sizeof expected, "%.*g", precision, value);
+  std::string widened = expected;
+  std::size_t e = widened.find('e');
+  if (e != std::string::npos && widened.size() - (e + 2) < 3)
+    widened.insert(e + 2, 3 - (widened.size() - (e + 2)), '0');
+  return widened;
+}
+
+TEST(FormatG, MatchesTheCLibraryAtEveryPrecisionOverTheUsualRange) {
+  std::mt19937_64 random(5);
+  std::uniform_int_distribution<int> exponent(-80, 140);
+  for (int i = 0; i < 100000; ++i) {
+    double value = std::ldexp(static_cast<double>(random() >> 11), exponent(random) - 53);
+    if (i % 2) value = -value;
+    int precision = 1 + i % 17;
+    char buffer[crt::kFormatGBufferSize];
+    crt::FormatG(value, precision, buffer);
+    ASSERT_EQ(LibraryG(value, precision), buffer) << value << " at precision " << precision;
+  }
+}
+
 TEST(FormatG, MatchesTheCLibraryOnShortAndHalfwayDecimals) {
   std::mt19937_64 random(3);
   std::uniform_int_distribution<long long> mantissa(-99999999, 99999999);
