@@ -43,7 +43,9 @@ LPWSTR CurrentVoiceId() {
 }
 
 bool SameIdIgnoringCase(LPCWSTR a, LPCWSTR b) {
-  auto fold = [](WCHAR c) { return c >= u'A' && c <= u'Z' ? static_cast<WCHAR>(c - u'A' + u'a') : c; };
+  auto fold = [](WCHAR c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<WCHAR>(c - u'A' + u'a') : c;
+  };
   for (; *a != u'\0' && *b != u'\0'; ++a, ++b) {
     if (fold(*a) != fold(*b)) return false;
   }
@@ -156,7 +158,8 @@ void OnVoiceChanged(GtkComboBox* comboBox, void* voiceIdentifiers) {
   settingsChanged = 1;
   auto* identifiers = static_cast<VoiceIdentifiers*>(voiceIdentifiers);
   int active = gtk_combo_box_get_active(comboBox);
-  if (identifiers == nullptr || active < 0 || static_cast<std::size_t>(active) >= identifiers->size() ||
+  if (identifiers == nullptr || active < 0 ||
+      static_cast<std::size_t>(active) >= identifiers->size() ||
       (*identifiers)[active] == nullptr) {
     return;
   }
@@ -177,7 +180,9 @@ void OnRateChanged(GtkRange* scale, void*) {
   theVoice->SetRate(static_cast<long>(gtk_range_get_value(scale)));
 }
 
-void OnTestClicked(GtkButton*, void* entry) { SpeakText(gtk_entry_get_text(GTK_ENTRY(entry))); }
+void OnTestClicked(GtkButton*, void* entry) {
+  SpeakText(gtk_entry_get_text(GTK_ENTRY(entry)));
+}
 
 void ShowConfigureDialog() {
   // Stored at plug-in start-up, this can be called before speech started.

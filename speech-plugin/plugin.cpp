@@ -42,7 +42,9 @@ extern "C" bool vocabox_plugin_init(PluginRecord* record) {
   return false;
 }
 
-extern "C" bool vocabox_tts_plugin_init(TtsPluginRecord* record) { return StartSpeech(record); }
+extern "C" bool vocabox_tts_plugin_init(TtsPluginRecord* record) {
+  return StartSpeech(record);
+}
 
 extern "C" void vocabox_plugin_exit() {
   // Only a successful start-up leaves a voice, and with it an initialised COM.

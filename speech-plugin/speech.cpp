@@ -67,8 +67,8 @@ LANGID ReadHexValue(LPCWSTR path, LPCWSTR name, DWORD bufferBytes) {
   std::unique_ptr<WCHAR[]> buffer = std::make_unique<WCHAR[]>(bufferBytes / sizeof(WCHAR));
   DWORD size = bufferBytes - sizeof(WCHAR);
   DWORD type = 0;
-  LONG read = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer.get()),
-                               &size);
+  LONG read =
+      RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer.get()), &size);
   RegCloseKey(key);
   return read == ERROR_SUCCESS ? ParseHex(buffer.get()) : 0;
 }
@@ -76,7 +76,8 @@ LANGID ReadHexValue(LPCWSTR path, LPCWSTR name, DWORD bufferBytes) {
 LANGID KernelUiLanguage() {
   HMODULE kernel = LoadLibraryW(u"kernel32.dll");
   if (kernel == nullptr) return 0;
-  auto uiLanguage = reinterpret_cast<LANGID (*)()>(GetProcAddress(kernel, "GetUserDefaultUILanguage"));
+  auto uiLanguage =
+      reinterpret_cast<LANGID (*)()>(GetProcAddress(kernel, "GetUserDefaultUILanguage"));
   LANGID language = uiLanguage != nullptr ? uiLanguage() : 0;
   FreeLibrary(kernel);
   return language;

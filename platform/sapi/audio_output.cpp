@@ -167,9 +167,8 @@ std::unique_ptr<AudioOutput> WavFiles(const std::filesystem::path& folder, int s
 std::unique_ptr<AudioOutput> OpenAudioOutput(const std::string& wavFolder, int sampleRate) {
   if (!wavFolder.empty()) return WavFiles(wavFolder, sampleRate);
   audio_object* device = create_audio_device_object(nullptr, "speech", "Text to speech");
-  if (device != nullptr &&
-      audio_object_open(device, AUDIO_OBJECT_FORMAT_S16LE, static_cast<std::uint32_t>(sampleRate),
-                        1) == 0) {
+  if (device != nullptr && audio_object_open(device, AUDIO_OBJECT_FORMAT_S16LE,
+                                             static_cast<std::uint32_t>(sampleRate), 1) == 0) {
     return std::make_unique<DeviceOutput>(device);
   }
   if (device != nullptr) audio_object_destroy(device);

@@ -26,7 +26,9 @@ const RegisteredClass kClasses[] = {
 
 }  // namespace
 
-HRESULT CoInitialize(void* reserved) { return CoInitializeEx(reserved, COINIT_APARTMENTTHREADED); }
+HRESULT CoInitialize(void* reserved) {
+  return CoInitializeEx(reserved, COINIT_APARTMENTTHREADED);
+}
 
 HRESULT CoInitializeEx(void*, DWORD model) {
   if (model != COINIT_APARTMENTTHREADED && model != COINIT_MULTITHREADED) return E_INVALIDARG;
@@ -53,6 +55,10 @@ HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID 
   return REGDB_E_CLASSNOTREG;
 }
 
-void* CoTaskMemAlloc(std::size_t size) { return std::malloc(size); }
+void* CoTaskMemAlloc(std::size_t size) {
+  return std::malloc(size);
+}
 
-void CoTaskMemFree(void* memory) { std::free(memory); }
+void CoTaskMemFree(void* memory) {
+  std::free(memory);
+}

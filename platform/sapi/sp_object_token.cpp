@@ -84,8 +84,7 @@ class SpEnumTokens : public ComObject<IEnumSpObjectTokens, IID_IEnumSpObjectToke
   std::size_t next_ = 0;
 };
 
-class SpObjectTokenCategory
-    : public ComObject<ISpObjectTokenCategory, IID_ISpObjectTokenCategory> {
+class SpObjectTokenCategory : public ComObject<ISpObjectTokenCategory, IID_ISpObjectTokenCategory> {
  public:
   HRESULT SetId(LPCWSTR categoryId, BOOL createIfNotExist) override {
     if (categoryId == nullptr) return E_POINTER;
@@ -100,7 +99,8 @@ class SpObjectTokenCategory
                      IEnumSpObjectTokens** enumerator) override {
     if (enumerator == nullptr) return E_POINTER;
     if (engine_ == nullptr) return SPERR_UNINITIALIZED;
-    if ((required != nullptr && *required != u'\0') || (optional != nullptr && *optional != u'\0')) {
+    if ((required != nullptr && *required != u'\0') ||
+        (optional != nullptr && *optional != u'\0')) {
       return E_INVALIDARG;
     }
     *enumerator = new SpEnumTokens(engine_);

@@ -154,5 +154,5 @@ HRESULT CreateSpVoice(REFIID iid, void** object) {
 
 extern "C" BOOL SpWaitUntilIdle(DWORD milliseconds) {
   return sapi::SpeechEngine::WaitUntilAllIdle(std::chrono::milliseconds(milliseconds)) ? TRUE
-                                                                                        : FALSE;
+                                                                                       : FALSE;
 }

@@ -120,7 +120,8 @@ void SpeechEngine::Submit(SpeechRequest request, bool purge) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     if (purge) {
-      std::erase_if(queue_, [&](const SpeechRequest& queued) { return queued.owner == request.owner; });
+      std::erase_if(queue_,
+                    [&](const SpeechRequest& queued) { return queued.owner == request.owner; });
       if (current_ != nullptr && current_->owner == request.owner) cancel_.Set();
     }
     queue_.push_back(std::move(request));
@@ -199,8 +200,8 @@ void SpeechEngine::Speak(const SpeechRequest& request) {
   output_->BeginText();
   if (!request.text.empty()) {
     unsigned flags = espeakCHARS_UTF8 | (request.markup ? espeakSSML : 0);
-    espeak_Synth(request.text.c_str(), request.text.size() + 1, 0, POS_CHARACTER, 0, flags,
-                 nullptr, nullptr);
+    espeak_Synth(request.text.c_str(), request.text.size() + 1, 0, POS_CHARACTER, 0, flags, nullptr,
+                 nullptr);
   }
   if (speed.stretch != 1.0f && !cancel_.IsSet()) {
     sonicFlushStream(stretch_);

@@ -8,6 +8,9 @@
 #ifndef PLATFORM_SAPI_SPEECH_ENGINE_H
 #define PLATFORM_SAPI_SPEECH_ENGINE_H
 
+#include <espeak-ng/speak_lib.h>
+#include <sonic.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -17,9 +20,6 @@
 #include <optional>
 #include <string>
 #include <thread>
-
-#include <espeak-ng/speak_lib.h>
-#include <sonic.h>
 
 #include "platform/sapi/audio_output.h"
 #include "platform/sapi/voice_catalog.h"

@@ -9,11 +9,11 @@
 inline constexpr char kVocaboxPluginVersion[] = "3.0.1.2";
 
 struct PluginRecord {
-  const char* version;       // read by the plug-in
-  std::intptr_t type;        // written: the plug-in's type code
-  char* info;                // written: the plug-in's information text (XML)
-  void (*configure)();       // written: opens the plug-in's settings
-  void* hostData;            // read: the host's HostRecord
+  const char* version;  // read by the plug-in
+  std::intptr_t type;   // written: the plug-in's type code
+  char* info;           // written: the plug-in's information text (XML)
+  void (*configure)();  // written: opens the plug-in's settings
+  void* hostData;       // read: the host's HostRecord
 };
 
 struct TtsPluginRecord {

@@ -63,7 +63,11 @@ BOOL FreeLibrary(HMODULE module) {
 
 namespace win32 {
 
-void HideExport(std::string_view name) { HiddenExports().emplace(name); }
-void ResetModules() { HiddenExports().clear(); }
+void HideExport(std::string_view name) {
+  HiddenExports().emplace(name);
+}
+void ResetModules() {
+  HiddenExports().clear();
+}
 
 }  // namespace win32

@@ -25,8 +25,8 @@ std::u16string Fold(std::u16string_view text) {
 
 std::u16string KeyPath(HKEY root, std::u16string_view path) {
   char prefix[24];
-  std::snprintf(prefix, sizeof prefix, "%zx\\", static_cast<std::size_t>(
-                                                    reinterpret_cast<std::uintptr_t>(root)));
+  std::snprintf(prefix, sizeof prefix, "%zx\\",
+                static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(root)));
   std::u16string key(prefix, prefix + std::strlen(prefix));
   return key + Fold(path);
 }
@@ -41,8 +41,7 @@ std::map<std::u16string, Values> PlatformKeys() {
   std::u16string locale = HexLanguage(GetUserDefaultLangID());
   return {
       {KeyPath(HKEY_USERS, u".DEFAULT\\Control Panel\\International"), {{u"locale", locale}}},
-      {KeyPath(HKEY_USERS, u".DEFAULT\\Control Panel\\desktop\\ResourceLocale"),
-       {{u"", locale}}},
+      {KeyPath(HKEY_USERS, u".DEFAULT\\Control Panel\\desktop\\ResourceLocale"), {{u"", locale}}},
   };
 }
 
@@ -51,7 +50,9 @@ std::map<std::u16string, Values>& Keys() {
   return keys;
 }
 
-bool IsRoot(HKEY key) { return key == HKEY_USERS; }
+bool IsRoot(HKEY key) {
+  return key == HKEY_USERS;
+}
 
 }  // namespace
 
@@ -93,8 +94,12 @@ void SetRegistryValue(HKEY root, std::u16string_view path, std::u16string_view n
   Keys()[KeyPath(root, path)][Fold(name)] = std::u16string(value);
 }
 
-void RemoveRegistryKey(HKEY root, std::u16string_view path) { Keys().erase(KeyPath(root, path)); }
+void RemoveRegistryKey(HKEY root, std::u16string_view path) {
+  Keys().erase(KeyPath(root, path));
+}
 
-void ResetRegistry() { Keys() = PlatformKeys(); }
+void ResetRegistry() {
+  Keys() = PlatformKeys();
+}
 
 }  // namespace win32

@@ -31,8 +31,14 @@ BOOL GetVersionExW(OSVERSIONINFOW* info) {
 
 namespace win32 {
 
-void SetReportedVersion(const ReportedVersion& version) { Reported() = version; }
-void SetVersionQueryFails() { Reported().reset(); }
-void ResetReportedVersion() { Reported() = kPlatformVersion; }
+void SetReportedVersion(const ReportedVersion& version) {
+  Reported() = version;
+}
+void SetVersionQueryFails() {
+  Reported().reset();
+}
+void ResetReportedVersion() {
+  Reported() = kPlatformVersion;
+}
 
 }  // namespace win32

@@ -1,4 +1,6 @@
-#include "speech-plugin/tests/plugin_fixture.h"
+// clang-format off
+#include "speech-plugin/tests/plugin_fixture.h"  // before GTK+, as it explains
+// clang-format on
 
 #include <gtk/gtk.h>
 
@@ -8,7 +10,7 @@
 
 namespace {
 
-// The dialog's controls, found the way a user sees them: in layout order.
+// The dialog's controls, told apart the way a user tells them apart.
 struct Dialog {
   GtkWidget* window = nullptr;
   GtkWidget* voices = nullptr;
@@ -134,9 +136,9 @@ TEST_F(DialogTest, ShowsTheSettingsOverTheHostWindow) {
     EXPECT_EQ(gtk_window_get_transient_for(GTK_WINDOW(dialog.window)), GTK_WINDOW(mainWindow_));
     EXPECT_TRUE(gtk_window_get_modal(GTK_WINDOW(dialog.window)));
     std::sort(dialog.labels.begin(), dialog.labels.end());
-    EXPECT_EQ(dialog.labels, (std::vector<std::string>{"Input the test text:", "OK", "Rate :",
-                                                       "TTS voice engine", "Test", "Voice :",
-                                                       "Volume :"}));
+    EXPECT_EQ(dialog.labels,
+              (std::vector<std::string>{"Input the test text:", "OK", "Rate :", "TTS voice engine",
+                                        "Test", "Voice :", "Volume :"}));
     EXPECT_GT(EntryCount(dialog.voices), 50);
     EXPECT_EQ(ActiveText(dialog.voices), "eSpeak NG English (America)");
     ASSERT_NE(dialog.volume, nullptr);

@@ -1,8 +1,7 @@
-#include "speech-plugin/tests/plugin_fixture.h"
-
 #include <dlfcn.h>
 
 #include "platform/sapi/com.h"
+#include "speech-plugin/tests/plugin_fixture.h"
 
 namespace {
 
@@ -74,12 +73,12 @@ TEST_F(ExportsTest, FailedStartUpWritesNothingAndExitIsHarmless) {
 }
 
 TEST_F(ExportsTest, TheLibraryShowsTheHostItsEntryPointsOnly) {
-  fs::path library = fs::read_symlink("/proc/self/exe").parent_path() / ".." / "lib" /
-                     "libvoxlet.so";
+  fs::path library =
+      fs::read_symlink("/proc/self/exe").parent_path() / ".." / "lib" / "libvoxlet.so";
   void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(handle, nullptr) << dlerror();
-  for (const char* name : {"vocabox_plugin_init", "vocabox_tts_plugin_init",
-                           "vocabox_plugin_exit", "SpWaitUntilIdle"}) {
+  for (const char* name : {"vocabox_plugin_init", "vocabox_tts_plugin_init", "vocabox_plugin_exit",
+                           "SpWaitUntilIdle"}) {
     EXPECT_NE(dlsym(handle, name), nullptr) << name;
   }
   for (const char* name : {"theVoice", "hostData", "settingsChanged", "CoInitialize"}) {

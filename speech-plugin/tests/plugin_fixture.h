@@ -5,9 +5,10 @@
 #define SPEECH_PLUGIN_TESTS_PLUGIN_FIXTURE_H
 
 // The platform's constants before GLib's TRUE and FALSE macros.
+// clang-format off
 #include "speech-plugin/plugin.h"
 #include "speech-plugin/speech.h"
-#include "platform/sapi/tests/wav_reader.h"
+// clang-format on
 
 #include <glib.h>
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "platform/sapi/tests/wav_reader.h"
 
 namespace fs = std::filesystem;
 

@@ -31,8 +31,9 @@ TEST_F(SettingsTest, AMissingFileIsCreatedWithTheDefaults) {
 
 TEST_F(SettingsTest, SavedVoiceVolumeAndRateAreApplied) {
   // Written in other letter case than the voice's own identifier.
-  std::string voice = "hkey_local_machine\\\\software\\\\microsoft\\\\speech\\\\voices\\\\tokens"
-                      "\\\\espeak-ng-DE";
+  std::string voice =
+      "hkey_local_machine\\\\software\\\\microsoft\\\\speech\\\\voices\\\\tokens"
+      "\\\\espeak-ng-DE";
   WriteFile(configFile_, "[voxlet]\nvoice=" + voice + "\nvolume=40\nrate=-3\n");
   Start();
   EXPECT_EQ(CurrentVoiceId(),
@@ -110,9 +111,10 @@ TEST_F(SettingsTest, WrittenIdentifiersReadBackExactly) {
     EXPECT_EQ(settings.rate, -7);
   }
   char* contents = FormatDialogSettings(kGermanVoice.c_str(), 55, -7);
-  EXPECT_EQ(std::string(contents), "[voxlet]\nvoice=HKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\Microsoft"
-                                   "\\\\Speech\\\\Voices\\\\Tokens\\\\eSpeak-NG-de\nvolume=55\n"
-                                   "rate=-7\n");
+  EXPECT_EQ(std::string(contents),
+            "[voxlet]\nvoice=HKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\Microsoft"
+            "\\\\Speech\\\\Voices\\\\Tokens\\\\eSpeak-NG-de\nvolume=55\n"
+            "rate=-7\n");
   g_free(contents);
 }
 

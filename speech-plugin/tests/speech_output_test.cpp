@@ -1,7 +1,7 @@
-#include "speech-plugin/tests/plugin_fixture.h"
-
 #include <chrono>
 #include <thread>
+
+#include "speech-plugin/tests/plugin_fixture.h"
 
 namespace {
 

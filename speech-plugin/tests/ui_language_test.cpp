@@ -1,9 +1,8 @@
-#include "speech-plugin/tests/plugin_fixture.h"
-
 #include "platform/win32/language.h"
 #include "platform/win32/module.h"
 #include "platform/win32/registry.h"
 #include "platform/win32/system_info.h"
+#include "speech-plugin/tests/plugin_fixture.h"
 
 namespace {
 
@@ -42,9 +41,9 @@ TEST_F(UiLanguageTest, EveryBranchOfTheSystemQuery) {
   EXPECT_EQ(UserUiLanguage(), 0x407);
 
   win32::SetReportedVersion({VER_PLATFORM_WIN32_NT, 4, 0, 1381});
-  for (auto [locale, expected] : {std::pair{u"00000411", 0x411}, std::pair{u"00000401", 0x409},
-                                  std::pair{u"0000040D", 0x409}, std::pair{u"0000041e", 0x409},
-                                  std::pair{u"00000000", 0x407}}) {
+  for (auto [locale, expected] :
+       {std::pair{u"00000411", 0x411}, std::pair{u"00000401", 0x409}, std::pair{u"0000040D", 0x409},
+        std::pair{u"0000041e", 0x409}, std::pair{u"00000000", 0x407}}) {
     win32::SetRegistryValue(HKEY_USERS, international, u"Locale", locale);
     EXPECT_EQ(UserUiLanguage(), expected);
   }

@@ -27,8 +27,8 @@ TEST(Com, CreatingNeedsAnInitialisedThreadAndAKnownInProcessClass) {
             CO_E_NOTINITIALIZED);
   EXPECT_EQ(object, nullptr);
   ASSERT_EQ(CoInitialize(nullptr), S_OK);
-  EXPECT_EQ(CoCreateInstance(CLSID_SpObjectToken, nullptr, CLSCTX_LOCAL_SERVER,
-                             IID_ISpObjectToken, &object),
+  EXPECT_EQ(CoCreateInstance(CLSID_SpObjectToken, nullptr, CLSCTX_LOCAL_SERVER, IID_ISpObjectToken,
+                             &object),
             REGDB_E_CLASSNOTREG);
   EXPECT_EQ(CoCreateInstance(IID_ISpVoice, nullptr, CLSCTX_ALL, IID_ISpVoice, &object),
             REGDB_E_CLASSNOTREG);  // an interface is no class

@@ -88,8 +88,9 @@ TEST_F(VoiceTokensTest, DescriptionsByLanguageFallBackToNotFound) {
 }
 
 TEST_F(VoiceTokensTest, IdentifiersIgnoreCaseAndAreGivenBackAsBound) {
-  const std::u16string lower = u"hkey_local_machine\\software\\microsoft\\speech\\voices"
-                               u"\\tokens\\espeak-ng-cmn";
+  const std::u16string lower =
+      u"hkey_local_machine\\software\\microsoft\\speech\\voices"
+      u"\\tokens\\espeak-ng-cmn";
   ISpObjectToken* token = nullptr;
   ASSERT_EQ(Open(lower, &token), S_OK);
   LPWSTR id = nullptr;
@@ -107,9 +108,8 @@ TEST_F(VoiceTokensTest, IdentifiersIgnoreCaseAndAreGivenBackAsBound) {
 
 TEST_F(VoiceTokensTest, UnknownVoicesAndCategoriesAreNotFound) {
   ISpObjectToken* token = nullptr;
-  for (const std::u16string& id :
-       {kCategory + u"\\Tokens\\eSpeak-NG-no-such-voice", kCategory, std::u16string(u""),
-        std::u16string(u"\\\\\\")}) {
+  for (const std::u16string& id : {kCategory + u"\\Tokens\\eSpeak-NG-no-such-voice", kCategory,
+                                   std::u16string(u""), std::u16string(u"\\\\\\")}) {
     EXPECT_EQ(Open(id, &token), SPERR_NOT_FOUND);
     EXPECT_EQ(token, nullptr);
   }
@@ -122,8 +122,7 @@ TEST_F(VoiceTokensTest, UnknownVoicesAndCategoriesAreNotFound) {
       Create<ISpObjectTokenCategory>(CLSID_SpObjectTokenCategory, IID_ISpObjectTokenCategory);
   IEnumSpObjectTokens* tokens = nullptr;
   EXPECT_EQ(category->EnumTokens(nullptr, nullptr, &tokens), SPERR_UNINITIALIZED);
-  EXPECT_EQ(category->SetId(u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Speech\\Recognizers",
-                            FALSE),
+  EXPECT_EQ(category->SetId(u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Speech\\Recognizers", FALSE),
             SPERR_NOT_FOUND);
   ASSERT_EQ(category->SetId(u"hkey_local_machine\\software\\microsoft\\speech\\voices", FALSE),
             S_OK);

@@ -40,7 +40,8 @@ class HostTest : public ::testing::Test {
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+      output.append(buffer, n);
     int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
   }
@@ -51,8 +52,9 @@ class HostTest : public ::testing::Test {
 TEST_F(HostTest, InfoPrintsTheLoadedNoticeNameAndInformationText) {
   HostRun run = Host("info");
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output.rfind("SAPI tts plug-in loaded.\nSAPI TTS\n<plugin_info><name>SAPI TTS</name>", 0),
-            0u)
+  EXPECT_EQ(
+      run.output.rfind("SAPI tts plug-in loaded.\nSAPI TTS\n<plugin_info><name>SAPI TTS</name>", 0),
+      0u)
       << run.output;
   EXPECT_TRUE(fs::exists(home_ / "Vocabox" / "voxlet.cfg"));
 }

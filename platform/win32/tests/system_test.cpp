@@ -56,17 +56,19 @@ TEST(Registry, TheDefaultUsersLocaleFollowsTheEnvironment) {
   WCHAR buffer[32];
   DWORD size = 4;
   DWORD type = 0;
-  EXPECT_EQ(RegQueryValueExW(key, u"Locale", nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size),
-            ERROR_MORE_DATA);
+  EXPECT_EQ(
+      RegQueryValueExW(key, u"Locale", nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size),
+      ERROR_MORE_DATA);
   EXPECT_EQ(size, 18u);  // eight digits and the closing zero
   size = sizeof buffer;
-  ASSERT_EQ(RegQueryValueExW(key, u"locale", nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size),
-            ERROR_SUCCESS);
+  ASSERT_EQ(
+      RegQueryValueExW(key, u"locale", nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size),
+      ERROR_SUCCESS);
   EXPECT_EQ(type, REG_SZ);
   EXPECT_EQ(std::u16string(buffer), u"00000411");
-  EXPECT_EQ(RegQueryValueExW(key, u"Missing", nullptr, &type, reinterpret_cast<BYTE*>(buffer),
-                             &size),
-            ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(
+      RegQueryValueExW(key, u"Missing", nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size),
+      ERROR_FILE_NOT_FOUND);
   EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
   EXPECT_EQ(RegOpenKeyExW(HKEY_USERS, u"No\\Such\\Key", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
   unsetenv("LANGUAGE");
@@ -77,7 +79,8 @@ TEST(Modules, Kernel32OffersTheLanguageFunctions) {
   EXPECT_EQ(LoadLibraryW(u"user32.dll"), nullptr);
   HMODULE kernel = LoadLibraryW(u"KERNEL32.DLL");
   ASSERT_NE(kernel, nullptr);
-  auto uiLanguage = reinterpret_cast<LANGID (*)()>(GetProcAddress(kernel, "GetUserDefaultUILanguage"));
+  auto uiLanguage =
+      reinterpret_cast<LANGID (*)()>(GetProcAddress(kernel, "GetUserDefaultUILanguage"));
   ASSERT_NE(uiLanguage, nullptr);
   EXPECT_EQ(uiLanguage(), GetUserDefaultUILanguage());
   EXPECT_EQ(GetProcAddress(kernel, "NoSuchFunction"), nullptr);
