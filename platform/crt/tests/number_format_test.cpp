@@ -12,6 +12,18 @@
 
 namespace {
 
+// The conversions of the C library, with the exponent widened to three digits.
+std::string LibraryG(double value, int precision) {
+  char expected[64];
+  std::snprintf(expected, sizeof expected, "%.*g", precision, value);
+  std::string widened = expected;
+  std::size_t e = widened.find('e');
+  if (e != std::string::npos && widened.size() - (e + 2) < 3)
+    widened.insert(e + 2, 3 - (widened.size() - (e + 2)), '0');
+  return widened;
+}
+
+
 struct GCase {
   double value;
   int precision;
@@ -68,28 +80,11 @@ TEST(FormatG, MatchesTheCLibraryApartFromTheExponentWidth) {
     std::memcpy(&value, &bits, sizeof value);
     if (!std::isfinite(value)) continue;
     for (int precision : {6, 15}) {
-      char expected[64];
-      std::snprintf(expected, sizeof expected, "%.*g", precision, value);
-      std::string widened = expected;
-      std::size_t e = widened.find('e');
-      if (e != std::string::npos && widened.size() - (e + 2) < 3)
-        widened.insert(e + 2, 3 - (widened.size() - (e + 2)), '0');
       char buffer[crt::kFormatGBufferSize];
       crt::FormatG(value, precision, buffer);
-      ASSERT_EQ(widened, buffer) << "bits " << bits;
+      ASSERT_EQ(LibraryG(value, precision), buffer) << "bits " << bits;
     }
   }
-}
-
-// The conversions of the C library, with the exponent widened to three digits.
-std::string LibraryG(double value, int precision) {
-  char expected[64];
-  std::snprintf(expected, sizeof expected, "%.*g", precision, value);
-  std::string widened = expected;
-  std::size_t e = widened.find('e');
-  if (e != std::string::npos && widened.size() - (e + 2) < 3)
-    widened.insert(e + 2, 3 - (widened.size() - (e + 2)), '0');
-  return widened;
 }
 
 TEST(FormatG, MatchesTheCLibraryAtEveryPrecisionOverTheUsualRange) {
@@ -114,15 +109,9 @@ TEST(FormatG, MatchesTheCLibraryOnShortAndHalfwayDecimals) {
     double value = (i % 2 ? mantissa(random) : mantissa(random) / 100 * 100 + 50) *
                    std::pow(10.0, exponent(random));
     for (int precision : {1, 6, 15}) {
-      char expected[64];
-      std::snprintf(expected, sizeof expected, "%.*g", precision, value);
-      std::string widened = expected;
-      std::size_t e = widened.find('e');
-      if (e != std::string::npos && widened.size() - (e + 2) < 3)
-        widened.insert(e + 2, 3 - (widened.size() - (e + 2)), '0');
       char buffer[crt::kFormatGBufferSize];
       crt::FormatG(value, precision, buffer);
-      ASSERT_EQ(widened, buffer) << value << " at precision " << precision;
+      ASSERT_EQ(LibraryG(value, precision), buffer) << value << " at precision " << precision;
     }
   }
 }
