@@ -7,6 +7,19 @@ namespace {
 constexpr char kGroup[] = "voxlet";
 constexpr char kDefaultContents[] = "[voxlet]\nvoice=\nvolume=100\nrate=0\n";
 
+// The integer of key, or fallback when it is missing, no integer or outside
+// lowest..highest. The voice refuses such a value anyway, but the volume
+// goes to it as a 16-bit number, so 65546 would turn into 10.
+int ReadInteger(GKeyFile* file, const char* key, int lowest, int highest, int fallback) {
+  GError* error = nullptr;
+  int value = g_key_file_get_integer(file, kGroup, key, &error);
+  if (error != nullptr) {
+    g_error_free(error);
+    return fallback;
+  }
+  return value >= lowest && value <= highest ? value : fallback;
+}
+
 }  // namespace
 
 char* ConfigFilePath() {
@@ -32,20 +45,8 @@ Settings ReadSettingsFile(const char* path) {
     settings.voice = voice;
     g_free(voice);
   }
-  GError* error = nullptr;
-  int volume = g_key_file_get_integer(file, kGroup, "volume", &error);
-  if (error != nullptr) {
-    g_error_free(error);
-    error = nullptr;
-  } else {
-    settings.volume = volume;
-  }
-  int rate = g_key_file_get_integer(file, kGroup, "rate", &error);
-  if (error != nullptr) {
-    g_error_free(error);
-  } else {
-    settings.rate = rate;
-  }
+  settings.volume = ReadInteger(file, "volume", 0, 100, settings.volume);
+  settings.rate = ReadInteger(file, "rate", -10, 10, settings.rate);
   g_key_file_free(file);
   return settings;
 }
