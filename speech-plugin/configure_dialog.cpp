@@ -9,6 +9,7 @@
 #include "platform/vocabox/plugin_records.h"
 #include "platform/win32/codepage.h"
 #include "speech-plugin/plugin.h"
+#include "speech-plugin/settings.h"
 #include "speech-plugin/speech.h"
 
 namespace {

@@ -11,11 +11,10 @@
 #include "platform/win32/registry.h"
 #include "platform/win32/system_info.h"
 #include "speech-plugin/plugin.h"
+#include "speech-plugin/settings.h"
 
 namespace {
 
-constexpr char kGroup[] = "voxlet";
-constexpr char kDefaultContents[] = "[voxlet]\nvoice=\nvolume=100\nrate=0\n";
 constexpr DWORD kSpeakFlags = SPF_ASYNC | SPF_PURGEBEFORESPEAK | SPF_IS_NOT_XML;  // 19
 
 template <class Interface>
@@ -107,54 +106,6 @@ bool StartSpeech(TtsPluginRecord* record) {
   record->name = gettext("SAPI TTS");
   g_print("%s", gettext("SAPI tts plug-in loaded.\n"));
   return false;
-}
-
-char* ConfigFilePath() {
-  return g_build_filename(g_get_user_config_dir(), "Vocabox", "voxlet.cfg", nullptr);
-}
-
-Settings ReadSettings() {
-  gchar* path = ConfigFilePath();
-  if (!g_file_test(path, G_FILE_TEST_EXISTS)) {
-    g_file_set_contents(path, kDefaultContents, -1, nullptr);
-  }
-  GKeyFile* file = g_key_file_new();
-  g_key_file_load_from_file(file, path, G_KEY_FILE_NONE, nullptr);
-  g_free(path);
-
-  Settings settings;
-  if (gchar* voice = g_key_file_get_string(file, kGroup, "voice", nullptr)) {
-    settings.voice = voice;
-    g_free(voice);
-  }
-  GError* error = nullptr;
-  int volume = g_key_file_get_integer(file, kGroup, "volume", &error);
-  if (error != nullptr) {
-    g_error_free(error);
-    error = nullptr;
-  } else {
-    settings.volume = volume;
-  }
-  int rate = g_key_file_get_integer(file, kGroup, "rate", &error);
-  if (error != nullptr) {
-    g_error_free(error);
-  } else {
-    settings.rate = rate;
-  }
-  g_key_file_free(file);
-  return settings;
-}
-
-char* FormatDialogSettings(const char* voiceUtf8, int volume, int rate) {
-  // GLib's own writer escapes the text exactly as its reader unescapes it.
-  GKeyFile* escaper = g_key_file_new();
-  g_key_file_set_string(escaper, kGroup, "voice", voiceUtf8);
-  gchar* escaped = g_key_file_get_value(escaper, kGroup, "voice", nullptr);
-  g_key_file_free(escaper);
-  gchar* contents =
-      g_strdup_printf("[voxlet]\nvoice=%s\nvolume=%d\nrate=%d\n", escaped, volume, rate);
-  g_free(escaped);
-  return contents;
 }
 
 void SpeakText(const char* utf8Text) {

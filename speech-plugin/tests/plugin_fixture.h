@@ -7,6 +7,7 @@
 // The platform's constants before GLib's TRUE and FALSE macros.
 // clang-format off
 #include "speech-plugin/plugin.h"
+#include "speech-plugin/settings.h"
 #include "speech-plugin/speech.h"
 // clang-format on
 

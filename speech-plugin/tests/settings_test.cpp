@@ -61,6 +61,8 @@ TEST_F(SettingsTest, UnreadableValuesFallBackToTheirDefaults) {
       {"malformed voice", "[voxlet]\nvoice=\\\\\\\\\\\\\nrate=0\n"},
       {"out of range", "[voxlet]\nvolume=500\nrate=-11\n"},
       {"negative volume", "[voxlet]\nvolume=-1\nrate=11\n"},
+      {"volume past 16 bits", "[voxlet]\nvolume=65546\nrate=0\n"},
+      {"negative volume past 16 bits", "[voxlet]\nvolume=-65486\nrate=0\n"},
       {"huge", "[voxlet]\nvoice=" + std::string(8 << 20, 'x') + "\nvolume=100\n"},
   };
   for (const Case& c : cases) {
@@ -71,6 +73,34 @@ TEST_F(SettingsTest, UnreadableValuesFallBackToTheirDefaults) {
     EXPECT_EQ(ReadFile(configFile_), c.contents);  // reading never rewrites it
     vocabox_plugin_exit();
     started_ = false;
+  }
+}
+
+TEST_F(SettingsTest, VolumeAndRateAreReadWithinTheirRanges) {
+  struct Case {
+    const char* volume;
+    const char* rate;
+    int expectedVolume;
+    int expectedRate;
+  };
+  const Case cases[] = {
+      {"0", "-10", 0, -10},
+      {"100", "10", 100, 10},
+      {"37", "-2", 37, -2},
+      {"abc", "x1", 100, 0},
+      {"", "", 100, 0},
+      {"101", "11", 100, 0},
+      {"-1", "-11", 100, 0},
+      {"65546", "65536", 100, 0},
+      {"-65486", "-2147483648", 100, 0},
+      {"99999999999", "4294967297", 100, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.volume) + " " + c.rate);
+    WriteFile(configFile_, std::string("[voxlet]\nvolume=") + c.volume + "\nrate=" + c.rate + "\n");
+    Settings settings = ReadSettingsFile(configFile_.c_str());
+    EXPECT_EQ(settings.volume, c.expectedVolume);
+    EXPECT_EQ(settings.rate, c.expectedRate);
   }
 }
 

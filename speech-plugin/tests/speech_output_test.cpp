@@ -44,6 +44,17 @@ TEST_F(SpeechOutputTest, ANewWordCutsThePreviousOneShort) {
   EXPECT_GT(heard[1].VoicedSeconds(), 0.2);
 }
 
+TEST_F(SpeechOutputTest, MarkupCharactersAreSpokenAsTheyStand) {
+  Start();
+  // Read as markup, "<b>" would vanish and "&" would break the text; spoken
+  // literally, both add words ("less than b greater than and").
+  tts_.speak("<b> & c");
+  double literal = Heard().back().VoicedSeconds();
+  tts_.speak("b c");
+  double plain = Heard().back().VoicedSeconds();
+  EXPECT_GT(literal, plain + 0.5);
+}
+
 TEST_F(SpeechOutputTest, OddTextsAreSpokenOrIgnoredWithoutHarm) {
   Start();
   tts_.speak("");

@@ -27,7 +27,11 @@ TEST_F(UiLanguageTest, EveryBranchOfTheSystemQuery) {
   const std::u16string international = u".DEFAULT\\Control Panel\\International";
 
   win32::SetReportedVersion({VER_PLATFORM_WIN32_NT, 10, 0, 19045});
+  // What the older systems would read is there, and not looked at.
+  win32::SetRegistryValue(HKEY_USERS, resourceLocale, u"", u"00000804");
+  win32::SetRegistryValue(HKEY_USERS, international, u"Locale", u"00000411");
   EXPECT_EQ(UserUiLanguage(), 0x407);  // the kernel's interface language
+  win32::ResetRegistry();
   win32::HideExport("GetUserDefaultUILanguage");
   EXPECT_EQ(UserUiLanguage(), 0x407);  // missing function: the user's language
   win32::ResetModules();

@@ -28,15 +28,17 @@ class HostTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(home_); }
 
   // Runs the built host with a configuration and WAV folder of the test's own.
-  HostRun Host(const std::string& arguments, const std::string& input = "") {
+  HostRun Host(const std::string& arguments, const std::string& input = "",
+               const std::string& language = "en") {
     fs::path host = fs::read_symlink("/proc/self/exe").parent_path() / "vocabox-host";
     fs::path stdinFile = home_ / "stdin";
     FILE* in = std::fopen(stdinFile.c_str(), "w");
     std::fputs(input.c_str(), in);
     std::fclose(in);
     std::string command = "XDG_CONFIG_HOME='" + home_.string() + "' SAPI_WAV_DIR='" +
-                          (home_ / "wav").string() + "' LANGUAGE=en '" + host.string() + "' " +
-                          arguments + " <'" + stdinFile.string() + "' 2>&1";
+                          (home_ / "wav").string() + "' LC_ALL=C.UTF-8 LANGUAGE=" + language +
+                          " '" + host.string() + "' " + arguments + " <'" + stdinFile.string() +
+                          "' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     char buffer[4096];
@@ -57,6 +59,16 @@ TEST_F(HostTest, InfoPrintsTheLoadedNoticeNameAndInformationText) {
       0u)
       << run.output;
   EXPECT_TRUE(fs::exists(home_ / "Vocabox" / "voxlet.cfg"));
+}
+
+TEST_F(HostTest, AChineseUserReadsThePluginInChinese) {
+  HostRun run = Host("info", "", "zh_CN");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.output.rfind("SAPI 语音合成插件已加载。\nSAPI 语音合成\n"
+                             "<plugin_info><name>SAPI 语音合成</name>",
+                             0),
+            0u)
+      << run.output;
 }
 
 TEST_F(HostTest, SpeakSaysEachWordToItsEnd) {

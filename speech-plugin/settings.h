@@ -1,0 +1,29 @@
+// The settings file: <user configuration directory>/Vocabox/voxlet.cfg, a
+// key file with the group "voxlet" and the keys "voice", "volume" and
+// "rate". Plain GLib, free of the voice and of GTK+.
+#ifndef SPEECH_PLUGIN_SETTINGS_H
+#define SPEECH_PLUGIN_SETTINGS_H
+
+#include <optional>
+#include <string>
+
+struct Settings {
+  std::optional<std::string> voice;  // UTF-8 token identifier; empty: SAPI's default voice
+  int volume = 100;                  // 0 to 100
+  int rate = 0;                      // -10 to 10
+};
+
+// <user configuration directory>/Vocabox/voxlet.cfg, to be freed with g_free.
+char* ConfigFilePath();
+// Creates the file with the default contents when there is none, then
+// reads it; whatever cannot be read falls back to its default.
+Settings ReadSettings();
+// Reads the settings file at path; whatever cannot be read, and a volume or
+// rate outside 0..100 or -10..10, falls back to its default, and a file that
+// cannot be read at all gives the defaults.
+Settings ReadSettingsFile(const char* path);
+// The file's contents as the dialog writes them; the identifier in key-file
+// string syntax, so that reading gives it back unchanged. Freed with g_free.
+char* FormatDialogSettings(const char* voiceUtf8, int volume, int rate);
+
+#endif  // SPEECH_PLUGIN_SETTINGS_H
