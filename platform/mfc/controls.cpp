@@ -196,6 +196,7 @@ const std::vector<QPixmap>* CImageList::images() const { return &m_images; }
 
 int CImageList::GetImageCount() const { return static_cast<int>(m_images.size()); }
 
+CImageList::CImageList() = default;
 CImageList::~CImageList() = default;
 
 BOOL CToolTipCtrl::Create(CWnd* owner, DWORD style) {

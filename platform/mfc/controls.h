@@ -183,7 +183,7 @@ class CRichEditCtrl : public CWnd {
 // A list of equally sized images cut from bitmaps.
 class CImageList {
  public:
-  CImageList() = default;
+  CImageList();
   CImageList(const CImageList&) = delete;
   CImageList& operator=(const CImageList&) = delete;
   BOOL Create(int cx, int cy, UINT flags, int initial, int grow);

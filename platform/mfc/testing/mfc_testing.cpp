@@ -118,7 +118,10 @@ void ShowAndActivate(CWnd* window) {
   Process();
 }
 
-void PressKey(UINT virtualKey, Qt::KeyboardModifiers modifiers, CWnd* target) {
+void PressKey(UINT virtualKey, UINT keys, CWnd* target) {
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+  if (keys & MK_SHIFT) modifiers |= Qt::ShiftModifier;
+  if (keys & MK_CONTROL) modifiers |= Qt::ControlModifier;
   QWidget* widget = KeyTarget(target);
   if (!widget) return;
   int key = qtKeyFor(virtualKey);
@@ -209,6 +212,10 @@ int FocusId() {
   return focus ? focus->GetDlgCtrlID() : 0;
 }
 
-QImage Grab(CWnd* window) { return window->m_hWnd->widget()->grab().toImage(); }
+COLORREF PixelAt(CWnd* window, CPoint at) {
+  QWidget* widget = window->m_hWnd->widget();
+  QColor c = widget->grab(QRect(at.x, at.y, 1, 1)).toImage().pixelColor(0, 0);
+  return RGB(static_cast<BYTE>(c.red()), static_cast<BYTE>(c.green()), static_cast<BYTE>(c.blue()));
+}
 
 }  // namespace mfc::testing

@@ -6,7 +6,6 @@
 #ifndef PLATFORM_MFC_TESTING_MFC_TESTING_H
 #define PLATFORM_MFC_TESTING_MFC_TESTING_H
 
-#include <QImage>
 #include <deque>
 #include <vector>
 
@@ -69,8 +68,9 @@ class ShellRecorder : public ShellSeam {
 // Shows a top-level window and makes it the active one, so it has the focus.
 void ShowAndActivate(CWnd* window);
 
-// Keys go to the focused control (or to target when given).
-void PressKey(UINT virtualKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier, CWnd* target = nullptr);
+// Keys go to the focused control (or to target when given); modifiers are
+// MK_SHIFT and MK_CONTROL.
+void PressKey(UINT virtualKey, UINT modifiers = 0, CWnd* target = nullptr);
 void TypeText(const char* gbk, CWnd* target = nullptr);
 
 // Mouse actions at a client point of the control (its centre by default).
@@ -87,8 +87,8 @@ CString WindowText(CWnd* window);
 CString ItemText(CWnd* dialog, int id);
 int FocusId();
 
-// The window as it is painted now.
-QImage Grab(CWnd* window);
+// The colour of a client pixel of the window as it is painted now.
+COLORREF PixelAt(CWnd* window, CPoint at);
 
 }  // namespace mfc::testing
 

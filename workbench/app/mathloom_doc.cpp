@@ -1,0 +1,5 @@
+#include "workbench/app/mathloom_doc.h"
+
+IMPLEMENT_DYNCREATE(CMathloomDoc, CDocument)
+
+BOOL CMathloomDoc::OnNewDocument() { return CDocument::OnNewDocument(); }
