@@ -49,6 +49,8 @@ class CDialog : public CWnd {
 
  protected:
   BOOL CreateFromTemplate(UINT templateId, CWnd* parent, bool modal);
+  // WM_INITDIALOG: the template's initial list items, then OnInitDialog.
+  afx_msg LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
 
  private:
   bool m_modal = false;
