@@ -52,13 +52,15 @@ bool Run(const std::string& program, const std::vector<std::string>& args) {
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
   pid_t pid = 0;
-  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return false;
+  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0)
+    return false;
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void TimeStarts(benchmark::State& state, const std::string& program, const std::vector<std::string>& args) {
+void TimeStarts(benchmark::State& state, const std::string& program,
+                const std::vector<std::string>& args) {
   if (access(program.c_str(), X_OK) != 0) {
     state.SkipWithError(("not built: " + program).c_str());
     return;

@@ -41,9 +41,15 @@ constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
   return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) |
          (static_cast<COLORREF>(b) << 16);
 }
-constexpr BYTE GetRValue(COLORREF c) { return static_cast<BYTE>(c & 0xFF); }
-constexpr BYTE GetGValue(COLORREF c) { return static_cast<BYTE>((c >> 8) & 0xFF); }
-constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF); }
+constexpr BYTE GetRValue(COLORREF c) {
+  return static_cast<BYTE>(c & 0xFF);
+}
+constexpr BYTE GetGValue(COLORREF c) {
+  return static_cast<BYTE>((c >> 8) & 0xFF);
+}
+constexpr BYTE GetBValue(COLORREF c) {
+  return static_cast<BYTE>((c >> 16) & 0xFF);
+}
 
 // A resource identifier given as a number, as MAKEINTRESOURCE does.
 inline LPCSTR MAKEINTRESOURCE(UINT id) {
@@ -107,7 +113,9 @@ class CRect : public RECT {
   operator LPCRECT() const { return this; }
 };
 
-inline BOOL PtInRect(const RECT* r, POINT p) { return CRect(*r).PtInRect(p); }
+inline BOOL PtInRect(const RECT* r, POINT p) {
+  return CRect(*r).PtInRect(p);
+}
 
 struct MSG {
   HWND hwnd;

@@ -65,14 +65,17 @@ BOOL CView::OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) {
   return m_pDocument && m_pDocument->OnCmdMsg(id, code, extra, handlerInfo);
 }
 
-void CView::PostNcDestroy() { delete this; }
+void CView::PostNcDestroy() {
+  delete this;
+}
 
 void CScrollView::SetScrollSizes(int mapMode, SIZE total, const SIZE& page, const SIZE& line) {
   m_nMapMode = mapMode;
   m_totalLog = CSize(total.cx, total.cy);
   // The defaults are a tenth of the total for a page and a hundredth for a line.
   m_pageDev = page.cx || page.cy ? CSize(page.cx, page.cy) : CSize(total.cx / 10, total.cy / 10);
-  m_lineDev = line.cx || line.cy ? CSize(line.cx, line.cy) : CSize(m_pageDev.cx / 10, m_pageDev.cy / 10);
+  m_lineDev =
+      line.cx || line.cy ? CSize(line.cx, line.cy) : CSize(m_pageDev.cx / 10, m_pageDev.cy / 10);
 }
 
 // ---- frame -----------------------------------------------------------------------
@@ -116,7 +119,8 @@ BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* context) {
 CWnd* CFrameWnd::CreateView(CCreateContext* context, UINT id) {
   auto* view = dynamic_cast<CView*>(context->m_pNewViewClass->CreateObject());
   if (!view) return nullptr;
-  if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 0, 0), this, id, context)) {
+  if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 0, 0), this,
+                    id, context)) {
     return nullptr;  // a failed creation deleted the view with its window
   }
   m_pViewActive = view;
@@ -164,7 +168,9 @@ BOOL CFrameWnd::OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) {
   return AfxGetApp() && AfxGetApp()->OnCmdMsg(id, code, extra, handlerInfo);
 }
 
-void CFrameWnd::OnClose() { DestroyWindow(); }
+void CFrameWnd::OnClose() {
+  DestroyWindow();
+}
 
 void CFrameWnd::OnDestroy() {
   Default();
@@ -180,7 +186,10 @@ void CFrameWnd::PostNcDestroy() {
 
 CDocTemplate::CDocTemplate(UINT resourceId, const CRuntimeClass* documentClass,
                            const CRuntimeClass* frameClass, const CRuntimeClass* viewClass)
-    : m_nIDResource(resourceId), m_pDocClass(documentClass), m_pFrameClass(frameClass), m_pViewClass(viewClass) {
+    : m_nIDResource(resourceId),
+      m_pDocClass(documentClass),
+      m_pFrameClass(frameClass),
+      m_pViewClass(viewClass) {
   AfxLoadString(resourceId, m_strDocStrings);
 }
 
@@ -188,7 +197,9 @@ BOOL CDocTemplate::GetDocString(CString& text, DocStringIndex index) const {
   return AfxExtractSubString(text, m_strDocStrings, static_cast<int>(index));
 }
 
-CSingleDocTemplate::~CSingleDocTemplate() { delete m_pOnlyDoc; }
+CSingleDocTemplate::~CSingleDocTemplate() {
+  delete m_pOnlyDoc;
+}
 
 CDocument* CSingleDocTemplate::OpenDocumentFile(LPCSTR path, BOOL makeVisible) {
   if (m_pOnlyDoc) {
@@ -232,14 +243,18 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCSTR path, BOOL makeVisible) {
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
 END_MESSAGE_MAP()
 
-CWinApp::CWinApp(LPCSTR appName) : m_strAppName(appName ? appName : "") { theApplication = this; }
+CWinApp::CWinApp(LPCSTR appName) : m_strAppName(appName ? appName : "") {
+  theApplication = this;
+}
 
 CWinApp::~CWinApp() {
   for (CDocTemplate* t : m_templates) delete t;
   if (theApplication == this) theApplication = nullptr;
 }
 
-BOOL CWinApp::InitInstance() { return TRUE; }
+BOOL CWinApp::InitInstance() {
+  return TRUE;
+}
 
 int CWinApp::Run() {
   int code = QCoreApplication::exec();
@@ -248,9 +263,13 @@ int CWinApp::Run() {
   return exit ? exit : code;
 }
 
-int CWinApp::ExitInstance() { return 0; }
+int CWinApp::ExitInstance() {
+  return 0;
+}
 
-void CWinApp::AddDocTemplate(CDocTemplate* docTemplate) { m_templates.push_back(docTemplate); }
+void CWinApp::AddDocTemplate(CDocTemplate* docTemplate) {
+  m_templates.push_back(docTemplate);
+}
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& info) {
   info.m_nShellCommand = CCommandLineInfo::FileNew;
@@ -264,16 +283,24 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& info) {
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
   if (m_templates.empty()) return FALSE;
   if (info.m_nShellCommand == CCommandLineInfo::FileNothing) return TRUE;
-  const char* path = info.m_nShellCommand == CCommandLineInfo::FileOpen ? info.m_strFileName.str().c_str() : nullptr;
+  const char* path = info.m_nShellCommand == CCommandLineInfo::FileOpen
+                         ? info.m_strFileName.str().c_str()
+                         : nullptr;
   return m_templates.front()->OpenDocumentFile(path) != nullptr;
 }
 
-void CWinApp::SetRegistryKey(LPCSTR key) { m_strRegistryKey = key; }
+void CWinApp::SetRegistryKey(LPCSTR key) {
+  m_strRegistryKey = key;
+}
 
 void CWinApp::LoadStdProfileSettings(UINT) {}
 
-HCURSOR CWinApp::LoadCursor(UINT id) const { return ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(id)); }
-HICON CWinApp::LoadIcon(UINT id) const { return ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(id)); }
+HCURSOR CWinApp::LoadCursor(UINT id) const {
+  return ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(id));
+}
+HICON CWinApp::LoadIcon(UINT id) const {
+  return ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(id));
+}
 
 void CWinApp::OnFileNew() {
   if (!m_templates.empty()) m_templates.front()->OpenDocumentFile(nullptr);
@@ -284,22 +311,32 @@ void CWinApp::OnFileOpen() {
   request.open = true;
   request.flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
   CString path;
-  if (!m_templates.empty() && mfc::FileDialogs().Choose(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, request, &path)) {
+  if (!m_templates.empty() &&
+      mfc::FileDialogs().Choose(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, request, &path)) {
     m_templates.front()->OpenDocumentFile(path);
   }
 }
 
-CWinApp* AfxGetApp() { return theApplication; }
-CWnd* AfxGetMainWnd() { return theApplication ? theApplication->m_pMainWnd : nullptr; }
+CWinApp* AfxGetApp() {
+  return theApplication;
+}
+CWnd* AfxGetMainWnd() {
+  return theApplication ? theApplication->m_pMainWnd : nullptr;
+}
 
 LPCSTR AfxGetAppName() {
-  if (theApplication && !theApplication->m_strAppName.IsEmpty()) return theApplication->m_strAppName;
+  if (theApplication && !theApplication->m_strAppName.IsEmpty())
+    return theApplication->m_strAppName;
   const char* title = mfc::res::FindString(AFX_IDS_APP_TITLE);
   return title ? title : "";
 }
 
-HINSTANCE AfxGetInstanceHandle() { return &moduleInstance; }
-HINSTANCE AfxGetResourceHandle() { return &moduleInstance; }
+HINSTANCE AfxGetInstanceHandle() {
+  return &moduleInstance;
+}
+HINSTANCE AfxGetResourceHandle() {
+  return &moduleInstance;
+}
 
 int AfxMessageBox(LPCSTR text, UINT type, UINT) {
   CWnd* main = AfxGetMainWnd();
@@ -313,9 +350,15 @@ int AfxMessageBox(UINT stringId, UINT type, UINT helpId) {
   return AfxMessageBox(text, type, helpId);
 }
 
-BOOL AfxSocketInit() { return TRUE; }
-BOOL AfxInitRichEdit() { return TRUE; }
-BOOL AfxInitRichEdit2() { return TRUE; }
+BOOL AfxSocketInit() {
+  return TRUE;
+}
+BOOL AfxInitRichEdit() {
+  return TRUE;
+}
+BOOL AfxInitRichEdit2() {
+  return TRUE;
+}
 
 BOOL AfxLoadString(UINT id, CString& text) {
   const char* found = mfc::res::FindString(id);
@@ -340,7 +383,9 @@ BOOL AfxExtractSubString(CString& field, LPCSTR fullString, int index, char sepa
 
 namespace {
 
-void QuitAfterFirstPaint() { QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit); }
+void QuitAfterFirstPaint() {
+  QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+}
 
 }  // namespace
 
@@ -348,7 +393,8 @@ int AfxWinMain(int argc, char** argv) {
   static int qtArgc = argc;
   mfc::native::EnsureApplication(qtArgc, argv);
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--quit-after-first-paint") == 0) mfc::native::SetFirstPaintHook(&QuitAfterFirstPaint);
+    if (std::strcmp(argv[i], "--quit-after-first-paint") == 0)
+      mfc::native::SetFirstPaintHook(&QuitAfterFirstPaint);
   }
   CWinApp* app = AfxGetApp();
   if (!app) return 1;

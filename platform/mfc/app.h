@@ -61,7 +61,8 @@ class CScrollView : public CView {
  public:
   // The logical size of what the view shows; the view is never smaller
   // than the pages it hosts, so it keeps the sizes without scrolling.
-  void SetScrollSizes(int mapMode, SIZE total, const SIZE& page = CSize(0, 0), const SIZE& line = CSize(0, 0));
+  void SetScrollSizes(int mapMode, SIZE total, const SIZE& page = CSize(0, 0),
+                      const SIZE& line = CSize(0, 0));
   CSize GetTotalSize() const { return m_totalLog; }
   int GetMapMode() const { return m_nMapMode; }
 
@@ -112,7 +113,15 @@ class CFrameWnd : public CWnd {
 
 class CDocTemplate : public CCmdTarget {
  public:
-  enum DocStringIndex { windowTitle, docName, fileNewName, filterName, filterExt, regFileTypeId, regFileTypeName };
+  enum DocStringIndex {
+    windowTitle,
+    docName,
+    fileNewName,
+    filterName,
+    filterExt,
+    regFileTypeId,
+    regFileTypeName
+  };
   CDocTemplate(UINT resourceId, const CRuntimeClass* documentClass, const CRuntimeClass* frameClass,
                const CRuntimeClass* viewClass);
   // The field of document string of the template's identifier.

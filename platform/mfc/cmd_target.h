@@ -18,13 +18,15 @@ class CObject {
   virtual ~CObject() = default;
 };
 
-#define DECLARE_DYNCREATE(theClass)         \
- public:                                    \
+#define DECLARE_DYNCREATE(theClass)           \
+ public:                                      \
   static const CRuntimeClass class##theClass; \
   static CObject* CreateObject();
 
-#define IMPLEMENT_DYNCREATE(theClass, baseClass)         \
-  CObject* theClass::CreateObject() { return new theClass; } \
+#define IMPLEMENT_DYNCREATE(theClass, baseClass) \
+  CObject* theClass::CreateObject() {            \
+    return new theClass;                         \
+  }                                              \
   const CRuntimeClass theClass::class##theClass = {#theClass, &theClass::CreateObject};
 
 #define RUNTIME_CLASS(theClass) (&theClass::class##theClass)

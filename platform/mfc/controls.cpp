@@ -16,11 +16,13 @@ constexpr UINT STM_SETIMAGE = 0x0172;
 }
 
 HBITMAP CStatic::SetBitmap(HBITMAP bitmap) {
-  return reinterpret_cast<HBITMAP>(SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
+  return reinterpret_cast<HBITMAP>(
+      SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
 }
 
 HICON CStatic::SetIcon(HICON icon) {
-  return reinterpret_cast<HICON>(SendMessage(STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon)));
+  return reinterpret_cast<HICON>(
+      SendMessage(STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon)));
 }
 
 BOOL CBitmapButton::LoadBitmaps(UINT up, UINT down, UINT focus, UINT disabled) {
@@ -42,9 +44,12 @@ void CBitmapButton::SizeToContent() {
 
 void CBitmapButton::DrawItem(LPDRAWITEMSTRUCT item) {
   CBitmap* bitmap = &m_bitmap;
-  if ((item->itemState & ODS_SELECTED) && m_bitmapSel.m_hObject) bitmap = &m_bitmapSel;
-  else if ((item->itemState & ODS_FOCUS) && m_bitmapFocus.m_hObject) bitmap = &m_bitmapFocus;
-  else if ((item->itemState & ODS_DISABLED) && m_bitmapDisabled.m_hObject) bitmap = &m_bitmapDisabled;
+  if ((item->itemState & ODS_SELECTED) && m_bitmapSel.m_hObject)
+    bitmap = &m_bitmapSel;
+  else if ((item->itemState & ODS_FOCUS) && m_bitmapFocus.m_hObject)
+    bitmap = &m_bitmapFocus;
+  else if ((item->itemState & ODS_DISABLED) && m_bitmapDisabled.m_hObject)
+    bitmap = &m_bitmapDisabled;
   CDC memory;
   memory.CreateCompatibleDC(item->pDC);
   memory.SelectObject(bitmap);
@@ -103,12 +108,14 @@ void CSpinButtonCtrl::GetRange(int& lower, int& upper) const {
 
 int CListCtrl::InsertColumn(int column, LPCSTR heading, int format, int width, int subItem) {
   LVCOLUMN c{};
-  c.mask = LVCF_FMT | LVCF_TEXT | (width >= 0 ? LVCF_WIDTH : 0u) | (subItem >= 0 ? LVCF_SUBITEM : 0u);
+  c.mask =
+      LVCF_FMT | LVCF_TEXT | (width >= 0 ? LVCF_WIDTH : 0u) | (subItem >= 0 ? LVCF_SUBITEM : 0u);
   c.fmt = format;
   c.cx = width;
   c.pszText = const_cast<LPSTR>(heading);
   c.iSubItem = subItem;
-  return static_cast<int>(SendMessage(LVM_INSERTCOLUMN, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&c)));
+  return static_cast<int>(
+      SendMessage(LVM_INSERTCOLUMN, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&c)));
 }
 
 int CListCtrl::InsertItem(int item, LPCSTR text) {
@@ -123,7 +130,8 @@ BOOL CListCtrl::SetItemText(int item, int subItem, LPCSTR text) {
   LVITEM i{};
   i.iSubItem = subItem;
   i.pszText = const_cast<LPSTR>(text);
-  return static_cast<BOOL>(SendMessage(LVM_SETITEMTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&i)));
+  return static_cast<BOOL>(
+      SendMessage(LVM_SETITEMTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&i)));
 }
 
 CString CListCtrl::GetItemText(int item, int subItem) const {
@@ -140,7 +148,8 @@ BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
   LVITEM i{};
   i.state = state;
   i.stateMask = mask;
-  return static_cast<BOOL>(SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&i)));
+  return static_cast<BOOL>(
+      SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&i)));
 }
 
 int CListCtrl::HitTest(CPoint point, UINT* flags) const {
@@ -183,7 +192,9 @@ int CImageList::Add(CBitmap* bitmap, CBitmap*) {
   return first;
 }
 
-int CImageList::Add(CBitmap* bitmap, COLORREF) { return Add(bitmap, static_cast<CBitmap*>(nullptr)); }
+int CImageList::Add(CBitmap* bitmap, COLORREF) {
+  return Add(bitmap, static_cast<CBitmap*>(nullptr));
+}
 
 BOOL CImageList::DeleteImageList() {
   bool had = m_created;
@@ -192,9 +203,13 @@ BOOL CImageList::DeleteImageList() {
   return had;
 }
 
-const std::vector<QPixmap>* CImageList::images() const { return &m_images; }
+const std::vector<QPixmap>* CImageList::images() const {
+  return &m_images;
+}
 
-int CImageList::GetImageCount() const { return static_cast<int>(m_images.size()); }
+int CImageList::GetImageCount() const {
+  return static_cast<int>(m_images.size());
+}
 
 CImageList::CImageList() = default;
 CImageList::~CImageList() = default;
@@ -251,7 +266,8 @@ BOOL CToolTipCtrl::GetCurrentTool(CString* text) const {
   TOOLINFO info{};
   char buffer[1024] = {};
   info.lpszText = buffer;
-  BOOL shown = static_cast<BOOL>(SendMessage(TTM_GETCURRENTTOOL, 0, reinterpret_cast<LPARAM>(&info)));
+  BOOL shown =
+      static_cast<BOOL>(SendMessage(TTM_GETCURRENTTOOL, 0, reinterpret_cast<LPARAM>(&info)));
   if (text) *text = shown ? CString(buffer) : CString();
   return shown;
 }
@@ -295,7 +311,9 @@ void CToolBar::SetImageList(CImageList* images) {
 }
 
 UINT CToolBar::GetItemID(int index) const {
-  return index >= 0 && index < static_cast<int>(m_commands.size()) ? m_commands[static_cast<size_t>(index)] : 0;
+  return index >= 0 && index < static_cast<int>(m_commands.size())
+             ? m_commands[static_cast<size_t>(index)]
+             : 0;
 }
 
 void CToolBar::GetItemRect(int index, LPRECT rect) const {
@@ -303,8 +321,8 @@ void CToolBar::GetItemRect(int index, LPRECT rect) const {
   SendMessage(TB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect));
 }
 
-CFileDialog::CFileDialog(BOOL open, LPCSTR defaultExtension, LPCSTR fileName, DWORD flags, LPCSTR filter,
-                         CWnd* parent)
+CFileDialog::CFileDialog(BOOL open, LPCSTR defaultExtension, LPCSTR fileName, DWORD flags,
+                         LPCSTR filter, CWnd* parent)
     : m_ofn{flags},
       m_open(open),
       m_defaultExtension(defaultExtension ? defaultExtension : ""),
@@ -320,7 +338,8 @@ INT_PTR CFileDialog::DoModal() {
   request.filter = m_filter;
   request.defaultExtension = m_defaultExtension;
   CWnd* owner = m_parent ? m_parent : AfxGetMainWnd();
-  return mfc::FileDialogs().Choose(owner ? owner->m_hWnd : nullptr, request, &m_path) ? IDOK : IDCANCEL;
+  return mfc::FileDialogs().Choose(owner ? owner->m_hWnd : nullptr, request, &m_path) ? IDOK
+                                                                                      : IDCANCEL;
 }
 
 CString CFileDialog::GetFileName() const {

@@ -40,7 +40,9 @@ class CBitmapButton : public CButton {
 class CEdit : public CWnd {
  public:
   void SetSel(int start, int end, BOOL noScroll = FALSE);
-  void SetSel(DWORD selection, BOOL noScroll = FALSE) { SetSel(LOWORD(selection), HIWORD(selection), noScroll); }
+  void SetSel(DWORD selection, BOOL noScroll = FALSE) {
+    SetSel(LOWORD(selection), HIWORD(selection), noScroll);
+  }
   DWORD GetSel() const { return static_cast<DWORD>(SendMessage(EM_GETSEL)); }
   void GetSel(int& start, int& end) const;
   void ReplaceSel(LPCSTR text, BOOL canUndo = FALSE);
@@ -51,17 +53,24 @@ class CEdit : public CWnd {
   void LimitText(int chars = 0) { SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(chars)); }
   void SetLimitText(UINT chars) { SendMessage(EM_SETLIMITTEXT, chars); }
   UINT GetLimitText() const { return static_cast<UINT>(SendMessage(EM_GETLIMITTEXT)); }
-  BOOL SetReadOnly(BOOL readOnly = TRUE) { return static_cast<BOOL>(SendMessage(EM_SETREADONLY, readOnly)); }
+  BOOL SetReadOnly(BOOL readOnly = TRUE) {
+    return static_cast<BOOL>(SendMessage(EM_SETREADONLY, readOnly));
+  }
   int GetLineCount() const { return static_cast<int>(SendMessage(EM_GETLINECOUNT)); }
-  int LineIndex(int line = -1) const { return static_cast<int>(SendMessage(EM_LINEINDEX, static_cast<WPARAM>(line))); }
+  int LineIndex(int line = -1) const {
+    return static_cast<int>(SendMessage(EM_LINEINDEX, static_cast<WPARAM>(line)));
+  }
   void ScrollCaret() { SendMessage(EM_SCROLLCARET); }
 };
 
 class CListBox : public CWnd {
  public:
-  int AddString(LPCSTR text) { return Int(SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text))); }
+  int AddString(LPCSTR text) {
+    return Int(SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
+  }
   int InsertString(int index, LPCSTR text) {
-    return Int(SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
+    return Int(
+        SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
   }
   int DeleteString(UINT index) { return Int(SendMessage(LB_DELETESTRING, index)); }
   void ResetContent() { SendMessage(LB_RESETCONTENT); }
@@ -69,21 +78,29 @@ class CListBox : public CWnd {
   int GetCurSel() const { return Int(SendMessage(LB_GETCURSEL)); }
   int SetCurSel(int index) { return Int(SendMessage(LB_SETCURSEL, static_cast<WPARAM>(index))); }
   int GetText(int index, LPSTR buffer) const {
-    return Int(SendMessage(LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer)));
+    return Int(
+        SendMessage(LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer)));
   }
   void GetText(int index, CString& text) const;
-  int GetTextLen(int index) const { return Int(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(index))); }
+  int GetTextLen(int index) const {
+    return Int(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(index)));
+  }
   int FindString(int start, LPCSTR prefix) const {
-    return Int(SendMessage(LB_FINDSTRING, static_cast<WPARAM>(start), reinterpret_cast<LPARAM>(prefix)));
+    return Int(
+        SendMessage(LB_FINDSTRING, static_cast<WPARAM>(start), reinterpret_cast<LPARAM>(prefix)));
   }
   int FindStringExact(int start, LPCSTR text) const {
-    return Int(SendMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(start), reinterpret_cast<LPARAM>(text)));
+    return Int(SendMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(start),
+                           reinterpret_cast<LPARAM>(text)));
   }
   int SelectString(int start, LPCSTR prefix) {
-    return Int(SendMessage(LB_SELECTSTRING, static_cast<WPARAM>(start), reinterpret_cast<LPARAM>(prefix)));
+    return Int(
+        SendMessage(LB_SELECTSTRING, static_cast<WPARAM>(start), reinterpret_cast<LPARAM>(prefix)));
   }
   int GetTopIndex() const { return Int(SendMessage(LB_GETTOPINDEX)); }
-  int SetTopIndex(int index) { return Int(SendMessage(LB_SETTOPINDEX, static_cast<WPARAM>(index))); }
+  int SetTopIndex(int index) {
+    return Int(SendMessage(LB_SETTOPINDEX, static_cast<WPARAM>(index)));
+  }
 
  private:
   static int Int(LRESULT r) { return static_cast<int>(r); }
@@ -91,9 +108,12 @@ class CListBox : public CWnd {
 
 class CComboBox : public CWnd {
  public:
-  int AddString(LPCSTR text) { return Int(SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text))); }
+  int AddString(LPCSTR text) {
+    return Int(SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
+  }
   int InsertString(int index, LPCSTR text) {
-    return Int(SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
+    return Int(
+        SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
   }
   int DeleteString(UINT index) { return Int(SendMessage(CB_DELETESTRING, index)); }
   void ResetContent() { SendMessage(CB_RESETCONTENT); }
@@ -101,18 +121,24 @@ class CComboBox : public CWnd {
   int GetCurSel() const { return Int(SendMessage(CB_GETCURSEL)); }
   int SetCurSel(int index) { return Int(SendMessage(CB_SETCURSEL, static_cast<WPARAM>(index))); }
   int GetLBText(int index, LPSTR buffer) const {
-    return Int(SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer)));
+    return Int(
+        SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer)));
   }
   void GetLBText(int index, CString& text) const;
-  int GetLBTextLen(int index) const { return Int(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(index))); }
+  int GetLBTextLen(int index) const {
+    return Int(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(index)));
+  }
   int FindString(int start, LPCSTR prefix) const {
-    return Int(SendMessage(CB_FINDSTRING, static_cast<WPARAM>(start), reinterpret_cast<LPARAM>(prefix)));
+    return Int(
+        SendMessage(CB_FINDSTRING, static_cast<WPARAM>(start), reinterpret_cast<LPARAM>(prefix)));
   }
   int FindStringExact(int start, LPCSTR text) const {
-    return Int(SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(start), reinterpret_cast<LPARAM>(text)));
+    return Int(SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(start),
+                           reinterpret_cast<LPARAM>(text)));
   }
   int SelectString(int start, LPCSTR prefix) {
-    return Int(SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(start), reinterpret_cast<LPARAM>(prefix)));
+    return Int(
+        SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(start), reinterpret_cast<LPARAM>(prefix)));
   }
 
  private:
@@ -126,7 +152,9 @@ class CSpinButtonCtrl : public CWnd {
   void SetRange(short lower, short upper) {
     SendMessage(UDM_SETRANGE, 0, MAKELPARAM(static_cast<WORD>(upper), static_cast<WORD>(lower)));
   }
-  void SetRange32(int lower, int upper) { SendMessage(UDM_SETRANGE32, static_cast<WPARAM>(lower), upper); }
+  void SetRange32(int lower, int upper) {
+    SendMessage(UDM_SETRANGE32, static_cast<WPARAM>(lower), upper);
+  }
   void GetRange(int& lower, int& upper) const;
   int SetPos(int position) {
     return static_cast<int>(SendMessage(UDM_SETPOS, 0, MAKELPARAM(static_cast<WORD>(position), 0)));
@@ -137,14 +165,20 @@ class CSpinButtonCtrl : public CWnd {
 class CListCtrl : public CWnd {
  public:
   DWORD SetExtendedStyle(DWORD style) {
-    return static_cast<DWORD>(SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, static_cast<LPARAM>(style)));
+    return static_cast<DWORD>(
+        SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, static_cast<LPARAM>(style)));
   }
-  DWORD GetExtendedStyle() const { return static_cast<DWORD>(SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE)); }
-  int InsertColumn(int column, LPCSTR heading, int format = LVCFMT_LEFT, int width = -1, int subItem = -1);
+  DWORD GetExtendedStyle() const {
+    return static_cast<DWORD>(SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE));
+  }
+  int InsertColumn(int column, LPCSTR heading, int format = LVCFMT_LEFT, int width = -1,
+                   int subItem = -1);
   int InsertItem(int item, LPCSTR text);
   BOOL SetItemText(int item, int subItem, LPCSTR text);
   CString GetItemText(int item, int subItem) const;
-  BOOL DeleteItem(int item) { return static_cast<BOOL>(SendMessage(LVM_DELETEITEM, static_cast<WPARAM>(item))); }
+  BOOL DeleteItem(int item) {
+    return static_cast<BOOL>(SendMessage(LVM_DELETEITEM, static_cast<WPARAM>(item)));
+  }
   BOOL DeleteAllItems() { return static_cast<BOOL>(SendMessage(LVM_DELETEALLITEMS)); }
   int GetItemCount() const { return static_cast<int>(SendMessage(LVM_GETITEMCOUNT)); }
   int GetNextItem(int item, int flags) const {
@@ -157,18 +191,22 @@ class CListCtrl : public CWnd {
 class CRichEditCtrl : public CWnd {
  public:
   BOOL SetDefaultCharFormat(CHARFORMAT& format) {
-    return static_cast<BOOL>(SendMessage(EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format)));
+    return static_cast<BOOL>(
+        SendMessage(EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format)));
   }
   DWORD GetDefaultCharFormat(CHARFORMAT& format) const {
     format.cbSize = sizeof(CHARFORMAT);
-    return static_cast<DWORD>(SendMessage(EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format)));
+    return static_cast<DWORD>(
+        SendMessage(EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format)));
   }
   BOOL SetSelectionCharFormat(CHARFORMAT& format) {
-    return static_cast<BOOL>(SendMessage(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format)));
+    return static_cast<BOOL>(
+        SendMessage(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format)));
   }
   DWORD GetSelectionCharFormat(CHARFORMAT& format) const {
     format.cbSize = sizeof(CHARFORMAT);
-    return static_cast<DWORD>(SendMessage(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format)));
+    return static_cast<DWORD>(
+        SendMessage(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format)));
   }
   void ReplaceSel(LPCSTR text, BOOL canUndo = FALSE) {
     SendMessage(EM_REPLACESEL, canUndo, reinterpret_cast<LPARAM>(text));
@@ -211,8 +249,12 @@ class CToolTipCtrl : public CWnd {
   void DelTool(CWnd* window, UINT_PTR toolId = 0);
   int GetToolCount() const { return static_cast<int>(SendMessage(TTM_GETTOOLCOUNT)); }
   void SetDelayTime(UINT which, int milliseconds);
-  int GetDelayTime(UINT which) const { return static_cast<int>(SendMessage(TTM_GETDELAYTIME, which)); }
-  int SetMaxTipWidth(int width) { return static_cast<int>(SendMessage(TTM_SETMAXTIPWIDTH, 0, width)); }
+  int GetDelayTime(UINT which) const {
+    return static_cast<int>(SendMessage(TTM_GETDELAYTIME, which));
+  }
+  int SetMaxTipWidth(int width) {
+    return static_cast<int>(SendMessage(TTM_SETMAXTIPWIDTH, 0, width));
+  }
   int GetMaxTipWidth() const { return static_cast<int>(SendMessage(TTM_GETMAXTIPWIDTH)); }
   void Activate(BOOL active) { SendMessage(TTM_ACTIVATE, active); }
   void RelayEvent(LPMSG msg) { SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(msg)); }

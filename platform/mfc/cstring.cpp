@@ -22,12 +22,18 @@ void ForEachSingleByte(std::string& text, Change change) {
   }
 }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char Lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+char Upper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 }  // namespace
 
-int CString::Compare(const char* other) const { return std::strcmp(text_.c_str(), other); }
+int CString::Compare(const char* other) const {
+  return std::strcmp(text_.c_str(), other);
+}
 
 int CString::CompareNoCase(const char* other) const {
   std::string a = text_, b = other;
@@ -45,7 +51,9 @@ CString CString::Right(int count) const {
   return CString(text_.substr(text_.size() - static_cast<size_t>(n)));
 }
 
-CString CString::Mid(int first) const { return Mid(first, GetLength()); }
+CString CString::Mid(int first) const {
+  return Mid(first, GetLength());
+}
 
 CString CString::Mid(int first, int count) const {
   first = std::clamp(first, 0, GetLength());
@@ -92,7 +100,9 @@ CString& CString::TrimRight() {
   return *this;
 }
 
-CString& CString::Trim() { return TrimRight().TrimLeft(); }
+CString& CString::Trim() {
+  return TrimRight().TrimLeft();
+}
 
 int CString::Replace(const char* old, const char* replacement) {
   std::string from = old;

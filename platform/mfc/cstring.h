@@ -43,9 +43,15 @@ class CString {
     text_ += c;
     return *this;
   }
-  friend CString operator+(const CString& a, const CString& b) { return CString(a.text_ + b.text_); }
-  friend CString operator+(const CString& a, const char* b) { return CString(a.text_ + (b ? b : "")); }
-  friend CString operator+(const char* a, const CString& b) { return CString((a ? a : "") + b.text_); }
+  friend CString operator+(const CString& a, const CString& b) {
+    return CString(a.text_ + b.text_);
+  }
+  friend CString operator+(const CString& a, const char* b) {
+    return CString(a.text_ + (b ? b : ""));
+  }
+  friend CString operator+(const char* a, const CString& b) {
+    return CString((a ? a : "") + b.text_);
+  }
   friend CString operator+(const CString& a, char b) { return CString(a.text_ + b); }
   friend bool operator==(const CString& a, const CString& b) { return a.text_ == b.text_; }
   friend bool operator==(const CString& a, const char* b) { return a.text_ == (b ? b : ""); }
@@ -87,6 +93,8 @@ class CString {
 };
 
 // True when byte is the first byte of a double-byte GBK character.
-inline bool IsGbkLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+inline bool IsGbkLeadByte(unsigned char byte) {
+  return byte >= 0x81 && byte <= 0xFE;
+}
 
 #endif  // PLATFORM_MFC_CSTRING_H

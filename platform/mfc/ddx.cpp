@@ -18,10 +18,13 @@ CString ControlText(HWND control) {
 }
 
 // The framework's prompts are kept in UTF-8 and shown in the program's code page.
-void Prompt(const char* utf8) { AfxMessageBox(win32::Utf8ToGbk(utf8).c_str(), MB_ICONEXCLAMATION); }
+void Prompt(const char* utf8) {
+  AfxMessageBox(win32::Utf8ToGbk(utf8).c_str(), MB_ICONEXCLAMATION);
+}
 
 template <typename Integer>
-void ExchangeInteger(CDataExchange* dx, int id, Integer& value, std::int64_t minimum, std::int64_t maximum) {
+void ExchangeInteger(CDataExchange* dx, int id, Integer& value, std::int64_t minimum,
+                     std::int64_t maximum) {
   HWND control = dx->PrepareEditCtrl(id);
   if (!control) return;
   if (dx->m_bSaveAndValidate) {
@@ -65,7 +68,8 @@ void CDataExchange::Fail() {
   if (m_bSaveAndValidate && m_idLastControl) {
     if (CWnd* control = m_pDlgWnd->GetDlgItem(m_idLastControl)) {
       control->SetFocus();
-      if (control->SendMessage(WM_GETDLGCODE) & DLGC_HASSETSEL) control->SendMessage(EM_SETSEL, 0, -1);
+      if (control->SendMessage(WM_GETDLGCODE) & DLGC_HASSETSEL)
+        control->SendMessage(EM_SETSEL, 0, -1);
     }
   }
   throw CDataExchangeFailure{};
@@ -95,10 +99,18 @@ void DDX_Text(CDataExchange* dx, int id, CString& value) {
   }
 }
 
-void DDX_Text(CDataExchange* dx, int id, int& value) { ExchangeInteger(dx, id, value, INT32_MIN, INT32_MAX); }
-void DDX_Text(CDataExchange* dx, int id, UINT& value) { ExchangeInteger(dx, id, value, 0, UINT32_MAX); }
-void DDX_Text(CDataExchange* dx, int id, long& value) { ExchangeInteger(dx, id, value, INT32_MIN, INT32_MAX); }
-void DDX_Text(CDataExchange* dx, int id, double& value) { ExchangeDouble(dx, id, value, 15); }
+void DDX_Text(CDataExchange* dx, int id, int& value) {
+  ExchangeInteger(dx, id, value, INT32_MIN, INT32_MAX);
+}
+void DDX_Text(CDataExchange* dx, int id, UINT& value) {
+  ExchangeInteger(dx, id, value, 0, UINT32_MAX);
+}
+void DDX_Text(CDataExchange* dx, int id, long& value) {
+  ExchangeInteger(dx, id, value, INT32_MIN, INT32_MAX);
+}
+void DDX_Text(CDataExchange* dx, int id, double& value) {
+  ExchangeDouble(dx, id, value, 15);
+}
 
 void DDX_Text(CDataExchange* dx, int id, float& value) {
   double wide = value;
@@ -170,21 +182,25 @@ void DDX_LBString(CDataExchange* dx, int id, CString& value) {
       value.Empty();
       return;
     }
-    int length = static_cast<int>(mfc::native::Send(control, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0));
+    int length =
+        static_cast<int>(mfc::native::Send(control, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0));
     char* buffer = value.GetBuffer(length + 1);
-    mfc::native::Send(control, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer));
+    mfc::native::Send(control, LB_GETTEXT, static_cast<WPARAM>(index),
+                      reinterpret_cast<LPARAM>(buffer));
     value.ReleaseBuffer();
   } else {
     // The first entry that begins with the value is selected.
-    mfc::native::Send(control, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value.str().c_str()));
+    mfc::native::Send(control, LB_SELECTSTRING, static_cast<WPARAM>(-1),
+                      reinterpret_cast<LPARAM>(value.str().c_str()));
   }
 }
 
 void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars) {
   if (dx->m_bSaveAndValidate) {
     if (value.GetLength() > maxChars) {
-      AfxMessageBox(crt::Sprintf(win32::Utf8ToGbk("请输入不超过 %d 个字符。").c_str(), maxChars).c_str(),
-                    MB_ICONEXCLAMATION);
+      AfxMessageBox(
+          crt::Sprintf(win32::Utf8ToGbk("请输入不超过 %d 个字符。").c_str(), maxChars).c_str(),
+          MB_ICONEXCLAMATION);
       dx->Fail();
     }
   } else if (CWnd* control = dx->m_pDlgWnd->GetDlgItem(dx->m_idLastControl)) {
@@ -194,7 +210,9 @@ void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars) {
 
 void DDV_MinMaxInt(CDataExchange* dx, int value, int minimum, int maximum) {
   if (dx->m_bSaveAndValidate && (value < minimum || value > maximum)) {
-    AfxMessageBox(crt::Sprintf(win32::Utf8ToGbk("请输入一个介于 %d 和 %d 之间的整数。").c_str(), minimum, maximum).c_str(),
+    AfxMessageBox(crt::Sprintf(win32::Utf8ToGbk("请输入一个介于 %d 和 %d 之间的整数。").c_str(),
+                               minimum, maximum)
+                      .c_str(),
                   MB_ICONEXCLAMATION);
     dx->Fail();
   }

@@ -36,15 +36,17 @@ struct DialogUnits {
 
 // Makes the controls of the template inside the dialog window, in template
 // order, which is also their tab order; the first lies on top.
-void CreateControls(const mfc::res::DialogTemplate& t, HWND dialog, const DialogUnits& units, HFONT font) {
+void CreateControls(const mfc::res::DialogTemplate& t, HWND dialog, const DialogUnits& units,
+                    HFONT font) {
   std::vector<Window*> made;
   for (int i = 0; i < t.itemCount; ++i) {
     const mfc::res::DialogItem& item = t.items[i];
     QRect rect = units.ToPixels(item.x, item.y, item.cx, item.cy);
     std::string className = item.className;
     if (className == "ComboBox") rect.setHeight(std::min(rect.height(), 22));
-    HWND control = mfc::native::CreateNativeWindow(item.className, mfc::native::FromGbk(item.text), item.style,
-                                                   item.exStyle, rect, dialog, static_cast<UINT>(item.id));
+    HWND control =
+        mfc::native::CreateNativeWindow(item.className, mfc::native::FromGbk(item.text), item.style,
+                                        item.exStyle, rect, dialog, static_cast<UINT>(item.id));
     if (!control) continue;
     if (font) mfc::native::Send(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     if (className == "ComboBox") {
@@ -59,7 +61,8 @@ void CreateControls(const mfc::res::DialogTemplate& t, HWND dialog, const Dialog
         if (const QImage* image = mfc::gdi::ResourceBitmap(static_cast<UINT>(item.ordinal))) {
           static std::vector<std::unique_ptr<mfc::gdi::BitmapObject>> kept;
           kept.push_back(std::make_unique<mfc::gdi::BitmapObject>(mfc::gdi::BitmapObject{*image}));
-          mfc::native::Send(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(kept.back().get()));
+          mfc::native::Send(control, STM_SETIMAGE, IMAGE_BITMAP,
+                            reinterpret_cast<LPARAM>(kept.back().get()));
         }
       } else if (type == SS_ICON) {
         if (HICON icon = mfc::gdi::ResourceIcon(static_cast<UINT>(item.ordinal))) {
@@ -76,7 +79,8 @@ void CreateControls(const mfc::res::DialogTemplate& t, HWND dialog, const Dialog
 void ExecuteDialogInit(UINT templateId, CWnd* dialog) {
   mfc::res::ForEachInitItem(templateId, [&](const mfc::res::DialogInitItem& item) {
     UINT message = item.message == 0x403 ? CB_ADDSTRING : item.message == 0x401 ? LB_ADDSTRING : 0;
-    if (message) dialog->SendDlgItemMessage(item.controlId, message, 0, reinterpret_cast<LPARAM>(item.text));
+    if (message)
+      dialog->SendDlgItemMessage(item.controlId, message, 0, reinterpret_cast<LPARAM>(item.text));
   });
 }
 
@@ -95,13 +99,16 @@ LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
 
 CDialog::CDialog() = default;
 
-CDialog::CDialog(UINT templateId, CWnd* parent) : m_lpszTemplateName(templateId), m_pParentWnd(parent) {
+CDialog::CDialog(UINT templateId, CWnd* parent)
+    : m_lpszTemplateName(templateId), m_pParentWnd(parent) {
   m_nIDHelp = templateId;
 }
 
 CDialog::~CDialog() = default;
 
-void CDialog::SetModalHook(std::function<void(CDialog&)> hook) { ModalHook() = std::move(hook); }
+void CDialog::SetModalHook(std::function<void(CDialog&)> hook) {
+  ModalHook() = std::move(hook);
+}
 
 BOOL CDialog::CreateFromTemplate(UINT templateId, CWnd* parent, bool modal) {
   const mfc::res::DialogTemplate* t = mfc::res::FindDialog(templateId);
@@ -109,15 +116,17 @@ BOOL CDialog::CreateFromTemplate(UINT templateId, CWnd* parent, bool modal) {
   m_lpszTemplateName = templateId;
   m_modal = modal;
   QString face = mfc::native::FromGbk(t->face);
-  QFont templateFont = (t->style & DS_SETFONT) ? mfc::native::TemplateFont(t->pointSize, face, t->weight, t->italic)
-                                                : mfc::native::DefaultGuiFont();
-  DialogUnits units{mfc::native::DialogBaseUnits(templateFont, (t->style & DS_SETFONT) ? face : QString())};
+  QFont templateFont = (t->style & DS_SETFONT)
+                           ? mfc::native::TemplateFont(t->pointSize, face, t->weight, t->italic)
+                           : mfc::native::DefaultGuiFont();
+  DialogUnits units{
+      mfc::native::DialogBaseUnits(templateFont, (t->style & DS_SETFONT) ? face : QString())};
   QRect rect = units.ToPixels(t->x, t->y, t->cx, t->cy);
   DWORD style = t->style;
   if (modal) style &= ~(WS_CHILD | WS_VISIBLE);
   HWND parentWindow = parent ? parent->m_hWnd : nullptr;
-  HWND hwnd = mfc::native::CreateNativeWindow("#32770", mfc::native::FromGbk(t->caption), style, t->exStyle, rect,
-                                              parentWindow, 0);
+  HWND hwnd = mfc::native::CreateNativeWindow("#32770", mfc::native::FromGbk(t->caption), style,
+                                              t->exStyle, rect, parentWindow, 0);
   if (!hwnd) return FALSE;
   m_hWnd = hwnd;
   hwnd->attached = this;
@@ -160,8 +169,10 @@ INT_PTR CDialog::DoModal() {
   window->activateWindow();
   QApplication::setActiveWindow(window);
   if (CWnd* first = GetNextDlgTabItem(nullptr)) {
-    if (mfc::native::HasDialogFocusControl(m_hWnd)) mfc::native::RestoreDialogFocus(m_hWnd);
-    else first->SetFocus();
+    if (mfc::native::HasDialogFocusControl(m_hWnd))
+      mfc::native::RestoreDialogFocus(m_hWnd);
+    else
+      first->SetFocus();
   }
   QEventLoop loop;
   m_loop = &loop;
@@ -202,7 +213,9 @@ void CDialog::OnOK() {
   EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+  EndDialog(IDCANCEL);
+}
 
 BOOL CDialog::PreTranslateMessage(MSG* msg) {
   if (msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST) return FALSE;
@@ -215,7 +228,7 @@ BOOL CDialog::IsDialogMessage(MSG* msg) {
   if (msg->message != WM_KEYDOWN) return FALSE;
   CWnd* focus = CWnd::FromHandle(msg->hwnd);
   UINT wants = focus ? static_cast<UINT>(focus->SendMessage(WM_GETDLGCODE, msg->wParam,
-                                                              reinterpret_cast<LPARAM>(msg)))
+                                                            reinterpret_cast<LPARAM>(msg)))
                      : 0;
   if (wants & DLGC_WANTMESSAGE) return FALSE;
   switch (msg->wParam) {
@@ -224,21 +237,25 @@ BOOL CDialog::IsDialogMessage(MSG* msg) {
       bool back = GetKeyState(VK_SHIFT) < 0;
       CWnd* control = focus && focus->m_hWnd != m_hWnd ? focus : nullptr;
       // A control of a child window of the dialog counts as that child.
-      while (control && control->GetParent() && control->GetParent() != this) control = control->GetParent();
+      while (control && control->GetParent() && control->GetParent() != this)
+        control = control->GetParent();
       if (CWnd* next = GetNextDlgTabItem(control, back)) GotoDlgCtrl(next);
       return TRUE;
     }
     case VK_RETURN: {
       // The focused push button is the default one; else the template's, else IDOK.
       UINT id = IDOK;
-      if (focus && focus->m_hWnd->hwndParent == m_hWnd && mfc::native::IsPushButton(focus->m_hWnd)) {
+      if (focus && focus->m_hWnd->hwndParent == m_hWnd &&
+          mfc::native::IsPushButton(focus->m_hWnd)) {
         id = static_cast<UINT>(focus->GetDlgCtrlID());
       } else if (HWND button = mfc::native::DefaultPushButton(m_hWnd)) {
         if (!button->widget()->isEnabled()) return TRUE;
         id = button->id;
       }
-      HWND button = GetDlgItem(static_cast<int>(id)) ? GetDlgItem(static_cast<int>(id))->m_hWnd : nullptr;
-      SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), reinterpret_cast<LPARAM>(button));
+      HWND button =
+          GetDlgItem(static_cast<int>(id)) ? GetDlgItem(static_cast<int>(id))->m_hWnd : nullptr;
+      SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
+                  reinterpret_cast<LPARAM>(button));
       return TRUE;
     }
     case VK_ESCAPE: {
@@ -263,12 +280,14 @@ void CDialog::NextDlgCtrl() const {
 }
 
 void CDialog::PrevDlgCtrl() const {
-  if (CWnd* previous = GetNextDlgTabItem(GetFocus(), TRUE)) const_cast<CDialog*>(this)->GotoDlgCtrl(previous);
+  if (CWnd* previous = GetNextDlgTabItem(GetFocus(), TRUE))
+    const_cast<CDialog*>(this)->GotoDlgCtrl(previous);
 }
 
 void CDialog::SetDefID(UINT id) {
   if (HWND current = mfc::native::DefaultPushButton(m_hWnd)) {
     mfc::native::Send(current, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
   }
-  if (CWnd* button = GetDlgItem(static_cast<int>(id))) button->SendMessage(BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+  if (CWnd* button = GetDlgItem(static_cast<int>(id)))
+    button->SendMessage(BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
 }

@@ -15,27 +15,43 @@ namespace mfc::gdi {
 
 FontObject::~FontObject() = default;
 
-QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QColor ToQColor(COLORREF c) {
+  return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
 COLORREF ToColorRef(const QColor& c) {
   return RGB(static_cast<BYTE>(c.red()), static_cast<BYTE>(c.green()), static_cast<BYTE>(c.blue()));
 }
 
 QColor SystemColor(int index) {
   switch (index) {
-    case COLOR_WINDOW: return QColor(255, 255, 255);
-    case COLOR_WINDOWTEXT: return QColor(0, 0, 0);
-    case COLOR_HIGHLIGHT: return QColor(10, 36, 106);
-    case COLOR_HIGHLIGHTTEXT: return QColor(255, 255, 255);
-    case COLOR_3DFACE: return QColor(212, 208, 200);
-    case COLOR_3DSHADOW: return QColor(128, 128, 128);
-    case COLOR_GRAYTEXT: return QColor(128, 128, 128);
-    case COLOR_BTNTEXT: return QColor(0, 0, 0);
-    case COLOR_3DHILIGHT: return QColor(255, 255, 255);
-    case COLOR_3DDKSHADOW: return QColor(64, 64, 64);
-    case COLOR_3DLIGHT: return QColor(212, 208, 200);
-    case COLOR_INFOTEXT: return QColor(0, 0, 0);
-    case COLOR_INFOBK: return QColor(255, 255, 225);
-    default: return QColor(212, 208, 200);
+    case COLOR_WINDOW:
+      return QColor(255, 255, 255);
+    case COLOR_WINDOWTEXT:
+      return QColor(0, 0, 0);
+    case COLOR_HIGHLIGHT:
+      return QColor(10, 36, 106);
+    case COLOR_HIGHLIGHTTEXT:
+      return QColor(255, 255, 255);
+    case COLOR_3DFACE:
+      return QColor(212, 208, 200);
+    case COLOR_3DSHADOW:
+      return QColor(128, 128, 128);
+    case COLOR_GRAYTEXT:
+      return QColor(128, 128, 128);
+    case COLOR_BTNTEXT:
+      return QColor(0, 0, 0);
+    case COLOR_3DHILIGHT:
+      return QColor(255, 255, 255);
+    case COLOR_3DDKSHADOW:
+      return QColor(64, 64, 64);
+    case COLOR_3DLIGHT:
+      return QColor(212, 208, 200);
+    case COLOR_INFOTEXT:
+      return QColor(0, 0, 0);
+    case COLOR_INFOBK:
+      return QColor(255, 255, 225);
+    default:
+      return QColor(212, 208, 200);
   }
 }
 
@@ -56,7 +72,8 @@ HICON ResourceIcon(UINT id) {
   if (found != cache.end()) return &found->second;
   const res::ImageResource* image = res::FindImage(res::ImageKind::Icon, id);
   if (!image) return nullptr;
-  QByteArray bytes(reinterpret_cast<const char*>(image->bytes), static_cast<qsizetype>(image->size));
+  QByteArray bytes(reinterpret_cast<const char*>(image->bytes),
+                   static_cast<qsizetype>(image->size));
   QBuffer buffer(&bytes);
   QImageReader reader(&buffer);
   IconObject icon;
@@ -82,7 +99,8 @@ HCURSOR ResourceCursor(UINT id) {
   if (!image || image->size < 22) return nullptr;
   // A .cur file is an icon file of type 2 whose first entry keeps the hot spot
   // where an icon keeps its planes and bit count.
-  QByteArray bytes(reinterpret_cast<const char*>(image->bytes), static_cast<qsizetype>(image->size));
+  QByteArray bytes(reinterpret_cast<const char*>(image->bytes),
+                   static_cast<qsizetype>(image->size));
   auto word = [&](int at) {
     return static_cast<int>(static_cast<unsigned char>(bytes[at])) |
            (static_cast<int>(static_cast<unsigned char>(bytes[at + 1])) << 8);
@@ -110,9 +128,12 @@ QImage MapThreeDColors(const QImage& source) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < image.width(); ++x) {
       QRgb c = line[x] | 0xFF000000u;
-      if (c == grey) line[x] = shadow;
-      else if (c == silver) line[x] = face;
-      else if (c == light) line[x] = lightFace;
+      if (c == grey)
+        line[x] = shadow;
+      else if (c == silver)
+        line[x] = face;
+      else if (c == light)
+        line[x] = lightFace;
     }
   }
   return image;
@@ -148,20 +169,25 @@ CBitmap* CDC::SelectObject(CBitmap* bitmap) {
   selected_ = bitmap;
   return previous;
 }
-BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, DWORD) {
+BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY,
+                 DWORD) {
   if (!painter_ || !source || !source->selected_ || !source->selected_->m_hObject) return FALSE;
-  painter_->drawImage(QPoint(x, y), source->selected_->m_hObject->image, QRect(sourceX, sourceY, width, height));
+  painter_->drawImage(QPoint(x, y), source->selected_->m_hObject->image,
+                      QRect(sourceX, sourceY, width, height));
   return TRUE;
 }
 void CDC::FillSolidRect(LPCRECT rect, COLORREF color) {
   if (painter_) {
-    painter_->fillRect(QRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top),
-                       mfc::gdi::ToQColor(color));
+    painter_->fillRect(
+        QRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top),
+        mfc::gdi::ToQColor(color));
   }
   bkColor_ = color;
 }
 
-CFont::~CFont() { DeleteObject(); }
+CFont::~CFont() {
+  DeleteObject();
+}
 
 BOOL CFont::CreateFont(int height, int width, int, int, int weight, BYTE italic, BYTE underline,
                        BYTE strikeOut, BYTE, BYTE, BYTE, BYTE, BYTE, LPCSTR face) {
@@ -175,7 +201,8 @@ BOOL CFont::CreateFont(int height, int width, int, int, int weight, BYTE italic,
 }
 
 BOOL CFont::CreatePointFont(int pointSizeTenths, LPCSTR face) {
-  return CreateFont(-(pointSizeTenths * 96 / 720), 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, face);
+  return CreateFont(-(pointSizeTenths * 96 / 720), 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0,
+                    face);
 }
 
 BOOL CFont::DeleteObject() {
@@ -197,14 +224,18 @@ HFONT CFont::Detach() {
   return font;
 }
 
-CBrush::~CBrush() { ::DeleteObject(m_hObject); }
+CBrush::~CBrush() {
+  ::DeleteObject(m_hObject);
+}
 BOOL CBrush::CreateSolidBrush(COLORREF color) {
   ::DeleteObject(m_hObject);
   m_hObject = ::CreateSolidBrush(color);
   return TRUE;
 }
 
-CBitmap::~CBitmap() { DeleteObject(); }
+CBitmap::~CBitmap() {
+  DeleteObject();
+}
 
 BOOL CBitmap::LoadBitmap(UINT id) {
   DeleteObject();
@@ -230,8 +261,13 @@ BOOL CBitmap::DeleteObject() {
 int CBitmap::GetBitmap(BITMAP* info) const {
   if (!m_hObject) return 0;
   const QImage& image = m_hObject->image;
-  *info = BITMAP{0, image.width(), image.height(), static_cast<LONG>(image.bytesPerLine()), 1,
-                 static_cast<WORD>(image.depth()), nullptr};
+  *info = BITMAP{0,
+                 image.width(),
+                 image.height(),
+                 static_cast<LONG>(image.bytesPerLine()),
+                 1,
+                 static_cast<WORD>(image.depth()),
+                 nullptr};
   return sizeof(BITMAP);
 }
 
@@ -243,16 +279,24 @@ HBRUSH GetStockObject(int object) {
   static BrushObject darkGray{QColor(64, 64, 64), false, true};
   static BrushObject black{QColor(0, 0, 0), false, true};
   switch (object) {
-    case NULL_BRUSH: return &hollow;
-    case WHITE_BRUSH: return &white;
-    case LTGRAY_BRUSH: return &lightGray;
-    case GRAY_BRUSH: return &gray;
-    case DKGRAY_BRUSH: return &darkGray;
-    default: return &black;
+    case NULL_BRUSH:
+      return &hollow;
+    case WHITE_BRUSH:
+      return &white;
+    case LTGRAY_BRUSH:
+      return &lightGray;
+    case GRAY_BRUSH:
+      return &gray;
+    case DKGRAY_BRUSH:
+      return &darkGray;
+    default:
+      return &black;
   }
 }
 
-HBRUSH CreateSolidBrush(COLORREF color) { return new BrushObject{mfc::gdi::ToQColor(color), false, false}; }
+HBRUSH CreateSolidBrush(COLORREF color) {
+  return new BrushObject{mfc::gdi::ToQColor(color), false, false};
+}
 
 BOOL DeleteObject(HBRUSH brush) {
   if (!brush || brush->stock) return FALSE;
@@ -268,7 +312,9 @@ BOOL DeleteObject(HBITMAP bitmap) {
   return bitmap != nullptr;
 }
 
-COLORREF GetSysColor(int index) { return mfc::gdi::ToColorRef(mfc::gdi::SystemColor(index)); }
+COLORREF GetSysColor(int index) {
+  return mfc::gdi::ToColorRef(mfc::gdi::SystemColor(index));
+}
 
 HBRUSH GetSysColorBrush(int index) {
   static std::map<int, BrushObject> brushes;
@@ -285,7 +331,8 @@ HANDLE LoadImage(HINSTANCE, LPCSTR name, UINT type, int, int, UINT flags) {
   if (type == IMAGE_BITMAP) {
     const QImage* image = mfc::gdi::ResourceBitmap(id);
     if (!image) return nullptr;
-    return new BitmapObject{(flags & LR_LOADMAP3DCOLORS) ? mfc::gdi::MapThreeDColors(*image) : *image};
+    return new BitmapObject{(flags & LR_LOADMAP3DCOLORS) ? mfc::gdi::MapThreeDColors(*image)
+                                                         : *image};
   }
   if (type == IMAGE_ICON) return mfc::gdi::ResourceIcon(id);
   if (type == IMAGE_CURSOR) return mfc::gdi::ResourceCursor(id);
@@ -320,10 +367,14 @@ HCURSOR SetCursor(HCURSOR cursor) {
   currentCursor = cursor;
   // The cursor shows over the window whose WM_SETCURSOR is being handled.
   if (mfc::native::Window* window = mfc::native::CursorTarget()) {
-    if (cursor) window->widget()->setCursor(cursor->cursor);
-    else window->widget()->unsetCursor();
+    if (cursor)
+      window->widget()->setCursor(cursor->cursor);
+    else
+      window->widget()->unsetCursor();
   }
   return previous;
 }
 
-HCURSOR GetCursor() { return currentCursor; }
+HCURSOR GetCursor() {
+  return currentCursor;
+}

@@ -20,10 +20,16 @@ const Item* FindIn(const Item* items, int count, UINT id) {
 
 }  // namespace
 
-void RegisterModule(const ResourceModule* module) { Modules().push_back(module); }
+void RegisterModule(const ResourceModule* module) {
+  Modules().push_back(module);
+}
 
-int ModuleCount() { return static_cast<int>(Modules().size()); }
-const ResourceModule* Module(int index) { return Modules()[index]; }
+int ModuleCount() {
+  return static_cast<int>(Modules().size());
+}
+const ResourceModule* Module(int index) {
+  return Modules()[index];
+}
 
 const DialogTemplate* FindDialog(UINT id) {
   for (const ResourceModule* m : Modules()) {

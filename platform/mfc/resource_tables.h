@@ -14,10 +14,10 @@ struct DialogItem {
   int id;
   const char* className;  // "Static", "Button", "Edit", "ListBox", ...
   const char* text;
-  int ordinal;            // resource number given instead of a text (pictures, icons); -1 if none
+  int ordinal;  // resource number given instead of a text (pictures, icons); -1 if none
   DWORD style;
   DWORD exStyle;
-  short x, y, cx, cy;     // dialog units
+  short x, y, cx, cy;  // dialog units
 };
 
 struct DialogTemplate {
@@ -26,7 +26,7 @@ struct DialogTemplate {
   DWORD exStyle;
   short x, y, cx, cy;
   const char* caption;
-  short pointSize;        // 0 when the template names no font
+  short pointSize;  // 0 when the template names no font
   const char* face;
   short weight;
   bool italic;
@@ -42,7 +42,7 @@ struct StringEntry {
 struct MenuItem {
   const char* text;
   UINT id;
-  short depth;            // 0 for the items of the menu bar
+  short depth;  // 0 for the items of the menu bar
   bool popup;
   bool separator;
 };
@@ -56,7 +56,7 @@ struct MenuResource {
 struct ToolbarResource {
   UINT id;
   short buttonWidth, buttonHeight;
-  const UINT* commands;   // 0 stands for a separator
+  const UINT* commands;  // 0 stands for a separator
   int commandCount;
 };
 
@@ -73,7 +73,7 @@ struct ImageResource {
 struct DialogInitItem {
   UINT dialogId;
   int controlId;
-  UINT message;           // 0x403: add a combo-box string, 0x401: add a list-box string
+  UINT message;  // 0x403: add a combo-box string, 0x401: add a list-box string
   const char* text;
 };
 

@@ -20,7 +20,9 @@ namespace {
 using native::FromGbk;
 using native::ToGbk;
 
-QWidget* OwnerWidget(HWND owner) { return owner ? owner->widget()->window() : nullptr; }
+QWidget* OwnerWidget(HWND owner) {
+  return owner ? owner->widget()->window() : nullptr;
+}
 
 class RealMessageBoxes : public MessageBoxSeam {
  public:
@@ -29,11 +31,20 @@ class RealMessageBoxes : public MessageBoxSeam {
     box.setWindowTitle(FromGbk(caption.str()));
     box.setText(FromEditText(text));
     switch (type & MB_ICONMASK) {
-      case MB_ICONHAND: box.setIcon(QMessageBox::Critical); break;
-      case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
-      case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
-      case MB_ICONASTERISK: box.setIcon(QMessageBox::Information); break;
-      default: break;
+      case MB_ICONHAND:
+        box.setIcon(QMessageBox::Critical);
+        break;
+      case MB_ICONQUESTION:
+        box.setIcon(QMessageBox::Question);
+        break;
+      case MB_ICONEXCLAMATION:
+        box.setIcon(QMessageBox::Warning);
+        break;
+      case MB_ICONASTERISK:
+        box.setIcon(QMessageBox::Information);
+        break;
+      default:
+        break;
     }
     struct Choice {
       const char* utf8;
@@ -42,13 +53,21 @@ class RealMessageBoxes : public MessageBoxSeam {
     };
     std::vector<Choice> choices;
     switch (type & MB_TYPEMASK) {
-      case MB_OKCANCEL: choices = {{"确定", QMessageBox::AcceptRole, IDOK}, {"取消", QMessageBox::RejectRole, IDCANCEL}}; break;
-      case MB_YESNO: choices = {{"是(&Y)", QMessageBox::YesRole, IDYES}, {"否(&N)", QMessageBox::NoRole, IDNO}}; break;
-      case MB_YESNOCANCEL:
-        choices = {{"是(&Y)", QMessageBox::YesRole, IDYES}, {"否(&N)", QMessageBox::NoRole, IDNO},
+      case MB_OKCANCEL:
+        choices = {{"确定", QMessageBox::AcceptRole, IDOK},
                    {"取消", QMessageBox::RejectRole, IDCANCEL}};
         break;
-      default: choices = {{"确定", QMessageBox::AcceptRole, IDOK}}; break;
+      case MB_YESNO:
+        choices = {{"是(&Y)", QMessageBox::YesRole, IDYES}, {"否(&N)", QMessageBox::NoRole, IDNO}};
+        break;
+      case MB_YESNOCANCEL:
+        choices = {{"是(&Y)", QMessageBox::YesRole, IDYES},
+                   {"否(&N)", QMessageBox::NoRole, IDNO},
+                   {"取消", QMessageBox::RejectRole, IDCANCEL}};
+        break;
+      default:
+        choices = {{"确定", QMessageBox::AcceptRole, IDOK}};
+        break;
     }
     std::vector<std::pair<QAbstractButton*, int>> buttons;
     for (const Choice& c : choices) {
@@ -71,14 +90,16 @@ class RealFileDialogs : public FileDialogSeam {
     QString filter = FromGbk(request.filter.str());
     QStringList parts = filter.split(QChar('|'), Qt::SkipEmptyParts);
     QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2) filters << parts[i] + " (" + parts[i + 1].replace(';', ' ') + ")";
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+      filters << parts[i] + " (" + parts[i + 1].replace(';', ' ') + ")";
     QFileDialog dialog(OwnerWidget(owner));
     dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & OFN_OVERWRITEPROMPT));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
-    if (!request.defaultExtension.IsEmpty()) dialog.setDefaultSuffix(FromGbk(request.defaultExtension.str()));
+    if (!request.defaultExtension.IsEmpty())
+      dialog.setDefaultSuffix(FromGbk(request.defaultExtension.str()));
     if (!request.fileName.IsEmpty()) dialog.selectFile(FromGbk(request.fileName.str()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return FALSE;
     *path = CString(ToGbk(dialog.selectedFiles().first()));
@@ -118,10 +139,18 @@ ShellSeam* shellSeam = nullptr;
 
 }  // namespace
 
-void SetMessageBoxSeam(MessageBoxSeam* seam) { messageBoxSeam = seam; }
-void SetFileDialogSeam(FileDialogSeam* seam) { fileDialogSeam = seam; }
-void SetClipboardSeam(ClipboardSeam* seam) { clipboardSeam = seam; }
-void SetShellSeam(ShellSeam* seam) { shellSeam = seam; }
+void SetMessageBoxSeam(MessageBoxSeam* seam) {
+  messageBoxSeam = seam;
+}
+void SetFileDialogSeam(FileDialogSeam* seam) {
+  fileDialogSeam = seam;
+}
+void SetClipboardSeam(ClipboardSeam* seam) {
+  clipboardSeam = seam;
+}
+void SetShellSeam(ShellSeam* seam) {
+  shellSeam = seam;
+}
 
 MessageBoxSeam& MessageBoxes() {
   static RealMessageBoxes real;

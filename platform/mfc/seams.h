@@ -18,10 +18,10 @@ class MessageBoxSeam {
 };
 
 struct FileDialogRequest {
-  bool open = true;     // open or save
-  DWORD flags = 0;      // OFN_...
-  CString fileName;     // the name proposed
-  CString filter;       // "Text|*.txt||" form; empty for none
+  bool open = true;  // open or save
+  DWORD flags = 0;   // OFN_...
+  CString fileName;  // the name proposed
+  CString filter;    // "Text|*.txt||" form; empty for none
   CString defaultExtension;
 };
 

@@ -2,4 +2,6 @@
 // is the program's global CWinApp.
 #include "platform/mfc/app.h"
 
-int main(int argc, char** argv) { return AfxWinMain(argc, argv); }
+int main(int argc, char** argv) {
+  return AfxWinMain(argc, argv);
+}

@@ -41,7 +41,9 @@ CWnd::~CWnd() {
   }
 }
 
-CWnd* CWnd::FromHandlePermanent(HWND hwnd) { return hwnd ? hwnd->attached : nullptr; }
+CWnd* CWnd::FromHandlePermanent(HWND hwnd) {
+  return hwnd ? hwnd->attached : nullptr;
+}
 
 CWnd* CWnd::FromHandle(HWND hwnd) {
   if (!hwnd) return nullptr;
@@ -89,8 +91,8 @@ BOOL CWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& 
   return CreateEx(0, className, windowName, style, rect, parent, id, context);
 }
 
-BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect,
-                    CWnd* parent, UINT id, LPVOID param) {
+BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style,
+                    const RECT& rect, CWnd* parent, UINT id, LPVOID param) {
   CREATESTRUCT cs{};
   cs.lpCreateParams = param;
   cs.hwndParent = parent ? parent->m_hWnd : nullptr;
@@ -106,9 +108,11 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
   if (!PreCreateWindow(cs)) return FALSE;
   QRect geometry(cs.x, cs.y, cs.cx, cs.cy);
   DWORD finalStyle = static_cast<DWORD>(cs.style);
-  if (!(finalStyle & WS_CHILD)) geometry.setSize(mfc::native::ClientSizeOf(geometry.size(), finalStyle));
-  HWND hwnd = mfc::native::CreateNativeWindow(cs.lpszClass, mfc::native::FromGbk(cs.lpszName ? cs.lpszName : ""),
-                                              finalStyle, cs.dwExStyle, geometry, cs.hwndParent, id);
+  if (!(finalStyle & WS_CHILD))
+    geometry.setSize(mfc::native::ClientSizeOf(geometry.size(), finalStyle));
+  HWND hwnd = mfc::native::CreateNativeWindow(
+      cs.lpszClass, mfc::native::FromGbk(cs.lpszName ? cs.lpszName : ""), finalStyle, cs.dwExStyle,
+      geometry, cs.hwndParent, id);
   if (!hwnd) return FALSE;
   if (!(finalStyle & WS_CHILD)) hwnd->menu = cs.hMenu;
   BindCreatedWindow(hwnd);
@@ -148,9 +152,13 @@ CWnd* CWnd::GetDlgItem(int id) const {
   return nullptr;
 }
 
-int CWnd::GetDlgCtrlID() const { return m_hWnd ? static_cast<int>(m_hWnd->id) : 0; }
+int CWnd::GetDlgCtrlID() const {
+  return m_hWnd ? static_cast<int>(m_hWnd->id) : 0;
+}
 
-CWnd* CWnd::GetParent() const { return m_hWnd ? FromHandle(m_hWnd->hwndParent) : nullptr; }
+CWnd* CWnd::GetParent() const {
+  return m_hWnd ? FromHandle(m_hWnd->hwndParent) : nullptr;
+}
 
 CWnd* CWnd::GetTopLevelParent() const {
   HWND w = m_hWnd;
@@ -167,10 +175,13 @@ BOOL CWnd::IsChild(const CWnd* window) const {
   return FALSE;
 }
 
-void CWnd::SetWindowText(LPCSTR text) { SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)); }
+void CWnd::SetWindowText(LPCSTR text) {
+  SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+}
 
 int CWnd::GetWindowText(LPSTR buffer, int size) const {
-  return static_cast<int>(SendMessage(WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
+  return static_cast<int>(
+      SendMessage(WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
 }
 
 void CWnd::GetWindowText(CString& text) const {
@@ -180,7 +191,9 @@ void CWnd::GetWindowText(CString& text) const {
   text.ReleaseBuffer();
 }
 
-int CWnd::GetWindowTextLength() const { return static_cast<int>(SendMessage(WM_GETTEXTLENGTH)); }
+int CWnd::GetWindowTextLength() const {
+  return static_cast<int>(SendMessage(WM_GETTEXTLENGTH));
+}
 
 void CWnd::SetDlgItemText(int id, LPCSTR text) {
   if (CWnd* item = GetDlgItem(id)) item->SetWindowText(text);
@@ -198,8 +211,10 @@ int CWnd::GetDlgItemText(int id, CString& text) const {
 
 void CWnd::SetDlgItemInt(int id, UINT value, BOOL isSigned) {
   CString text;
-  if (isSigned) text.Format("%d", static_cast<int>(value));
-  else text.Format("%u", value);
+  if (isSigned)
+    text.Format("%d", static_cast<int>(value));
+  else
+    text.Format("%u", value);
   SetDlgItemText(id, text);
 }
 
@@ -238,23 +253,32 @@ BOOL CWnd::ShowWindow(int command) {
     m_hWnd->dwStyle &= ~WS_VISIBLE;
   } else {
     m_hWnd->dwStyle |= WS_VISIBLE;
-    if (command == SW_MINIMIZE || command == SW_SHOWMINIMIZED) widget->showMinimized();
-    else widget->show();
+    if (command == SW_MINIMIZE || command == SW_SHOWMINIMIZED)
+      widget->showMinimized();
+    else
+      widget->show();
   }
   return wasVisible;
 }
 
-BOOL CWnd::IsWindowVisible() const { return m_hWnd && m_hWnd->widget()->isVisible(); }
+BOOL CWnd::IsWindowVisible() const {
+  return m_hWnd && m_hWnd->widget()->isVisible();
+}
 
 BOOL CWnd::EnableWindow(BOOL enable) {
   if (!m_hWnd) return FALSE;
   BOOL wasDisabled = !m_hWnd->widget()->isEnabled();
   m_hWnd->widget()->setEnabled(enable);
-  if (enable) m_hWnd->dwStyle &= ~WS_DISABLED; else m_hWnd->dwStyle |= WS_DISABLED;
+  if (enable)
+    m_hWnd->dwStyle &= ~WS_DISABLED;
+  else
+    m_hWnd->dwStyle |= WS_DISABLED;
   return wasDisabled;
 }
 
-BOOL CWnd::IsWindowEnabled() const { return m_hWnd && m_hWnd->widget()->isEnabled(); }
+BOOL CWnd::IsWindowEnabled() const {
+  return m_hWnd && m_hWnd->widget()->isEnabled();
+}
 
 void CWnd::UpdateWindow() {
   if (m_hWnd && m_hWnd->widget()->isVisible()) m_hWnd->widget()->repaint();
@@ -280,7 +304,9 @@ CWnd* CWnd::SetFocus() {
   return previous;
 }
 
-CWnd* CWnd::GetFocus() { return FromHandle(::GetFocus()); }
+CWnd* CWnd::GetFocus() {
+  return FromHandle(::GetFocus());
+}
 
 CWnd* CWnd::SetCapture() {
   CWnd* previous = GetCapture();
@@ -345,7 +371,8 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
   QWidget* w = m_hWnd->widget();
   QRect area;
   CWnd* owner = alternateOwner ? alternateOwner : GetParent();
-  if (!(m_hWnd->dwStyle & WS_CHILD) && owner && owner->m_hWnd && owner->m_hWnd->widget()->isVisible()) {
+  if (!(m_hWnd->dwStyle & WS_CHILD) && owner && owner->m_hWnd &&
+      owner->m_hWnd->widget()->isVisible()) {
     QWidget* o = owner->m_hWnd->widget();
     area = QRect(o->mapToGlobal(QPoint(0, 0)), o->size());
   } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -359,10 +386,16 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
   }
 }
 
-HMENU CWnd::GetMenu() const { return m_hWnd ? m_hWnd->menu : nullptr; }
+HMENU CWnd::GetMenu() const {
+  return m_hWnd ? m_hWnd->menu : nullptr;
+}
 
-DWORD CWnd::GetStyle() const { return m_hWnd ? m_hWnd->dwStyle : 0; }
-DWORD CWnd::GetExStyle() const { return m_hWnd ? m_hWnd->dwExStyle : 0; }
+DWORD CWnd::GetStyle() const {
+  return m_hWnd ? m_hWnd->dwStyle : 0;
+}
+DWORD CWnd::GetExStyle() const {
+  return m_hWnd ? m_hWnd->dwExStyle : 0;
+}
 
 BOOL CWnd::ModifyStyle(DWORD remove, DWORD add) {
   if (!m_hWnd) return FALSE;
@@ -389,9 +422,13 @@ BOOL CWnd::UpdateData(BOOL saveAndValidate) {
 
 void CWnd::DoDataExchange(CDataExchange*) {}
 
-void CWnd::CheckDlgButton(int id, UINT check) { SendDlgItemMessage(id, BM_SETCHECK, check); }
+void CWnd::CheckDlgButton(int id, UINT check) {
+  SendDlgItemMessage(id, BM_SETCHECK, check);
+}
 
-UINT CWnd::IsDlgButtonChecked(int id) const { return static_cast<UINT>(SendDlgItemMessage(id, BM_GETCHECK)); }
+UINT CWnd::IsDlgButtonChecked(int id) const {
+  return static_cast<UINT>(SendDlgItemMessage(id, BM_GETCHECK));
+}
 
 void CWnd::CheckRadioButton(int firstId, int lastId, int checkId) {
   for (int id = firstId; id <= lastId; ++id) {
@@ -411,8 +448,8 @@ CWnd* CWnd::GetNextDlgTabItem(CWnd* control, BOOL previous) const {
   std::vector<mfc::native::Window*> stops;
   for (mfc::native::Window* child : m_hWnd->childWindows()) {
     QWidget* w = child->widget();
-    if ((child->dwStyle & WS_CHILD) && (child->dwStyle & WS_TABSTOP) && w->isVisibleTo(m_hWnd->widget()) &&
-        w->isEnabled()) {
+    if ((child->dwStyle & WS_CHILD) && (child->dwStyle & WS_TABSTOP) &&
+        w->isVisibleTo(m_hWnd->widget()) && w->isEnabled()) {
       stops.push_back(child);
     }
   }
@@ -426,7 +463,9 @@ CWnd* CWnd::GetNextDlgTabItem(CWnd* control, BOOL previous) const {
   return FromHandle(stops[static_cast<size_t>(next)]);
 }
 
-BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+BOOL CWnd::PreTranslateMessage(MSG*) {
+  return FALSE;
+}
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   messageStack.push_back({message, wParam, lParam});
@@ -479,7 +518,8 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) {
 
 BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* result) {
   auto* header = reinterpret_cast<NMHDR*>(lParam);
-  return DispatchToMap(WM_NOTIFY, header->code, static_cast<UINT>(header->idFrom), 0, lParam, result);
+  return DispatchToMap(WM_NOTIFY, header->code, static_cast<UINT>(header->idFrom), 0, lParam,
+                       result);
 }
 
 BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
@@ -489,7 +529,8 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
   }
   if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
     LRESULT brush = 0;
-    if (DispatchToMap(WM_REFLECT_BASE + WM_CTLCOLOR, message - WM_CTLCOLORMSGBOX, 0, wParam, lParam, &brush) &&
+    if (DispatchToMap(WM_REFLECT_BASE + WM_CTLCOLOR, message - WM_CTLCOLORMSGBOX, 0, wParam, lParam,
+                      &brush) &&
         brush != 0) {
       *result = brush;
       return TRUE;
@@ -500,19 +541,39 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
 
 void CWnd::DrawItem(LPDRAWITEMSTRUCT) {}
 
-BOOL CWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
+BOOL CWnd::PreCreateWindow(CREATESTRUCT&) {
+  return TRUE;
+}
 void CWnd::PreSubclassWindow() {}
 void CWnd::PostNcDestroy() {}
 
-int CWnd::OnCreate(LPCREATESTRUCT) { return static_cast<int>(Default()); }
-void CWnd::OnDestroy() { Default(); }
-void CWnd::OnLButtonDown(UINT, CPoint) { Default(); }
-void CWnd::OnLButtonUp(UINT, CPoint) { Default(); }
-void CWnd::OnLButtonDblClk(UINT, CPoint) { Default(); }
-void CWnd::OnMouseMove(UINT, CPoint) { Default(); }
-BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) { return static_cast<BOOL>(Default()); }
-HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(Default()); }
-void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
+int CWnd::OnCreate(LPCREATESTRUCT) {
+  return static_cast<int>(Default());
+}
+void CWnd::OnDestroy() {
+  Default();
+}
+void CWnd::OnLButtonDown(UINT, CPoint) {
+  Default();
+}
+void CWnd::OnLButtonUp(UINT, CPoint) {
+  Default();
+}
+void CWnd::OnLButtonDblClk(UINT, CPoint) {
+  Default();
+}
+void CWnd::OnMouseMove(UINT, CPoint) {
+  Default();
+}
+BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) {
+  return static_cast<BOOL>(Default());
+}
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) {
+  return reinterpret_cast<HBRUSH>(Default());
+}
+void CWnd::OnKeyDown(UINT, UINT, UINT) {
+  Default();
+}
 
 HWND GetFocus() {
   QWidget* focus = QApplication::focusWidget();
@@ -524,8 +585,12 @@ BOOL ReleaseCapture() {
   return TRUE;
 }
 
-int GetDlgCtrlID(HWND hwnd) { return hwnd ? static_cast<int>(hwnd->id) : 0; }
-HWND GetParent(HWND hwnd) { return hwnd ? hwnd->hwndParent : nullptr; }
+int GetDlgCtrlID(HWND hwnd) {
+  return hwnd ? static_cast<int>(hwnd->id) : 0;
+}
+HWND GetParent(HWND hwnd) {
+  return hwnd ? hwnd->hwndParent : nullptr;
+}
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return mfc::native::Send(hwnd, message, wParam, lParam);
@@ -537,7 +602,9 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return TRUE;
 }
 
-BOOL IsWindow(HWND hwnd) { return hwnd != nullptr; }
+BOOL IsWindow(HWND hwnd) {
+  return hwnd != nullptr;
+}
 
 short GetKeyState(int virtualKey) {
   Qt::KeyboardModifiers modifiers = mfc::native::CurrentModifiers();

@@ -58,8 +58,8 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
 
 int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
   if (CFrameWnd::OnCreate(cs) == -1) return -1;
-  if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0),
-                             AFX_IDW_TOOLBAR) ||
+  if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP,
+                             CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) ||
       !m_wndToolBar.LoadToolBar(IDR_TOOLBAR_PAGE1)) {
     return -1;
   }
@@ -75,8 +75,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
 
 void CMainFrame::LoadToolbarImages(UINT resourceId) {
   CBitmap strip;
-  strip.Attach(static_cast<HBITMAP>(::LoadImage(AfxGetResourceHandle(), MAKEINTRESOURCE(resourceId), IMAGE_BITMAP,
-                                                0, 0, LR_CREATEDIBSECTION | LR_LOADMAP3DCOLORS)));
+  strip.Attach(static_cast<HBITMAP>(::LoadImage(AfxGetResourceHandle(), MAKEINTRESOURCE(resourceId),
+                                                IMAGE_BITMAP, 0, 0,
+                                                LR_CREATEDIBSECTION | LR_LOADMAP3DCOLORS)));
   m_imageList.DeleteImageList();
   m_imageList.Create(kButtonImageSize, kButtonImageSize, ILC_COLOR8, 1, 10);
   m_imageList.Add(&strip, static_cast<CBitmap*>(nullptr));
@@ -94,7 +95,8 @@ void CMainFrame::RegisterToolbarTips() {
 }
 
 void CMainFrame::RemoveToolbarTips() {
-  for (int id = 1; id <= kMostToolbarButtons; ++id) m_toolTip.DelTool(&m_wndToolBar, static_cast<UINT_PTR>(id));
+  for (int id = 1; id <= kMostToolbarButtons; ++id)
+    m_toolTip.DelTool(&m_wndToolBar, static_cast<UINT_PTR>(id));
 }
 
 void CMainFrame::SwitchToolbarPage(UINT resourceId) {
@@ -104,9 +106,13 @@ void CMainFrame::SwitchToolbarPage(UINT resourceId) {
   RegisterToolbarTips();
 }
 
-void CMainFrame::OnToolbarNext() { SwitchToolbarPage(IDR_TOOLBAR_PAGE2); }
+void CMainFrame::OnToolbarNext() {
+  SwitchToolbarPage(IDR_TOOLBAR_PAGE2);
+}
 
-void CMainFrame::OnToolbarPrev() { SwitchToolbarPage(IDR_TOOLBAR_PAGE1); }
+void CMainFrame::OnToolbarPrev() {
+  SwitchToolbarPage(IDR_TOOLBAR_PAGE1);
+}
 
 BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
   m_toolTip.RelayEvent(msg);

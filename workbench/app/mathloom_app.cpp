@@ -24,8 +24,8 @@ BOOL CMathloomApp::InitInstance() {
   SetRegistryKey("Local AppWizard-Generated Applications");
   LoadStdProfileSettings(0);
 
-  AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CMathloomDoc), RUNTIME_CLASS(CMainFrame),
-                                        RUNTIME_CLASS(CMathloomView)));
+  AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CMathloomDoc),
+                                        RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CMathloomView)));
   CCommandLineInfo commandLine;
   ParseCommandLine(commandLine);
   if (!ProcessShellCommand(commandLine)) return FALSE;

@@ -2,4 +2,6 @@
 
 IMPLEMENT_DYNCREATE(CMathloomDoc, CDocument)
 
-BOOL CMathloomDoc::OnNewDocument() { return CDocument::OnNewDocument(); }
+BOOL CMathloomDoc::OnNewDocument() {
+  return CDocument::OnNewDocument();
+}

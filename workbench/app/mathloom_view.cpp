@@ -40,29 +40,43 @@ namespace {
 // The page of each index, made with its template and no parent yet.
 CDialog* NewPage(int index) {
   switch (index) {
-    case 0: return new CCalculatorPage;
-    case 1: return new CMatrixPage;
-    case 2: return new CDeterminantPage;
-    case 3: return new CCalculusPage;
-    case 4: return new CSeriesPage;
-    case 5: return new CLinearSystemPage;
-    case 6: return new CStatisticsPage;
-    case 7: return new CCustomExprPage;
-    case 8: return new CGraphPage;
-    case 9: return new CConstantsPage;
-    case 10: return new CPolynomialPage;
-    case 11: return new CCoverPage;
-    case 12: return new CLogicPage;
-    default: return nullptr;
+    case 0:
+      return new CCalculatorPage;
+    case 1:
+      return new CMatrixPage;
+    case 2:
+      return new CDeterminantPage;
+    case 3:
+      return new CCalculusPage;
+    case 4:
+      return new CSeriesPage;
+    case 5:
+      return new CLinearSystemPage;
+    case 6:
+      return new CStatisticsPage;
+    case 7:
+      return new CCustomExprPage;
+    case 8:
+      return new CGraphPage;
+    case 9:
+      return new CConstantsPage;
+    case 10:
+      return new CPolynomialPage;
+    case 11:
+      return new CCoverPage;
+    case 12:
+      return new CLogicPage;
+    default:
+      return nullptr;
   }
 }
 
 UINT TemplateOf(int index) {
-  static const UINT kTemplates[] = {IDD_CALCULATOR_PAGE, IDD_MATRIX_PAGE,        IDD_DETERMINANT_PAGE,
-                                    IDD_CALCULUS_PAGE,   IDD_SERIES_PAGE,        IDD_LINEAR_SYSTEM_PAGE,
-                                    IDD_STATISTICS_PAGE, IDD_CUSTOM_EXPR_PAGE,   IDD_GRAPH_PAGE,
-                                    IDD_CONSTANTS_PAGE,  IDD_POLYNOMIAL_PAGE,    IDD_COVER_PAGE,
-                                    IDD_LOGIC_PAGE};
+  static const UINT kTemplates[] = {
+      IDD_CALCULATOR_PAGE, IDD_MATRIX_PAGE,        IDD_DETERMINANT_PAGE, IDD_CALCULUS_PAGE,
+      IDD_SERIES_PAGE,     IDD_LINEAR_SYSTEM_PAGE, IDD_STATISTICS_PAGE,  IDD_CUSTOM_EXPR_PAGE,
+      IDD_GRAPH_PAGE,      IDD_CONSTANTS_PAGE,     IDD_POLYNOMIAL_PAGE,  IDD_COVER_PAGE,
+      IDD_LOGIC_PAGE};
   return kTemplates[index];
 }
 

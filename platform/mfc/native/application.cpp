@@ -60,7 +60,8 @@ bool DispatchInput(const MSG& msg) {
 }
 
 LPARAM PointParam(QPoint p) {
-  return MAKELPARAM(static_cast<WORD>(static_cast<short>(p.x())), static_cast<WORD>(static_cast<short>(p.y())));
+  return MAKELPARAM(static_cast<WORD>(static_cast<short>(p.x())),
+                    static_cast<WORD>(static_cast<short>(p.y())));
 }
 
 WPARAM MouseKeys(const QMouseEvent* e) {
@@ -95,19 +96,24 @@ bool RouteMouse(QWidget* receiver, QMouseEvent* event) {
   if (!window) return false;
   UINT message = 0;
   switch (event->type()) {
-    case QEvent::MouseMove: message = WM_MOUSEMOVE; break;
+    case QEvent::MouseMove:
+      message = WM_MOUSEMOVE;
+      break;
     case QEvent::MouseButtonPress:
-      message = event->button() == Qt::LeftButton ? WM_LBUTTONDOWN
-                : event->button() == Qt::RightButton ? WM_RBUTTONDOWN : 0;
+      message = event->button() == Qt::LeftButton    ? WM_LBUTTONDOWN
+                : event->button() == Qt::RightButton ? WM_RBUTTONDOWN
+                                                     : 0;
       break;
     case QEvent::MouseButtonRelease:
-      message = event->button() == Qt::LeftButton ? WM_LBUTTONUP
-                : event->button() == Qt::RightButton ? WM_RBUTTONUP : 0;
+      message = event->button() == Qt::LeftButton    ? WM_LBUTTONUP
+                : event->button() == Qt::RightButton ? WM_RBUTTONUP
+                                                     : 0;
       break;
     case QEvent::MouseButtonDblClick:
       message = event->button() == Qt::LeftButton ? WM_LBUTTONDBLCLK : 0;
       break;
-    default: break;
+    default:
+      break;
   }
   if (message == 0) return false;
   currentModifiers = event->modifiers();
@@ -122,7 +128,8 @@ bool RouteMouse(QWidget* receiver, QMouseEvent* event) {
   if (PreTranslate(msg)) return true;
   if (message == WM_MOUSEMOVE && QWidget::mouseGrabber() == nullptr) {
     cursorTarget = window;
-    Send(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    Send(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
+         MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     cursorTarget = nullptr;
   }
   return !DispatchInput(msg);
@@ -130,7 +137,9 @@ bool RouteMouse(QWidget* receiver, QMouseEvent* event) {
 
 }  // namespace
 
-Window* CursorTarget() { return cursorTarget; }
+Window* CursorTarget() {
+  return cursorTarget;
+}
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) setStyle(classic);
@@ -156,7 +165,8 @@ bool Application::notify(QObject* receiver, QEvent* event) {
       case QEvent::MouseButtonDblClick:
         if (RouteMouse(widget, static_cast<QMouseEvent*>(event))) return true;
         break;
-      default: break;
+      default:
+        break;
     }
   }
   return QApplication::notify(receiver, event);
@@ -172,41 +182,73 @@ UINT VirtualKey(int key) {
   if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<UINT>('0' + (key - Qt::Key_0));
   if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return VK_F1 + static_cast<UINT>(key - Qt::Key_F1);
   switch (key) {
-    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Backspace:
+      return VK_BACK;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Backtab:
+      return VK_TAB;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return VK_RETURN;
-    case Qt::Key_Shift: return VK_SHIFT;
-    case Qt::Key_Control: return VK_CONTROL;
-    case Qt::Key_Alt: return VK_MENU;
-    case Qt::Key_Escape: return VK_ESCAPE;
-    case Qt::Key_Space: return VK_SPACE;
-    case Qt::Key_PageUp: return VK_PRIOR;
-    case Qt::Key_PageDown: return VK_NEXT;
-    case Qt::Key_End: return VK_END;
-    case Qt::Key_Home: return VK_HOME;
-    case Qt::Key_Left: return VK_LEFT;
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Right: return VK_RIGHT;
-    case Qt::Key_Down: return VK_DOWN;
-    case Qt::Key_Insert: return VK_INSERT;
-    case Qt::Key_Delete: return VK_DELETE;
-    case Qt::Key_Asterisk: return VK_MULTIPLY;
-    case Qt::Key_Plus: return VK_OEM_PLUS;
-    case Qt::Key_Equal: return VK_OEM_PLUS;
-    case Qt::Key_Comma: return VK_OEM_COMMA;
-    case Qt::Key_Minus: return VK_OEM_MINUS;
-    case Qt::Key_Period: return VK_OEM_PERIOD;
-    case Qt::Key_Slash: return VK_OEM_2;
-    case Qt::Key_Semicolon: return VK_OEM_1;
-    case Qt::Key_ParenLeft: return '9';
-    case Qt::Key_ParenRight: return '0';
-    case Qt::Key_AsciiCircum: return '6';
-    default: return 0;
+    case Qt::Key_Enter:
+      return VK_RETURN;
+    case Qt::Key_Shift:
+      return VK_SHIFT;
+    case Qt::Key_Control:
+      return VK_CONTROL;
+    case Qt::Key_Alt:
+      return VK_MENU;
+    case Qt::Key_Escape:
+      return VK_ESCAPE;
+    case Qt::Key_Space:
+      return VK_SPACE;
+    case Qt::Key_PageUp:
+      return VK_PRIOR;
+    case Qt::Key_PageDown:
+      return VK_NEXT;
+    case Qt::Key_End:
+      return VK_END;
+    case Qt::Key_Home:
+      return VK_HOME;
+    case Qt::Key_Left:
+      return VK_LEFT;
+    case Qt::Key_Up:
+      return VK_UP;
+    case Qt::Key_Right:
+      return VK_RIGHT;
+    case Qt::Key_Down:
+      return VK_DOWN;
+    case Qt::Key_Insert:
+      return VK_INSERT;
+    case Qt::Key_Delete:
+      return VK_DELETE;
+    case Qt::Key_Asterisk:
+      return VK_MULTIPLY;
+    case Qt::Key_Plus:
+      return VK_OEM_PLUS;
+    case Qt::Key_Equal:
+      return VK_OEM_PLUS;
+    case Qt::Key_Comma:
+      return VK_OEM_COMMA;
+    case Qt::Key_Minus:
+      return VK_OEM_MINUS;
+    case Qt::Key_Period:
+      return VK_OEM_PERIOD;
+    case Qt::Key_Slash:
+      return VK_OEM_2;
+    case Qt::Key_Semicolon:
+      return VK_OEM_1;
+    case Qt::Key_ParenLeft:
+      return '9';
+    case Qt::Key_ParenRight:
+      return '0';
+    case Qt::Key_AsciiCircum:
+      return '6';
+    default:
+      return 0;
   }
 }
 
-Qt::KeyboardModifiers CurrentModifiers() { return currentModifiers; }
+Qt::KeyboardModifiers CurrentModifiers() {
+  return currentModifiers;
+}
 
 }  // namespace mfc::native

@@ -30,7 +30,8 @@ inline constexpr WORD DC_HASDEFID = 0x534B;
 class DialogWindow : public QWidget, public Window {
  public:
   DialogWindow(QWidget* parent, DWORD dwStyle)
-      : QWidget(parent, (dwStyle & WS_CHILD) ? Qt::Widget : TopLevelFlags(dwStyle)), Window(this, "#32770") {
+      : QWidget(parent, (dwStyle & WS_CHILD) ? Qt::Widget : TopLevelFlags(dwStyle)),
+        Window(this, "#32770") {
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, gdi::SystemColor(COLOR_3DFACE));
@@ -47,7 +48,8 @@ class DialogWindow : public QWidget, public Window {
     switch (message) {
       case DM_GETDEFID: {
         HWND button = DefaultPushButton(this);
-        return button ? static_cast<LRESULT>(MAKELONG(static_cast<WORD>(button->id), DC_HASDEFID)) : 0;
+        return button ? static_cast<LRESULT>(MAKELONG(static_cast<WORD>(button->id), DC_HASDEFID))
+                      : 0;
       }
       case WM_CLOSE:
         // Closing a dialog is its cancel command.
@@ -114,7 +116,8 @@ bool firstPaintSeen = false;
 // follow its dwStyle; without WS_THICKFRAME its size is fixed.
 class FrameWindow : public QWidget, public Window {
  public:
-  FrameWindow(QWidget* parent, DWORD dwStyle) : QWidget(parent, Flags(dwStyle)), Window(this, "AfxFrame") {
+  FrameWindow(QWidget* parent, DWORD dwStyle)
+      : QWidget(parent, Flags(dwStyle)), Window(this, "AfxFrame") {
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, gdi::SystemColor(COLOR_3DFACE));
@@ -151,7 +154,8 @@ class FrameWindow : public QWidget, public Window {
   }
 };
 
-Window* CreateWindowOfClass(const char* className, QWidget* parent, DWORD dwStyle, DWORD dwExStyle) {
+Window* CreateWindowOfClass(const char* className, QWidget* parent, DWORD dwStyle,
+                            DWORD dwExStyle) {
   const std::string name = className;
   if (name == "Static") return NewStatic(parent, dwStyle);
   if (name == "Button") return NewButton(parent, dwStyle);
@@ -169,7 +173,9 @@ Window* CreateWindowOfClass(const char* className, QWidget* parent, DWORD dwStyl
   return nullptr;
 }
 
-DialogWindow* AsDialog(HWND hwnd) { return dynamic_cast<DialogWindow*>(hwnd); }
+DialogWindow* AsDialog(HWND hwnd) {
+  return dynamic_cast<DialogWindow*>(hwnd);
+}
 
 void RememberFocus(QWidget* focused) {
   Window* window = Window::FromWidget(focused);
@@ -222,7 +228,9 @@ HWND DefaultPushButton(HWND dialog) {
   return nullptr;
 }
 
-void SetFirstPaintHook(void (*hook)()) { firstPaintHook = hook; }
+void SetFirstPaintHook(void (*hook)()) {
+  firstPaintHook = hook;
+}
 void NotifyFirstPaint() {
   if (firstPaintHook) firstPaintHook();
 }
@@ -230,7 +238,8 @@ void NotifyFirstPaint() {
 QSize ClientSizeOf(QSize outer, DWORD dwStyle) {
   // The classic metrics: a fixed frame of 3 pixels (4 with WS_THICKFRAME) and
   // a caption of 19.
-  int border = (dwStyle & WS_THICKFRAME) ? 4 : ((dwStyle & (WS_CAPTION | WS_DLGFRAME | WS_BORDER)) ? 3 : 0);
+  int border =
+      (dwStyle & WS_THICKFRAME) ? 4 : ((dwStyle & (WS_CAPTION | WS_DLGFRAME | WS_BORDER)) ? 3 : 0);
   int caption = (dwStyle & WS_CAPTION) == WS_CAPTION ? 19 : 0;
   return QSize(outer.width() - 2 * border, outer.height() - 2 * border - caption);
 }

@@ -65,9 +65,9 @@ class EditLineWindow : public QLineEdit, public Window {
  public:
   EditLineWindow(QWidget* parent, DWORD dwStyle, DWORD dwExStyle)
       : QLineEdit(parent), Window(this, "Edit") {
-    Qt::Alignment horizontal = (dwStyle & ES_RIGHT) ? Qt::AlignRight
+    Qt::Alignment horizontal = (dwStyle & ES_RIGHT)    ? Qt::AlignRight
                                : (dwStyle & ES_CENTER) ? Qt::AlignHCenter
-                                                     : Qt::AlignLeft;
+                                                       : Qt::AlignLeft;
     setAlignment(horizontal | Qt::AlignVCenter);
     setFrame((dwStyle & WS_BORDER) || (dwExStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)));
     setReadOnly(dwStyle & ES_READONLY);
@@ -195,8 +195,10 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
       : QPlainTextEdit(parent), Window(this, "Edit") {
     bool wrap = !(dwStyle & (ES_AUTOHSCROLL | WS_HSCROLL));
     setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    setVerticalScrollBarPolicy((dwStyle & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy((dwStyle & WS_HSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy((dwStyle & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn
+                                                      : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy((dwStyle & WS_HSCROLL) ? Qt::ScrollBarAlwaysOn
+                                                        : Qt::ScrollBarAlwaysOff);
     if (!((dwStyle & WS_BORDER) || (dwExStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)))) {
       setFrameStyle(QFrame::NoFrame);
     }
@@ -293,7 +295,8 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
 
   UINT DialogCode(const MSG* msg) const override {
     UINT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
-    if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && (dwStyle & ES_WANTRETURN)) {
+    if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN &&
+        (dwStyle & ES_WANTRETURN)) {
       code |= DLGC_WANTMESSAGE;
     }
     return code;
@@ -339,9 +342,12 @@ class RichEditWindow : public QTextEdit, public Window {
   RichEditWindow(QWidget* parent, DWORD dwStyle, DWORD dwExStyle)
       : QTextEdit(parent), Window(this, "RichEdit20A") {
     setAcceptRichText(false);
-    setLineWrapMode((dwStyle & (ES_AUTOHSCROLL | WS_HSCROLL)) ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
-    setVerticalScrollBarPolicy((dwStyle & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy((dwStyle & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setLineWrapMode((dwStyle & (ES_AUTOHSCROLL | WS_HSCROLL)) ? QTextEdit::NoWrap
+                                                              : QTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy((dwStyle & WS_VSCROLL) ? Qt::ScrollBarAsNeeded
+                                                      : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy((dwStyle & WS_HSCROLL) ? Qt::ScrollBarAsNeeded
+                                                        : Qt::ScrollBarAlwaysOff);
     if (!((dwStyle & WS_BORDER) || (dwExStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)))) {
       setFrameStyle(QFrame::NoFrame);
     }
@@ -380,12 +386,14 @@ class RichEditWindow : public QTextEdit, public Window {
             c.select(QTextCursor::Document);
             c.mergeCharFormat(ToQt(defaultFormat_));
           }
-          if (!textCursor().hasSelection() && document()->isEmpty()) selectionFormat_ = defaultFormat_;
+          if (!textCursor().hasSelection() && document()->isEmpty())
+            selectionFormat_ = defaultFormat_;
         }
         return TRUE;
       }
       case EM_GETCHARFORMAT:
-        *reinterpret_cast<CHARFORMAT*>(lParam) = (wParam & SCF_SELECTION) ? selectionFormat_ : defaultFormat_;
+        *reinterpret_cast<CHARFORMAT*>(lParam) =
+            (wParam & SCF_SELECTION) ? selectionFormat_ : defaultFormat_;
         return static_cast<LRESULT>(reinterpret_cast<CHARFORMAT*>(lParam)->dwMask);
       case EM_REPLACESEL: {
         QTextCursor c = textCursor();
@@ -412,7 +420,8 @@ class RichEditWindow : public QTextEdit, public Window {
         return 0;
       }
       case EM_GETSEL:
-        return AnswerSelection(textCursor().selectionStart(), textCursor().selectionEnd(), wParam, lParam);
+        return AnswerSelection(textCursor().selectionStart(), textCursor().selectionEnd(), wParam,
+                               lParam);
       case EM_EXGETSEL: {
         CHARRANGE* range = reinterpret_cast<CHARRANGE*>(lParam);
         range->cpMin = textCursor().selectionStart();
@@ -424,12 +433,14 @@ class RichEditWindow : public QTextEdit, public Window {
         return TRUE;
       case WM_GETTEXT:
         CopyOut(ToEditText(toPlainText()), wParam, lParam);
-        return static_cast<LRESULT>(std::min(ToEditText(toPlainText()).size(), wParam ? wParam - 1 : 0));
+        return static_cast<LRESULT>(
+            std::min(ToEditText(toPlainText()).size(), wParam ? wParam - 1 : 0));
       case WM_GETTEXTLENGTH:
         return static_cast<LRESULT>(ToEditText(toPlainText()).size());
       case WM_COPY:
         if (textCursor().hasSelection()) {
-          Clipboard().SetText(CString(ToEditText(textCursor().selectedText().replace(QChar(0x2029), QChar('\n')))));
+          Clipboard().SetText(
+              CString(ToEditText(textCursor().selectedText().replace(QChar(0x2029), QChar('\n')))));
         }
         return 0;
       default:
@@ -460,7 +471,8 @@ class RichEditWindow : public QTextEdit, public Window {
 
   static QTextCharFormat ToQt(const CHARFORMAT& f) {
     QTextCharFormat format;
-    format.setFontFamilies({MapFace(FromGbk(std::string(f.szFaceName, strnlen(f.szFaceName, LF_FACESIZE))))});
+    format.setFontFamilies(
+        {MapFace(FromGbk(std::string(f.szFaceName, strnlen(f.szFaceName, LF_FACESIZE))))});
     double points = f.yHeight > 0 ? f.yHeight / 20.0 : 10.0;
     format.setFontPointSize(points);
     format.setFontWeight((f.dwEffects & CFE_BOLD) ? QFont::Bold : QFont::Normal);

@@ -7,8 +7,10 @@ namespace mfc::native {
 namespace {
 
 bool IsSongTi(const QString& face) {
-  return face == QString::fromUtf8("宋体") || face.compare(QLatin1String("SimSun"), Qt::CaseInsensitive) == 0 ||
-         face == QString::fromUtf8("新宋体") || face.compare(QLatin1String("NSimSun"), Qt::CaseInsensitive) == 0;
+  return face == QString::fromUtf8("宋体") ||
+         face.compare(QLatin1String("SimSun"), Qt::CaseInsensitive) == 0 ||
+         face == QString::fromUtf8("新宋体") ||
+         face.compare(QLatin1String("NSimSun"), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -18,7 +20,8 @@ QString MapFace(const QString& face) {
       face == QLatin1String("MS Shell Dlg") || face == QLatin1String("System")) {
     return QStringLiteral("AR PL UMing CN");
   }
-  if (face.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0) return QStringLiteral("Liberation Sans");
+  if (face.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
+    return QStringLiteral("Liberation Sans");
   if (face.compare(QLatin1String("Bookman Old Style"), Qt::CaseInsensitive) == 0) {
     return QStringLiteral("URW Bookman");
   }
@@ -40,7 +43,9 @@ QFont TemplateFont(int pointSize, const QString& face, int weight, bool italic) 
   return font;
 }
 
-QFont DefaultGuiFont() { return TemplateFont(9, QString::fromUtf8("宋体"), 400, false); }
+QFont DefaultGuiFont() {
+  return TemplateFont(9, QString::fromUtf8("宋体"), 400, false);
+}
 
 QFont LogicalFont(int height, int width, int weight, bool italic, bool underline, bool strikeOut,
                   const QString& face) {
@@ -52,7 +57,8 @@ QFont LogicalFont(int height, int width, int weight, bool italic, bool underline
     // The cell height includes the internal leading; shrink the em to fit it.
     QFontMetrics metrics(font);
     if (metrics.height() > 0) {
-      pixels = std::max(1, static_cast<int>(std::lround(pixels * static_cast<double>(height) / metrics.height())));
+      pixels = std::max(1, static_cast<int>(std::lround(pixels * static_cast<double>(height) /
+                                                        metrics.height())));
       font.setPixelSize(pixels);
     }
   }

@@ -49,11 +49,14 @@ int SortedPosition(int count, const char* text, TextAt textAt) {
 
 class ListBoxWindow : public QListWidget, public Window {
  public:
-  ListBoxWindow(QWidget* parent, DWORD dwStyle, DWORD dwExStyle) : QListWidget(parent), Window(this, "ListBox") {
-    setSelectionMode((dwStyle & LBS_NOSEL) ? QAbstractItemView::NoSelection : QAbstractItemView::SingleSelection);
-    setVerticalScrollBarPolicy((dwStyle & WS_VSCROLL) ? ((dwStyle & LBS_DISABLENOSCROLL) ? Qt::ScrollBarAlwaysOn
-                                                                                      : Qt::ScrollBarAsNeeded)
-                                                    : Qt::ScrollBarAlwaysOff);
+  ListBoxWindow(QWidget* parent, DWORD dwStyle, DWORD dwExStyle)
+      : QListWidget(parent), Window(this, "ListBox") {
+    setSelectionMode((dwStyle & LBS_NOSEL) ? QAbstractItemView::NoSelection
+                                           : QAbstractItemView::SingleSelection);
+    setVerticalScrollBarPolicy(
+        (dwStyle & WS_VSCROLL)
+            ? ((dwStyle & LBS_DISABLENOSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded)
+            : Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (!((dwStyle & WS_BORDER) || (dwExStyle & WS_EX_CLIENTEDGE))) setFrameStyle(QFrame::NoFrame);
     setUniformItemSizes(true);
@@ -127,7 +130,8 @@ class ListBoxWindow : public QListWidget, public Window {
         return FindItem(count(), static_cast<int>(static_cast<LONG>(wParam)), text,
                         message == LB_FINDSTRINGEXACT, textAt);
       case LB_SELECTSTRING: {
-        int found = FindItem(count(), static_cast<int>(static_cast<LONG>(wParam)), text, false, textAt);
+        int found =
+            FindItem(count(), static_cast<int>(static_cast<LONG>(wParam)), text, false, textAt);
         if (found >= 0) DefaultProc(LB_SETCURSEL, static_cast<WPARAM>(found), 0);
         return found;
       }
@@ -136,7 +140,8 @@ class ListBoxWindow : public QListWidget, public Window {
         return top ? row(top) : 0;
       }
       case LB_SETTOPINDEX:
-        if (static_cast<int>(wParam) < count()) scrollToItem(item(static_cast<int>(wParam)), PositionAtTop);
+        if (static_cast<int>(wParam) < count())
+          scrollToItem(item(static_cast<int>(wParam)), PositionAtTop);
         return 0;
       default:
         return Window::DefaultProc(message, wParam, lParam);
@@ -243,12 +248,16 @@ class ComboBoxWindow : public QComboBox, public Window {
         return FindItem(count(), static_cast<int>(static_cast<LONG>(wParam)), text,
                         message == CB_FINDSTRINGEXACT, textAt);
       case CB_SELECTSTRING: {
-        int found = FindItem(count(), static_cast<int>(static_cast<LONG>(wParam)), text, false, textAt);
+        int found =
+            FindItem(count(), static_cast<int>(static_cast<LONG>(wParam)), text, false, textAt);
         if (found >= 0) DefaultProc(CB_SETCURSEL, static_cast<WPARAM>(found), 0);
         return found;
       }
       case CB_SHOWDROPDOWN:
-        if (wParam) showPopup(); else hidePopup();
+        if (wParam)
+          showPopup();
+        else
+          hidePopup();
         return TRUE;
       default:
         return Window::DefaultProc(message, wParam, lParam);
@@ -270,7 +279,8 @@ class ComboBoxWindow : public QComboBox, public Window {
 
 class ListViewWindow : public QTreeWidget, public Window {
  public:
-  ListViewWindow(QWidget* parent, DWORD dwStyle, DWORD dwExStyle) : QTreeWidget(parent), Window(this, "SysListView32") {
+  ListViewWindow(QWidget* parent, DWORD dwStyle, DWORD dwExStyle)
+      : QTreeWidget(parent), Window(this, "SysListView32") {
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -279,7 +289,7 @@ class ListViewWindow : public QTreeWidget, public Window {
     header()->setStretchLastSection(false);
     header()->setSectionsClickable(!(dwStyle & LVS_NOSORTHEADER));
     setSelectionMode((dwStyle & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
-                                             : QAbstractItemView::ExtendedSelection);
+                                               : QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setAllColumnsShowFocus(true);
     if (!((dwStyle & WS_BORDER) || (dwExStyle & WS_EX_CLIENTEDGE))) setFrameStyle(QFrame::NoFrame);
@@ -294,11 +304,14 @@ class ListViewWindow : public QTreeWidget, public Window {
         int at = std::clamp(static_cast<int>(wParam), 0, columnCount());
         QStringList labels;
         for (int i = 0; i < columnCount(); ++i) labels << headerItem()->text(i);
-        labels.insert(at, (column->mask & LVCF_TEXT) && column->pszText ? FromGbk(column->pszText) : QString());
+        labels.insert(at, (column->mask & LVCF_TEXT) && column->pszText ? FromGbk(column->pszText)
+                                                                        : QString());
         setColumnCount(static_cast<int>(labels.size()));
         setHeaderLabels(labels);
         int align = (column->mask & LVCF_FMT) ? column->fmt : LVCFMT_LEFT;
-        headerItem()->setTextAlignment(at, align == LVCFMT_RIGHT ? Qt::AlignRight : align == LVCFMT_CENTER ? Qt::AlignHCenter : Qt::AlignLeft);
+        headerItem()->setTextAlignment(at, align == LVCFMT_RIGHT    ? Qt::AlignRight
+                                           : align == LVCFMT_CENTER ? Qt::AlignHCenter
+                                                                    : Qt::AlignLeft);
         if (column->mask & LVCF_WIDTH) setColumnWidth(at, column->cx);
         return at;
       }
@@ -357,8 +370,10 @@ class ListViewWindow : public QTreeWidget, public Window {
         int at = static_cast<int>(static_cast<LONG>(wParam));
         for (int i = 0; i < topLevelItemCount(); ++i) {
           if (at != -1 && i != at) continue;
-          if (lv->stateMask & LVIS_SELECTED) topLevelItem(i)->setSelected(lv->state & LVIS_SELECTED);
-          if ((lv->stateMask & LVIS_FOCUSED) && (lv->state & LVIS_FOCUSED)) setCurrentItem(topLevelItem(i));
+          if (lv->stateMask & LVIS_SELECTED)
+            topLevelItem(i)->setSelected(lv->state & LVIS_SELECTED);
+          if ((lv->stateMask & LVIS_FOCUSED) && (lv->state & LVIS_FOCUSED))
+            setCurrentItem(topLevelItem(i));
         }
         return TRUE;
       }
@@ -420,7 +435,9 @@ class ListViewWindow : public QTreeWidget, public Window {
 Window* NewListBox(QWidget* parent, DWORD dwStyle, DWORD dwExStyle) {
   return new ListBoxWindow(parent, dwStyle, dwExStyle);
 }
-Window* NewComboBox(QWidget* parent, DWORD dwStyle) { return new ComboBoxWindow(parent, dwStyle); }
+Window* NewComboBox(QWidget* parent, DWORD dwStyle) {
+  return new ComboBoxWindow(parent, dwStyle);
+}
 Window* NewListView(QWidget* parent, DWORD dwStyle, DWORD dwExStyle) {
   return new ListViewWindow(parent, dwStyle, dwExStyle);
 }

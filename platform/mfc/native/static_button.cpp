@@ -73,7 +73,8 @@ class StaticWindow : public QWidget, public Window {
           auto* icon = reinterpret_cast<HICON>(lParam);
           image_ = icon ? icon->image : QImage();
         }
-        if (!image_.isNull() && !(dwStyle & (SS_CENTERIMAGE | SS_REALSIZEIMAGE))) resize(image_.size());
+        if (!image_.isNull() && !(dwStyle & (SS_CENTERIMAGE | SS_REALSIZEIMAGE)))
+          resize(image_.size());
         update();
         return previous;
       }
@@ -103,22 +104,32 @@ class StaticWindow : public QWidget, public Window {
     const DWORD type = dwStyle & SS_TYPEMASK;
     if (type == SS_BITMAP || type == SS_ICON) {
       if (image_.isNull()) return;
-      QPoint at = (dwStyle & SS_CENTERIMAGE) ? rect().center() - image_.rect().center() : QPoint(0, 0);
+      QPoint at =
+          (dwStyle & SS_CENTERIMAGE) ? rect().center() - image_.rect().center() : QPoint(0, 0);
       p.drawImage(at, image_);
       return;
     }
     switch (type) {
-      case SS_BLACKRECT: p.fillRect(rect(), Qt::black); return;
-      case SS_GRAYRECT: p.fillRect(rect(), gdi::SystemColor(COLOR_3DSHADOW)); return;
-      case SS_WHITERECT: p.fillRect(rect(), Qt::white); return;
-      case SS_ETCHEDFRAME: DrawEtchedFrame(p, rect().adjusted(0, 0, -1, -1)); return;
+      case SS_BLACKRECT:
+        p.fillRect(rect(), Qt::black);
+        return;
+      case SS_GRAYRECT:
+        p.fillRect(rect(), gdi::SystemColor(COLOR_3DSHADOW));
+        return;
+      case SS_WHITERECT:
+        p.fillRect(rect(), Qt::white);
+        return;
+      case SS_ETCHEDFRAME:
+        DrawEtchedFrame(p, rect().adjusted(0, 0, -1, -1));
+        return;
       case SS_ETCHEDHORZ:
         p.setPen(gdi::SystemColor(COLOR_3DSHADOW));
         p.drawLine(0, 0, width() - 1, 0);
         p.setPen(gdi::SystemColor(COLOR_3DHILIGHT));
         p.drawLine(0, 1, width() - 1, 1);
         return;
-      default: break;
+      default:
+        break;
     }
     Colors colors = AskColors(WM_CTLCOLORSTATIC);
     if (colors.paintBackground) p.fillRect(rect(), colors.background);
@@ -128,10 +139,14 @@ class StaticWindow : public QWidget, public Window {
       area.adjust(1, 1, -1, -1);
     }
     int flags = MnemonicFlags(dwStyle, true) | Qt::AlignTop;
-    if (type == SS_CENTER) flags |= Qt::AlignHCenter | Qt::TextWordWrap;
-    else if (type == SS_RIGHT) flags |= Qt::AlignRight | Qt::TextWordWrap;
-    else if (type == SS_LEFT) flags |= Qt::AlignLeft | Qt::TextWordWrap;
-    else flags |= Qt::AlignLeft;
+    if (type == SS_CENTER)
+      flags |= Qt::AlignHCenter | Qt::TextWordWrap;
+    else if (type == SS_RIGHT)
+      flags |= Qt::AlignRight | Qt::TextWordWrap;
+    else if (type == SS_LEFT)
+      flags |= Qt::AlignLeft | Qt::TextWordWrap;
+    else
+      flags |= Qt::AlignLeft;
     if (dwStyle & SS_CENTERIMAGE) flags = (flags & ~Qt::AlignTop) | Qt::AlignVCenter;
     p.setPen(isEnabled() ? colors.text : gdi::SystemColor(COLOR_GRAYTEXT));
     p.setFont(font());
@@ -179,7 +194,7 @@ class PushButtonWindow : public QPushButton, public Window {
 
   UINT DialogCode(const MSG*) const override {
     return DLGC_BUTTON | ((dwStyle & BS_TYPEMASK) == BS_DEFPUSHBUTTON ? DLGC_DEFPUSHBUTTON
-                                                                     : DLGC_UNDEFPUSHBUTTON);
+                                                                      : DLGC_UNDEFPUSHBUTTON);
   }
 
  protected:
@@ -291,16 +306,18 @@ class CheckWindow : public QWidget, public Window {
     option.initFrom(this);
     option.rect = indicator;
     option.state &= ~QStyle::State_HasFocus;
-    option.state |= check_ == BST_CHECKED ? QStyle::State_On
+    option.state |= check_ == BST_CHECKED         ? QStyle::State_On
                     : check_ == BST_INDETERMINATE ? QStyle::State_NoChange
                                                   : QStyle::State_Off;
     if (pressed_) option.state |= QStyle::State_Sunken;
-    style()->drawPrimitive(isRadio() ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox,
-                           &option, &p, this);
+    style()->drawPrimitive(
+        isRadio() ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &option, &p,
+        this);
     QRect textArea = leftText ? QRect(0, 0, width() - box - 4, height())
                               : QRect(box + 4, 0, width() - box - 4, height());
     int flags = Qt::TextShowMnemonic | Qt::AlignVCenter |
-                ((dwStyle & BS_MULTILINE) ? Qt::TextWordWrap : 0) | (leftText ? Qt::AlignRight : Qt::AlignLeft);
+                ((dwStyle & BS_MULTILINE) ? Qt::TextWordWrap : 0) |
+                (leftText ? Qt::AlignRight : Qt::AlignLeft);
     p.setFont(font());
     p.setPen(isEnabled() ? colors.text : gdi::SystemColor(COLOR_GRAYTEXT));
     QRect used = p.boundingRect(textArea, flags, text_);
@@ -369,7 +386,9 @@ class GroupBoxWindow : public QWidget, public Window {
 
 }  // namespace
 
-Window* NewStatic(QWidget* parent, DWORD dwStyle) { return new StaticWindow(parent, dwStyle); }
+Window* NewStatic(QWidget* parent, DWORD dwStyle) {
+  return new StaticWindow(parent, dwStyle);
+}
 
 Window* NewButton(QWidget* parent, DWORD dwStyle) {
   switch (dwStyle & BS_TYPEMASK) {
@@ -387,6 +406,8 @@ Window* NewButton(QWidget* parent, DWORD dwStyle) {
   }
 }
 
-bool IsPushButton(HWND hwnd) { return dynamic_cast<PushButtonWindow*>(hwnd) != nullptr; }
+bool IsPushButton(HWND hwnd) {
+  return dynamic_cast<PushButtonWindow*>(hwnd) != nullptr;
+}
 
 }  // namespace mfc::native

@@ -128,7 +128,9 @@ class TooltipWindow : public QWidget, public Window {
   static constexpr int kPadding = 3;
 
   int AutoPop() const { return autoPop_ < 0 ? initial_ * 10 : autoPop_; }
-  int TextFlags() const { return Qt::AlignLeft | Qt::AlignTop | (maxWidth_ > 0 ? Qt::TextWordWrap : 0); }
+  int TextFlags() const {
+    return Qt::AlignLeft | Qt::AlignTop | (maxWidth_ > 0 ? Qt::TextWordWrap : 0);
+  }
 
   void Describe(const Tool& tool, TOOLINFO* info) const {
     info->uFlags = tool.flags;
@@ -145,13 +147,15 @@ class TooltipWindow : public QWidget, public Window {
   void DeleteTool(HWND window, UINT_PTR id, UINT flags) {
     for (size_t i = 0; i < tools_.size(); ++i) {
       bool same = (flags & TTF_IDISHWND) ? (tools_[i].flags & TTF_IDISHWND) && tools_[i].id == id
-                                          : tools_[i].window == window && tools_[i].id == id;
+                                         : tools_[i].window == window && tools_[i].id == id;
       if (!same) continue;
       if (static_cast<int>(i) == shown_) PopDown();
       tools_.erase(tools_.begin() + static_cast<std::ptrdiff_t>(i));
       if (shown_ > static_cast<int>(i)) --shown_;
-      if (pending_ == static_cast<int>(i)) pending_ = -1;
-      else if (pending_ > static_cast<int>(i)) --pending_;
+      if (pending_ == static_cast<int>(i))
+        pending_ = -1;
+      else if (pending_ > static_cast<int>(i))
+        --pending_;
       return;
     }
   }
@@ -162,8 +166,9 @@ class TooltipWindow : public QWidget, public Window {
       const Tool& tool = tools_[i];
       if (tool.flags & TTF_IDISHWND) {
         if (reinterpret_cast<HWND>(tool.id) == window) return static_cast<int>(i);
-      } else if (tool.window == window && client.x() >= tool.rect.left && client.x() < tool.rect.right &&
-                 client.y() >= tool.rect.top && client.y() < tool.rect.bottom) {
+      } else if (tool.window == window && client.x() >= tool.rect.left &&
+                 client.x() < tool.rect.right && client.y() >= tool.rect.top &&
+                 client.y() < tool.rect.bottom) {
         return static_cast<int>(i);
       }
     }
@@ -203,8 +208,9 @@ class TooltipWindow : public QWidget, public Window {
     shown_ = pending_;
     shownText_ = tools_[shown_].text;
     QFontMetrics metrics(font());
-    QRect bounds = maxWidth_ > 0 ? metrics.boundingRect(QRect(0, 0, maxWidth_, 10000), TextFlags(), shownText_)
-                                 : metrics.boundingRect(QRect(0, 0, 10000, 10000), TextFlags(), shownText_);
+    QRect bounds =
+        maxWidth_ > 0 ? metrics.boundingRect(QRect(0, 0, maxWidth_, 10000), TextFlags(), shownText_)
+                      : metrics.boundingRect(QRect(0, 0, 10000, 10000), TextFlags(), shownText_);
     resize(bounds.width() + 2 * kPadding + 1, bounds.height() + 2 * kPadding);
     QPoint at = QCursor::pos() + QPoint(0, 20);
     move(at);
@@ -236,6 +242,8 @@ class TooltipWindow : public QWidget, public Window {
 
 }  // namespace
 
-Window* NewTooltip(QWidget* owner) { return new TooltipWindow(owner); }
+Window* NewTooltip(QWidget* owner) {
+  return new TooltipWindow(owner);
+}
 
 }  // namespace mfc::native

@@ -63,7 +63,10 @@ class UpDownWindow : public QWidget, public Window {
           text.remove(QChar(','));
           bool ok = false;
           int value = text.trimmed().toInt(&ok);
-          if (ok) position_ = Clamp(value); else error = true;
+          if (ok)
+            position_ = Clamp(value);
+          else
+            error = true;
         }
         return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(position_), error ? 1 : 0));
       }
@@ -106,18 +109,22 @@ class UpDownWindow : public QWidget, public Window {
 
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    QRect halves[2] = {QRect(0, 0, width(), height() / 2), QRect(0, height() / 2, width(), height() - height() / 2)};
+    QRect halves[2] = {QRect(0, 0, width(), height() / 2),
+                       QRect(0, height() / 2, width(), height() - height() / 2)};
     for (int i = 0; i < 2; ++i) {
       QStyleOptionButton button;
       button.initFrom(this);
       button.rect = halves[i];
-      if (pressed_ && pressedUp_ == (i == 0)) button.state |= QStyle::State_Sunken;
-      else button.state |= QStyle::State_Raised;
+      if (pressed_ && pressedUp_ == (i == 0))
+        button.state |= QStyle::State_Sunken;
+      else
+        button.state |= QStyle::State_Raised;
       style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &button, &p, this);
       QStyleOption arrow;
       arrow.initFrom(this);
       arrow.rect = halves[i].adjusted(2, 1, -2, -1);
-      style()->drawPrimitive(i == 0 ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown, &arrow, &p, this);
+      style()->drawPrimitive(i == 0 ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown,
+                             &arrow, &p, this);
     }
   }
 
@@ -150,7 +157,8 @@ class UpDownWindow : public QWidget, public Window {
     if (!(dwStyle & UDS_SETBUDDYINT) || !buddy_) return;
     QString text = QString::number(position_);
     if (!(dwStyle & UDS_NOTHOUSANDS) && std::abs(position_) >= 1000) {
-      for (int at = static_cast<int>(text.size()) - 3; at > (position_ < 0 ? 1 : 0); at -= 3) text.insert(at, QChar(','));
+      for (int at = static_cast<int>(text.size()) - 3; at > (position_ < 0 ? 1 : 0); at -= 3)
+        text.insert(at, QChar(','));
     }
     std::string gbk = ToGbk(text);
     Send(buddy_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(gbk.c_str()));
@@ -166,7 +174,8 @@ class UpDownWindow : public QWidget, public Window {
     if (NotifyParent(&change.hdr) != 0) return;  // the parent refused the change
     int next = position_ + delta;
     int low = std::min(lower_, upper_), high = std::max(lower_, upper_);
-    if (next < low || next > high) next = (dwStyle & UDS_WRAP) ? (next < low ? high : low) : position_;
+    if (next < low || next > high)
+      next = (dwStyle & UDS_WRAP) ? (next < low ? high : low) : position_;
     position_ = next;
     ShowInBuddy();
   }
@@ -316,7 +325,9 @@ class ToolbarWindow : public QWidget, public Window {
 
 }  // namespace
 
-Window* NewUpDown(QWidget* parent) { return new UpDownWindow(parent); }
+Window* NewUpDown(QWidget* parent) {
+  return new UpDownWindow(parent);
+}
 
 void TakeAutoBuddy(HWND upDown) {
   if (auto* control = dynamic_cast<UpDownWindow*>(upDown)) {
@@ -324,11 +335,14 @@ void TakeAutoBuddy(HWND upDown) {
   }
 }
 
-Window* NewToolbar(QWidget* parent) { return new ToolbarWindow(parent); }
+Window* NewToolbar(QWidget* parent) {
+  return new ToolbarWindow(parent);
+}
 
 void SetToolbarButtons(HWND toolbar, const std::vector<ToolbarButton>& buttons, QSize buttonSize,
                        QSize imageSize) {
-  if (auto* bar = dynamic_cast<ToolbarWindow*>(toolbar)) bar->SetButtons(buttons, buttonSize, imageSize);
+  if (auto* bar = dynamic_cast<ToolbarWindow*>(toolbar))
+    bar->SetButtons(buttons, buttonSize, imageSize);
 }
 void SetToolbarImages(HWND toolbar, const std::vector<QPixmap>* images) {
   if (auto* bar = dynamic_cast<ToolbarWindow*>(toolbar)) bar->SetImages(images);

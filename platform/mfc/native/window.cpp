@@ -38,7 +38,9 @@ void Window::applyFont(const QFont& font) {
   widget_->update();
 }
 
-UINT Window::DialogCode(const MSG*) const { return 0; }
+UINT Window::DialogCode(const MSG*) const {
+  return 0;
+}
 
 LRESULT Window::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -120,12 +122,14 @@ Window::Colors Window::AskColors(UINT ctlColorMessage) {
   dc.SetBkColor(GetSysColor(COLOR_3DFACE));
   HBRUSH brush = nullptr;
   if (hwndParent) {
-    brush = reinterpret_cast<HBRUSH>(
-        Send(hwndParent, ctlColorMessage, reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(this)));
+    brush =
+        reinterpret_cast<HBRUSH>(Send(hwndParent, ctlColorMessage, reinterpret_cast<WPARAM>(&dc),
+                                      reinterpret_cast<LPARAM>(this)));
   }
   Colors colors;
   colors.text = gdi::ToQColor(dc.GetTextColor());
-  if (brush == nullptr) brush = GetSysColorBrush(ctlColorMessage == WM_CTLCOLOREDIT ? COLOR_WINDOW : COLOR_3DFACE);
+  if (brush == nullptr)
+    brush = GetSysColorBrush(ctlColorMessage == WM_CTLCOLOREDIT ? COLOR_WINDOW : COLOR_3DFACE);
   colors.paintBackground = !brush->hollow;
   colors.background = brush->color;
   return colors;
@@ -148,7 +152,9 @@ thread_local bool inputDefault = false;
 
 }  // namespace
 
-void RequestInputDefault() { inputDefault = true; }
+void RequestInputDefault() {
+  inputDefault = true;
+}
 
 bool TakeInputDefault() {
   bool requested = inputDefault;
@@ -164,7 +170,10 @@ LRESULT Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     QPointer<QWidget> alive(widget);
     // The application object is the context: it outlives every window.
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [&] { if (alive) result = Send(hwnd, message, wParam, lParam); },
+        QCoreApplication::instance(),
+        [&] {
+          if (alive) result = Send(hwnd, message, wParam, lParam);
+        },
         Qt::BlockingQueuedConnection);
     return result;
   }
@@ -175,7 +184,10 @@ void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (hwnd == nullptr) return;
   QPointer<QWidget> alive(hwnd->widget());
   QMetaObject::invokeMethod(
-      QCoreApplication::instance(), [=] { if (alive) Send(hwnd, message, wParam, lParam); },
+      QCoreApplication::instance(),
+      [=] {
+        if (alive) Send(hwnd, message, wParam, lParam);
+      },
       Qt::QueuedConnection);
 }
 

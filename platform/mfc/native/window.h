@@ -32,8 +32,8 @@ class Window {
   UINT id = 0;
   DWORD dwStyle = 0;
   DWORD dwExStyle = 0;
-  HWND hwndParent = nullptr;  // parent of a child window, owner of a top-level one
-  CWnd* attached = nullptr;  // the permanent C++ object, if any
+  HWND hwndParent = nullptr;      // parent of a child window, owner of a top-level one
+  CWnd* attached = nullptr;       // the permanent C++ object, if any
   std::unique_ptr<CWnd> wrapper;  // the plain CWnd FromHandle gave out
   HFONT hfont = nullptr;
   HMENU menu = nullptr;  // the menu bar of a top-level window

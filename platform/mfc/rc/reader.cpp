@@ -40,9 +40,9 @@ struct Token {
 // definitions are built into the compiler, so they are not looked for.
 bool IsPlatformHeader(const std::string& name) {
   static const std::set<std::string> kHeaders = {
-      "afxres.h", "winres.h", "windows.h", "winresrc.h", "commctrl.h", "richedit.h",
-      "afxres.rc", "afxprint.rc", "afxolecl.rc", "afxolesv.rc", "l.chs/afxres.rc",
-      "l.chs\\afxres.rc", "winuser.h", "dlgs.h"};
+      "afxres.h",        "winres.h",         "windows.h",   "winresrc.h",  "commctrl.h",
+      "richedit.h",      "afxres.rc",        "afxprint.rc", "afxolecl.rc", "afxolesv.rc",
+      "l.chs/afxres.rc", "l.chs\\afxres.rc", "winuser.h",   "dlgs.h"};
   std::string lower = name;
   std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
   return kHeaders.count(lower) > 0;
@@ -79,8 +79,8 @@ class Reader {
   // ---- preprocessing -------------------------------------------------------
 
   struct Condition {
-    bool active;       // lines are taken
-    bool anyTaken;     // some branch of this #if was taken
+    bool active;    // lines are taken
+    bool anyTaken;  // some branch of this #if was taken
     bool parentActive;
   };
 
@@ -186,7 +186,8 @@ class Reader {
     while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.pop_back();
 
     if (name == "ifdef" || name == "ifndef") {
-      bool defined = macros_.count(FirstWord(rest)) > 0 || BuiltInConstants().count(FirstWord(rest));
+      bool defined =
+          macros_.count(FirstWord(rest)) > 0 || BuiltInConstants().count(FirstWord(rest));
       PushCondition(name == "ifdef" ? defined : !defined);
     } else if (name == "if") {
       PushCondition(Active() && EvaluateCondition(rest, file, line));
@@ -227,7 +228,9 @@ class Reader {
 
   static std::string FirstWord(const std::string& text) {
     size_t end = 0;
-    while (end < text.size() && (isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
+    while (end < text.size() &&
+           (isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+      ++end;
     return text.substr(0, end);
   }
 
@@ -239,7 +242,8 @@ class Reader {
   void Pragma(const std::string& rest, const std::string* file, int line) {
     if (rest.rfind("code_page", 0) != 0) return;  // other pragmas do not concern us
     size_t open = rest.find('('), close = rest.find(')');
-    if (open == std::string::npos || close == std::string::npos) Fail(file, line, "bad #pragma code_page");
+    if (open == std::string::npos || close == std::string::npos)
+      Fail(file, line, "bad #pragma code_page");
     std::string page = rest.substr(open + 1, close - open - 1);
     if (page == "65001") {
       scriptIsUtf8_ = true;
@@ -320,8 +324,12 @@ class Reader {
             t[pos].text == ">" || t[pos].text == "<=" || t[pos].text == ">=")) {
       std::string op = t[pos++].text;
       long long r = ConditionSum(t, pos, f, l);
-      v = op == "==" ? v == r : op == "!=" ? v != r : op == "<" ? v < r : op == ">" ? v > r
-          : op == "<=" ? v <= r : v >= r;
+      v = op == "=="   ? v == r
+          : op == "!=" ? v != r
+          : op == "<"  ? v < r
+          : op == ">"  ? v > r
+          : op == "<=" ? v <= r
+                       : v >= r;
     }
     return v;
   }
@@ -407,7 +415,8 @@ class Reader {
         ++i;
       } else if (isalpha(c) || c == '_') {
         size_t start = i;
-        while (i < line.size() && (isalnum(static_cast<unsigned char>(line[i])) || line[i] == '_')) ++i;
+        while (i < line.size() && (isalnum(static_cast<unsigned char>(line[i])) || line[i] == '_'))
+          ++i;
         std::string name = line.substr(start, i - start);
         if (name == "L" && i < line.size() && line[i] == '"') continue;  // wide string prefix
         auto macro = macros_.find(name);
@@ -426,7 +435,8 @@ class Reader {
         }
         char* end = nullptr;
         long long value = std::strtoll(digits.c_str(), &end, 0);
-        if (digits.empty() || *end != '\0') Fail(file, lineNumber, "bad number " + line.substr(start, i - start));
+        if (digits.empty() || *end != '\0')
+          Fail(file, lineNumber, "bad number " + line.substr(start, i - start));
         Token t = make(TokenKind::Number, digits);
         t.value = value;
         out.push_back(t);
@@ -443,7 +453,8 @@ class Reader {
   }
 
   // A quoted string with C escapes and "" for a quote, converted to GBK.
-  std::string ReadString(const std::string& line, size_t& i, const std::string* file, int lineNumber) {
+  std::string ReadString(const std::string& line, size_t& i, const std::string* file,
+                         int lineNumber) {
     std::string bytes;
     ++i;  // opening quote
     while (true) {
@@ -464,13 +475,27 @@ class Reader {
       if (i >= line.size()) Fail(file, lineNumber, "unterminated string");
       char e = line[i++];
       switch (e) {
-        case 'n': bytes += '\n'; break;
-        case 't': bytes += '\t'; break;
-        case 'r': bytes += '\r'; break;
-        case 'a': bytes += '\a'; break;
-        case '\\': bytes += '\\'; break;
-        case '"': bytes += '"'; break;
-        case '\'': bytes += '\''; break;
+        case 'n':
+          bytes += '\n';
+          break;
+        case 't':
+          bytes += '\t';
+          break;
+        case 'r':
+          bytes += '\r';
+          break;
+        case 'a':
+          bytes += '\a';
+          break;
+        case '\\':
+          bytes += '\\';
+          break;
+        case '"':
+          bytes += '"';
+          break;
+        case '\'':
+          bytes += '\'';
+          break;
         case 'x': {
           int value = 0, digits = 0;
           while (i < line.size() && digits < 2 && isxdigit(static_cast<unsigned char>(line[i]))) {
@@ -508,7 +533,9 @@ class Reader {
   bool IsName(const Token& t, const char* name) const {
     return t.kind == TokenKind::Name && t.text == name;
   }
-  bool PeekPunct(const char* p) const { return Peek().kind == TokenKind::Punct && Peek().text == p; }
+  bool PeekPunct(const char* p) const {
+    return Peek().kind == TokenKind::Punct && Peek().text == p;
+  }
   void Expect(const char* p) {
     if (!PeekPunct(p)) Fail(Peek(), std::string("expected '") + p + "'");
     Next();
@@ -593,9 +620,9 @@ class Reader {
   int Int() { return static_cast<int>(Expression()); }
 
   void SkipMemoryOptions() {
-    static const std::set<std::string> kOptions = {"DISCARDABLE", "MOVEABLE", "FIXED", "PURE",
-                                                   "IMPURE", "PRELOAD", "LOADONCALL", "SHARED",
-                                                   "NONSHARED"};
+    static const std::set<std::string> kOptions = {"DISCARDABLE", "MOVEABLE", "FIXED",
+                                                   "PURE",        "IMPURE",   "PRELOAD",
+                                                   "LOADONCALL",  "SHARED",   "NONSHARED"};
     while (Peek().kind == TokenKind::Name && kOptions.count(Peek().text)) Next();
   }
 
@@ -824,11 +851,16 @@ class Reader {
 
   std::string CanonicalClass(const Token& at, const std::string& written) {
     static const std::map<std::string, std::string> kClasses = {
-        {"static", "Static"},         {"button", "Button"},
-        {"edit", "Edit"},             {"listbox", "ListBox"},
-        {"combobox", "ComboBox"},     {"syslistview32", "SysListView32"},
-        {"msctls_updown32", "msctls_updown32"}, {"richedit20a", "RichEdit20A"},
-        {"richedit", "RichEdit20A"},  {"richedit20w", "RichEdit20A"},
+        {"static", "Static"},
+        {"button", "Button"},
+        {"edit", "Edit"},
+        {"listbox", "ListBox"},
+        {"combobox", "ComboBox"},
+        {"syslistview32", "SysListView32"},
+        {"msctls_updown32", "msctls_updown32"},
+        {"richedit20a", "RichEdit20A"},
+        {"richedit", "RichEdit20A"},
+        {"richedit20w", "RichEdit20A"},
         {"scrollbar", "ScrollBar"}};
     std::string lower = written;
     std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
@@ -858,8 +890,8 @@ class Reader {
   }
 
   void MenuItems(Menu& menu, int depth) {
-    static const std::set<std::string> kFlags = {"GRAYED", "INACTIVE", "CHECKED", "MENUBARBREAK",
-                                                 "MENUBREAK", "HELP"};
+    static const std::set<std::string> kFlags = {"GRAYED",       "INACTIVE",  "CHECKED",
+                                                 "MENUBARBREAK", "MENUBREAK", "HELP"};
     ExpectBegin();
     while (!AcceptEnd()) {
       const Token& keyword = Next();
@@ -882,7 +914,8 @@ class Reader {
         Expect(",");
         item.id = static_cast<UINT>(Expression());
         while (Accept(",")) {
-          if (Peek().kind != TokenKind::Name || !kFlags.count(Peek().text)) Fail(Peek(), "unknown menu flag");
+          if (Peek().kind != TokenKind::Name || !kFlags.count(Peek().text))
+            Fail(Peek(), "unknown menu flag");
           Next();
         }
       }
@@ -954,7 +987,8 @@ class Reader {
       std::string text = bytes.substr(pos, length);
       text = text.substr(0, text.find('\0'));
       pos += length;
-      script_.initItems.push_back({id, static_cast<int>(static_cast<short>(control)), message, text});
+      script_.initItems.push_back(
+          {id, static_cast<int>(static_cast<short>(control)), message, text});
     }
   }
 

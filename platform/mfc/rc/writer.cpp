@@ -39,9 +39,12 @@ std::string ReadFileBytes(const std::string& path) {
 
 const char* KindName(ImageKind kind) {
   switch (kind) {
-    case ImageKind::Bitmap: return "mfc::res::ImageKind::Bitmap";
-    case ImageKind::Icon: return "mfc::res::ImageKind::Icon";
-    case ImageKind::Cursor: return "mfc::res::ImageKind::Cursor";
+    case ImageKind::Bitmap:
+      return "mfc::res::ImageKind::Bitmap";
+    case ImageKind::Icon:
+      return "mfc::res::ImageKind::Icon";
+    case ImageKind::Cursor:
+      return "mfc::res::ImageKind::Cursor";
   }
   return "";
 }
@@ -65,8 +68,8 @@ std::string WriteTables(const Script& script, const std::string& moduleName) {
     out << "const mfc::res::DialogItem kItems" << d << "[] = {\n";
     for (const Control& c : dialog.controls) {
       out << "  {" << c.id << ", " << Literal(c.className) << ", " << Literal(c.text) << ", "
-          << c.ordinal << ", 0x" << std::hex << c.style << "u, 0x" << c.exStyle << std::dec
-          << "u, " << c.x << ", " << c.y << ", " << c.cx << ", " << c.cy << "},\n";
+          << c.ordinal << ", 0x" << std::hex << c.style << "u, 0x" << c.exStyle << std::dec << "u, "
+          << c.x << ", " << c.y << ", " << c.cx << ", " << c.cy << "},\n";
     }
     out << "};\n";
   }
@@ -155,8 +158,8 @@ std::string WriteTables(const Script& script, const std::string& moduleName) {
   if (!script.initItems.empty()) {
     out << "const mfc::res::DialogInitItem kInitItems[] = {\n";
     for (const InitItem& item : script.initItems) {
-      out << "  {" << item.dialogId << "u, " << item.controlId << ", 0x" << std::hex
-          << item.message << std::dec << "u, " << Literal(item.text) << "},\n";
+      out << "  {" << item.dialogId << "u, " << item.controlId << ", 0x" << std::hex << item.message
+          << std::dec << "u, " << Literal(item.text) << "},\n";
     }
     out << "};\n\n";
   }

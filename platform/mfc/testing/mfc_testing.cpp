@@ -20,19 +20,32 @@ int qtKeyFor(UINT vk) {
   if (vk >= 'A' && vk <= 'Z') return Qt::Key_A + static_cast<int>(vk - 'A');
   if (vk >= '0' && vk <= '9') return Qt::Key_0 + static_cast<int>(vk - '0');
   switch (vk) {
-    case VK_BACK: return Qt::Key_Backspace;
-    case VK_TAB: return Qt::Key_Tab;
-    case VK_RETURN: return Qt::Key_Return;
-    case VK_ESCAPE: return Qt::Key_Escape;
-    case VK_SPACE: return Qt::Key_Space;
-    case VK_LEFT: return Qt::Key_Left;
-    case VK_RIGHT: return Qt::Key_Right;
-    case VK_UP: return Qt::Key_Up;
-    case VK_DOWN: return Qt::Key_Down;
-    case VK_HOME: return Qt::Key_Home;
-    case VK_END: return Qt::Key_End;
-    case VK_DELETE: return Qt::Key_Delete;
-    default: return Qt::Key_unknown;
+    case VK_BACK:
+      return Qt::Key_Backspace;
+    case VK_TAB:
+      return Qt::Key_Tab;
+    case VK_RETURN:
+      return Qt::Key_Return;
+    case VK_ESCAPE:
+      return Qt::Key_Escape;
+    case VK_SPACE:
+      return Qt::Key_Space;
+    case VK_LEFT:
+      return Qt::Key_Left;
+    case VK_RIGHT:
+      return Qt::Key_Right;
+    case VK_UP:
+      return Qt::Key_Up;
+    case VK_DOWN:
+      return Qt::Key_Down;
+    case VK_HOME:
+      return Qt::Key_Home;
+    case VK_END:
+      return Qt::Key_End;
+    case VK_DELETE:
+      return Qt::Key_Delete;
+    default:
+      return Qt::Key_unknown;
   }
 }
 
@@ -51,7 +64,8 @@ QWidget* MouseTarget(CWnd* control, QPoint& local) {
     return grabber;
   }
   QWidget* child = base->childAt(local);
-  while (child && child->testAttribute(Qt::WA_TransparentForMouseEvents)) child = child->parentWidget();
+  while (child && child->testAttribute(Qt::WA_TransparentForMouseEvents))
+    child = child->parentWidget();
   if (child && child != base) {
     local = child->mapFrom(base, local);
     return child;
@@ -59,10 +73,12 @@ QWidget* MouseTarget(CWnd* control, QPoint& local) {
   return base;
 }
 
-void SendMouse(CWnd* control, CPoint at, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons) {
+void SendMouse(CWnd* control, CPoint at, QEvent::Type type, Qt::MouseButton button,
+               Qt::MouseButtons buttons) {
   QPoint local(at.x, at.y);
   QWidget* target = MouseTarget(control, local);
-  QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), button, buttons, Qt::NoModifier);
+  QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), button, buttons,
+                    Qt::NoModifier);
   QApplication::sendEvent(target, &event);
   Process();
 }
@@ -127,11 +143,16 @@ void PressKey(UINT virtualKey, UINT keys, CWnd* target) {
   int key = qtKeyFor(virtualKey);
   if (key == Qt::Key_Tab && (modifiers & Qt::ShiftModifier)) key = Qt::Key_Backtab;
   QString text;
-  if (virtualKey == VK_RETURN) text = "\r";
-  else if (virtualKey == VK_ESCAPE) text = QString(QChar(27));
-  else if (virtualKey == VK_SPACE) text = " ";
-  else if (virtualKey == VK_BACK) text = QString(QChar(8));
-  else if (virtualKey == VK_TAB) text = "\t";
+  if (virtualKey == VK_RETURN)
+    text = "\r";
+  else if (virtualKey == VK_ESCAPE)
+    text = QString(QChar(27));
+  else if (virtualKey == VK_SPACE)
+    text = " ";
+  else if (virtualKey == VK_BACK)
+    text = QString(QChar(8));
+  else if (virtualKey == VK_TAB)
+    text = "\t";
   QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
   QApplication::sendEvent(widget, &press);
   QWidget* after = KeyTarget(target) ? KeyTarget(target) : widget;
@@ -146,8 +167,9 @@ void TypeText(const char* gbk, CWnd* target) {
     QWidget* widget = KeyTarget(target);
     if (!widget) return;
     int key = c.isLetter() && c.unicode() < 128 ? Qt::Key_A + (c.toUpper().unicode() - 'A')
-              : c.isDigit() && c.unicode() < 128 ? Qt::Key_0 + (c.unicode() - '0')
-                                                 : static_cast<int>(c.unicode() < 128 ? c.unicode() : 0);
+              : c.isDigit() && c.unicode() < 128
+                  ? Qt::Key_0 + (c.unicode() - '0')
+                  : static_cast<int>(c.unicode() < 128 ? c.unicode() : 0);
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
@@ -205,7 +227,9 @@ CString WindowText(CWnd* window) {
   return text;
 }
 
-CString ItemText(CWnd* dialog, int id) { return WindowText(dialog->GetDlgItem(id)); }
+CString ItemText(CWnd* dialog, int id) {
+  return WindowText(dialog->GetDlgItem(id));
+}
 
 int FocusId() {
   CWnd* focus = CWnd::GetFocus();

@@ -102,7 +102,8 @@ class FormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     mfc::testing::EnsureApplication();
-    ASSERT_TRUE(host.CreateEx(0, "AfxFrame", "host", WS_OVERLAPPED | WS_CAPTION, CRect(0, 0, 420, 300), nullptr, 0));
+    ASSERT_TRUE(host.CreateEx(0, "AfxFrame", "host", WS_OVERLAPPED | WS_CAPTION,
+                              CRect(0, 0, 420, 300), nullptr, 0));
     ASSERT_TRUE(form.Create(IDD_FORM, &host));
     mfc::testing::ShowAndActivate(&host);
     form.SetFocus();

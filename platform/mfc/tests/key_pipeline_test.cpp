@@ -10,7 +10,9 @@ using mfc::testing::ItemText;
 using mfc::testing::PressKey;
 using mfc::testing::TypeText;
 
-TEST_F(FormTest, ControlsExistBeforeInitDialog) { EXPECT_TRUE(form.controlsExistedAtInit); }
+TEST_F(FormTest, ControlsExistBeforeInitDialog) {
+  EXPECT_TRUE(form.controlsExistedAtInit);
+}
 
 TEST_F(FormTest, KeysPassTheControlThenItsParentsAndReachTheControlLast) {
   Focus(IDC_NAME);

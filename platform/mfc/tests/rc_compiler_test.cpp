@@ -13,7 +13,9 @@ using mfc::rc::Script;
 using mfc::rc::ScriptError;
 
 // The scripts are UTF-8, while this file's ordinary literals are GBK.
-std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+std::string U8(const char8_t* text) {
+  return reinterpret_cast<const char*>(text);
+}
 
 Script Read(const std::string& text) {
   return ReadScriptText("#pragma code_page(65001)\n" + text, MFC_TEST_SOURCE_DIR "/inline.rc",
@@ -33,8 +35,8 @@ TEST(ResourceCompiler, DialogControlsGetDefaultStylesAndNotRemovesBits) {
   Script s = Read(
       "#define IDC_X 1000\n"
       "10 DIALOGEX 0, 0, 393, 252\n"
-      "STYLE DS_SETFONT | WS_CHILD | WS_VISIBLE\n"
-      + U8(u8"FONT 9, \"宋体\", 0, 0, 0x1\n") +
+      "STYLE DS_SETFONT | WS_CHILD | WS_VISIBLE\n" +
+      U8(u8"FONT 9, \"宋体\", 0, 0, 0x1\n") +
       "BEGIN\n"
       "  EDITTEXT IDC_X, 7, 8, 379, 21, ES_RIGHT | ES_AUTOHSCROLL\n" +
       U8(u8"  LTEXT \"角的输入采用\", -1, 227, 216, 49, 8, NOT WS_GROUP\n") +
@@ -49,7 +51,8 @@ TEST(ResourceCompiler, DialogControlsGetDefaultStylesAndNotRemovesBits) {
   EXPECT_EQ(d.face, "\313\316\314\345");  // 宋体 in GBK
   ASSERT_EQ(d.controls.size(), 4u);
   EXPECT_EQ(d.controls[0].className, "Edit");
-  EXPECT_EQ(d.controls[0].style, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL);
+  EXPECT_EQ(d.controls[0].style,
+            WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL);
   EXPECT_EQ(d.controls[1].style, WS_CHILD | WS_VISIBLE | SS_LEFT);
   EXPECT_EQ(d.controls[2].ordinal, 294);
   EXPECT_EQ(d.controls[2].id, -1);
@@ -58,7 +61,8 @@ TEST(ResourceCompiler, DialogControlsGetDefaultStylesAndNotRemovesBits) {
 
 TEST(ResourceCompiler, StringsMenusToolbarsImagesAndInitData) {
   Script s = Read(
-      "STRINGTABLE\nBEGIN\n  128 \"Mathloom 1.63 \\n\\nMathloom\"\n  104, \"say \"\"hi\"\"\\t\\\\\"\nEND\n"
+      "STRINGTABLE\nBEGIN\n  128 \"Mathloom 1.63 \\n\\nMathloom\"\n  104, \"say "
+      "\"\"hi\"\"\\t\\\\\"\nEND\n"
       "128 MENU\nBEGIN\n POPUP \"File\"\n BEGIN\n  MENUITEM \"Exit\", ID_APP_EXIT\n"
       "  MENUITEM SEPARATOR\n END\nEND\n"
       "282 TOOLBAR 48, 48\nBEGIN\n BUTTON 32792\n SEPARATOR\n BUTTON 32776\nEND\n"
@@ -98,8 +102,12 @@ TEST(ResourceCompiler, ConditionalsAndComments) {
 TEST(ResourceCompiler, ErrorsNameTheirLine) {
   // The prepended pragma is line 1.
   EXPECT_EQ(ErrorLine("STRINGTABLE\nBEGIN\n 1 \"open\nEND\n"), 4);
-  EXPECT_EQ(ErrorLine("10 DIALOG 0, 0, 10, 10\nBEGIN\n  LTEXT \"a\", IDC_UNKNOWN, 0, 0, 1, 1\nEND\n"), 4);
-  EXPECT_EQ(ErrorLine("10 DIALOG 0, 0, 10, 10\nBEGIN\n  CONTROL \"\", 1, \"Mystery\", 0, 0, 0, 1, 1\nEND\n"), 4);
+  EXPECT_EQ(
+      ErrorLine("10 DIALOG 0, 0, 10, 10\nBEGIN\n  LTEXT \"a\", IDC_UNKNOWN, 0, 0, 1, 1\nEND\n"), 4);
+  EXPECT_EQ(
+      ErrorLine(
+          "10 DIALOG 0, 0, 10, 10\nBEGIN\n  CONTROL \"\", 1, \"Mystery\", 0, 0, 0, 1, 1\nEND\n"),
+      4);
   EXPECT_EQ(ErrorLine("\n20 BITMAP \"missing.bmp\"\n"), 3);
   EXPECT_EQ(ErrorLine("30 WIDGET 1\n"), 2);
   EXPECT_EQ(ErrorLine("#include \"nowhere.h\"\n"), 2);

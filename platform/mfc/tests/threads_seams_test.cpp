@@ -30,7 +30,8 @@ END_MESSAGE_MAP()
 TEST(SendMessageAcrossThreads, WaitsUntilTheWindowThreadHandledIt) {
   mfc::testing::EnsureApplication();
   CWnd host;
-  ASSERT_TRUE(host.CreateEx(0, "AfxFrame", "host", WS_OVERLAPPED, CRect(0, 0, 300, 200), nullptr, 0));
+  ASSERT_TRUE(
+      host.CreateEx(0, "AfxFrame", "host", WS_OVERLAPPED, CRect(0, 0, 300, 200), nullptr, 0));
   ReportDialog dialog;
   ASSERT_TRUE(dialog.Create(IDD_FORM, &host));
   std::atomic<bool> doneWhenReturned{false};
@@ -77,7 +78,8 @@ TEST(Seams, FileDialogsAndTheShellGoThroughTheirSeams) {
   EXPECT_TRUE(files.requests[1].open);
 
   mfc::testing::ShellRecorder shell;
-  HINSTANCE result = ShellExecute(nullptr, "open", "mailto:lan@ml.example", nullptr, nullptr, SW_SHOW);
+  HINSTANCE result =
+      ShellExecute(nullptr, "open", "mailto:lan@ml.example", nullptr, nullptr, SW_SHOW);
   EXPECT_GT(reinterpret_cast<std::uintptr_t>(result), 32u);
   EXPECT_EQ(shell.opened, std::vector<CString>{"mailto:lan@ml.example"});
 }
@@ -132,7 +134,8 @@ TEST(Resources, TablesOfTheScriptAreFoundAtRunTime) {
   ASSERT_NE(hand, nullptr);
   CToolBar bar;
   CWnd host;
-  ASSERT_TRUE(host.CreateEx(0, "AfxFrame", "host", WS_OVERLAPPED, CRect(0, 0, 300, 200), nullptr, 0));
+  ASSERT_TRUE(
+      host.CreateEx(0, "AfxFrame", "host", WS_OVERLAPPED, CRect(0, 0, 300, 200), nullptr, 0));
   ASSERT_TRUE(bar.CreateEx(&host));
   ASSERT_TRUE(bar.LoadToolBar(IDR_MAIN));
   EXPECT_EQ(bar.GetCount(), 3);

@@ -22,19 +22,26 @@ struct Shot {
 };
 
 const Shot kShots[] = {
-    {ID_SHOW_COVER, false, "cover"},          {ID_SHOW_CALCULATOR, false, "calculator"},
-    {ID_SHOW_MATRIX, false, "matrix"},        {ID_SHOW_DETERMINANT, false, "determinant"},
-    {ID_SHOW_CALCULUS, false, "calculus"},    {ID_SHOW_SERIES, false, "series"},
-    {ID_SHOW_LINEAR_SYSTEM, false, "linear-system"}, {ID_SHOW_STATISTICS, false, "statistics"},
-    {ID_SHOW_CUSTOM_EXPR, false, "custom-expressions"}, {ID_SHOW_GRAPH, true, "graph"},
-    {ID_SHOW_CONSTANTS, true, "constants"},   {ID_SHOW_POLYNOMIAL, true, "polynomial"},
+    {ID_SHOW_COVER, false, "cover"},
+    {ID_SHOW_CALCULATOR, false, "calculator"},
+    {ID_SHOW_MATRIX, false, "matrix"},
+    {ID_SHOW_DETERMINANT, false, "determinant"},
+    {ID_SHOW_CALCULUS, false, "calculus"},
+    {ID_SHOW_SERIES, false, "series"},
+    {ID_SHOW_LINEAR_SYSTEM, false, "linear-system"},
+    {ID_SHOW_STATISTICS, false, "statistics"},
+    {ID_SHOW_CUSTOM_EXPR, false, "custom-expressions"},
+    {ID_SHOW_GRAPH, true, "graph"},
+    {ID_SHOW_CONSTANTS, true, "constants"},
+    {ID_SHOW_POLYNOMIAL, true, "polynomial"},
     {ID_SHOW_LOGIC, true, "logic"},
 };
 
 QImage FramedShot(CWnd* window, CaptionButtons buttons) {
   QWidget* widget = window->m_hWnd->widget();
   mfc::testing::Process();
-  return FramedWindow(widget->grab().toImage(), widget->windowTitle(), widget->windowIcon(), buttons);
+  return FramedWindow(widget->grab().toImage(), widget->windowTitle(), widget->windowIcon(),
+                      buttons);
 }
 
 bool Save(const QImage& image, const QString& path) {
@@ -62,7 +69,8 @@ int main(int argc, char** argv) {
       onSecondPage = shot.secondToolbarPage;
     }
     frame->SendMessage(WM_COMMAND, shot.command);
-    QString path = QString("%1/page-%2-%3.png").arg(dir).arg(++number, 2, 10, QChar('0')).arg(shot.name);
+    QString path =
+        QString("%1/page-%2-%3.png").arg(dir).arg(++number, 2, 10, QChar('0')).arg(shot.name);
     ok = Save(FramedShot(frame, {true, false, true}), path) && ok;
   }
   // The About box is modal: it is painted from inside its own loop, then closed.

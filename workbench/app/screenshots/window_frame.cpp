@@ -8,8 +8,8 @@ namespace {
 const QColor kFace(212, 208, 200), kShadow(128, 128, 128), kDark(64, 64, 64), kLight(255, 255, 255);
 constexpr int kBorder = 3, kCaption = 19;
 
-void RaisedEdge(QPainter& p, QRect r, const QColor& outerLight, const QColor& outerDark, const QColor& innerLight,
-                const QColor& innerDark) {
+void RaisedEdge(QPainter& p, QRect r, const QColor& outerLight, const QColor& outerDark,
+                const QColor& innerLight, const QColor& innerDark) {
   auto edge = [&](QRect e, const QColor& light, const QColor& dark) {
     p.setPen(light);
     p.drawLine(e.topLeft(), e.topRight());
@@ -46,8 +46,10 @@ void CaptionButton(QPainter& p, QRect r, int kind, bool enabled) {
 
 }  // namespace
 
-QImage FramedWindow(const QImage& client, const QString& title, const QIcon& icon, CaptionButtons buttons) {
-  QImage out(client.width() + 2 * kBorder, client.height() + 2 * kBorder + kCaption, QImage::Format_RGB32);
+QImage FramedWindow(const QImage& client, const QString& title, const QIcon& icon,
+                    CaptionButtons buttons) {
+  QImage out(client.width() + 2 * kBorder, client.height() + 2 * kBorder + kCaption,
+             QImage::Format_RGB32);
   out.fill(kFace);
   QPainter p(&out);
   RaisedEdge(p, out.rect().adjusted(0, 0, -1, -1), kFace, kDark, kLight, kShadow);

@@ -13,6 +13,7 @@ struct CaptionButtons {
   bool close = true;
 };
 
-QImage FramedWindow(const QImage& client, const QString& title, const QIcon& icon, CaptionButtons buttons);
+QImage FramedWindow(const QImage& client, const QString& title, const QIcon& icon,
+                    CaptionButtons buttons);
 
 #endif  // WORKBENCH_APP_SCREENSHOTS_WINDOW_FRAME_H

@@ -13,10 +13,12 @@ namespace {
 using mfc::testing::Click;
 using mfc::testing::Process;
 
-const UINT kPage1[] = {ID_SHOW_COVER,         ID_SHOW_CALCULATOR, ID_SHOW_MATRIX,     ID_SHOW_DETERMINANT,
-                       ID_SHOW_CALCULUS,      ID_SHOW_SERIES,     ID_SHOW_LINEAR_SYSTEM, ID_SHOW_STATISTICS,
-                       ID_SHOW_CUSTOM_EXPR,   ID_TOOLBAR_NEXT};
-const UINT kPage2[] = {ID_TOOLBAR_PREV, ID_SHOW_GRAPH, ID_SHOW_CONSTANTS, ID_SHOW_POLYNOMIAL, ID_SHOW_LOGIC};
+const UINT kPage1[] = {ID_SHOW_COVER,         ID_SHOW_CALCULATOR, ID_SHOW_MATRIX,
+                       ID_SHOW_DETERMINANT,   ID_SHOW_CALCULUS,   ID_SHOW_SERIES,
+                       ID_SHOW_LINEAR_SYSTEM, ID_SHOW_STATISTICS, ID_SHOW_CUSTOM_EXPR,
+                       ID_TOOLBAR_NEXT};
+const UINT kPage2[] = {ID_TOOLBAR_PREV, ID_SHOW_GRAPH, ID_SHOW_CONSTANTS, ID_SHOW_POLYNOMIAL,
+                       ID_SHOW_LOGIC};
 
 struct PageCommand {
   UINT command;
@@ -24,10 +26,12 @@ struct PageCommand {
   bool secondToolbarPage;
 };
 const PageCommand kCommands[] = {
-    {ID_SHOW_CALCULATOR, 0, false},    {ID_SHOW_MATRIX, 1, false},   {ID_SHOW_DETERMINANT, 2, false},
-    {ID_SHOW_CALCULUS, 3, false},      {ID_SHOW_SERIES, 4, false},   {ID_SHOW_LINEAR_SYSTEM, 5, false},
-    {ID_SHOW_STATISTICS, 6, false},    {ID_SHOW_CUSTOM_EXPR, 7, false}, {ID_SHOW_GRAPH, 8, true},
-    {ID_SHOW_CONSTANTS, 9, true},      {ID_SHOW_POLYNOMIAL, 10, true}, {ID_SHOW_COVER, 11, false},
+    {ID_SHOW_CALCULATOR, 0, false},  {ID_SHOW_MATRIX, 1, false},
+    {ID_SHOW_DETERMINANT, 2, false}, {ID_SHOW_CALCULUS, 3, false},
+    {ID_SHOW_SERIES, 4, false},      {ID_SHOW_LINEAR_SYSTEM, 5, false},
+    {ID_SHOW_STATISTICS, 6, false},  {ID_SHOW_CUSTOM_EXPR, 7, false},
+    {ID_SHOW_GRAPH, 8, true},        {ID_SHOW_CONSTANTS, 9, true},
+    {ID_SHOW_POLYNOMIAL, 10, true},  {ID_SHOW_COVER, 11, false},
     {ID_SHOW_LOGIC, 12, true},
 };
 
@@ -89,7 +93,8 @@ TEST_F(ShellTest, StartsAsAFixedWindowWithTheCoverShown) {
   EXPECT_EQ(mfc::testing::WindowText(frame), title);
   EXPECT_EQ(title.Left(14), "Mathloom 1.63 ");
   EXPECT_EQ(frame->GetStyle() & (WS_THICKFRAME | WS_MAXIMIZEBOX), 0u);
-  EXPECT_EQ(frame->GetStyle() & ~WS_VISIBLE, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
+  EXPECT_EQ(frame->GetStyle() & ~WS_VISIBLE,
+            WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
   EXPECT_EQ(frame->GetMenu(), nullptr);
   CRect client;
   frame->GetClientRect(&client);
@@ -143,7 +148,9 @@ TEST_F(ShellTest, SwitchingTheToolbarPageChangesItsTipsButNotTheModulePage) {
   CRect sixth;
   frame->ToolBar().GetItemRect(4, &sixth);
   for (int x = sixth.right + 5; x < 550; x += 55) {
-    EXPECT_FALSE(frame->ToolTips().HitTest(&frame->ToolBar(), CPoint(x, sixth.CenterPoint().y), nullptr)) << x;
+    EXPECT_FALSE(
+        frame->ToolTips().HitTest(&frame->ToolBar(), CPoint(x, sixth.CenterPoint().y), nullptr))
+        << x;
   }
   EXPECT_EQ(VisiblePages(), std::vector<int>{CMathloomView::kCoverPage});
   ClickButton(ID_TOOLBAR_PREV);
