@@ -1,0 +1,348 @@
+#include "platform/mfc/controls.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <cstring>
+
+#include "platform/mfc/app.h"
+#include "platform/mfc/native/controls.h"
+#include "platform/mfc/native/gdi_objects.h"
+#include "platform/mfc/native/text.h"
+#include "platform/mfc/native/window.h"
+#include "platform/mfc/seams.h"
+
+namespace {
+constexpr UINT STM_SETIMAGE = 0x0172;
+}
+
+HBITMAP CStatic::SetBitmap(HBITMAP bitmap) {
+  return reinterpret_cast<HBITMAP>(
+      SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
+}
+
+HICON CStatic::SetIcon(HICON icon) {
+  return reinterpret_cast<HICON>(
+      SendMessage(STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon)));
+}
+
+BOOL CBitmapButton::LoadBitmaps(UINT up, UINT down, UINT focus, UINT disabled) {
+  BOOL loaded = m_bitmap.LoadBitmap(up);
+  if (down) loaded = m_bitmapSel.LoadBitmap(down) && loaded;
+  if (focus) loaded = m_bitmapFocus.LoadBitmap(focus) && loaded;
+  if (disabled) loaded = m_bitmapDisabled.LoadBitmap(disabled) && loaded;
+  Invalidate();
+  return loaded;
+}
+
+void CBitmapButton::SizeToContent() {
+  BITMAP info{};
+  if (m_bitmap.GetBitmap(&info)) {
+    CRect r;
+    m_hWnd->widget()->resize(info.bmWidth, info.bmHeight);
+  }
+}
+
+void CBitmapButton::DrawItem(LPDRAWITEMSTRUCT item) {
+  CBitmap* bitmap = &m_bitmap;
+  if ((item->itemState & ODS_SELECTED) && m_bitmapSel.m_hObject)
+    bitmap = &m_bitmapSel;
+  else if ((item->itemState & ODS_FOCUS) && m_bitmapFocus.m_hObject)
+    bitmap = &m_bitmapFocus;
+  else if ((item->itemState & ODS_DISABLED) && m_bitmapDisabled.m_hObject)
+    bitmap = &m_bitmapDisabled;
+  CDC memory;
+  memory.CreateCompatibleDC(item->pDC);
+  memory.SelectObject(bitmap);
+  CRect rect(item->rcItem);
+  item->pDC->BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), &memory, 0, 0, SRCCOPY);
+}
+
+void CEdit::SetSel(int start, int end, BOOL noScroll) {
+  SendMessage(EM_SETSEL, static_cast<WPARAM>(start), end);
+  if (!noScroll) SendMessage(EM_SCROLLCARET);
+}
+
+void CEdit::GetSel(int& start, int& end) const {
+  DWORD s = 0, e = 0;
+  SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&s), reinterpret_cast<LPARAM>(&e));
+  start = static_cast<int>(s);
+  end = static_cast<int>(e);
+}
+
+void CEdit::ReplaceSel(LPCSTR text, BOOL canUndo) {
+  SendMessage(EM_REPLACESEL, canUndo, reinterpret_cast<LPARAM>(text));
+}
+
+void CListBox::GetText(int index, CString& text) const {
+  int length = GetTextLen(index);
+  if (length < 0) {
+    text.Empty();
+    return;
+  }
+  GetText(index, text.GetBuffer(length + 1));
+  text.ReleaseBuffer();
+}
+
+void CComboBox::GetLBText(int index, CString& text) const {
+  int length = GetLBTextLen(index);
+  if (length < 0) {
+    text.Empty();
+    return;
+  }
+  GetLBText(index, text.GetBuffer(length + 1));
+  text.ReleaseBuffer();
+}
+
+CWnd* CSpinButtonCtrl::SetBuddy(CWnd* buddy) {
+  return CWnd::FromHandle(reinterpret_cast<HWND>(
+      SendMessage(UDM_SETBUDDY, reinterpret_cast<WPARAM>(buddy ? buddy->m_hWnd : nullptr))));
+}
+
+CWnd* CSpinButtonCtrl::GetBuddy() const {
+  return CWnd::FromHandle(reinterpret_cast<HWND>(SendMessage(UDM_GETBUDDY)));
+}
+
+void CSpinButtonCtrl::GetRange(int& lower, int& upper) const {
+  SendMessage(UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower), reinterpret_cast<LPARAM>(&upper));
+}
+
+int CListCtrl::InsertColumn(int column, LPCSTR heading, int format, int width, int subItem) {
+  LVCOLUMN c{};
+  c.mask =
+      LVCF_FMT | LVCF_TEXT | (width >= 0 ? LVCF_WIDTH : 0u) | (subItem >= 0 ? LVCF_SUBITEM : 0u);
+  c.fmt = format;
+  c.cx = width;
+  c.pszText = const_cast<LPSTR>(heading);
+  c.iSubItem = subItem;
+  return static_cast<int>(
+      SendMessage(LVM_INSERTCOLUMN, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&c)));
+}
+
+int CListCtrl::InsertItem(int item, LPCSTR text) {
+  LVITEM i{};
+  i.mask = LVIF_TEXT;
+  i.iItem = item;
+  i.pszText = const_cast<LPSTR>(text);
+  return static_cast<int>(SendMessage(LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&i)));
+}
+
+BOOL CListCtrl::SetItemText(int item, int subItem, LPCSTR text) {
+  LVITEM i{};
+  i.iSubItem = subItem;
+  i.pszText = const_cast<LPSTR>(text);
+  return static_cast<BOOL>(
+      SendMessage(LVM_SETITEMTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&i)));
+}
+
+CString CListCtrl::GetItemText(int item, int subItem) const {
+  std::vector<char> buffer(4096);
+  LVITEM i{};
+  i.iSubItem = subItem;
+  i.pszText = buffer.data();
+  i.cchTextMax = static_cast<int>(buffer.size());
+  SendMessage(LVM_GETITEMTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&i));
+  return CString(buffer.data());
+}
+
+BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
+  LVITEM i{};
+  i.state = state;
+  i.stateMask = mask;
+  return static_cast<BOOL>(
+      SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&i)));
+}
+
+int CListCtrl::HitTest(CPoint point, UINT* flags) const {
+  LVHITTESTINFO hit{};
+  hit.pt = point;
+  int index = static_cast<int>(SendMessage(LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+  if (flags) *flags = hit.flags;
+  return index;
+}
+
+void CRichEditCtrl::GetSel(long& start, long& end) const {
+  CHARRANGE range{};
+  SendMessage(EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
+  start = range.cpMin;
+  end = range.cpMax;
+}
+
+BOOL CImageList::Create(int cx, int cy, UINT flags, int initial, int) {
+  DeleteImageList();
+  m_cx = cx;
+  m_cy = cy;
+  m_flags = flags;
+  m_images.reserve(static_cast<size_t>(std::max(initial, 0)));
+  m_created = cx > 0 && cy > 0;
+  return m_created;
+}
+
+int CImageList::Add(CBitmap* bitmap, CBitmap*) {
+  if (!m_created || !bitmap || !bitmap->m_hObject) return -1;
+  const QImage& strip = bitmap->m_hObject->image;
+  int first = GetImageCount();
+  for (int x = 0; x + m_cx <= strip.width(); x += m_cx) {
+    QImage image = strip.copy(x, 0, m_cx, m_cy);
+    // Without ILC_MASK the images are opaque; ILC_COLOR8 keeps 256 colours.
+    if ((m_flags & 0xFE) == ILC_COLOR8 && image.format() != QImage::Format_Indexed8) {
+      image = image.convertToFormat(QImage::Format_Indexed8).convertToFormat(QImage::Format_RGB32);
+    }
+    m_images.push_back(QPixmap::fromImage(image));
+  }
+  return first;
+}
+
+int CImageList::Add(CBitmap* bitmap, COLORREF) {
+  return Add(bitmap, static_cast<CBitmap*>(nullptr));
+}
+
+BOOL CImageList::DeleteImageList() {
+  bool had = m_created;
+  m_images.clear();
+  m_created = false;
+  return had;
+}
+
+const std::vector<QPixmap>* CImageList::images() const {
+  return &m_images;
+}
+
+int CImageList::GetImageCount() const {
+  return static_cast<int>(m_images.size());
+}
+
+CImageList::CImageList() = default;
+CImageList::~CImageList() = default;
+
+BOOL CToolTipCtrl::Create(CWnd* owner, DWORD style) {
+  return CreateEx(0, "tooltips_class32", nullptr, WS_POPUP | style, CRect(0, 0, 0, 0), owner, 0);
+}
+
+BOOL CToolTipCtrl::AddTool(CWnd* window, LPCSTR text, LPCRECT rect, UINT_PTR toolId) {
+  TOOLINFO info{};
+  info.cbSize = sizeof info;
+  info.lpszText = const_cast<LPSTR>(text);
+  if (rect && toolId) {
+    info.hwnd = window->m_hWnd;
+    info.uId = toolId;
+    info.rect = *rect;
+  } else {
+    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    info.hwnd = window->GetParent() ? window->GetParent()->m_hWnd : window->m_hWnd;
+    info.uId = reinterpret_cast<UINT_PTR>(window->m_hWnd);
+  }
+  return static_cast<BOOL>(SendMessage(TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&info)));
+}
+
+void CToolTipCtrl::DelTool(CWnd* window, UINT_PTR toolId) {
+  TOOLINFO info{};
+  info.cbSize = sizeof info;
+  if (toolId) {
+    info.hwnd = window->m_hWnd;
+    info.uId = toolId;
+  } else {
+    info.uFlags = TTF_IDISHWND;
+    info.uId = reinterpret_cast<UINT_PTR>(window->m_hWnd);
+  }
+  SendMessage(TTM_DELTOOL, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+void CToolTipCtrl::SetDelayTime(UINT which, int milliseconds) {
+  SendMessage(TTM_SETDELAYTIME, which, MAKELPARAM(static_cast<WORD>(milliseconds), 0));
+}
+
+BOOL CToolTipCtrl::HitTest(CWnd* window, CPoint point, CString* text) const {
+  TTHITTESTINFO hit{};
+  char buffer[1024] = {};
+  hit.hwnd = window->m_hWnd;
+  hit.pt = point;
+  hit.ti.lpszText = buffer;
+  BOOL found = static_cast<BOOL>(SendMessage(TTM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+  if (text) *text = found ? CString(buffer) : CString();
+  return found;
+}
+
+BOOL CToolTipCtrl::GetCurrentTool(CString* text) const {
+  TOOLINFO info{};
+  char buffer[1024] = {};
+  info.lpszText = buffer;
+  BOOL shown =
+      static_cast<BOOL>(SendMessage(TTM_GETCURRENTTOOL, 0, reinterpret_cast<LPARAM>(&info)));
+  if (text) *text = shown ? CString(buffer) : CString();
+  return shown;
+}
+
+void CToolTipCtrl::GetText(CString& text, CWnd* window, UINT_PTR toolId) const {
+  TOOLINFO info{};
+  char buffer[1024] = {};
+  info.lpszText = buffer;
+  info.hwnd = window->m_hWnd;
+  info.uId = toolId ? toolId : reinterpret_cast<UINT_PTR>(window->m_hWnd);
+  if (!toolId) info.hwnd = window->GetParent() ? window->GetParent()->m_hWnd : window->m_hWnd;
+  text = SendMessage(TTM_GETTEXT, 0, reinterpret_cast<LPARAM>(&info)) ? CString(buffer) : CString();
+}
+
+BOOL CToolBar::CreateEx(CWnd* parent, DWORD toolbarStyle, DWORD style, CRect, UINT id) {
+  return CWnd::CreateEx(0, "ToolbarWindow32", nullptr, (style & ~0xFFFFu) | toolbarStyle | WS_CHILD,
+                        CRect(0, 0, 0, 0), parent, id);
+}
+
+BOOL CToolBar::LoadToolBar(UINT resourceId) {
+  const mfc::res::ToolbarResource* bar = mfc::res::FindToolbar(resourceId);
+  if (!bar || !m_hWnd) return FALSE;
+  m_commands.assign(bar->commands, bar->commands + bar->commandCount);
+  std::vector<mfc::native::ToolbarButton> buttons;
+  int image = 0;
+  for (UINT command : m_commands) buttons.push_back({command, command ? image++ : -1});
+  // A button is its image and a margin of 7 by 6 pixels.
+  QSize imageSize(bar->buttonWidth, bar->buttonHeight);
+  mfc::native::SetToolbarButtons(m_hWnd, buttons, imageSize + QSize(7, 6), imageSize);
+  CBitmap strip;
+  if (strip.LoadBitmap(resourceId)) {
+    m_defaultImages.Create(bar->buttonWidth, bar->buttonHeight, ILC_COLOR, 1, 1);
+    m_defaultImages.Add(&strip, static_cast<CBitmap*>(nullptr));
+    mfc::native::SetToolbarImages(m_hWnd, m_defaultImages.images());
+  }
+  return TRUE;
+}
+
+void CToolBar::SetImageList(CImageList* images) {
+  mfc::native::SetToolbarImages(m_hWnd, images ? images->images() : nullptr);
+}
+
+UINT CToolBar::GetItemID(int index) const {
+  return index >= 0 && index < static_cast<int>(m_commands.size())
+             ? m_commands[static_cast<size_t>(index)]
+             : 0;
+}
+
+void CToolBar::GetItemRect(int index, LPRECT rect) const {
+  *rect = RECT{0, 0, 0, 0};
+  SendMessage(TB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect));
+}
+
+CFileDialog::CFileDialog(BOOL open, LPCSTR defaultExtension, LPCSTR fileName, DWORD flags,
+                         LPCSTR filter, CWnd* parent)
+    : m_ofn{flags},
+      m_open(open),
+      m_defaultExtension(defaultExtension ? defaultExtension : ""),
+      m_fileName(fileName ? fileName : ""),
+      m_filter(filter ? filter : ""),
+      m_parent(parent) {}
+
+INT_PTR CFileDialog::DoModal() {
+  mfc::FileDialogRequest request;
+  request.open = m_open;
+  request.flags = m_ofn.Flags;
+  request.fileName = m_fileName;
+  request.filter = m_filter;
+  request.defaultExtension = m_defaultExtension;
+  CWnd* owner = m_parent ? m_parent : AfxGetMainWnd();
+  return mfc::FileDialogs().Choose(owner ? owner->m_hWnd : nullptr, request, &m_path) ? IDOK
+                                                                                      : IDCANCEL;
+}
+
+CString CFileDialog::GetFileName() const {
+  int slash = std::max(m_path.ReverseFind('/'), m_path.ReverseFind('\\'));
+  return m_path.Mid(slash + 1);
+}

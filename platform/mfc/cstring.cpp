@@ -1,0 +1,146 @@
+#include "platform/mfc/cstring.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstring>
+
+#include "platform/crt/number_format.h"
+
+namespace {
+
+// Applies change to every single-byte character, stepping over the second
+// byte of each double-byte character.
+template <typename Change>
+void ForEachSingleByte(std::string& text, Change change) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (IsGbkLeadByte(c) && i + 1 < text.size()) {
+      ++i;
+      continue;
+    }
+    text[i] = change(static_cast<char>(c));
+  }
+}
+
+char Lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+char Upper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+}  // namespace
+
+int CString::Compare(const char* other) const {
+  return std::strcmp(text_.c_str(), other);
+}
+
+int CString::CompareNoCase(const char* other) const {
+  std::string a = text_, b = other;
+  ForEachSingleByte(a, Lower);
+  ForEachSingleByte(b, Lower);
+  return std::strcmp(a.c_str(), b.c_str());
+}
+
+CString CString::Left(int count) const {
+  return CString(text_.substr(0, static_cast<size_t>(std::clamp(count, 0, GetLength()))));
+}
+
+CString CString::Right(int count) const {
+  int n = std::clamp(count, 0, GetLength());
+  return CString(text_.substr(text_.size() - static_cast<size_t>(n)));
+}
+
+CString CString::Mid(int first) const {
+  return Mid(first, GetLength());
+}
+
+CString CString::Mid(int first, int count) const {
+  first = std::clamp(first, 0, GetLength());
+  count = std::clamp(count, 0, GetLength() - first);
+  return CString(text_.substr(static_cast<size_t>(first), static_cast<size_t>(count)));
+}
+
+int CString::Find(char c, int start) const {
+  if (start < 0 || start >= GetLength()) return -1;
+  size_t at = text_.find(c, static_cast<size_t>(start));
+  return at == std::string::npos ? -1 : static_cast<int>(at);
+}
+
+int CString::Find(const char* sub, int start) const {
+  if (start < 0 || start > GetLength()) return -1;
+  size_t at = text_.find(sub, static_cast<size_t>(start));
+  return at == std::string::npos ? -1 : static_cast<int>(at);
+}
+
+int CString::ReverseFind(char c) const {
+  size_t at = text_.rfind(c);
+  return at == std::string::npos ? -1 : static_cast<int>(at);
+}
+
+CString& CString::MakeLower() {
+  ForEachSingleByte(text_, Lower);
+  return *this;
+}
+
+CString& CString::MakeUpper() {
+  ForEachSingleByte(text_, Upper);
+  return *this;
+}
+
+CString& CString::TrimLeft() {
+  size_t first = text_.find_first_not_of(" \t\r\n");
+  text_.erase(0, first == std::string::npos ? text_.size() : first);
+  return *this;
+}
+
+CString& CString::TrimRight() {
+  size_t last = text_.find_last_not_of(" \t\r\n");
+  text_.erase(last == std::string::npos ? 0 : last + 1);
+  return *this;
+}
+
+CString& CString::Trim() {
+  return TrimRight().TrimLeft();
+}
+
+int CString::Replace(const char* old, const char* replacement) {
+  std::string from = old;
+  if (from.empty()) return 0;
+  int count = 0;
+  for (size_t at = text_.find(from); at != std::string::npos;
+       at = text_.find(from, at + std::strlen(replacement))) {
+    text_.replace(at, from.size(), replacement);
+    ++count;
+  }
+  return count;
+}
+
+int CString::Insert(int index, const char* text) {
+  text_.insert(static_cast<size_t>(std::clamp(index, 0, GetLength())), text);
+  return GetLength();
+}
+
+int CString::Delete(int index, int count) {
+  if (index >= 0 && index < GetLength() && count > 0) {
+    text_.erase(static_cast<size_t>(index), static_cast<size_t>(count));
+  }
+  return GetLength();
+}
+
+void CString::Format(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  text_ = crt::VSprintf(format, args);
+  va_end(args);
+}
+
+char* CString::GetBuffer(int minLength) {
+  if (GetLength() < minLength) text_.resize(static_cast<size_t>(minLength));
+  return text_.data();
+}
+
+void CString::ReleaseBuffer(int newLength) {
+  if (newLength < 0) newLength = static_cast<int>(std::strlen(text_.c_str()));
+  text_.resize(static_cast<size_t>(newLength));
+}

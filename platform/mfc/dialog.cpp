@@ -1,0 +1,293 @@
+#include "platform/mfc/dialog.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include "platform/mfc/app.h"
+#include "platform/mfc/native/controls.h"
+#include "platform/mfc/native/fonts.h"
+#include "platform/mfc/native/gdi_objects.h"
+#include "platform/mfc/native/text.h"
+#include "platform/mfc/native/window.h"
+
+namespace mfc::native {
+void SetComboDroppedHeight(HWND combo, int pixels);
+void TakeAutoBuddy(HWND upDown);
+}  // namespace mfc::native
+
+namespace {
+
+using mfc::native::Window;
+
+std::function<void(CDialog&)>& ModalHook() {
+  static std::function<void(CDialog&)> hook;
+  return hook;
+}
+
+struct DialogUnits {
+  QSize base;
+  QRect ToPixels(int x, int y, int cx, int cy) const {
+    auto h = [&](int v) { return (v * base.width() + 2) / 4; };
+    auto v = [&](int u) { return (u * base.height() + 4) / 8; };
+    return QRect(h(x), v(y), h(cx), v(cy));
+  }
+};
+
+// Makes the controls of the template inside the dialog window, in template
+// order, which is also their tab order; the first lies on top.
+void CreateControls(const mfc::res::DialogTemplate& t, HWND dialog, const DialogUnits& units,
+                    HFONT font) {
+  std::vector<Window*> made;
+  for (int i = 0; i < t.itemCount; ++i) {
+    const mfc::res::DialogItem& item = t.items[i];
+    QRect rect = units.ToPixels(item.x, item.y, item.cx, item.cy);
+    std::string className = item.className;
+    if (className == "ComboBox") rect.setHeight(std::min(rect.height(), 22));
+    HWND control =
+        mfc::native::CreateNativeWindow(item.className, mfc::native::FromGbk(item.text), item.style,
+                                        item.exStyle, rect, dialog, static_cast<UINT>(item.id));
+    if (!control) continue;
+    if (font) mfc::native::Send(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (className == "ComboBox") {
+      control->widget()->setFixedHeight(control->widget()->sizeHint().height());
+      mfc::native::SetComboDroppedHeight(control, units.ToPixels(0, 0, 0, item.cy).height());
+    }
+    if (className == "msctls_updown32") mfc::native::TakeAutoBuddy(control);
+    if (className == "Static" && item.ordinal >= 0) {
+      DWORD type = item.style & SS_TYPEMASK;
+      constexpr UINT STM_SETIMAGE = 0x0172;
+      if (type == SS_BITMAP) {
+        if (const QImage* image = mfc::gdi::ResourceBitmap(static_cast<UINT>(item.ordinal))) {
+          static std::vector<std::unique_ptr<mfc::gdi::BitmapObject>> kept;
+          kept.push_back(std::make_unique<mfc::gdi::BitmapObject>(mfc::gdi::BitmapObject{*image}));
+          mfc::native::Send(control, STM_SETIMAGE, IMAGE_BITMAP,
+                            reinterpret_cast<LPARAM>(kept.back().get()));
+        }
+      } else if (type == SS_ICON) {
+        if (HICON icon = mfc::gdi::ResourceIcon(static_cast<UINT>(item.ordinal))) {
+          mfc::native::Send(control, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
+        }
+      }
+    }
+    made.push_back(control);
+  }
+  for (auto it = made.rbegin(); it != made.rend(); ++it) (*it)->widget()->raise();
+}
+
+// DLGINIT: the initial strings of the template's list and combo boxes.
+void ExecuteDialogInit(UINT templateId, CWnd* dialog) {
+  mfc::res::ForEachInitItem(templateId, [&](const mfc::res::DialogInitItem& item) {
+    UINT message = item.message == 0x403 ? CB_ADDSTRING : item.message == 0x401 ? LB_ADDSTRING : 0;
+    if (message)
+      dialog->SendDlgItemMessage(item.controlId, message, 0, reinterpret_cast<LPARAM>(item.text));
+  });
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(IDCANCEL, OnCancel)
+ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
+END_MESSAGE_MAP()
+
+LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
+  ExecuteDialogInit(m_lpszTemplateName, this);
+  return OnInitDialog();
+}
+
+CDialog::CDialog() = default;
+
+CDialog::CDialog(UINT templateId, CWnd* parent)
+    : m_lpszTemplateName(templateId), m_pParentWnd(parent) {
+  m_nIDHelp = templateId;
+}
+
+CDialog::~CDialog() = default;
+
+void CDialog::SetModalHook(std::function<void(CDialog&)> hook) {
+  ModalHook() = std::move(hook);
+}
+
+BOOL CDialog::CreateFromTemplate(UINT templateId, CWnd* parent, bool modal) {
+  const mfc::res::DialogTemplate* t = mfc::res::FindDialog(templateId);
+  if (!t) return FALSE;
+  m_lpszTemplateName = templateId;
+  m_modal = modal;
+  QString face = mfc::native::FromGbk(t->face);
+  QFont templateFont = (t->style & DS_SETFONT)
+                           ? mfc::native::TemplateFont(t->pointSize, face, t->weight, t->italic)
+                           : mfc::native::DefaultGuiFont();
+  DialogUnits units{
+      mfc::native::DialogBaseUnits(templateFont, (t->style & DS_SETFONT) ? face : QString())};
+  QRect rect = units.ToPixels(t->x, t->y, t->cx, t->cy);
+  DWORD style = t->style;
+  if (modal) style &= ~(WS_CHILD | WS_VISIBLE);
+  HWND parentWindow = parent ? parent->m_hWnd : nullptr;
+  HWND hwnd = mfc::native::CreateNativeWindow("#32770", mfc::native::FromGbk(t->caption), style,
+                                              t->exStyle, rect, parentWindow, 0);
+  if (!hwnd) return FALSE;
+  m_hWnd = hwnd;
+  hwnd->attached = this;
+  m_bDestroyOnDelete = true;
+  // The dialog's font object lives as long as the dialog's window.
+  auto* font = new mfc::gdi::FontObject;
+  font->font = templateFont;
+  QObject::connect(hwnd->widget(), &QObject::destroyed, [font] { delete font; });
+  mfc::native::Send(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  CreateControls(*t, hwnd, units, font);
+  LRESULT focusDefault = SendMessage(WM_INITDIALOG, 0, 0);
+  if (!m_hWnd) return FALSE;  // the dialog ended itself while starting
+  if (focusDefault) {
+    if (CWnd* first = GetNextDlgTabItem(nullptr)) {
+      mfc::native::SetDialogFocusControl(m_hWnd, first->m_hWnd);
+      if (hwnd->widget()->isVisible()) first->SetFocus();
+    }
+  }
+  if (!modal && (t->style & WS_VISIBLE) && !(t->style & WS_CHILD)) ShowWindow(SW_SHOW);
+  return TRUE;
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent) {
+  m_pParentWnd = parent;
+  return CreateFromTemplate(templateId, parent ? parent : m_pParentWnd, false);
+}
+
+BOOL CDialog::Create(LPCSTR templateName, CWnd* parent) {
+  if (!IS_INTRESOURCE(templateName)) return FALSE;
+  return Create(static_cast<UINT>(reinterpret_cast<std::uintptr_t>(templateName)), parent);
+}
+
+INT_PTR CDialog::DoModal() {
+  CWnd* owner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
+  if (!CreateFromTemplate(m_lpszTemplateName, owner, true)) return -1;
+  QWidget* window = m_hWnd->widget();
+  window->setWindowModality(Qt::ApplicationModal);
+  CenterWindow(owner);
+  window->show();
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+  if (CWnd* first = GetNextDlgTabItem(nullptr)) {
+    if (mfc::native::HasDialogFocusControl(m_hWnd))
+      mfc::native::RestoreDialogFocus(m_hWnd);
+    else
+      first->SetFocus();
+  }
+  QEventLoop loop;
+  m_loop = &loop;
+  m_result = IDCANCEL;
+  if (ModalHook()) {
+    QTimer::singleShot(0, window, [this] {
+      if (m_loop) ModalHook()(*this);
+    });
+  }
+  if (m_loop) {
+    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  m_loop = nullptr;
+  if (m_hWnd) DestroyWindow();
+  return m_result;
+}
+
+void CDialog::EndDialog(int result) {
+  m_result = result;
+  if (m_loop) {
+    static_cast<QEventLoop*>(m_loop)->quit();
+    m_loop = nullptr;
+    if (m_hWnd) m_hWnd->widget()->hide();
+  } else if (m_hWnd) {
+    // Ending a modeless dialog only hides it.
+    ShowWindow(SW_HIDE);
+  }
+}
+
+BOOL CDialog::OnInitDialog() {
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CDialog::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() {
+  EndDialog(IDCANCEL);
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* msg) {
+  if (msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST) return FALSE;
+  CWnd* target = CWnd::FromHandle(msg->hwnd);
+  if (msg->hwnd != m_hWnd && !IsChild(target)) return FALSE;
+  return IsDialogMessage(msg);
+}
+
+BOOL CDialog::IsDialogMessage(MSG* msg) {
+  if (msg->message != WM_KEYDOWN) return FALSE;
+  CWnd* focus = CWnd::FromHandle(msg->hwnd);
+  UINT wants = focus ? static_cast<UINT>(focus->SendMessage(WM_GETDLGCODE, msg->wParam,
+                                                            reinterpret_cast<LPARAM>(msg)))
+                     : 0;
+  if (wants & DLGC_WANTMESSAGE) return FALSE;
+  switch (msg->wParam) {
+    case VK_TAB: {
+      if (wants & DLGC_WANTTAB) return FALSE;
+      bool back = GetKeyState(VK_SHIFT) < 0;
+      CWnd* control = focus && focus->m_hWnd != m_hWnd ? focus : nullptr;
+      // A control of a child window of the dialog counts as that child.
+      while (control && control->GetParent() && control->GetParent() != this)
+        control = control->GetParent();
+      if (CWnd* next = GetNextDlgTabItem(control, back)) GotoDlgCtrl(next);
+      return TRUE;
+    }
+    case VK_RETURN: {
+      // The focused push button is the default one; else the template's, else IDOK.
+      UINT id = IDOK;
+      if (focus && focus->m_hWnd->hwndParent == m_hWnd &&
+          mfc::native::IsPushButton(focus->m_hWnd)) {
+        id = static_cast<UINT>(focus->GetDlgCtrlID());
+      } else if (HWND button = mfc::native::DefaultPushButton(m_hWnd)) {
+        if (!button->widget()->isEnabled()) return TRUE;
+        id = button->id;
+      }
+      HWND button =
+          GetDlgItem(static_cast<int>(id)) ? GetDlgItem(static_cast<int>(id))->m_hWnd : nullptr;
+      SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
+                  reinterpret_cast<LPARAM>(button));
+      return TRUE;
+    }
+    case VK_ESCAPE: {
+      HWND button = GetDlgItem(IDCANCEL) ? GetDlgItem(IDCANCEL)->m_hWnd : nullptr;
+      SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+      return TRUE;
+    }
+    default:
+      return FALSE;
+  }
+}
+
+void CDialog::GotoDlgCtrl(CWnd* control) {
+  if (!control) return;
+  control->SetFocus();
+  // Tabbing into an edit selects its whole text.
+  if (control->SendMessage(WM_GETDLGCODE) & DLGC_HASSETSEL) control->SendMessage(EM_SETSEL, 0, -1);
+}
+
+void CDialog::NextDlgCtrl() const {
+  if (CWnd* next = GetNextDlgTabItem(GetFocus())) const_cast<CDialog*>(this)->GotoDlgCtrl(next);
+}
+
+void CDialog::PrevDlgCtrl() const {
+  if (CWnd* previous = GetNextDlgTabItem(GetFocus(), TRUE))
+    const_cast<CDialog*>(this)->GotoDlgCtrl(previous);
+}
+
+void CDialog::SetDefID(UINT id) {
+  if (HWND current = mfc::native::DefaultPushButton(m_hWnd)) {
+    mfc::native::Send(current, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+  }
+  if (CWnd* button = GetDlgItem(static_cast<int>(id)))
+    button->SendMessage(BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+}

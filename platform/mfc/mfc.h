@@ -1,0 +1,17 @@
+// The window framework: everything a program on it includes.
+#ifndef PLATFORM_MFC_MFC_H
+#define PLATFORM_MFC_MFC_H
+
+#include "platform/mfc/afx_types.h"
+#include "platform/mfc/app.h"
+#include "platform/mfc/cmd_target.h"
+#include "platform/mfc/controls.h"
+#include "platform/mfc/cstring.h"
+#include "platform/mfc/ddx.h"
+#include "platform/mfc/dialog.h"
+#include "platform/mfc/gdi.h"
+#include "platform/mfc/message_map.h"
+#include "platform/mfc/seams.h"
+#include "platform/mfc/wnd.h"
+
+#endif  // PLATFORM_MFC_MFC_H

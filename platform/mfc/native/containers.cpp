@@ -1,0 +1,247 @@
+// Dialogs, views and frame windows, and the table of window classes.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QPainter>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "platform/mfc/gdi.h"
+#include "platform/mfc/native/controls.h"
+#include "platform/mfc/native/gdi_objects.h"
+#include "platform/mfc/native/text.h"
+
+namespace mfc::native {
+
+Window* NewStatic(QWidget* parent, DWORD dwStyle);
+Window* NewButton(QWidget* parent, DWORD dwStyle);
+Window* NewEdit(QWidget* parent, DWORD dwStyle, DWORD dwExStyle);
+Window* NewRichEdit(QWidget* parent, DWORD dwStyle, DWORD dwExStyle);
+Window* NewListBox(QWidget* parent, DWORD dwStyle, DWORD dwExStyle);
+Window* NewComboBox(QWidget* parent, DWORD dwStyle);
+Window* NewListView(QWidget* parent, DWORD dwStyle, DWORD dwExStyle);
+Window* NewUpDown(QWidget* parent);
+Window* NewToolbar(QWidget* parent);
+Window* NewTooltip(QWidget* owner);
+
+inline constexpr UINT DM_GETDEFID = WM_USER + 0;
+inline constexpr WORD DC_HASDEFID = 0x534B;
+
+class DialogWindow : public QWidget, public Window {
+ public:
+  DialogWindow(QWidget* parent, DWORD dwStyle)
+      : QWidget(parent, (dwStyle & WS_CHILD) ? Qt::Widget : TopLevelFlags(dwStyle)),
+        Window(this, "#32770") {
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, gdi::SystemColor(COLOR_3DFACE));
+    setPalette(palette);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+  void setText(const QString& text) override {
+    text_ = text;
+    setWindowTitle(text);
+  }
+
+  LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    switch (message) {
+      case DM_GETDEFID: {
+        HWND button = DefaultPushButton(this);
+        return button ? static_cast<LRESULT>(MAKELONG(static_cast<WORD>(button->id), DC_HASDEFID))
+                      : 0;
+      }
+      case WM_CLOSE:
+        // Closing a dialog is its cancel command.
+        Send(this, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+        return 0;
+      case WM_CTLCOLORDLG: {
+        CDC* dc = reinterpret_cast<CDC*>(wParam);
+        dc->SetBkColor(GetSysColor(COLOR_3DFACE));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_3DFACE));
+      }
+      default:
+        return Window::DefaultProc(message, wParam, lParam);
+    }
+  }
+
+  QPointer<QWidget> lastFocus;
+
+ protected:
+  void focusInEvent(QFocusEvent*) override { RestoreDialogFocus(this); }
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    Post(this, WM_CLOSE, 0, 0);
+  }
+
+ private:
+  static Qt::WindowFlags TopLevelFlags(DWORD dwStyle) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
+    if (dwStyle & WS_CAPTION) flags |= Qt::WindowTitleHint;
+    if (dwStyle & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    return flags;
+  }
+};
+
+// A view: a child window with a sunken edge (WS_EX_CLIENTEDGE) around its client area.
+class ViewWindow : public QFrame, public Window {
+ public:
+  ViewWindow(QWidget* parent, DWORD dwExStyle) : QFrame(parent), Window(this, "AfxFrameOrView") {
+    if (dwExStyle & WS_EX_CLIENTEDGE) {
+      setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      setLineWidth(2);
+    }
+    client_ = new QWidget(this);
+    client_->setAutoFillBackground(true);
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, gdi::SystemColor(COLOR_WINDOW));
+    client_->setPalette(palette);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(client_);
+  }
+  QWidget* container() const override { return client_; }
+
+ protected:
+  void focusInEvent(QFocusEvent*) override {}
+
+ private:
+  QWidget* client_;
+};
+
+void (*firstPaintHook)() = nullptr;
+bool firstPaintSeen = false;
+
+// The main frame: a top-level window whose caption, system menu and boxes
+// follow its dwStyle; without WS_THICKFRAME its size is fixed.
+class FrameWindow : public QWidget, public Window {
+ public:
+  FrameWindow(QWidget* parent, DWORD dwStyle)
+      : QWidget(parent, Flags(dwStyle)), Window(this, "AfxFrame") {
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, gdi::SystemColor(COLOR_3DFACE));
+    setPalette(palette);
+  }
+  void setText(const QString& text) override {
+    text_ = text;
+    setWindowTitle(text);
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    // The close button asks the frame; its WM_CLOSE handling destroys it.
+    event->ignore();
+    Post(this, WM_CLOSE, 0, 0);
+  }
+  void paintEvent(QPaintEvent* event) override {
+    QWidget::paintEvent(event);
+    if (!firstPaintSeen) {
+      firstPaintSeen = true;
+      NotifyFirstPaint();
+    }
+  }
+
+ private:
+  static Qt::WindowFlags Flags(DWORD dwStyle) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    if (dwStyle & WS_CAPTION) flags |= Qt::WindowTitleHint;
+    if (dwStyle & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (dwStyle & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
+    if (dwStyle & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
+    if (!(dwStyle & WS_THICKFRAME)) flags |= Qt::MSWindowsFixedSizeDialogHint;
+    return flags;
+  }
+};
+
+Window* CreateWindowOfClass(const char* className, QWidget* parent, DWORD dwStyle,
+                            DWORD dwExStyle) {
+  const std::string name = className;
+  if (name == "Static") return NewStatic(parent, dwStyle);
+  if (name == "Button") return NewButton(parent, dwStyle);
+  if (name == "Edit") return NewEdit(parent, dwStyle, dwExStyle);
+  if (name == "ListBox") return NewListBox(parent, dwStyle, dwExStyle);
+  if (name == "ComboBox") return NewComboBox(parent, dwStyle);
+  if (name == "SysListView32") return NewListView(parent, dwStyle, dwExStyle);
+  if (name == "msctls_updown32") return NewUpDown(parent);
+  if (name == "RichEdit20A") return NewRichEdit(parent, dwStyle, dwExStyle);
+  if (name == "ToolbarWindow32") return NewToolbar(parent);
+  if (name == "tooltips_class32") return NewTooltip(parent);
+  if (name == "#32770") return new DialogWindow(parent, dwStyle);
+  if (name == "AfxFrameOrView") return new ViewWindow(parent, dwExStyle);
+  if (name == "AfxFrame") return new FrameWindow(parent, dwStyle);
+  return nullptr;
+}
+
+DialogWindow* AsDialog(HWND hwnd) {
+  return dynamic_cast<DialogWindow*>(hwnd);
+}
+
+void RememberFocus(QWidget* focused) {
+  Window* window = Window::FromWidget(focused);
+  if (!window) return;
+  for (HWND up = window->hwndParent; up != nullptr; up = up->hwndParent) {
+    if (DialogWindow* dialog = AsDialog(up)) {
+      dialog->lastFocus = window->widget();
+      return;
+    }
+  }
+}
+
+namespace {
+
+bool CanTakeFocus(const Window* w) {
+  return w->widget()->isVisibleTo(w->widget()->window()) && w->widget()->isEnabled() &&
+         (w->dwStyle & WS_CHILD);
+}
+
+}  // namespace
+
+void RestoreDialogFocus(HWND dialog) {
+  DialogWindow* d = AsDialog(dialog);
+  if (!d) return;
+  if (d->lastFocus && d->lastFocus->isVisibleTo(d) && d->lastFocus->isEnabled()) {
+    d->lastFocus->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  for (Window* child : d->childWindows()) {
+    if ((child->dwStyle & WS_TABSTOP) && CanTakeFocus(child)) {
+      child->widget()->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+void SetDialogFocusControl(HWND dialog, HWND control) {
+  if (DialogWindow* d = AsDialog(dialog)) d->lastFocus = control ? control->widget() : nullptr;
+}
+
+bool HasDialogFocusControl(HWND dialog) {
+  DialogWindow* d = AsDialog(dialog);
+  return d && d->lastFocus;
+}
+
+HWND DefaultPushButton(HWND dialog) {
+  for (Window* child : dialog->childWindows()) {
+    if (IsPushButton(child) && (child->dwStyle & BS_TYPEMASK) == BS_DEFPUSHBUTTON) return child;
+  }
+  return nullptr;
+}
+
+void SetFirstPaintHook(void (*hook)()) {
+  firstPaintHook = hook;
+}
+void NotifyFirstPaint() {
+  if (firstPaintHook) firstPaintHook();
+}
+
+QSize ClientSizeOf(QSize outer, DWORD dwStyle) {
+  // The classic metrics: a fixed frame of 3 pixels (4 with WS_THICKFRAME) and
+  // a caption of 19.
+  int border =
+      (dwStyle & WS_THICKFRAME) ? 4 : ((dwStyle & (WS_CAPTION | WS_DLGFRAME | WS_BORDER)) ? 3 : 0);
+  int caption = (dwStyle & WS_CAPTION) == WS_CAPTION ? 19 : 0;
+  return QSize(outer.width() - 2 * border, outer.height() - 2 * border - caption);
+}
+
+}  // namespace mfc::native

@@ -1,0 +1,52 @@
+// The window classes of the framework and the few operations the class
+// library needs from them beyond messages.
+#ifndef PLATFORM_MFC_NATIVE_CONTROLS_H
+#define PLATFORM_MFC_NATIVE_CONTROLS_H
+
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <vector>
+
+#include "platform/mfc/native/window.h"
+
+namespace mfc::native {
+
+// Makes the widget of a window class; nullptr for an unknown class.
+Window* CreateWindowOfClass(const char* className, QWidget* parent, DWORD style, DWORD exStyle);
+
+// A dialog remembers the control that last had the focus in it.
+class DialogWindow;
+DialogWindow* AsDialog(HWND hwnd);
+void RememberFocus(QWidget* focused);
+// Gives the dialog's remembered control (or its first tab stop) the focus.
+void RestoreDialogFocus(HWND dialog);
+// The control a dialog gives the focus to when it gets it next.
+void SetDialogFocusControl(HWND dialog, HWND control);
+bool HasDialogFocusControl(HWND dialog);
+// The dialog's default push button (BS_DEFPUSHBUTTON), or nullptr.
+HWND DefaultPushButton(HWND dialog);
+bool IsPushButton(HWND hwnd);
+
+// Tool bars keep their buttons and images.
+struct ToolbarButton {
+  UINT command = 0;  // 0 for a separator
+  int image = -1;
+};
+void SetToolbarButtons(HWND toolbar, const std::vector<ToolbarButton>& buttons, QSize buttonSize,
+                       QSize imageSize);
+void SetToolbarImages(HWND toolbar, const std::vector<QPixmap>* images);
+QSize ToolbarSize(HWND toolbar);
+
+// The first paint of the frame calls this once (the start-up benchmark quits there).
+void SetFirstPaintHook(void (*hook)());
+void NotifyFirstPaint();
+
+// The frame's non-client metrics: client size of a top-level window of the given
+// outer size and style.
+QSize ClientSizeOf(QSize outer, DWORD style);
+
+}  // namespace mfc::native
+
+#endif  // PLATFORM_MFC_NATIVE_CONTROLS_H

@@ -1,0 +1,503 @@
+// Edit controls: single-line (QLineEdit), multi-line (QPlainTextEdit) and the
+// rich edit (QTextEdit). Positions, lengths and limits count bytes of the GBK
+// text, line breaks of multi-line edits are "\r\n", as the program sees them.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QValidator>
+#include <cstring>
+
+#include "platform/mfc/native/controls.h"
+#include "platform/mfc/native/fonts.h"
+#include "platform/mfc/native/gdi_objects.h"
+#include "platform/mfc/native/text.h"
+#include "platform/mfc/seams.h"
+
+namespace mfc::native {
+namespace {
+
+constexpr int kDefaultLimit = 30000;
+constexpr int kNoLimit = 0x7FFFFFFE;
+
+void CopyOut(const std::string& gbk, WPARAM size, LPARAM buffer) {
+  if (size == 0 || buffer == 0) return;
+  size_t n = std::min(gbk.size(), static_cast<size_t>(size) - 1);
+  std::memcpy(reinterpret_cast<char*>(buffer), gbk.data(), n);
+  reinterpret_cast<char*>(buffer)[n] = '\0';
+}
+
+LRESULT AnswerSelection(int start, int end, WPARAM wParam, LPARAM lParam) {
+  if (wParam) *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(start);
+  if (lParam) *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(end);
+  return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(std::min(start, 0xFFFF)),
+                                       static_cast<WORD>(std::min(end, 0xFFFF))));
+}
+
+void ApplyReadOnlyLook(QWidget* widget, bool readOnly) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Base, gdi::SystemColor(readOnly ? COLOR_3DFACE : COLOR_WINDOW));
+  widget->setPalette(palette);
+}
+
+// Refuses input beyond the byte limit and, with ES_NUMBER, anything but digits.
+class EditValidator : public QValidator {
+ public:
+  EditValidator(QObject* parent, const int* limit, bool digitsOnly)
+      : QValidator(parent), limit_(limit), digitsOnly_(digitsOnly) {}
+  State validate(QString& input, int&) const override {
+    if (digitsOnly_) {
+      for (QChar c : input) {
+        if (!c.isDigit()) return Invalid;
+      }
+    }
+    return static_cast<int>(ToGbk(input).size()) <= *limit_ ? Acceptable : Invalid;
+  }
+
+ private:
+  const int* limit_;
+  bool digitsOnly_;
+};
+
+class EditLineWindow : public QLineEdit, public Window {
+ public:
+  EditLineWindow(QWidget* parent, DWORD dwStyle, DWORD dwExStyle)
+      : QLineEdit(parent), Window(this, "Edit") {
+    Qt::Alignment horizontal = (dwStyle & ES_RIGHT)    ? Qt::AlignRight
+                               : (dwStyle & ES_CENTER) ? Qt::AlignHCenter
+                                                       : Qt::AlignLeft;
+    setAlignment(horizontal | Qt::AlignVCenter);
+    setFrame((dwStyle & WS_BORDER) || (dwExStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)));
+    setReadOnly(dwStyle & ES_READONLY);
+    ApplyReadOnlyLook(this, dwStyle & ES_READONLY);
+    if (dwStyle & ES_PASSWORD) setEchoMode(QLineEdit::Password);
+    setValidator(new EditValidator(this, &limit_, dwStyle & ES_NUMBER));
+    setTextMargins(0, 0, 0, 0);
+    setFocusPolicy((dwStyle & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    QObject::connect(this, &QLineEdit::textChanged, [this] { NotifyParent(EN_CHANGE); });
+  }
+
+  QString text() const override { return QLineEdit::text(); }
+  void setText(const QString& text) override { QLineEdit::setText(text); }
+  void applyFont(const QFont& font) override { setFont(font); }
+
+  LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    const QString current = QLineEdit::text();
+    switch (message) {
+      case EM_GETSEL: {
+        int start = hasSelectedText() ? selectionStart() : cursorPosition();
+        int end = hasSelectedText() ? selectionEnd() : cursorPosition();
+        return AnswerSelection(CharOffsetToByteOffset(current, start),
+                               CharOffsetToByteOffset(current, end), wParam, lParam);
+      }
+      case EM_SETSEL: {
+        int start = static_cast<int>(static_cast<LONG>(wParam));
+        int end = static_cast<int>(static_cast<LONG>(lParam));
+        if (start == -1) {
+          deselect();
+          return 0;
+        }
+        int length = static_cast<int>(current.size());
+        int from = start < 0 ? length : std::min(ByteOffsetToCharOffset(current, start), length);
+        int to = end < 0 ? length : std::min(ByteOffsetToCharOffset(current, end), length);
+        setSelection(from, to - from);
+        if (from == to) setCursorPosition(to);
+        return 0;
+      }
+      case EM_REPLACESEL: {
+        // Replacing the selection is the program's doing and not held to the limit.
+        insert(FromGbk(reinterpret_cast<const char*>(lParam)));
+        return 0;
+      }
+      case EM_SCROLLCARET:
+        return TRUE;
+      case EM_LIMITTEXT:
+        limit_ = wParam == 0 ? kNoLimit : static_cast<int>(wParam);
+        return 0;
+      case EM_GETLIMITTEXT:
+        return limit_;
+      case EM_SETREADONLY:
+        setReadOnly(wParam != 0);
+        dwStyle = wParam ? (dwStyle | ES_READONLY) : (dwStyle & ~ES_READONLY);
+        ApplyReadOnlyLook(this, wParam != 0);
+        return TRUE;
+      case EM_GETLINECOUNT:
+        return 1;
+      case EM_LINEINDEX:
+        return 0;
+      case EM_LINELENGTH:
+        return static_cast<LRESULT>(ToGbk(current).size());
+      case EM_GETLINE: {
+        std::string gbk = ToGbk(current);
+        WORD size = *reinterpret_cast<WORD*>(lParam);
+        size_t n = std::min<size_t>(gbk.size(), size);
+        std::memcpy(reinterpret_cast<char*>(lParam), gbk.data(), n);
+        return static_cast<LRESULT>(n);
+      }
+      case WM_COPY:
+      case WM_CUT:
+        if (hasSelectedText()) {
+          Clipboard().SetText(CString(ToGbk(selectedText())));
+          if (message == WM_CUT && !isReadOnly()) del();
+        }
+        return 0;
+      case WM_PASTE:
+        if (!isReadOnly()) insert(FromGbk(Clipboard().GetText().str()));
+        return 0;
+      case WM_CLEAR:
+        if (!isReadOnly()) del();
+        return 0;
+      case WM_UNDO:
+        undo();
+        return TRUE;
+      default:
+        return Window::DefaultProc(message, wParam, lParam);
+    }
+  }
+
+  UINT DialogCode(const MSG*) const override {
+    return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    // Ctrl+C/X/V go through the clipboard seam, as WM_COPY and friends do.
+    if (event->matches(QKeySequence::Copy)) return void(DefaultProc(WM_COPY, 0, 0));
+    if (event->matches(QKeySequence::Cut)) return void(DefaultProc(WM_CUT, 0, 0));
+    if (event->matches(QKeySequence::Paste)) return void(DefaultProc(WM_PASTE, 0, 0));
+    QLineEdit::keyPressEvent(event);
+  }
+
+ private:
+  int limit_ = kDefaultLimit;
+};
+
+// Character positions of the Qt text and byte positions of its "\r\n" form.
+int EditBytes(const QString& text, int charOffset) {
+  return static_cast<int>(ToEditText(text.left(charOffset)).size());
+}
+int EditChars(const QString& text, int byteOffset) {
+  int bytes = 0;
+  for (int i = 0; i < text.size(); ++i) {
+    int width = text[i] == QChar('\n') ? 2 : static_cast<int>(ToGbk(QString(text[i])).size());
+    if (bytes + width > byteOffset) return i;
+    bytes += width;
+  }
+  return static_cast<int>(text.size());
+}
+
+class EditMultiWindow : public QPlainTextEdit, public Window {
+ public:
+  EditMultiWindow(QWidget* parent, DWORD dwStyle, DWORD dwExStyle)
+      : QPlainTextEdit(parent), Window(this, "Edit") {
+    bool wrap = !(dwStyle & (ES_AUTOHSCROLL | WS_HSCROLL));
+    setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    setVerticalScrollBarPolicy((dwStyle & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn
+                                                      : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy((dwStyle & WS_HSCROLL) ? Qt::ScrollBarAlwaysOn
+                                                        : Qt::ScrollBarAlwaysOff);
+    if (!((dwStyle & WS_BORDER) || (dwExStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)))) {
+      setFrameStyle(QFrame::NoFrame);
+    }
+    setReadOnly(dwStyle & ES_READONLY);
+    ApplyReadOnlyLook(this, dwStyle & ES_READONLY);
+    setTabChangesFocus(true);
+    document()->setDocumentMargin(1);
+    setFocusPolicy((dwStyle & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    viewport()->setMouseTracking(true);
+    QObject::connect(this, &QPlainTextEdit::textChanged, [this] { OnTextChanged(); });
+  }
+
+  QString text() const override { return toPlainText(); }
+  void setText(const QString& text) override {
+    // Setting the text of a multi-line edit sends no EN_CHANGE.
+    settingText_ = true;
+    setPlainText(text);
+    accepted_ = text;
+    settingText_ = false;
+  }
+  void applyFont(const QFont& font) override { setFont(font); }
+
+  LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    const QString current = toPlainText();
+    switch (message) {
+      case WM_SETTEXT:
+        setText(FromEditText(lParam ? reinterpret_cast<const char*>(lParam) : ""));
+        return TRUE;
+      case WM_GETTEXT:
+        CopyOut(ToEditText(current), wParam, lParam);
+        return static_cast<LRESULT>(std::min(ToEditText(current).size(), wParam ? wParam - 1 : 0));
+      case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(ToEditText(current).size());
+      case EM_GETSEL: {
+        QTextCursor c = textCursor();
+        return AnswerSelection(EditBytes(current, c.selectionStart()),
+                               EditBytes(current, c.selectionEnd()), wParam, lParam);
+      }
+      case EM_SETSEL: {
+        int start = static_cast<int>(static_cast<LONG>(wParam));
+        int end = static_cast<int>(static_cast<LONG>(lParam));
+        QTextCursor c = textCursor();
+        if (start == -1) {
+          c.clearSelection();
+        } else {
+          int length = static_cast<int>(current.size());
+          c.setPosition(start < 0 ? length : EditChars(current, start));
+          c.setPosition(end < 0 ? length : EditChars(current, end), QTextCursor::KeepAnchor);
+        }
+        setTextCursor(c);
+        return 0;
+      }
+      case EM_REPLACESEL:
+        insertPlainText(FromEditText(reinterpret_cast<const char*>(lParam)));
+        return 0;
+      case EM_SCROLLCARET:
+        ensureCursorVisible();
+        return TRUE;
+      case EM_LIMITTEXT:
+        limit_ = wParam == 0 ? kNoLimit : static_cast<int>(wParam);
+        return 0;
+      case EM_GETLIMITTEXT:
+        return limit_;
+      case EM_SETREADONLY:
+        setReadOnly(wParam != 0);
+        dwStyle = wParam ? (dwStyle | ES_READONLY) : (dwStyle & ~ES_READONLY);
+        ApplyReadOnlyLook(this, wParam != 0);
+        return TRUE;
+      case EM_GETLINECOUNT:
+        return document()->blockCount();
+      case EM_LINEINDEX: {
+        int line = static_cast<int>(static_cast<LONG>(wParam));
+        QTextBlock block = line < 0 ? textCursor().block() : document()->findBlockByNumber(line);
+        return block.isValid() ? EditBytes(current, block.position()) : -1;
+      }
+      case WM_COPY:
+      case WM_CUT:
+        if (textCursor().hasSelection()) {
+          QString selected = textCursor().selectedText().replace(QChar(0x2029), QChar('\n'));
+          Clipboard().SetText(CString(ToEditText(selected)));
+          if (message == WM_CUT && !isReadOnly()) textCursor().removeSelectedText();
+        }
+        return 0;
+      case WM_PASTE:
+        if (!isReadOnly()) insertPlainText(FromEditText(Clipboard().GetText().str()));
+        return 0;
+      case WM_CLEAR:
+        if (!isReadOnly()) textCursor().removeSelectedText();
+        return 0;
+      default:
+        return Window::DefaultProc(message, wParam, lParam);
+    }
+  }
+
+  UINT DialogCode(const MSG* msg) const override {
+    UINT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+    if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN &&
+        (dwStyle & ES_WANTRETURN)) {
+      code |= DLGC_WANTMESSAGE;
+    }
+    return code;
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Copy)) return void(DefaultProc(WM_COPY, 0, 0));
+    if (event->matches(QKeySequence::Cut)) return void(DefaultProc(WM_CUT, 0, 0));
+    if (event->matches(QKeySequence::Paste)) return void(DefaultProc(WM_PASTE, 0, 0));
+    QPlainTextEdit::keyPressEvent(event);
+  }
+
+ private:
+  void OnTextChanged() {
+    if (settingText_) return;
+    QString now = toPlainText();
+    if (static_cast<int>(ToEditText(now).size()) > limit_) {
+      // Typing beyond the limit is refused, as the control does it.
+      int position = std::min(textCursor().position(), static_cast<int>(accepted_.size()));
+      settingText_ = true;
+      setPlainText(accepted_);
+      QTextCursor c = textCursor();
+      c.setPosition(std::min(position, static_cast<int>(accepted_.size())));
+      setTextCursor(c);
+      settingText_ = false;
+      NotifyParent(EN_MAXTEXT);
+      return;
+    }
+    accepted_ = now;
+    NotifyParent(EN_CHANGE);
+  }
+
+  int limit_ = kDefaultLimit;
+  bool settingText_ = false;
+  QString accepted_;
+};
+
+// Rich edit: a default and a selection character format; text replaced at the
+// selection takes the selection format.
+class RichEditWindow : public QTextEdit, public Window {
+ public:
+  RichEditWindow(QWidget* parent, DWORD dwStyle, DWORD dwExStyle)
+      : QTextEdit(parent), Window(this, "RichEdit20A") {
+    setAcceptRichText(false);
+    setLineWrapMode((dwStyle & (ES_AUTOHSCROLL | WS_HSCROLL)) ? QTextEdit::NoWrap
+                                                              : QTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy((dwStyle & WS_VSCROLL) ? Qt::ScrollBarAsNeeded
+                                                      : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy((dwStyle & WS_HSCROLL) ? Qt::ScrollBarAsNeeded
+                                                        : Qt::ScrollBarAlwaysOff);
+    if (!((dwStyle & WS_BORDER) || (dwExStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)))) {
+      setFrameStyle(QFrame::NoFrame);
+    }
+    setReadOnly(dwStyle & ES_READONLY);
+    setTabChangesFocus(true);
+    document()->setDocumentMargin(1);
+    setFocusPolicy((dwStyle & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    defaultFormat_.cbSize = sizeof(CHARFORMAT);
+    defaultFormat_.dwMask = CFM_SIZE | CFM_FACE | CFM_CHARSET | CFM_OFFSET | CFM_COLOR | CFM_BOLD;
+    defaultFormat_.dwEffects = CFE_AUTOCOLOR;
+    defaultFormat_.yHeight = 200;
+    std::strcpy(defaultFormat_.szFaceName, "\313\316\314\345");  // 宋体 in GBK
+    selectionFormat_ = defaultFormat_;
+  }
+
+  QString text() const override { return toPlainText(); }
+  void setText(const QString& text) override {
+    clear();
+    QTextCursor c(document());
+    c.insertText(text, ToQt(defaultFormat_));
+  }
+  void applyFont(const QFont& font) override { setFont(font); }
+
+  LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    switch (message) {
+      case EM_SETCHARFORMAT: {
+        const CHARFORMAT* format = reinterpret_cast<const CHARFORMAT*>(lParam);
+        if (wParam & SCF_SELECTION) {
+          Merge(selectionFormat_, *format);
+          QTextCursor c = textCursor();
+          if (c.hasSelection()) c.mergeCharFormat(ToQt(selectionFormat_));
+        } else {
+          Merge(defaultFormat_, *format);
+          if (wParam & SCF_ALL) {
+            QTextCursor c(document());
+            c.select(QTextCursor::Document);
+            c.mergeCharFormat(ToQt(defaultFormat_));
+          }
+          if (!textCursor().hasSelection() && document()->isEmpty())
+            selectionFormat_ = defaultFormat_;
+        }
+        return TRUE;
+      }
+      case EM_GETCHARFORMAT:
+        *reinterpret_cast<CHARFORMAT*>(lParam) =
+            (wParam & SCF_SELECTION) ? selectionFormat_ : defaultFormat_;
+        return static_cast<LRESULT>(reinterpret_cast<CHARFORMAT*>(lParam)->dwMask);
+      case EM_REPLACESEL: {
+        QTextCursor c = textCursor();
+        c.insertText(FromEditText(reinterpret_cast<const char*>(lParam)), ToQt(selectionFormat_));
+        setTextCursor(c);
+        return 0;
+      }
+      case EM_SETSEL:
+      case EM_EXSETSEL: {
+        int start, end;
+        if (message == EM_EXSETSEL) {
+          const CHARRANGE* range = reinterpret_cast<const CHARRANGE*>(lParam);
+          start = range->cpMin;
+          end = range->cpMax;
+        } else {
+          start = static_cast<int>(static_cast<LONG>(wParam));
+          end = static_cast<int>(static_cast<LONG>(lParam));
+        }
+        int length = static_cast<int>(toPlainText().size());
+        QTextCursor c = textCursor();
+        c.setPosition(start < 0 ? length : std::min(start, length));
+        c.setPosition(end < 0 ? length : std::min(end, length), QTextCursor::KeepAnchor);
+        setTextCursor(c);
+        return 0;
+      }
+      case EM_GETSEL:
+        return AnswerSelection(textCursor().selectionStart(), textCursor().selectionEnd(), wParam,
+                               lParam);
+      case EM_EXGETSEL: {
+        CHARRANGE* range = reinterpret_cast<CHARRANGE*>(lParam);
+        range->cpMin = textCursor().selectionStart();
+        range->cpMax = textCursor().selectionEnd();
+        return 0;
+      }
+      case WM_SETTEXT:
+        setText(FromEditText(lParam ? reinterpret_cast<const char*>(lParam) : ""));
+        return TRUE;
+      case WM_GETTEXT:
+        CopyOut(ToEditText(toPlainText()), wParam, lParam);
+        return static_cast<LRESULT>(
+            std::min(ToEditText(toPlainText()).size(), wParam ? wParam - 1 : 0));
+      case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(ToEditText(toPlainText()).size());
+      case WM_COPY:
+        if (textCursor().hasSelection()) {
+          Clipboard().SetText(
+              CString(ToEditText(textCursor().selectedText().replace(QChar(0x2029), QChar('\n')))));
+        }
+        return 0;
+      default:
+        return Window::DefaultProc(message, wParam, lParam);
+    }
+  }
+
+  UINT DialogCode(const MSG*) const override {
+    return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+  }
+
+ private:
+  static void Merge(CHARFORMAT& into, const CHARFORMAT& from) {
+    DWORD mask = from.dwMask;
+    if (mask & CFM_SIZE) into.yHeight = from.yHeight;
+    if (mask & CFM_OFFSET) into.yOffset = from.yOffset;
+    if (mask & CFM_CHARSET) into.bCharSet = from.bCharSet;
+    if (mask & CFM_FACE) std::memcpy(into.szFaceName, from.szFaceName, sizeof into.szFaceName);
+    if (mask & CFM_COLOR) {
+      into.crTextColor = from.crTextColor;
+      into.dwEffects = (into.dwEffects & ~CFE_AUTOCOLOR) | (from.dwEffects & CFE_AUTOCOLOR);
+    }
+    for (DWORD bit : {CFM_BOLD, CFM_ITALIC, CFM_UNDERLINE, CFM_STRIKEOUT}) {
+      if (mask & bit) into.dwEffects = (into.dwEffects & ~bit) | (from.dwEffects & bit);
+    }
+    into.dwMask |= mask;
+  }
+
+  static QTextCharFormat ToQt(const CHARFORMAT& f) {
+    QTextCharFormat format;
+    format.setFontFamilies(
+        {MapFace(FromGbk(std::string(f.szFaceName, strnlen(f.szFaceName, LF_FACESIZE))))});
+    double points = f.yHeight > 0 ? f.yHeight / 20.0 : 10.0;
+    format.setFontPointSize(points);
+    format.setFontWeight((f.dwEffects & CFE_BOLD) ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(f.dwEffects & CFE_ITALIC);
+    format.setFontUnderline(f.dwEffects & CFE_UNDERLINE);
+    format.setFontStrikeOut(f.dwEffects & CFE_STRIKEOUT);
+    if (!(f.dwEffects & CFE_AUTOCOLOR)) format.setForeground(gdi::ToQColor(f.crTextColor));
+    // The offset raises the text by so many twips: a share of its own height.
+    if (f.yOffset != 0 && f.yHeight > 0) format.setBaselineOffset(100.0 * f.yOffset / f.yHeight);
+    return format;
+  }
+
+  CHARFORMAT defaultFormat_{};
+  CHARFORMAT selectionFormat_{};
+};
+
+}  // namespace
+
+Window* NewEdit(QWidget* parent, DWORD dwStyle, DWORD dwExStyle) {
+  if (dwStyle & ES_MULTILINE) return new EditMultiWindow(parent, dwStyle, dwExStyle);
+  return new EditLineWindow(parent, dwStyle, dwExStyle);
+}
+
+Window* NewRichEdit(QWidget* parent, DWORD dwStyle, DWORD dwExStyle) {
+  return new RichEditWindow(parent, dwStyle, dwExStyle);
+}
+
+}  // namespace mfc::native

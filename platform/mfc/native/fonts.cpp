@@ -1,0 +1,88 @@
+#include "platform/mfc/native/fonts.h"
+
+#include <QFontMetrics>
+#include <cmath>
+
+namespace mfc::native {
+namespace {
+
+bool IsSongTi(const QString& face) {
+  return face == QString::fromUtf8("宋体") ||
+         face.compare(QLatin1String("SimSun"), Qt::CaseInsensitive) == 0 ||
+         face == QString::fromUtf8("新宋体") ||
+         face.compare(QLatin1String("NSimSun"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+QString MapFace(const QString& face) {
+  if (IsSongTi(face) || face.isEmpty() || face == QLatin1String("MS Sans Serif") ||
+      face == QLatin1String("MS Shell Dlg") || face == QLatin1String("System")) {
+    return QStringLiteral("AR PL UMing CN");
+  }
+  if (face.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
+    return QStringLiteral("Liberation Sans");
+  if (face.compare(QLatin1String("Bookman Old Style"), Qt::CaseInsensitive) == 0) {
+    return QStringLiteral("URW Bookman");
+  }
+  if (face.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0) {
+    return QStringLiteral("Liberation Serif");
+  }
+  if (face.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0) {
+    return QStringLiteral("Liberation Mono");
+  }
+  return face;
+}
+
+QFont TemplateFont(int pointSize, const QString& face, int weight, bool italic) {
+  QFont font(MapFace(face));
+  font.setPixelSize(std::max(1, (pointSize * 96 + 36) / 72));
+  if (weight > 0) font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)));
+  font.setItalic(italic);
+  font.setStyleStrategy(QFont::PreferDefault);
+  return font;
+}
+
+QFont DefaultGuiFont() {
+  return TemplateFont(9, QString::fromUtf8("宋体"), 400, false);
+}
+
+QFont LogicalFont(int height, int width, int weight, bool italic, bool underline, bool strikeOut,
+                  const QString& face) {
+  QFont font(MapFace(face));
+  if (height == 0) height = -12;
+  int pixels = std::abs(height);
+  font.setPixelSize(pixels);
+  if (height > 0) {
+    // The cell height includes the internal leading; shrink the em to fit it.
+    QFontMetrics metrics(font);
+    if (metrics.height() > 0) {
+      pixels = std::max(1, static_cast<int>(std::lround(pixels * static_cast<double>(height) /
+                                                        metrics.height())));
+      font.setPixelSize(pixels);
+    }
+  }
+  font.setWeight(static_cast<QFont::Weight>(std::clamp(weight == 0 ? 400 : weight, 1, 1000)));
+  font.setItalic(italic);
+  font.setUnderline(underline);
+  font.setStrikeOut(strikeOut);
+  if (width > 0) {
+    QFontMetrics metrics(font);
+    int natural = metrics.averageCharWidth();
+    if (natural > 0) {
+      font.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * width / natural)), 1, 4000));
+    }
+  }
+  return font;
+}
+
+QSize DialogBaseUnits(const QFont& font, const QString& face) {
+  int pixels = font.pixelSize() > 0 ? font.pixelSize() : 12;
+  if (IsSongTi(face) || face.isEmpty()) return QSize(pixels / 2, pixels);
+  QFontMetrics metrics(font);
+  const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  int average = (metrics.horizontalAdvance(alphabet) / 26 + 1) / 2;
+  return QSize(average, metrics.height());
+}
+
+}  // namespace mfc::native

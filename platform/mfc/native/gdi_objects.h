@@ -1,0 +1,62 @@
+// What the drawing handles stand for on the Qt side.
+#ifndef PLATFORM_MFC_NATIVE_GDI_OBJECTS_H
+#define PLATFORM_MFC_NATIVE_GDI_OBJECTS_H
+
+#include <QColor>
+#include <QCursor>
+#include <QFont>
+#include <QIcon>
+#include <QImage>
+#include <memory>
+
+#include "platform/mfc/afx_types.h"
+
+class CFont;
+
+namespace mfc::gdi {
+
+struct FontObject {
+  QFont font;
+  std::unique_ptr<CFont> wrapper;  // the CFont handed out by CWnd::GetFont
+  ~FontObject();
+};
+
+struct BrushObject {
+  QColor color;
+  bool hollow = false;
+  bool stock = false;
+};
+
+struct BitmapObject {
+  QImage image;
+};
+
+struct IconObject {
+  QIcon icon;
+  QImage image;  // the 32 x 32 picture a dialog shows
+};
+
+struct CursorObject {
+  QCursor cursor;
+  int hotX = 0;
+  int hotY = 0;
+};
+
+QColor ToQColor(COLORREF color);
+COLORREF ToColorRef(const QColor& color);
+
+// The classic three-dimensional system colours.
+QColor SystemColor(int index);
+
+// Decoded resources (nullptr when absent or unreadable); the images are loaded
+// once and kept.
+const QImage* ResourceBitmap(UINT id);
+HICON ResourceIcon(UINT id);
+HCURSOR ResourceCursor(UINT id);
+
+// LR_LOADMAP3DCOLORS: grey, silver and light grey take the button colours.
+QImage MapThreeDColors(const QImage& image);
+
+}  // namespace mfc::gdi
+
+#endif  // PLATFORM_MFC_NATIVE_GDI_OBJECTS_H

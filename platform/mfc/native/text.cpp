@@ -1,0 +1,50 @@
+#include "platform/mfc/native/text.h"
+
+#include "platform/win32/codepage.h"
+
+namespace mfc::native {
+
+QString FromGbk(std::string_view gbk) {
+  std::u16string wide = win32::GbkToUtf16(gbk);
+  return QString(reinterpret_cast<const QChar*>(wide.data()), static_cast<qsizetype>(wide.size()));
+}
+
+std::string ToGbk(const QString& text) {
+  return win32::Utf16ToGbk(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                               static_cast<size_t>(text.size())));
+}
+
+int ByteOffsetToCharOffset(const QString& text, int byteOffset) {
+  int bytes = 0;
+  for (int i = 0; i < text.size(); ++i) {
+    int width = static_cast<int>(ToGbk(QString(text[i])).size());
+    if (text[i].isHighSurrogate() && i + 1 < text.size()) {
+      width = static_cast<int>(ToGbk(text.mid(i, 2)).size());
+      if (bytes + width > byteOffset) return i;
+      bytes += width;
+      ++i;
+      continue;
+    }
+    if (bytes + width > byteOffset) return i;
+    bytes += width;
+  }
+  return static_cast<int>(text.size());
+}
+
+int CharOffsetToByteOffset(const QString& text, int charOffset) {
+  return static_cast<int>(ToGbk(text.left(charOffset)).size());
+}
+
+QString FromEditText(std::string_view gbk) {
+  QString text = FromGbk(gbk);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return text;
+}
+
+std::string ToEditText(const QString& text) {
+  QString windows = text;
+  windows.replace(QChar('\n'), QStringLiteral("\r\n"));
+  return ToGbk(windows);
+}
+
+}  // namespace mfc::native

@@ -1,0 +1,25 @@
+// The program's GBK text at the Qt widget boundary.
+#ifndef PLATFORM_MFC_NATIVE_TEXT_H
+#define PLATFORM_MFC_NATIVE_TEXT_H
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace mfc::native {
+
+QString FromGbk(std::string_view gbk);
+std::string ToGbk(const QString& text);
+
+// Byte offsets in the GBK form of text and character offsets in Qt's UTF-16
+// form, converted both ways (a byte offset inside a character rounds down).
+int ByteOffsetToCharOffset(const QString& text, int byteOffset);
+int CharOffsetToByteOffset(const QString& text, int charOffset);
+
+// Edit controls keep "\r\n" line breaks; Qt's text widgets keep "\n".
+QString FromEditText(std::string_view gbk);
+std::string ToEditText(const QString& text);
+
+}  // namespace mfc::native
+
+#endif  // PLATFORM_MFC_NATIVE_TEXT_H

@@ -1,0 +1,241 @@
+#include "platform/mfc/native/window.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
+#include <QThread>
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+#include "platform/mfc/native/controls.h"
+#include "platform/mfc/native/fonts.h"
+#include "platform/mfc/native/gdi_objects.h"
+#include "platform/mfc/native/text.h"
+#include "platform/mfc/wnd.h"
+
+namespace mfc::native {
+
+Window::Window(QWidget* self, const char* className) : widget_(self), className_(className) {}
+
+Window::~Window() {
+  for (Window* child : children_) child->hwndParent = nullptr;
+  if (hwndParent) {
+    auto& siblings = hwndParent->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  if (attached) attached->m_hWnd = nullptr;
+  if (wrapper) wrapper->m_hWnd = nullptr;
+}
+
+void Window::setText(const QString& text) {
+  text_ = text;
+  widget_->update();
+}
+
+void Window::applyFont(const QFont& font) {
+  widget_->setFont(font);
+  widget_->update();
+}
+
+UINT Window::DialogCode(const MSG*) const {
+  return 0;
+}
+
+LRESULT Window::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SETTEXT:
+      setText(FromGbk(lParam ? reinterpret_cast<const char*>(lParam) : ""));
+      return TRUE;
+    case WM_GETTEXT: {
+      std::string gbk = ToGbk(text());
+      if (wParam == 0) return 0;
+      size_t n = std::min(gbk.size(), static_cast<size_t>(wParam) - 1);
+      std::memcpy(reinterpret_cast<char*>(lParam), gbk.data(), n);
+      reinterpret_cast<char*>(lParam)[n] = '\0';
+      return static_cast<LRESULT>(n);
+    }
+    case WM_GETTEXTLENGTH:
+      return static_cast<LRESULT>(ToGbk(text()).size());
+    case WM_SETFONT:
+      hfont = reinterpret_cast<HFONT>(wParam);
+      applyFont(hfont ? hfont->font : DefaultGuiFont());
+      return 0;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(hfont);
+    case WM_GETDLGCODE:
+      return DialogCode(reinterpret_cast<const MSG*>(lParam));
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLORSCROLLBAR: {
+      CDC* dc = reinterpret_cast<CDC*>(wParam);
+      dc->SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+      dc->SetBkColor(GetSysColor(COLOR_3DFACE));
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_3DFACE));
+    }
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX: {
+      CDC* dc = reinterpret_cast<CDC*>(wParam);
+      dc->SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+      dc->SetBkColor(GetSysColor(COLOR_WINDOW));
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+    }
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+      RequestInputDefault();
+      return 0;
+    case WM_SETCURSOR:
+      return FALSE;
+    case WM_CLOSE:
+      if (widget_->isWindow()) DestroyNativeWindow(this);
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+void Window::NotifyParent(UINT code) {
+  if (!hwndParent) return;
+  Send(hwndParent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), static_cast<WORD>(code)),
+       reinterpret_cast<LPARAM>(this));
+}
+
+LRESULT Window::NotifyParent(NMHDR* header) {
+  header->hwndFrom = this;
+  header->idFrom = id;
+  if (!hwndParent) return 0;
+  return Send(hwndParent, WM_NOTIFY, id, reinterpret_cast<LPARAM>(header));
+}
+
+Window::Colors Window::AskColors(UINT ctlColorMessage) {
+  CDC dc;
+  dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+  dc.SetBkColor(GetSysColor(COLOR_3DFACE));
+  HBRUSH brush = nullptr;
+  if (hwndParent) {
+    brush =
+        reinterpret_cast<HBRUSH>(Send(hwndParent, ctlColorMessage, reinterpret_cast<WPARAM>(&dc),
+                                      reinterpret_cast<LPARAM>(this)));
+  }
+  Colors colors;
+  colors.text = gdi::ToQColor(dc.GetTextColor());
+  if (brush == nullptr)
+    brush = GetSysColorBrush(ctlColorMessage == WM_CTLCOLOREDIT ? COLOR_WINDOW : COLOR_3DFACE);
+  colors.paintBackground = !brush->hollow;
+  colors.background = brush->color;
+  return colors;
+}
+
+Window* Window::FromWidget(QWidget* widget) {
+  for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+    if (auto* window = dynamic_cast<Window*>(w)) return window;
+  }
+  return nullptr;
+}
+
+QPoint Window::ToClient(QWidget* from, QPoint point) const {
+  return from == widget_ ? point : from->mapTo(widget_, point);
+}
+
+namespace {
+
+thread_local bool inputDefault = false;
+
+}  // namespace
+
+void RequestInputDefault() {
+  inputDefault = true;
+}
+
+bool TakeInputDefault() {
+  bool requested = inputDefault;
+  inputDefault = false;
+  return requested;
+}
+
+LRESULT Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (hwnd == nullptr) return 0;
+  QWidget* widget = hwnd->widget();
+  if (QThread::currentThread() != widget->thread()) {
+    LRESULT result = 0;
+    QPointer<QWidget> alive(widget);
+    // The application object is the context: it outlives every window.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [&] {
+          if (alive) result = Send(hwnd, message, wParam, lParam);
+        },
+        Qt::BlockingQueuedConnection);
+    return result;
+  }
+  return CWnd::FromHandle(hwnd)->WindowProc(message, wParam, lParam);
+}
+
+void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (hwnd == nullptr) return;
+  QPointer<QWidget> alive(hwnd->widget());
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [=] {
+        if (alive) Send(hwnd, message, wParam, lParam);
+      },
+      Qt::QueuedConnection);
+}
+
+HWND CreateNativeWindow(const char* className, const QString& text, DWORD dwStyle, DWORD dwExStyle,
+                        const QRect& rect, HWND parent, UINT id) {
+  const bool child = (dwStyle & WS_CHILD) != 0;
+  QWidget* parentWidget = parent ? (child ? parent->container() : parent->widget()) : nullptr;
+  Window* window = CreateWindowOfClass(className, parentWidget, dwStyle, dwExStyle);
+  if (!window) return nullptr;
+  QWidget* widget = window->widget();
+  window->id = id;
+  window->dwStyle = dwStyle;
+  window->dwExStyle = dwExStyle;
+  window->hwndParent = parent;
+  if (parent) parent->AddChildWindow(window);
+  widget->setMouseTracking(true);
+  window->applyFont(DefaultGuiFont());
+  window->setText(text);
+  if (child) {
+    widget->setGeometry(rect);
+  } else {
+    widget->resize(rect.size());
+    widget->move(rect.topLeft());
+  }
+  if (dwStyle & WS_DISABLED) widget->setEnabled(false);
+  if (child) widget->setVisible((dwStyle & WS_VISIBLE) != 0);
+  return window;
+}
+
+void DestroyNativeWindow(HWND hwnd) {
+  std::vector<QPointer<QWidget>> tree;
+  std::function<void(Window*)> collect = [&](Window* w) {
+    tree.push_back(w->widget());
+    for (Window* c : std::vector<Window*>(w->childWindows())) collect(c);
+  };
+  collect(hwnd);
+  for (const QPointer<QWidget>& w : tree) {
+    if (w) Send(dynamic_cast<Window*>(w.data()), WM_DESTROY, 0, 0);
+  }
+  std::vector<CWnd*> bound;
+  for (const QPointer<QWidget>& w : tree) {
+    if (!w) continue;
+    Window* window = dynamic_cast<Window*>(w.data());
+    if (window && window->attached) bound.push_back(window->attached);
+  }
+  QPointer<QWidget> root(hwnd->widget());
+  if (root) delete root.data();
+  for (CWnd* object : bound) object->PostNcDestroy();
+}
+
+}  // namespace mfc::native

@@ -1,0 +1,106 @@
+// The Qt side of a window: every window of the framework is a QWidget that
+// also derives from Window, which holds what the window system keeps for it
+// (identifier, styles, text, font, parent) and its default processing of
+// messages, the behaviour of its window class.
+#ifndef PLATFORM_MFC_NATIVE_WINDOW_H
+#define PLATFORM_MFC_NATIVE_WINDOW_H
+
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/mfc/afx_types.h"
+
+class CWnd;
+class CDC;
+
+namespace mfc::native {
+
+class Window {
+ public:
+  Window(QWidget* self, const char* className);
+  virtual ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  QWidget* widget() const { return widget_; }
+  // Where child windows are placed (a view keeps a sunken edge around it).
+  virtual QWidget* container() const { return widget_; }
+  const std::string& className() const { return className_; }
+
+  UINT id = 0;
+  DWORD dwStyle = 0;
+  DWORD dwExStyle = 0;
+  HWND hwndParent = nullptr;      // parent of a child window, owner of a top-level one
+  CWnd* attached = nullptr;       // the permanent C++ object, if any
+  std::unique_ptr<CWnd> wrapper;  // the plain CWnd FromHandle gave out
+  HFONT hfont = nullptr;
+  HMENU menu = nullptr;  // the menu bar of a top-level window
+
+  const std::vector<Window*>& childWindows() const { return children_; }
+  void AddChildWindow(Window* child) { children_.push_back(child); }
+
+  // The window class's processing of a message nobody else handled.
+  virtual LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam);
+  // WM_GETDLGCODE: the keys the control wants for itself.
+  virtual UINT DialogCode(const MSG* msg) const;
+
+  virtual QString text() const { return text_; }
+  virtual void setText(const QString& text);
+  virtual void applyFont(const QFont& font);
+
+  // WM_COMMAND with a notification code, and WM_NOTIFY, to the parent.
+  void NotifyParent(UINT code);
+  LRESULT NotifyParent(NMHDR* header);
+
+  // The colours the parent answers for this control (WM_CTLCOLOR...):
+  // the brush (nullptr or hollow: paint no background) and the text colour.
+  struct Colors {
+    bool paintBackground = true;
+    QColor background;
+    QColor text;
+  };
+  Colors AskColors(UINT ctlColorMessage);
+
+  // The window under a widget Qt delivers an event to (its viewport, say).
+  static Window* FromWidget(QWidget* widget);
+
+  // Client coordinates of this window for a point of one of its widgets.
+  QPoint ToClient(QWidget* from, QPoint point) const;
+
+ protected:
+  QString text_;
+
+ private:
+  QWidget* widget_;
+  std::string className_;
+  std::vector<Window*> children_;
+};
+
+// Sends a message to the window's object (or a plain CWnd): from another
+// thread it waits until the window thread has handled it.
+LRESULT Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Set when a window's default processing of an input message wants Qt to
+// deliver the event to the widget after all.
+void RequestInputDefault();
+bool TakeInputDefault();
+
+// The window under the pointer while its WM_SETCURSOR is handled.
+Window* CursorTarget();
+
+// Creates a window of the named class. parent is the parent window (child
+// windows) or the owner (top-level ones); rect is in the parent's client
+// pixels.
+HWND CreateNativeWindow(const char* className, const QString& text, DWORD dwStyle, DWORD dwExStyle,
+                        const QRect& rect, HWND parent, UINT id);
+
+// Destroys the window and its children: WM_DESTROY to each, from the window
+// down, then the widgets; the bound objects are told with PostNcDestroy.
+void DestroyNativeWindow(HWND hwnd);
+
+}  // namespace mfc::native
+
+#endif  // PLATFORM_MFC_NATIVE_WINDOW_H

@@ -1,0 +1,178 @@
+// The real seams: Qt's message box and file dialogs, the system clipboard and
+// the desktop's handler for links. Only mail and web addresses and local files
+// are handed to the desktop, never a command line.
+#include "platform/mfc/seams.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+#include "platform/mfc/native/text.h"
+#include "platform/mfc/native/window.h"
+
+namespace mfc {
+namespace {
+
+using native::FromGbk;
+using native::ToGbk;
+
+QWidget* OwnerWidget(HWND owner) {
+  return owner ? owner->widget()->window() : nullptr;
+}
+
+class RealMessageBoxes : public MessageBoxSeam {
+ public:
+  int Show(HWND owner, const CString& text, const CString& caption, UINT type) override {
+    QMessageBox box(OwnerWidget(owner));
+    box.setWindowTitle(FromGbk(caption.str()));
+    box.setText(FromEditText(text));
+    switch (type & MB_ICONMASK) {
+      case MB_ICONHAND:
+        box.setIcon(QMessageBox::Critical);
+        break;
+      case MB_ICONQUESTION:
+        box.setIcon(QMessageBox::Question);
+        break;
+      case MB_ICONEXCLAMATION:
+        box.setIcon(QMessageBox::Warning);
+        break;
+      case MB_ICONASTERISK:
+        box.setIcon(QMessageBox::Information);
+        break;
+      default:
+        break;
+    }
+    struct Choice {
+      const char* utf8;
+      QMessageBox::ButtonRole role;
+      int result;
+    };
+    std::vector<Choice> choices;
+    switch (type & MB_TYPEMASK) {
+      case MB_OKCANCEL:
+        choices = {{"确定", QMessageBox::AcceptRole, IDOK},
+                   {"取消", QMessageBox::RejectRole, IDCANCEL}};
+        break;
+      case MB_YESNO:
+        choices = {{"是(&Y)", QMessageBox::YesRole, IDYES}, {"否(&N)", QMessageBox::NoRole, IDNO}};
+        break;
+      case MB_YESNOCANCEL:
+        choices = {{"是(&Y)", QMessageBox::YesRole, IDYES},
+                   {"否(&N)", QMessageBox::NoRole, IDNO},
+                   {"取消", QMessageBox::RejectRole, IDCANCEL}};
+        break;
+      default:
+        choices = {{"确定", QMessageBox::AcceptRole, IDOK}};
+        break;
+    }
+    std::vector<std::pair<QAbstractButton*, int>> buttons;
+    for (const Choice& c : choices) {
+      buttons.emplace_back(box.addButton(QString::fromUtf8(c.utf8), c.role), c.result);
+    }
+    box.exec();
+    for (auto& [button, result] : buttons) {
+      if (box.clickedButton() == button) return result;
+    }
+    return (type & MB_TYPEMASK) == MB_YESNO ? IDNO : IDCANCEL;
+  }
+
+ private:
+  static QString FromEditText(const CString& text) { return native::FromEditText(text.str()); }
+};
+
+class RealFileDialogs : public FileDialogSeam {
+ public:
+  BOOL Choose(HWND owner, const FileDialogRequest& request, CString* path) override {
+    QString filter = FromGbk(request.filter.str());
+    QStringList parts = filter.split(QChar('|'), Qt::SkipEmptyParts);
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+      filters << parts[i] + " (" + parts[i + 1].replace(';', ' ') + ")";
+    QFileDialog dialog(OwnerWidget(owner));
+    dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & OFN_OVERWRITEPROMPT));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    if (!request.defaultExtension.IsEmpty())
+      dialog.setDefaultSuffix(FromGbk(request.defaultExtension.str()));
+    if (!request.fileName.IsEmpty()) dialog.selectFile(FromGbk(request.fileName.str()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return FALSE;
+    *path = CString(ToGbk(dialog.selectedFiles().first()));
+    return TRUE;
+  }
+};
+
+class RealClipboard : public ClipboardSeam {
+ public:
+  void SetText(const CString& text) override {
+    QGuiApplication::clipboard()->setText(native::FromEditText(text.str()));
+  }
+  CString GetText() override {
+    return CString(native::ToEditText(QGuiApplication::clipboard()->text()));
+  }
+};
+
+class RealShell : public ShellSeam {
+ public:
+  BOOL Open(const CString& verb, const CString& target) override {
+    if (!verb.IsEmpty() && verb.CompareNoCase("open") != 0) return FALSE;
+    QString text = FromGbk(target.str());
+    QUrl url(text);
+    const QString scheme = url.scheme().toLower();
+    if (scheme != "mailto" && scheme != "http" && scheme != "https") {
+      if (scheme.size() > 1) return FALSE;  // no other protocol handlers
+      url = QUrl::fromLocalFile(text);
+    }
+    return QDesktopServices::openUrl(url) ? TRUE : FALSE;
+  }
+};
+
+MessageBoxSeam* messageBoxSeam = nullptr;
+FileDialogSeam* fileDialogSeam = nullptr;
+ClipboardSeam* clipboardSeam = nullptr;
+ShellSeam* shellSeam = nullptr;
+
+}  // namespace
+
+void SetMessageBoxSeam(MessageBoxSeam* seam) {
+  messageBoxSeam = seam;
+}
+void SetFileDialogSeam(FileDialogSeam* seam) {
+  fileDialogSeam = seam;
+}
+void SetClipboardSeam(ClipboardSeam* seam) {
+  clipboardSeam = seam;
+}
+void SetShellSeam(ShellSeam* seam) {
+  shellSeam = seam;
+}
+
+MessageBoxSeam& MessageBoxes() {
+  static RealMessageBoxes real;
+  return messageBoxSeam ? *messageBoxSeam : real;
+}
+FileDialogSeam& FileDialogs() {
+  static RealFileDialogs real;
+  return fileDialogSeam ? *fileDialogSeam : real;
+}
+ClipboardSeam& Clipboard() {
+  static RealClipboard real;
+  return clipboardSeam ? *clipboardSeam : real;
+}
+ShellSeam& Shell() {
+  static RealShell real;
+  return shellSeam ? *shellSeam : real;
+}
+
+}  // namespace mfc
+
+HINSTANCE ShellExecute(HWND, LPCSTR verb, LPCSTR file, LPCSTR, LPCSTR, int) {
+  // ShellExecute answers a value above 32 on success, 2 (file not found) otherwise.
+  BOOL opened = mfc::Shell().Open(CString(verb ? verb : ""), CString(file ? file : ""));
+  return reinterpret_cast<HINSTANCE>(static_cast<std::uintptr_t>(opened ? 42 : 2));
+}

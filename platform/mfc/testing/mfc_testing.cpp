@@ -1,0 +1,245 @@
+#include "platform/mfc/testing/mfc_testing.h"
+
+#include <QAbstractItemView>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTreeWidget>
+#include <cstdlib>
+
+#include "platform/mfc/native/application.h"
+#include "platform/mfc/native/text.h"
+#include "platform/mfc/native/window.h"
+
+namespace mfc::testing {
+namespace {
+
+int qtKeyFor(UINT vk) {
+  if (vk >= 'A' && vk <= 'Z') return Qt::Key_A + static_cast<int>(vk - 'A');
+  if (vk >= '0' && vk <= '9') return Qt::Key_0 + static_cast<int>(vk - '0');
+  switch (vk) {
+    case VK_BACK:
+      return Qt::Key_Backspace;
+    case VK_TAB:
+      return Qt::Key_Tab;
+    case VK_RETURN:
+      return Qt::Key_Return;
+    case VK_ESCAPE:
+      return Qt::Key_Escape;
+    case VK_SPACE:
+      return Qt::Key_Space;
+    case VK_LEFT:
+      return Qt::Key_Left;
+    case VK_RIGHT:
+      return Qt::Key_Right;
+    case VK_UP:
+      return Qt::Key_Up;
+    case VK_DOWN:
+      return Qt::Key_Down;
+    case VK_HOME:
+      return Qt::Key_Home;
+    case VK_END:
+      return Qt::Key_End;
+    case VK_DELETE:
+      return Qt::Key_Delete;
+    default:
+      return Qt::Key_unknown;
+  }
+}
+
+QWidget* KeyTarget(CWnd* target) {
+  if (target && target->m_hWnd) return target->m_hWnd->widget();
+  QWidget* focus = QApplication::focusWidget();
+  return focus;
+}
+
+// The widget Qt would deliver a mouse event at the point to: the grabber,
+// else the deepest child under it (a list's viewport, say).
+QWidget* MouseTarget(CWnd* control, QPoint& local) {
+  QWidget* base = control->m_hWnd->widget();
+  if (QWidget* grabber = QWidget::mouseGrabber()) {
+    local = grabber->mapFrom(base->window(), base->mapTo(base->window(), local));
+    return grabber;
+  }
+  QWidget* child = base->childAt(local);
+  while (child && child->testAttribute(Qt::WA_TransparentForMouseEvents))
+    child = child->parentWidget();
+  if (child && child != base) {
+    local = child->mapFrom(base, local);
+    return child;
+  }
+  return base;
+}
+
+void SendMouse(CWnd* control, CPoint at, QEvent::Type type, Qt::MouseButton button,
+               Qt::MouseButtons buttons) {
+  QPoint local(at.x, at.y);
+  QWidget* target = MouseTarget(control, local);
+  QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), button, buttons,
+                    Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+  Process();
+}
+
+}  // namespace
+
+void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "mfc-test";
+  static char* argv[] = {name, nullptr};
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  mfc::native::EnsureApplication(argc, argv);
+}
+
+void Process(int ms) {
+  QElapsedTimer timer;
+  timer.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  } while (timer.elapsed() < ms);
+}
+
+int MessageBoxRecorder::Show(HWND, const CString& text, const CString& caption, UINT type) {
+  shown.push_back({text, caption, type});
+  if (!answers.empty()) {
+    int answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  return (type & MB_TYPEMASK) == MB_YESNO || (type & MB_TYPEMASK) == MB_YESNOCANCEL ? IDYES : IDOK;
+}
+
+BOOL FileDialogAnswers::Choose(HWND, const FileDialogRequest& request, CString* path) {
+  requests.push_back(request);
+  if (answers.empty()) return FALSE;
+  CString answer = answers.front();
+  answers.pop_front();
+  if (answer.IsEmpty()) return FALSE;
+  *path = answer;
+  return TRUE;
+}
+
+BOOL ShellRecorder::Open(const CString&, const CString& target) {
+  opened.push_back(target);
+  return TRUE;
+}
+
+void ShowAndActivate(CWnd* window) {
+  QWidget* w = window->m_hWnd->widget()->window();
+  w->show();
+  w->activateWindow();
+  QApplication::setActiveWindow(w);
+  Process();
+}
+
+void PressKey(UINT virtualKey, UINT keys, CWnd* target) {
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+  if (keys & MK_SHIFT) modifiers |= Qt::ShiftModifier;
+  if (keys & MK_CONTROL) modifiers |= Qt::ControlModifier;
+  QWidget* widget = KeyTarget(target);
+  if (!widget) return;
+  int key = qtKeyFor(virtualKey);
+  if (key == Qt::Key_Tab && (modifiers & Qt::ShiftModifier)) key = Qt::Key_Backtab;
+  QString text;
+  if (virtualKey == VK_RETURN)
+    text = "\r";
+  else if (virtualKey == VK_ESCAPE)
+    text = QString(QChar(27));
+  else if (virtualKey == VK_SPACE)
+    text = " ";
+  else if (virtualKey == VK_BACK)
+    text = QString(QChar(8));
+  else if (virtualKey == VK_TAB)
+    text = "\t";
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(widget, &press);
+  QWidget* after = KeyTarget(target) ? KeyTarget(target) : widget;
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(after, &release);
+  Process();
+}
+
+void TypeText(const char* gbk, CWnd* target) {
+  QString text = mfc::native::FromGbk(gbk);
+  for (QChar c : text) {
+    QWidget* widget = KeyTarget(target);
+    if (!widget) return;
+    int key = c.isLetter() && c.unicode() < 128 ? Qt::Key_A + (c.toUpper().unicode() - 'A')
+              : c.isDigit() && c.unicode() < 128
+                  ? Qt::Key_0 + (c.unicode() - '0')
+                  : static_cast<int>(c.unicode() < 128 ? c.unicode() : 0);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &release);
+  }
+  Process();
+}
+
+void Click(CWnd* control) {
+  QWidget* w = control->m_hWnd->widget();
+  Click(control, CPoint(w->width() / 2, w->height() / 2));
+}
+
+void Click(CWnd* control, CPoint at) {
+  MouseDown(control, at);
+  MouseUp(control, at);
+}
+
+void MouseDown(CWnd* control, CPoint at) {
+  SendMouse(control, at, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+}
+
+void MouseUp(CWnd* control, CPoint at) {
+  SendMouse(control, at, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+}
+
+void DoubleClick(CWnd* control, CPoint at) {
+  Click(control, at);
+  SendMouse(control, at, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton);
+  MouseUp(control, at);
+}
+
+void MouseMove(CWnd* control, CPoint at) {
+  SendMouse(control, at, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+}
+
+CPoint RowCenter(CWnd* list, int row) {
+  QWidget* w = list->m_hWnd->widget();
+  if (auto* box = dynamic_cast<QListWidget*>(w)) {
+    QRect r = box->visualItemRect(box->item(row));
+    QPoint c = box->viewport()->mapTo(w, r.center());
+    return CPoint(c.x(), c.y());
+  }
+  if (auto* tree = dynamic_cast<QTreeWidget*>(w)) {
+    QRect r = tree->visualItemRect(tree->topLevelItem(row));
+    QPoint c = tree->viewport()->mapTo(w, QPoint(r.left() + 10, r.center().y()));
+    return CPoint(c.x(), c.y());
+  }
+  return CPoint(0, 0);
+}
+
+CString WindowText(CWnd* window) {
+  CString text;
+  if (window) window->GetWindowText(text);
+  return text;
+}
+
+CString ItemText(CWnd* dialog, int id) {
+  return WindowText(dialog->GetDlgItem(id));
+}
+
+int FocusId() {
+  CWnd* focus = CWnd::GetFocus();
+  return focus ? focus->GetDlgCtrlID() : 0;
+}
+
+COLORREF PixelAt(CWnd* window, CPoint at) {
+  QWidget* widget = window->m_hWnd->widget();
+  QColor c = widget->grab(QRect(at.x, at.y, 1, 1)).toImage().pixelColor(0, 0);
+  return RGB(static_cast<BYTE>(c.red()), static_cast<BYTE>(c.green()), static_cast<BYTE>(c.blue()));
+}
+
+}  // namespace mfc::testing

@@ -1,0 +1,95 @@
+// Driving windows of the framework from tests, as a user would: the Qt
+// application on the offscreen platform, seams that answer message boxes and
+// file dialogs and record the clipboard and the shell, and key presses and
+// mouse clicks that go through the framework's whole message pipeline.
+// Texts are GBK, like the program's.
+#ifndef PLATFORM_MFC_TESTING_MFC_TESTING_H
+#define PLATFORM_MFC_TESTING_MFC_TESTING_H
+
+#include <deque>
+#include <vector>
+
+#include "platform/mfc/mfc.h"
+
+namespace mfc::testing {
+
+// Creates the offscreen Qt application once, with the framework's look.
+void EnsureApplication();
+// Runs pending events (and the timers due within ms).
+void Process(int ms = 0);
+
+// Records every message box; answers from the queue, else OK / Yes.
+class MessageBoxRecorder : public MessageBoxSeam {
+ public:
+  struct Shown {
+    CString text;
+    CString caption;
+    UINT type;
+  };
+  MessageBoxRecorder() { SetMessageBoxSeam(this); }
+  ~MessageBoxRecorder() override { SetMessageBoxSeam(nullptr); }
+  int Show(HWND owner, const CString& text, const CString& caption, UINT type) override;
+
+  std::vector<Shown> shown;
+  std::deque<int> answers;
+};
+
+// Answers file dialogs from a queue of paths; an empty path is "Cancel".
+class FileDialogAnswers : public FileDialogSeam {
+ public:
+  FileDialogAnswers() { SetFileDialogSeam(this); }
+  ~FileDialogAnswers() override { SetFileDialogSeam(nullptr); }
+  BOOL Choose(HWND owner, const FileDialogRequest& request, CString* path) override;
+
+  std::vector<FileDialogRequest> requests;
+  std::deque<CString> answers;
+};
+
+class ClipboardRecorder : public ClipboardSeam {
+ public:
+  ClipboardRecorder() { SetClipboardSeam(this); }
+  ~ClipboardRecorder() override { SetClipboardSeam(nullptr); }
+  void SetText(const CString& value) override { text = value, ++copies; }
+  CString GetText() override { return text; }
+
+  CString text;
+  int copies = 0;
+};
+
+class ShellRecorder : public ShellSeam {
+ public:
+  ShellRecorder() { SetShellSeam(this); }
+  ~ShellRecorder() override { SetShellSeam(nullptr); }
+  BOOL Open(const CString& verb, const CString& target) override;
+
+  std::vector<CString> opened;
+};
+
+// Shows a top-level window and makes it the active one, so it has the focus.
+void ShowAndActivate(CWnd* window);
+
+// Keys go to the focused control (or to target when given); modifiers are
+// MK_SHIFT and MK_CONTROL.
+void PressKey(UINT virtualKey, UINT modifiers = 0, CWnd* target = nullptr);
+void TypeText(const char* gbk, CWnd* target = nullptr);
+
+// Mouse actions at a client point of the control (its centre by default).
+void Click(CWnd* control);
+void Click(CWnd* control, CPoint at);
+void DoubleClick(CWnd* control, CPoint at);
+void MouseMove(CWnd* control, CPoint at);
+void MouseDown(CWnd* control, CPoint at);
+void MouseUp(CWnd* control, CPoint at);
+// The centre of a list box or list control row, in its client coordinates.
+CPoint RowCenter(CWnd* list, int row);
+
+CString WindowText(CWnd* window);
+CString ItemText(CWnd* dialog, int id);
+int FocusId();
+
+// The colour of a client pixel of the window as it is painted now.
+COLORREF PixelAt(CWnd* window, CPoint at);
+
+}  // namespace mfc::testing
+
+#endif  // PLATFORM_MFC_TESTING_MFC_TESTING_H

@@ -1,0 +1,27 @@
+// Identifiers of the framework tests' resource script.
+#define IDD_FORM     200
+#define IDD_MODAL    201
+#define IDC_NAME     1000
+#define IDC_NUMBER   1001
+#define IDC_COUNT    1002
+#define IDC_NOTES    1003
+#define IDC_RUN      1004
+#define IDC_HISTORY  1005
+#define IDC_SORTED   1006
+#define IDC_KIND     1007
+#define IDC_DEGREES  1008
+#define IDC_RADIANS  1009
+#define IDC_LABEL    1010
+#define IDC_LIST     1011
+#define IDC_LEVEL    1012
+#define IDC_SPIN     1013
+#define IDC_RICH     1014
+#define IDC_PICTURE  1015
+#define IDC_KEY      1016
+#define IDS_GREETING 300
+#define IDR_MAIN     128
+#define IDB_UP       310
+#define IDB_DOWN     311
+#define IDC_HAND     285
+#define ID_FIRST     32771
+#define ID_SECOND    32772

@@ -1,0 +1,621 @@
+#include "platform/mfc/wnd.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstring>
+#include <vector>
+
+#include "platform/mfc/app.h"
+#include "platform/mfc/ddx.h"
+#include "platform/mfc/native/application.h"
+#include "platform/mfc/native/controls.h"
+#include "platform/mfc/native/gdi_objects.h"
+#include "platform/mfc/native/text.h"
+#include "platform/mfc/native/window.h"
+#include "platform/mfc/seams.h"
+
+namespace {
+
+struct CurrentMessage {
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+thread_local std::vector<CurrentMessage> messageStack;
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
+END_MESSAGE_MAP()
+
+CWnd::CWnd() = default;
+
+CWnd::~CWnd() {
+  if (!m_hWnd) return;
+  if (m_bDestroyOnDelete) {
+    DestroyWindow();
+  } else {
+    Detach();
+  }
+}
+
+CWnd* CWnd::FromHandlePermanent(HWND hwnd) {
+  return hwnd ? hwnd->attached : nullptr;
+}
+
+CWnd* CWnd::FromHandle(HWND hwnd) {
+  if (!hwnd) return nullptr;
+  if (hwnd->attached) return hwnd->attached;
+  if (!hwnd->wrapper) {
+    hwnd->wrapper = std::make_unique<CWnd>();
+    hwnd->wrapper->m_hWnd = hwnd;
+  }
+  return hwnd->wrapper.get();
+}
+
+BOOL CWnd::Attach(HWND hwnd) {
+  if (!hwnd || m_hWnd) return FALSE;
+  m_hWnd = hwnd;
+  hwnd->attached = this;
+  return TRUE;
+}
+
+HWND CWnd::Detach() {
+  HWND hwnd = m_hWnd;
+  if (hwnd && hwnd->attached == this) hwnd->attached = nullptr;
+  m_hWnd = nullptr;
+  return hwnd;
+}
+
+BOOL CWnd::SubclassWindow(HWND hwnd) {
+  if (!Attach(hwnd)) return FALSE;
+  PreSubclassWindow();
+  return TRUE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
+  CWnd* item = parent ? parent->GetDlgItem(static_cast<int>(id)) : nullptr;
+  return item ? SubclassWindow(item->m_hWnd) : FALSE;
+}
+
+void CWnd::BindCreatedWindow(HWND hwnd) {
+  m_hWnd = hwnd;
+  hwnd->attached = this;
+  m_bDestroyOnDelete = true;
+}
+
+BOOL CWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                  UINT id, CCreateContext* context) {
+  return CreateEx(0, className, windowName, style, rect, parent, id, context);
+}
+
+BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style,
+                    const RECT& rect, CWnd* parent, UINT id, LPVOID param) {
+  CREATESTRUCT cs{};
+  cs.lpCreateParams = param;
+  cs.hwndParent = parent ? parent->m_hWnd : nullptr;
+  cs.x = rect.left;
+  cs.y = rect.top;
+  cs.cx = rect.right - rect.left;
+  cs.cy = rect.bottom - rect.top;
+  cs.style = static_cast<LONG>(style);
+  cs.dwExStyle = exStyle;
+  cs.lpszName = windowName;
+  cs.lpszClass = className;
+  cs.hMenu = nullptr;
+  if (!PreCreateWindow(cs)) return FALSE;
+  QRect geometry(cs.x, cs.y, cs.cx, cs.cy);
+  DWORD finalStyle = static_cast<DWORD>(cs.style);
+  if (!(finalStyle & WS_CHILD))
+    geometry.setSize(mfc::native::ClientSizeOf(geometry.size(), finalStyle));
+  HWND hwnd = mfc::native::CreateNativeWindow(
+      cs.lpszClass, mfc::native::FromGbk(cs.lpszName ? cs.lpszName : ""), finalStyle, cs.dwExStyle,
+      geometry, cs.hwndParent, id);
+  if (!hwnd) return FALSE;
+  if (!(finalStyle & WS_CHILD)) hwnd->menu = cs.hMenu;
+  BindCreatedWindow(hwnd);
+  if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+    DestroyWindow();
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CWnd::DestroyWindow() {
+  if (!m_hWnd) return FALSE;
+  mfc::native::DestroyNativeWindow(m_hWnd);
+  return TRUE;
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
+  return mfc::native::Send(m_hWnd, message, wParam, lParam);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
+  if (!m_hWnd) return FALSE;
+  mfc::native::Post(m_hWnd, message, wParam, lParam);
+  return TRUE;
+}
+
+LRESULT CWnd::SendDlgItemMessage(int id, UINT message, WPARAM wParam, LPARAM lParam) const {
+  CWnd* item = GetDlgItem(id);
+  return item ? item->SendMessage(message, wParam, lParam) : 0;
+}
+
+CWnd* CWnd::GetDlgItem(int id) const {
+  if (!m_hWnd) return nullptr;
+  for (mfc::native::Window* child : m_hWnd->childWindows()) {
+    if ((child->dwStyle & WS_CHILD) && static_cast<int>(child->id) == id) return FromHandle(child);
+  }
+  return nullptr;
+}
+
+int CWnd::GetDlgCtrlID() const {
+  return m_hWnd ? static_cast<int>(m_hWnd->id) : 0;
+}
+
+CWnd* CWnd::GetParent() const {
+  return m_hWnd ? FromHandle(m_hWnd->hwndParent) : nullptr;
+}
+
+CWnd* CWnd::GetTopLevelParent() const {
+  HWND w = m_hWnd;
+  while (w && (w->dwStyle & WS_CHILD) && w->hwndParent) w = w->hwndParent;
+  return FromHandle(w);
+}
+
+BOOL CWnd::IsChild(const CWnd* window) const {
+  if (!window || !m_hWnd) return FALSE;
+  for (HWND w = window->m_hWnd ? window->m_hWnd->hwndParent : nullptr; w; w = w->hwndParent) {
+    if (w == m_hWnd) return TRUE;
+    if (!(w->dwStyle & WS_CHILD)) break;
+  }
+  return FALSE;
+}
+
+void CWnd::SetWindowText(LPCSTR text) {
+  SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+}
+
+int CWnd::GetWindowText(LPSTR buffer, int size) const {
+  return static_cast<int>(
+      SendMessage(WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
+}
+
+void CWnd::GetWindowText(CString& text) const {
+  int length = GetWindowTextLength();
+  char* buffer = text.GetBuffer(length + 1);
+  GetWindowText(buffer, length + 1);
+  text.ReleaseBuffer();
+}
+
+int CWnd::GetWindowTextLength() const {
+  return static_cast<int>(SendMessage(WM_GETTEXTLENGTH));
+}
+
+void CWnd::SetDlgItemText(int id, LPCSTR text) {
+  if (CWnd* item = GetDlgItem(id)) item->SetWindowText(text);
+}
+
+int CWnd::GetDlgItemText(int id, CString& text) const {
+  CWnd* item = GetDlgItem(id);
+  if (!item) {
+    text.Empty();
+    return 0;
+  }
+  item->GetWindowText(text);
+  return text.GetLength();
+}
+
+void CWnd::SetDlgItemInt(int id, UINT value, BOOL isSigned) {
+  CString text;
+  if (isSigned)
+    text.Format("%d", static_cast<int>(value));
+  else
+    text.Format("%u", value);
+  SetDlgItemText(id, text);
+}
+
+UINT CWnd::GetDlgItemInt(int id, BOOL* translated, BOOL isSigned) const {
+  CString text;
+  GetDlgItemText(id, text);
+  text.Trim();
+  char* end = nullptr;
+  long long value = std::strtoll(text, &end, 10);
+  bool ok = !text.IsEmpty() && end && *end == '\0' && (isSigned || value >= 0);
+  if (translated) *translated = ok;
+  return ok ? static_cast<UINT>(value) : 0;
+}
+
+void CWnd::SetFont(CFont* font, BOOL redraw) {
+  SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->m_hObject : nullptr), redraw);
+}
+
+CFont* CWnd::GetFont() const {
+  HFONT font = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
+  if (!font) return nullptr;
+  if (!font->wrapper) {
+    font->wrapper = std::make_unique<CFont>();
+    font->wrapper->m_hObject = font;
+    font->wrapper->m_bOwned = false;
+  }
+  return font->wrapper.get();
+}
+
+BOOL CWnd::ShowWindow(int command) {
+  if (!m_hWnd) return FALSE;
+  QWidget* widget = m_hWnd->widget();
+  BOOL wasVisible = widget->isVisible();
+  if (command == SW_HIDE) {
+    widget->hide();
+    m_hWnd->dwStyle &= ~WS_VISIBLE;
+  } else {
+    m_hWnd->dwStyle |= WS_VISIBLE;
+    if (command == SW_MINIMIZE || command == SW_SHOWMINIMIZED)
+      widget->showMinimized();
+    else
+      widget->show();
+  }
+  return wasVisible;
+}
+
+BOOL CWnd::IsWindowVisible() const {
+  return m_hWnd && m_hWnd->widget()->isVisible();
+}
+
+BOOL CWnd::EnableWindow(BOOL enable) {
+  if (!m_hWnd) return FALSE;
+  BOOL wasDisabled = !m_hWnd->widget()->isEnabled();
+  m_hWnd->widget()->setEnabled(enable);
+  if (enable)
+    m_hWnd->dwStyle &= ~WS_DISABLED;
+  else
+    m_hWnd->dwStyle |= WS_DISABLED;
+  return wasDisabled;
+}
+
+BOOL CWnd::IsWindowEnabled() const {
+  return m_hWnd && m_hWnd->widget()->isEnabled();
+}
+
+void CWnd::UpdateWindow() {
+  if (m_hWnd && m_hWnd->widget()->isVisible()) m_hWnd->widget()->repaint();
+}
+
+void CWnd::Invalidate(BOOL) {
+  if (m_hWnd) m_hWnd->widget()->update();
+}
+
+BOOL CWnd::RedrawWindow() {
+  UpdateWindow();
+  return TRUE;
+}
+
+CWnd* CWnd::SetFocus() {
+  CWnd* previous = GetFocus();
+  if (!m_hWnd) return previous;
+  if (mfc::native::AsDialog(m_hWnd)) {
+    mfc::native::RestoreDialogFocus(m_hWnd);
+  } else {
+    m_hWnd->widget()->setFocus(Qt::OtherFocusReason);
+  }
+  return previous;
+}
+
+CWnd* CWnd::GetFocus() {
+  return FromHandle(::GetFocus());
+}
+
+CWnd* CWnd::SetCapture() {
+  CWnd* previous = GetCapture();
+  if (m_hWnd) m_hWnd->widget()->grabMouse();
+  return previous;
+}
+
+CWnd* CWnd::GetCapture() {
+  QWidget* grabber = QWidget::mouseGrabber();
+  return grabber ? FromHandle(mfc::native::Window::FromWidget(grabber)) : nullptr;
+}
+
+void CWnd::GetClientRect(LPRECT rect) const {
+  QWidget* client = m_hWnd ? m_hWnd->container() : nullptr;
+  *rect = client ? RECT{0, 0, client->width(), client->height()} : RECT{0, 0, 0, 0};
+}
+
+void CWnd::GetWindowRect(LPRECT rect) const {
+  if (!m_hWnd) {
+    *rect = RECT{0, 0, 0, 0};
+    return;
+  }
+  QWidget* w = m_hWnd->widget();
+  QPoint topLeft = w->mapToGlobal(QPoint(0, 0));
+  *rect = RECT{topLeft.x(), topLeft.y(), topLeft.x() + w->width(), topLeft.y() + w->height()};
+}
+
+void CWnd::MoveWindow(int x, int y, int width, int height, BOOL) {
+  if (!m_hWnd) return;
+  QWidget* w = m_hWnd->widget();
+  if (w->isWindow()) {
+    w->move(x, y);
+    w->resize(mfc::native::ClientSizeOf(QSize(width, height), m_hWnd->dwStyle));
+  } else {
+    w->setGeometry(x, y, width, height);
+  }
+}
+
+void CWnd::MoveWindow(LPCRECT rect, BOOL repaint) {
+  MoveWindow(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, repaint);
+}
+
+void CWnd::ClientToScreen(LPPOINT point) const {
+  QPoint p = m_hWnd->container()->mapToGlobal(QPoint(point->x, point->y));
+  *point = POINT{p.x(), p.y()};
+}
+
+void CWnd::ScreenToClient(LPPOINT point) const {
+  QPoint p = m_hWnd->container()->mapFromGlobal(QPoint(point->x, point->y));
+  *point = POINT{p.x(), p.y()};
+}
+
+void CWnd::ScreenToClient(LPRECT rect) const {
+  POINT a{rect->left, rect->top}, b{rect->right, rect->bottom};
+  ScreenToClient(&a);
+  ScreenToClient(&b);
+  *rect = RECT{a.x, a.y, b.x, b.y};
+}
+
+void CWnd::CenterWindow(CWnd* alternateOwner) {
+  if (!m_hWnd) return;
+  QWidget* w = m_hWnd->widget();
+  QRect area;
+  CWnd* owner = alternateOwner ? alternateOwner : GetParent();
+  if (!(m_hWnd->dwStyle & WS_CHILD) && owner && owner->m_hWnd &&
+      owner->m_hWnd->widget()->isVisible()) {
+    QWidget* o = owner->m_hWnd->widget();
+    area = QRect(o->mapToGlobal(QPoint(0, 0)), o->size());
+  } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    area = screen->availableGeometry();
+  }
+  if (w->isWindow()) {
+    QSize outer = w->frameGeometry().size();
+    w->move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+  } else if (QWidget* p = w->parentWidget()) {
+    w->move((p->width() - w->width()) / 2, (p->height() - w->height()) / 2);
+  }
+}
+
+HMENU CWnd::GetMenu() const {
+  return m_hWnd ? m_hWnd->menu : nullptr;
+}
+
+DWORD CWnd::GetStyle() const {
+  return m_hWnd ? m_hWnd->dwStyle : 0;
+}
+DWORD CWnd::GetExStyle() const {
+  return m_hWnd ? m_hWnd->dwExStyle : 0;
+}
+
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add) {
+  if (!m_hWnd) return FALSE;
+  DWORD before = m_hWnd->dwStyle;
+  m_hWnd->dwStyle = (before & ~remove) | add;
+  m_hWnd->widget()->update();
+  return before != m_hWnd->dwStyle;
+}
+
+int CWnd::MessageBox(LPCSTR text, LPCSTR caption, UINT type) {
+  CString title = caption ? CString(caption) : CString(AfxGetAppName());
+  return mfc::MessageBoxes().Show(m_hWnd, CString(text ? text : ""), title, type);
+}
+
+BOOL CWnd::UpdateData(BOOL saveAndValidate) {
+  CDataExchange dx(this, saveAndValidate);
+  try {
+    DoDataExchange(&dx);
+  } catch (const CDataExchangeFailure&) {
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void CWnd::DoDataExchange(CDataExchange*) {}
+
+void CWnd::CheckDlgButton(int id, UINT check) {
+  SendDlgItemMessage(id, BM_SETCHECK, check);
+}
+
+UINT CWnd::IsDlgButtonChecked(int id) const {
+  return static_cast<UINT>(SendDlgItemMessage(id, BM_GETCHECK));
+}
+
+void CWnd::CheckRadioButton(int firstId, int lastId, int checkId) {
+  for (int id = firstId; id <= lastId; ++id) {
+    SendDlgItemMessage(id, BM_SETCHECK, id == checkId ? BST_CHECKED : BST_UNCHECKED);
+  }
+}
+
+int CWnd::GetCheckedRadioButton(int firstId, int lastId) const {
+  for (int id = firstId; id <= lastId; ++id) {
+    if (IsDlgButtonChecked(id) == BST_CHECKED) return id;
+  }
+  return 0;
+}
+
+CWnd* CWnd::GetNextDlgTabItem(CWnd* control, BOOL previous) const {
+  if (!m_hWnd) return nullptr;
+  std::vector<mfc::native::Window*> stops;
+  for (mfc::native::Window* child : m_hWnd->childWindows()) {
+    QWidget* w = child->widget();
+    if ((child->dwStyle & WS_CHILD) && (child->dwStyle & WS_TABSTOP) &&
+        w->isVisibleTo(m_hWnd->widget()) && w->isEnabled()) {
+      stops.push_back(child);
+    }
+  }
+  if (stops.empty()) return nullptr;
+  int at = -1;
+  for (size_t i = 0; i < stops.size(); ++i) {
+    if (control && stops[i] == control->m_hWnd) at = static_cast<int>(i);
+  }
+  int n = static_cast<int>(stops.size());
+  int next = at < 0 ? (previous ? n - 1 : 0) : (at + (previous ? n - 1 : 1)) % n;
+  return FromHandle(stops[static_cast<size_t>(next)]);
+}
+
+BOOL CWnd::PreTranslateMessage(MSG*) {
+  return FALSE;
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  messageStack.push_back({message, wParam, lParam});
+  LRESULT result = 0;
+  if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
+  messageStack.pop_back();
+  return result;
+}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (message == WM_COMMAND) {
+    if (!OnCommand(wParam, lParam)) return FALSE;
+    *result = 0;
+    return TRUE;
+  }
+  if (message == WM_NOTIFY) {
+    *result = 0;
+    return OnNotify(wParam, lParam, result);
+  }
+  if (message == WM_DRAWITEM) {
+    auto* item = reinterpret_cast<LPDRAWITEMSTRUCT>(lParam);
+    CWnd* control = FromHandlePermanent(item->hwndItem);
+    if (control && control->OnChildNotify(message, wParam, lParam, result)) return TRUE;
+    return DispatchToMap(message, 0, 0, wParam, lParam, result);
+  }
+  if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
+    // The control answers its own colours first (reflection), then the parent.
+    HWND control = reinterpret_cast<HWND>(lParam);
+    CWnd* child = FromHandlePermanent(control);
+    if (child && child->OnChildNotify(message, wParam, lParam, result)) return TRUE;
+    return DispatchToMap(WM_CTLCOLOR, message - WM_CTLCOLORMSGBOX, 0, wParam, lParam, result) &&
+           *result != 0;
+  }
+  return DispatchToMap(message, 0, 0, wParam, lParam, result);
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  return m_hWnd ? m_hWnd->DefaultProc(message, wParam, lParam) : 0;
+}
+
+LRESULT CWnd::Default() {
+  if (messageStack.empty()) return 0;
+  CurrentMessage current = messageStack.back();
+  return DefWindowProc(current.message, current.wParam, current.lParam);
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) {
+  return OnCmdMsg(LOWORD(wParam), HIWORD(wParam), nullptr, nullptr);
+}
+
+BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* result) {
+  auto* header = reinterpret_cast<NMHDR*>(lParam);
+  return DispatchToMap(WM_NOTIFY, header->code, static_cast<UINT>(header->idFrom), 0, lParam,
+                       result);
+}
+
+BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (message == WM_DRAWITEM) {
+    DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+    return TRUE;
+  }
+  if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
+    LRESULT brush = 0;
+    if (DispatchToMap(WM_REFLECT_BASE + WM_CTLCOLOR, message - WM_CTLCOLORMSGBOX, 0, wParam, lParam,
+                      &brush) &&
+        brush != 0) {
+      *result = brush;
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+void CWnd::DrawItem(LPDRAWITEMSTRUCT) {}
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCT&) {
+  return TRUE;
+}
+void CWnd::PreSubclassWindow() {}
+void CWnd::PostNcDestroy() {}
+
+int CWnd::OnCreate(LPCREATESTRUCT) {
+  return static_cast<int>(Default());
+}
+void CWnd::OnDestroy() {
+  Default();
+}
+void CWnd::OnLButtonDown(UINT, CPoint) {
+  Default();
+}
+void CWnd::OnLButtonUp(UINT, CPoint) {
+  Default();
+}
+void CWnd::OnLButtonDblClk(UINT, CPoint) {
+  Default();
+}
+void CWnd::OnMouseMove(UINT, CPoint) {
+  Default();
+}
+BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) {
+  return static_cast<BOOL>(Default());
+}
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) {
+  return reinterpret_cast<HBRUSH>(Default());
+}
+void CWnd::OnKeyDown(UINT, UINT, UINT) {
+  Default();
+}
+
+HWND GetFocus() {
+  QWidget* focus = QApplication::focusWidget();
+  return focus ? mfc::native::Window::FromWidget(focus) : nullptr;
+}
+
+BOOL ReleaseCapture() {
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  return TRUE;
+}
+
+int GetDlgCtrlID(HWND hwnd) {
+  return hwnd ? static_cast<int>(hwnd->id) : 0;
+}
+HWND GetParent(HWND hwnd) {
+  return hwnd ? hwnd->hwndParent : nullptr;
+}
+
+LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  return mfc::native::Send(hwnd, message, wParam, lParam);
+}
+
+BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!hwnd) return FALSE;
+  mfc::native::Post(hwnd, message, wParam, lParam);
+  return TRUE;
+}
+
+BOOL IsWindow(HWND hwnd) {
+  return hwnd != nullptr;
+}
+
+short GetKeyState(int virtualKey) {
+  Qt::KeyboardModifiers modifiers = mfc::native::CurrentModifiers();
+  bool down = (virtualKey == VK_SHIFT && (modifiers & Qt::ShiftModifier)) ||
+              (virtualKey == VK_CONTROL && (modifiers & Qt::ControlModifier)) ||
+              (virtualKey == VK_MENU && (modifiers & Qt::AltModifier));
+  return down ? static_cast<short>(0x8000) : 0;
+}
+
+BOOL GetCursorPos(LPPOINT point) {
+  QPoint p = QCursor::pos();
+  *point = POINT{p.x(), p.y()};
+  return TRUE;
+}

@@ -1,0 +1,160 @@
+// CWnd: a C++ object bound to one window. Messages sent to the window reach
+// WindowProc, which looks them up in the class's message map and otherwise
+// leaves them to the window's own default processing.
+#ifndef PLATFORM_MFC_WND_H
+#define PLATFORM_MFC_WND_H
+
+#include "platform/mfc/cmd_target.h"
+#include "platform/mfc/cstring.h"
+#include "platform/mfc/gdi.h"
+
+class CDataExchange;
+struct CCreateContext;
+
+class CWnd : public CCmdTarget {
+ public:
+  CWnd();
+  ~CWnd() override;
+  CWnd(const CWnd&) = delete;
+  CWnd& operator=(const CWnd&) = delete;
+
+  HWND m_hWnd = nullptr;
+
+  // The object bound to a window; FromHandle makes a plain CWnd for a window
+  // that has none (it lives as long as the window).
+  static CWnd* FromHandle(HWND hwnd);
+  static CWnd* FromHandlePermanent(HWND hwnd);
+  HWND GetSafeHwnd() const { return m_hWnd; }
+  operator HWND() const { return m_hWnd; }
+
+  BOOL Attach(HWND hwnd);
+  HWND Detach();
+  BOOL SubclassWindow(HWND hwnd);
+  BOOL SubclassDlgItem(UINT id, CWnd* parent);
+
+  // Creates a window of a registered class ("Static", "Button", "Edit", ...).
+  virtual BOOL Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect,
+                      CWnd* parent, UINT id, CCreateContext* context = nullptr);
+  BOOL CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect,
+                CWnd* parent, UINT id, LPVOID param = nullptr);
+  virtual BOOL DestroyWindow();
+
+  LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+  BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+  LRESULT SendDlgItemMessage(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+
+  CWnd* GetDlgItem(int id) const;
+  int GetDlgCtrlID() const;
+  CWnd* GetParent() const;
+  CWnd* GetOwner() const { return GetParent(); }
+  CWnd* GetTopLevelParent() const;
+  BOOL IsChild(const CWnd* window) const;
+
+  void SetWindowText(LPCSTR text);
+  int GetWindowText(LPSTR buffer, int size) const;
+  void GetWindowText(CString& text) const;
+  int GetWindowTextLength() const;
+  void SetDlgItemText(int id, LPCSTR text);
+  int GetDlgItemText(int id, CString& text) const;
+  void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE);
+  UINT GetDlgItemInt(int id, BOOL* translated = nullptr, BOOL isSigned = TRUE) const;
+
+  void SetFont(CFont* font, BOOL redraw = TRUE);
+  CFont* GetFont() const;
+
+  BOOL ShowWindow(int command);
+  BOOL IsWindowVisible() const;
+  BOOL EnableWindow(BOOL enable = TRUE);
+  BOOL IsWindowEnabled() const;
+  void UpdateWindow();
+  void Invalidate(BOOL erase = TRUE);
+  BOOL RedrawWindow();
+
+  CWnd* SetFocus();
+  static CWnd* GetFocus();
+  CWnd* SetCapture();
+  static CWnd* GetCapture();
+
+  void GetClientRect(LPRECT rect) const;
+  void GetWindowRect(LPRECT rect) const;
+  void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
+  void MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
+  void ClientToScreen(LPPOINT point) const;
+  void ScreenToClient(LPPOINT point) const;
+  void ScreenToClient(LPRECT rect) const;
+  void CenterWindow(CWnd* alternateOwner = nullptr);
+
+  // The window's menu bar; the framework draws none, so frames are made without.
+  HMENU GetMenu() const;
+  DWORD GetStyle() const;
+  DWORD GetExStyle() const;
+  BOOL ModifyStyle(DWORD remove, DWORD add);
+
+  // A message box owned by this window; with no caption the application's
+  // title is used.
+  int MessageBox(LPCSTR text, LPCSTR caption = nullptr, UINT type = MB_OK);
+
+  // Dialog data exchange: TRUE reads the controls into the members, FALSE
+  // writes the members into the controls. FALSE when a field does not parse.
+  BOOL UpdateData(BOOL saveAndValidate = TRUE);
+  virtual void DoDataExchange(CDataExchange* dx);
+
+  void CheckDlgButton(int id, UINT check);
+  UINT IsDlgButtonChecked(int id) const;
+  void CheckRadioButton(int firstId, int lastId, int checkId);
+  int GetCheckedRadioButton(int firstId, int lastId) const;
+  CWnd* GetNextDlgTabItem(CWnd* control, BOOL previous = FALSE) const;
+
+  // The key and mouse messages of the loop pass every window from the one
+  // they are for up to its top-level window; TRUE consumes the message.
+  virtual BOOL PreTranslateMessage(MSG* msg);
+
+  virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  // The window's own processing of the message being handled.
+  LRESULT Default();
+
+  virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+  virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
+  // A message the parent reflected back: colours, owner drawing.
+  virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  virtual void DrawItem(LPDRAWITEMSTRUCT drawItem);
+
+  virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+  virtual void PreSubclassWindow();
+  virtual void PostNcDestroy();
+
+  // Handlers that message map entries name; each does the default processing.
+  afx_msg int OnCreate(LPCREATESTRUCT cs);
+  afx_msg void OnDestroy();
+  afx_msg void OnLButtonDown(UINT flags, CPoint point);
+  afx_msg void OnLButtonUp(UINT flags, CPoint point);
+  afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
+  afx_msg void OnMouseMove(UINT flags, CPoint point);
+  afx_msg BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+  afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT ctlColor);
+  afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
+
+  DECLARE_MESSAGE_MAP()
+
+ public:
+  // The framework creates a window only through these.
+  void BindCreatedWindow(HWND hwnd);
+
+ protected:
+  bool m_bDestroyOnDelete = false;  // the object created its window
+};
+
+// The window of a message box, the focus, a dialog control.
+HWND GetFocus();
+BOOL ReleaseCapture();
+int GetDlgCtrlID(HWND hwnd);
+HWND GetParent(HWND hwnd);
+LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+BOOL IsWindow(HWND hwnd);
+short GetKeyState(int virtualKey);
+BOOL GetCursorPos(LPPOINT point);
+
+#endif  // PLATFORM_MFC_WND_H

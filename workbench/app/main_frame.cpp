@@ -1,0 +1,120 @@
+#include "workbench/app/main_frame.h"
+
+#include "resource.h"
+
+IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
+
+BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
+ON_WM_CREATE()
+ON_COMMAND(ID_TOOLBAR_NEXT, OnToolbarNext)
+ON_COMMAND(ID_TOOLBAR_PREV, OnToolbarPrev)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr int kButtonImageSize = 48;
+constexpr int kMostToolbarButtons = 10;
+
+struct CommandTip {
+  UINT command;
+  const char* text;
+};
+
+const CommandTip kFrameTips[] = {
+    {ID_SHOW_COVER, "其实就是封面：）"},
+    {ID_SHOW_CALCULATOR, "可直接输入表达式进行计算的计算器，提供了丰富的函数"},
+    {ID_SHOW_MATRIX, "与矩阵有关的一系列计算"},
+    {ID_SHOW_DETERMINANT, "解行列式，可解2至100阶行列式"},
+    {ID_SHOW_CALCULUS, "求定积分与微分"},
+    {ID_SHOW_SERIES, "数列求和与求积，可指定步长"},
+    {ID_SHOW_LINEAR_SYSTEM, "解2到100元线性方程组"},
+    {ID_SHOW_STATISTICS, "常用的统计计算"},
+    {ID_SHOW_CUSTOM_EXPR, "自定义表达式计算"},
+    {ID_TOOLBAR_NEXT, "下一页"},
+    {ID_TOOLBAR_PREV, "上一页"},
+    {ID_SHOW_GRAPH, "与图论有关的计算"},
+    {ID_SHOW_CONSTANTS, "常用的常数"},
+    {ID_SHOW_POLYNOMIAL, "多项式相乘"},
+    {ID_SHOW_LOGIC, "与命题逻辑有关的计算"},
+};
+
+}  // namespace
+
+const char* FrameTooltipText(UINT command) {
+  for (const CommandTip& tip : kFrameTips) {
+    if (tip.command == command) return tip.text;
+  }
+  return nullptr;
+}
+
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
+  if (!CFrameWnd::PreCreateWindow(cs)) return FALSE;
+  cs.style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  cs.cx = 600;
+  cs.cy = 464;
+  cs.hMenu = nullptr;
+  return TRUE;
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
+  if (CFrameWnd::OnCreate(cs) == -1) return -1;
+  if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP,
+                             CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) ||
+      !m_wndToolBar.LoadToolBar(IDR_TOOLBAR_PAGE1)) {
+    return -1;
+  }
+  LoadToolbarImages(IDR_TOOLBAR_PAGE1);
+  m_toolTip.Create(this);
+  m_toolTip.SetDelayTime(TTDT_AUTOPOP, 6000);
+  m_toolTip.SetMaxTipWidth(300);
+  m_toolTip.Activate(TRUE);
+  RegisterToolbarTips();
+  CenterWindow();
+  return 0;
+}
+
+void CMainFrame::LoadToolbarImages(UINT resourceId) {
+  CBitmap strip;
+  strip.Attach(static_cast<HBITMAP>(::LoadImage(AfxGetResourceHandle(), MAKEINTRESOURCE(resourceId),
+                                                IMAGE_BITMAP, 0, 0,
+                                                LR_CREATEDIBSECTION | LR_LOADMAP3DCOLORS)));
+  m_imageList.DeleteImageList();
+  m_imageList.Create(kButtonImageSize, kButtonImageSize, ILC_COLOR8, 1, 10);
+  m_imageList.Add(&strip, static_cast<CBitmap*>(nullptr));
+  m_wndToolBar.SetImageList(&m_imageList);
+  strip.DeleteObject();  // the image list keeps its own copy
+}
+
+void CMainFrame::RegisterToolbarTips() {
+  for (int i = 0; i < m_wndToolBar.GetCount(); ++i) {
+    CRect rect;
+    m_wndToolBar.GetItemRect(i, &rect);
+    const char* text = FrameTooltipText(m_wndToolBar.GetItemID(i));
+    m_toolTip.AddTool(&m_wndToolBar, text ? text : "", &rect, static_cast<UINT_PTR>(i + 1));
+  }
+}
+
+void CMainFrame::RemoveToolbarTips() {
+  for (int id = 1; id <= kMostToolbarButtons; ++id)
+    m_toolTip.DelTool(&m_wndToolBar, static_cast<UINT_PTR>(id));
+}
+
+void CMainFrame::SwitchToolbarPage(UINT resourceId) {
+  m_wndToolBar.LoadToolBar(resourceId);
+  LoadToolbarImages(resourceId);
+  RemoveToolbarTips();
+  RegisterToolbarTips();
+}
+
+void CMainFrame::OnToolbarNext() {
+  SwitchToolbarPage(IDR_TOOLBAR_PAGE2);
+}
+
+void CMainFrame::OnToolbarPrev() {
+  SwitchToolbarPage(IDR_TOOLBAR_PAGE1);
+}
+
+BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
+  m_toolTip.RelayEvent(msg);
+  return CFrameWnd::PreTranslateMessage(msg);
+}

@@ -1,0 +1,42 @@
+// CMainFrame: the fixed main window with its two-page tool bar and the
+// tooltips of its buttons.
+#ifndef WORKBENCH_APP_MAIN_FRAME_H
+#define WORKBENCH_APP_MAIN_FRAME_H
+
+#include "platform/mfc/mfc.h"
+
+class CMainFrame : public CFrameWnd {
+  DECLARE_DYNCREATE(CMainFrame)
+
+ public:
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  BOOL PreTranslateMessage(MSG* msg) override;
+
+  // What the tests and the screenshots look at.
+  CToolBar& ToolBar() { return m_wndToolBar; }
+  CToolTipCtrl& ToolTips() { return m_toolTip; }
+
+ protected:
+  afx_msg int OnCreate(LPCREATESTRUCT cs);
+  afx_msg void OnToolbarNext();
+  afx_msg void OnToolbarPrev();
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  // The image list of the tool bar page from its 48 x 48 strip.
+  void LoadToolbarImages(UINT resourceId);
+  // One tool per shown button: its rectangle and the button's tooltip text.
+  void RegisterToolbarTips();
+  void RemoveToolbarTips();
+  void SwitchToolbarPage(UINT resourceId);
+
+  CImageList m_imageList;
+  CToolBar m_wndToolBar;
+  CToolTipCtrl m_toolTip;
+};
+
+// The frame tooltip of a tool bar command (GBK), or nullptr.
+const char* FrameTooltipText(UINT command);
+
+#endif  // WORKBENCH_APP_MAIN_FRAME_H

@@ -1,0 +1,7 @@
+#include "workbench/app/mathloom_doc.h"
+
+IMPLEMENT_DYNCREATE(CMathloomDoc, CDocument)
+
+BOOL CMathloomDoc::OnNewDocument() {
+  return CDocument::OnNewDocument();
+}

@@ -1,0 +1,131 @@
+#include "workbench/app/mathloom_view.h"
+
+#include "resource.h"
+#include "workbench/pages/calculator_page.h"
+#include "workbench/pages/calculus_page.h"
+#include "workbench/pages/constants_page.h"
+#include "workbench/pages/cover_page.h"
+#include "workbench/pages/custom_expr_page.h"
+#include "workbench/pages/determinant_page.h"
+#include "workbench/pages/graph_page.h"
+#include "workbench/pages/linear_system_page.h"
+#include "workbench/pages/logic_page.h"
+#include "workbench/pages/matrix_page.h"
+#include "workbench/pages/polynomial_page.h"
+#include "workbench/pages/series_page.h"
+#include "workbench/pages/statistics_page.h"
+
+IMPLEMENT_DYNCREATE(CMathloomView, CScrollView)
+
+BEGIN_MESSAGE_MAP(CMathloomView, CScrollView)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_COMMAND(ID_SHOW_CALCULATOR, OnShowCalculator)
+ON_COMMAND(ID_SHOW_MATRIX, OnShowMatrix)
+ON_COMMAND(ID_SHOW_DETERMINANT, OnShowDeterminant)
+ON_COMMAND(ID_SHOW_CALCULUS, OnShowCalculus)
+ON_COMMAND(ID_SHOW_SERIES, OnShowSeries)
+ON_COMMAND(ID_SHOW_LINEAR_SYSTEM, OnShowLinearSystem)
+ON_COMMAND(ID_SHOW_STATISTICS, OnShowStatistics)
+ON_COMMAND(ID_SHOW_CUSTOM_EXPR, OnShowCustomExpr)
+ON_COMMAND(ID_SHOW_GRAPH, OnShowGraph)
+ON_COMMAND(ID_SHOW_CONSTANTS, OnShowConstants)
+ON_COMMAND(ID_SHOW_POLYNOMIAL, OnShowPolynomial)
+ON_COMMAND(ID_SHOW_COVER, OnShowCover)
+ON_COMMAND(ID_SHOW_LOGIC, OnShowLogic)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The page of each index, made with its template and no parent yet.
+CDialog* NewPage(int index) {
+  switch (index) {
+    case 0:
+      return new CCalculatorPage;
+    case 1:
+      return new CMatrixPage;
+    case 2:
+      return new CDeterminantPage;
+    case 3:
+      return new CCalculusPage;
+    case 4:
+      return new CSeriesPage;
+    case 5:
+      return new CLinearSystemPage;
+    case 6:
+      return new CStatisticsPage;
+    case 7:
+      return new CCustomExprPage;
+    case 8:
+      return new CGraphPage;
+    case 9:
+      return new CConstantsPage;
+    case 10:
+      return new CPolynomialPage;
+    case 11:
+      return new CCoverPage;
+    case 12:
+      return new CLogicPage;
+    default:
+      return nullptr;
+  }
+}
+
+UINT TemplateOf(int index) {
+  static const UINT kTemplates[] = {
+      IDD_CALCULATOR_PAGE, IDD_MATRIX_PAGE,        IDD_DETERMINANT_PAGE, IDD_CALCULUS_PAGE,
+      IDD_SERIES_PAGE,     IDD_LINEAR_SYSTEM_PAGE, IDD_STATISTICS_PAGE,  IDD_CUSTOM_EXPR_PAGE,
+      IDD_GRAPH_PAGE,      IDD_CONSTANTS_PAGE,     IDD_POLYNOMIAL_PAGE,  IDD_COVER_PAGE,
+      IDD_LOGIC_PAGE};
+  return kTemplates[index];
+}
+
+}  // namespace
+
+BOOL CMathloomView::CreatePage(int index) {
+  m_pages[index] = NewPage(index);
+  return m_pages[index]->Create(TemplateOf(index), this);
+}
+
+int CMathloomView::OnCreate(LPCREATESTRUCT cs) {
+  if (CScrollView::OnCreate(cs) == -1) return -1;
+  m_pageCount = kPageCount;
+  // The cover first: it is the page shown at start.
+  bool created = CreatePage(kCoverPage);
+  for (int i = 0; i < m_pageCount; ++i) {
+    if (i != kCoverPage) created = CreatePage(i) && created;
+  }
+  if (!created) {
+    // A page without its window could never be shown; the start-up ends here.
+    AfxMessageBox("模块页面无法创建，程序无法启动。", MB_ICONSTOP);
+    return -1;
+  }
+  for (int i = 0; i < m_pageCount; ++i) {
+    if (i != kCoverPage) m_pages[i]->ShowWindow(SW_HIDE);
+  }
+  for (int i = 0; i < m_pageCount; ++i) m_pages[i]->UpdateWindow();
+  return 0;
+}
+
+void CMathloomView::OnInitialUpdate() {
+  CScrollView::OnInitialUpdate();
+  SetScrollSizes(MM_TEXT, CSize(100, 100));
+}
+
+void CMathloomView::OnDestroy() {
+  CScrollView::OnDestroy();
+  for (int i = 0; i < kPageCount; ++i) {
+    if (!m_pages[i]) continue;
+    m_pages[i]->DestroyWindow();
+    delete m_pages[i];
+    m_pages[i] = nullptr;
+  }
+}
+
+void CMathloomView::ShowPage(int k) {
+  for (int i = 0; i < m_pageCount; ++i) {
+    m_pages[i]->ShowWindow(i == k ? SW_SHOW : SW_HIDE);
+    m_pages[i]->UpdateWindow();
+  }
+  m_pages[k]->SetFocus();
+}

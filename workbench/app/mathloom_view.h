@@ -1,0 +1,47 @@
+// CMathloomView: the view that owns the thirteen module pages, shows one of
+// them at a time and switches between them on the page commands.
+#ifndef WORKBENCH_APP_MATHLOOM_VIEW_H
+#define WORKBENCH_APP_MATHLOOM_VIEW_H
+
+#include "platform/mfc/mfc.h"
+
+class CMathloomView : public CScrollView {
+  DECLARE_DYNCREATE(CMathloomView)
+
+ public:
+  static constexpr int kPageCount = 13;
+  static constexpr int kCoverPage = 11;
+
+  void OnInitialUpdate() override;
+  CDialog* Page(int index) const { return m_pages[index]; }
+  int PageCount() const { return m_pageCount; }
+
+ protected:
+  afx_msg int OnCreate(LPCREATESTRUCT cs);
+  afx_msg void OnDestroy();
+  afx_msg void OnShowCalculator() { ShowPage(0); }
+  afx_msg void OnShowMatrix() { ShowPage(1); }
+  afx_msg void OnShowDeterminant() { ShowPage(2); }
+  afx_msg void OnShowCalculus() { ShowPage(3); }
+  afx_msg void OnShowSeries() { ShowPage(4); }
+  afx_msg void OnShowLinearSystem() { ShowPage(5); }
+  afx_msg void OnShowStatistics() { ShowPage(6); }
+  afx_msg void OnShowCustomExpr() { ShowPage(7); }
+  afx_msg void OnShowGraph() { ShowPage(8); }
+  afx_msg void OnShowConstants() { ShowPage(9); }
+  afx_msg void OnShowPolynomial() { ShowPage(10); }
+  afx_msg void OnShowCover() { ShowPage(11); }
+  afx_msg void OnShowLogic() { ShowPage(12); }
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  // Shows page k, hides the others, repaints them and gives k the focus.
+  void ShowPage(int k);
+  BOOL CreatePage(int index);
+
+  int m_pageCount = 0;
+  CDialog* m_pages[kPageCount] = {};
+};
+
+#endif  // WORKBENCH_APP_MATHLOOM_VIEW_H

@@ -1,0 +1,3 @@
+#include "workbench/pages/about_dlg.h"
+
+CAboutDlg::CAboutDlg() : CDialog(IDD) {}

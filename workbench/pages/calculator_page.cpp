@@ -1,0 +1,3 @@
+#include "workbench/pages/calculator_page.h"
+
+CCalculatorPage::CCalculatorPage() : CDialog(IDD) {}

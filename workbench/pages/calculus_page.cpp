@@ -1,0 +1,3 @@
+#include "workbench/pages/calculus_page.h"
+
+CCalculusPage::CCalculusPage() : CDialog(IDD) {}

@@ -1,0 +1,3 @@
+#include "workbench/pages/constants_page.h"
+
+CConstantsPage::CConstantsPage() : CDialog(IDD) {}

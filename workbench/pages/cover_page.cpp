@@ -1,0 +1,3 @@
+#include "workbench/pages/cover_page.h"
+
+CCoverPage::CCoverPage() : CDialog(IDD) {}

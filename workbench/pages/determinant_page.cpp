@@ -1,0 +1,3 @@
+#include "workbench/pages/determinant_page.h"
+
+CDeterminantPage::CDeterminantPage() : CDialog(IDD) {}

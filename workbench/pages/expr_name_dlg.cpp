@@ -1,0 +1,3 @@
+#include "workbench/pages/expr_name_dlg.h"
+
+CExprNameDlg::CExprNameDlg() : CDialog(IDD) {}

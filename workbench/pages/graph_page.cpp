@@ -1,0 +1,3 @@
+#include "workbench/pages/graph_page.h"
+
+CGraphPage::CGraphPage() : CDialog(IDD) {}

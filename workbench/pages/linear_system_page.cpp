@@ -1,0 +1,3 @@
+#include "workbench/pages/linear_system_page.h"
+
+CLinearSystemPage::CLinearSystemPage() : CDialog(IDD) {}

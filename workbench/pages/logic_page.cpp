@@ -1,0 +1,3 @@
+#include "workbench/pages/logic_page.h"
+
+CLogicPage::CLogicPage() : CDialog(IDD) {}

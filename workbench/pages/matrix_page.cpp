@@ -1,0 +1,3 @@
+#include "workbench/pages/matrix_page.h"
+
+CMatrixPage::CMatrixPage() : CDialog(IDD) {}

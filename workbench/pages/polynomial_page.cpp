@@ -1,0 +1,3 @@
+#include "workbench/pages/polynomial_page.h"
+
+CPolynomialPage::CPolynomialPage() : CDialog(IDD) {}

@@ -1,0 +1,3 @@
+#include "workbench/pages/series_page.h"
+
+CSeriesPage::CSeriesPage() : CDialog(IDD) {}

@@ -1,0 +1,3 @@
+#include "workbench/pages/statistics_page.h"
+
+CStatisticsPage::CStatisticsPage() : CDialog(IDD) {}
