@@ -68,7 +68,10 @@ std::string LibrarySpec(const ConversionSpec& spec, const char* lengthText) {
   std::string text = "%";
   for (char flag : spec.flags)
     if (flag != '-' && flag != '0') text += flag;
-  if (spec.precision >= 0) text += "." + std::to_string(spec.precision);
+  if (spec.precision >= 0) {
+    text += '.';
+    text += std::to_string(spec.precision);
+  }
   text += lengthText;
   text += spec.conversion;
   return text;
@@ -164,6 +167,142 @@ bool ReadSpec(const char*& cursor, va_list& args, ConversionSpec& spec) {
   return true;
 }
 
+// Writes "%g" of the decimal digits (trailing zeros already removed, at least
+// one digit) with the given decimal exponent of the first digit.
+std::size_t LayOutG(bool negative, const char* digits, int digitCount, int exponent,
+                    int precision, char* out) {
+  char* write = out;
+  if (negative) *write++ = '-';
+  if (exponent < -4 || exponent >= precision) {
+    *write++ = digits[0];
+    if (digitCount > 1) {
+      *write++ = '.';
+      for (int i = 1; i < digitCount; ++i) *write++ = digits[i];
+    }
+    *write++ = 'e';
+    *write++ = exponent < 0 ? '-' : '+';
+    int magnitude = exponent < 0 ? -exponent : exponent;
+    *write++ = static_cast<char>('0' + magnitude / 100);
+    *write++ = static_cast<char>('0' + magnitude / 10 % 10);
+    *write++ = static_cast<char>('0' + magnitude % 10);
+  } else if (exponent < 0) {
+    *write++ = '0';
+    *write++ = '.';
+    for (int i = -1; i > exponent; --i) *write++ = '0';
+    for (int i = 0; i < digitCount; ++i) *write++ = digits[i];
+  } else {
+    for (int i = 0; i <= exponent; ++i) *write++ = i < digitCount ? digits[i] : '0';
+    if (digitCount > exponent + 1) {
+      *write++ = '.';
+      for (int i = exponent + 1; i < digitCount; ++i) *write++ = digits[i];
+    }
+  }
+  return static_cast<std::size_t>(write - out);
+}
+
+using Wide = unsigned __int128;
+
+constexpr std::uint64_t kPowersOfTen[20] = {1ull,
+                                            10ull,
+                                            100ull,
+                                            1000ull,
+                                            10000ull,
+                                            100000ull,
+                                            1000000ull,
+                                            10000000ull,
+                                            100000000ull,
+                                            1000000000ull,
+                                            10000000000ull,
+                                            100000000000ull,
+                                            1000000000000ull,
+                                            10000000000000ull,
+                                            100000000000000ull,
+                                            1000000000000000ull,
+                                            10000000000000000ull,
+                                            100000000000000000ull,
+                                            1000000000000000000ull,
+                                            10000000000000000000ull};
+
+// The value mantissa * 2^binaryExponent times 10^scale as a whole part and the
+// rounding it needs: 1 above one half, 0 at exactly one half, -1 below. False
+// when the numbers involved do not fit 128 bits.
+bool ScaleExactly(std::uint64_t mantissa, int binaryExponent, int scale, Wide* whole,
+                  int* aboveHalf) {
+  Wide numerator = mantissa;
+  Wide denominator = 1;
+  if (scale >= 0) {
+    if (scale > 19) return false;
+    numerator *= kPowersOfTen[scale];  // below 2^117
+  } else {
+    if (-scale > 19) return false;
+    denominator = kPowersOfTen[-scale];
+  }
+  if (binaryExponent >= 0) {
+    // mantissa * 10^scale is below 2^117, a bare mantissa below 2^53
+    if (binaryExponent > (scale >= 0 ? 10 : 74)) return false;
+    numerator <<= binaryExponent;
+  } else {
+    int shift = -binaryExponent;
+    if (denominator == 1) {
+      if (shift > 126) return false;
+      Wide mask = (Wide{1} << shift) - 1;
+      Wide remainder = numerator & mask;
+      Wide half = Wide{1} << (shift - 1);
+      *whole = numerator >> shift;
+      *aboveHalf = remainder > half ? 1 : remainder == half ? 0 : -1;
+      return true;
+    }
+    if (shift > 63) return false;
+    denominator <<= shift;  // below 2^127
+  }
+  *whole = numerator / denominator;
+  Wide twice = (numerator % denominator) * 2;
+  *aboveHalf = twice > denominator ? 1 : twice == denominator ? 0 : -1;
+  return true;
+}
+
+// "%.<precision>g" of a normal value by exact integer arithmetic on its binary
+// mantissa: the value scaled to precision digits, rounded half to even as the C
+// library rounds. Returns 0 where the numbers do not fit 128 bits.
+std::size_t FormatGExactly(double value, int precision, char* out) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  bool negative = bits >> 63;
+  int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  std::uint64_t mantissa = (bits & ((1ull << 52) - 1)) | (1ull << 52);
+  int binaryExponent = biased - 1075;
+  // floor(log10(value)), possibly one too small; corrected below
+  int exponent = static_cast<int>(std::floor((biased - 1023) * 0.30102999566398120));
+  Wide whole = 0;
+  int aboveHalf = 0;
+  const Wide lowest = kPowersOfTen[precision - 1];
+  const Wide limit = kPowersOfTen[precision];
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (!ScaleExactly(mantissa, binaryExponent, precision - 1 - exponent, &whole, &aboveHalf))
+      return 0;
+    if (whole >= limit) {
+      ++exponent;
+      continue;
+    }
+    break;
+  }
+  if (whole < lowest || whole >= limit) return 0;
+  if (aboveHalf > 0 || (aboveHalf == 0 && (whole & 1))) ++whole;
+  if (whole == limit) {  // 9.99999|5 became 10.0000
+    whole = lowest;
+    ++exponent;
+  }
+  char digits[20];
+  std::uint64_t rest = static_cast<std::uint64_t>(whole);
+  for (int i = precision - 1; i >= 0; --i) {
+    digits[i] = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  }
+  int digitCount = precision;
+  while (digitCount > 1 && digits[digitCount - 1] == '0') --digitCount;
+  return LayOutG(negative, digits, digitCount, exponent, precision, out);
+}
+
 }  // namespace
 
 std::size_t FormatG(double value, int precision, char* out) {
@@ -174,10 +313,19 @@ std::size_t FormatG(double value, int precision, char* out) {
     return length;
   }
   if (precision < 0) precision = 6;
+  if (precision == 0) precision = 1;
   if (precision > 17) precision = 17;  // beyond 17 digits a double holds nothing more
-  auto [end, error] = std::to_chars(out, out + kFormatGBufferSize - 3, value,
-                                    std::chars_format::general, precision);
-  std::size_t length = WidenExponent(out, static_cast<std::size_t>(end - out));
+  std::size_t length = 0;
+  if (value == 0) {
+    length = LayOutG(std::signbit(value), "0", 1, 0, precision, out);
+  } else if (std::fpclassify(value) == FP_NORMAL) {
+    length = FormatGExactly(value, precision, out);
+  }
+  if (length == 0) {
+    auto [end, error] = std::to_chars(out, out + kFormatGBufferSize - 3, value,
+                                      std::chars_format::general, precision);
+    length = WidenExponent(out, static_cast<std::size_t>(end - out));
+  }
   out[length] = '\0';
   return length;
 }

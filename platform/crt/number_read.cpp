@@ -5,6 +5,10 @@
 #include <string>
 
 namespace crt {
+
+const char kPromptNumberUtf8[] = "请输入一个数字。";
+const char kPromptIntegerUtf8[] = "请输入一个整数。";
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

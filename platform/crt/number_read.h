@@ -33,9 +33,11 @@ bool ParseNumberField(std::string_view text, double* out);
 bool ParseIntegerField(std::string_view text, std::int64_t minimum, std::int64_t maximum,
                        std::int64_t* out);
 
-// The framework's standard prompts for an unreadable number or integer field.
-inline constexpr const char* kPromptNumberUtf8 = "请输入一个数字。";
-inline constexpr const char* kPromptIntegerUtf8 = "请输入一个整数。";
+// The framework's standard prompts for an unreadable number or integer field, in
+// UTF-8. Defined out of line: code that includes this header may be compiled
+// with another execution character set.
+extern const char kPromptNumberUtf8[];
+extern const char kPromptIntegerUtf8[];
 
 }  // namespace crt
 

@@ -7,6 +7,9 @@
 namespace cli {
 
 // Each adds its subcommands to app; a subcommand's callback does the work.
+void AddPolyLogicCommands(CLI::App& app);  // poly, logic
+void AddLinalgCommands(CLI::App& app);  // det, solve, matrix, stats, graph
+void AddEngineCommands(CLI::App& app);  // calc, integral, derivative, sum, product, custom
 }  // namespace cli
 
 #endif  // WORKBENCH_CLI_COMMANDS_H

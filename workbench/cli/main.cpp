@@ -11,6 +11,9 @@ int main(int argc, char** argv) {
                "cores from the command line. Texts are read and printed in UTF-8.",
                "mathloom-cli"};
   app.require_subcommand(1);
+  cli::AddPolyLogicCommands(app);
+  cli::AddLinalgCommands(app);
+  cli::AddEngineCommands(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {

@@ -81,6 +81,52 @@ TEST(FormatG, MatchesTheCLibraryApartFromTheExponentWidth) {
   }
 }
 
+// The conversions of the C library, with the exponent widened to three digits.
+std::string LibraryG(double value, int precision) {
+  char expected[64];
+  std::snprintf(expected, sizeof expected, "%.*g", precision, value);
+  std::string widened = expected;
+  std::size_t e = widened.find('e');
+  if (e != std::string::npos && widened.size() - (e + 2) < 3)
+    widened.insert(e + 2, 3 - (widened.size() - (e + 2)), '0');
+  return widened;
+}
+
+TEST(FormatG, MatchesTheCLibraryAtEveryPrecisionOverTheUsualRange) {
+  std::mt19937_64 random(5);
+  std::uniform_int_distribution<int> exponent(-80, 140);
+  for (int i = 0; i < 100000; ++i) {
+    double value = std::ldexp(static_cast<double>(random() >> 11), exponent(random) - 53);
+    if (i % 2) value = -value;
+    int precision = 1 + i % 17;
+    char buffer[crt::kFormatGBufferSize];
+    crt::FormatG(value, precision, buffer);
+    ASSERT_EQ(LibraryG(value, precision), buffer) << value << " at precision " << precision;
+  }
+}
+
+TEST(FormatG, MatchesTheCLibraryOnShortAndHalfwayDecimals) {
+  std::mt19937_64 random(3);
+  std::uniform_int_distribution<long long> mantissa(-99999999, 99999999);
+  std::uniform_int_distribution<int> exponent(-30, 30);
+  for (int i = 0; i < 50000; ++i) {
+    // a few digits, or a 5 right after the sixth digit, at every scale
+    double value = (i % 2 ? mantissa(random) : mantissa(random) / 100 * 100 + 50) *
+                   std::pow(10.0, exponent(random));
+    for (int precision : {1, 6, 15}) {
+      char expected[64];
+      std::snprintf(expected, sizeof expected, "%.*g", precision, value);
+      std::string widened = expected;
+      std::size_t e = widened.find('e');
+      if (e != std::string::npos && widened.size() - (e + 2) < 3)
+        widened.insert(e + 2, 3 - (widened.size() - (e + 2)), '0');
+      char buffer[crt::kFormatGBufferSize];
+      crt::FormatG(value, precision, buffer);
+      ASSERT_EQ(widened, buffer) << value << " at precision " << precision;
+    }
+  }
+}
+
 TEST(Sprintf, FormatsEachConversionOnItsOwn) {
   EXPECT_EQ(crt::Sprintf("(%g)", 1e-5), "(1e-005)");
   EXPECT_EQ(crt::Sprintf("%lg", 2.5e7), "2.5e+007");

@@ -12,4 +12,11 @@ TEST(CliUsage, HelpPrintsTheUsageAndUnknownCommandsExitWithTwo) {
   EXPECT_EQ(RunCli({}).status, 2);
 }
 
+TEST(CliUsage, AnUnreadableNumberOptionShowsTheStandardPrompt) {
+  CliRun run = RunCli({"det", "--order", "x", "1"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "请输入一个整数。\n");
+  EXPECT_EQ(run.out, "");
+}
+
 }  // namespace

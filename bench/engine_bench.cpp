@@ -1,0 +1,191 @@
+// The evaluator parses every text afresh, thousands of times per user action;
+// muparser is the peer, once re-parsing per call (the same work) and once
+// parsing only once (the floor for any evaluator). Allocations per call are
+// counted alongside the time.
+#include <benchmark/benchmark.h>
+#include <muParser.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "workbench/engine/evaluation.h"
+#include "workbench/engine/expression.h"
+#include "workbench/math/calculus.h"
+#include "workbench/math/series.h"
+
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+
+// Counting replacements, kept out of line: inlined, the compiler would pair
+// malloc and free with the callers' new and delete and warn about a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* block = std::malloc(size ? size : 1)) return block;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* block) noexcept {
+  std::free(block);
+}
+[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept {
+  std::free(block);
+}
+
+namespace {
+
+const std::string kShort = "sin(30)+log(2,8)*3";
+const std::string kMedium =
+    "sqrt(abs(sin(0.5)*cos(0.25)-2.5))+ln(3.7)*2^3/4-5*(1.5+2.25)/(0.75+log(2,8))";
+const std::string kAbscissaFormula = "4/(1+x^2)";
+
+std::string LongText() {
+  std::string text = kMedium;
+  while (text.size() + 1 + kMedium.size() <= 1000) text += "+" + kMedium;
+  return text;
+}
+const std::string kLong = LongText();
+
+const std::string& TextOf(int index) {
+  static const std::string* texts[] = {&kShort, &kMedium, &kLong};
+  return *texts[index];
+}
+
+// Allocations per iteration, measured over the timed loop only.
+class AllocationCounter {
+ public:
+  explicit AllocationCounter(benchmark::State& state) : state_(state), start_(allocations) {}
+  ~AllocationCounter() {
+    state_.counters["allocs/call"] = benchmark::Counter(static_cast<double>(allocations - start_),
+                                                        benchmark::Counter::kAvgIterations);
+  }
+
+ private:
+  benchmark::State& state_;
+  long long start_;
+};
+
+// muparser with the evaluator's names for the functions it lacks or reads
+// differently, so both parse the very same texts.
+double TwoArgumentLog(double base, double number) {
+  return std::log(number) / std::log(base);
+}
+
+struct MuParser {
+  mu::Parser parser;
+  double x = 0;
+  MuParser() {
+    parser.DefineFun("log", TwoArgumentLog);
+    parser.DefineVar("x", &x);
+  }
+};
+
+void BM_EvaluateExpression(benchmark::State& state) {
+  const std::string& text = TextOf(static_cast<int>(state.range(0)));
+  state.SetLabel(std::to_string(text.size()) + " chars");
+  AllocationCounter counter(state);
+  for (auto _ : state) benchmark::DoNotOptimize(EvaluateExpression(text.c_str(), AngleRadians));
+}
+BENCHMARK(BM_EvaluateExpression)->Arg(0)->Arg(1)->Arg(2);
+
+void BM_PeerMuParserReparse(benchmark::State& state) {
+  const std::string& text = TextOf(static_cast<int>(state.range(0)));
+  state.SetLabel(std::to_string(text.size()) + " chars");
+  MuParser mu;
+  AllocationCounter counter(state);
+  for (auto _ : state) {
+    mu.parser.SetExpr(text);
+    benchmark::DoNotOptimize(mu.parser.Eval());
+  }
+}
+BENCHMARK(BM_PeerMuParserReparse)->Arg(0)->Arg(1)->Arg(2);
+
+void BM_PeerMuParserParsedOnce(benchmark::State& state) {
+  const std::string& text = TextOf(static_cast<int>(state.range(0)));
+  state.SetLabel(std::to_string(text.size()) + " chars");
+  MuParser mu;
+  mu.parser.SetExpr(text);
+  mu.parser.Eval();
+  AllocationCounter counter(state);
+  for (auto _ : state) benchmark::DoNotOptimize(mu.parser.Eval());
+}
+BENCHMARK(BM_PeerMuParserParsedOnce)->Arg(0)->Arg(1)->Arg(2);
+
+// The abscissas walk through [0, 1) so the "%g" text changes on every call.
+double NextAbscissa(double& x) {
+  x += 0.000123;
+  if (x >= 1) x -= 1;
+  return x;
+}
+
+void BM_EvaluateAtX(benchmark::State& state) {
+  SetCurrentExpression(kAbscissaFormula);
+  EvalErrorFlag = 0;
+  double x = 0;
+  AllocationCounter counter(state);
+  for (auto _ : state) benchmark::DoNotOptimize(EvaluateAtX(NextAbscissa(x)));
+  if (EvalErrorFlag) state.SkipWithError("evaluation failed");
+}
+BENCHMARK(BM_EvaluateAtX);
+
+void BM_PeerMuParserReparseAtX(benchmark::State& state) {
+  MuParser mu;
+  AllocationCounter counter(state);
+  for (auto _ : state) {
+    mu.x = NextAbscissa(mu.x);
+    mu.parser.SetExpr(kAbscissaFormula);
+    benchmark::DoNotOptimize(mu.parser.Eval());
+  }
+}
+BENCHMARK(BM_PeerMuParserReparseAtX);
+
+void BM_PeerMuParserParsedOnceAtX(benchmark::State& state) {
+  MuParser mu;
+  mu.parser.SetExpr(kAbscissaFormula);
+  mu.parser.Eval();
+  AllocationCounter counter(state);
+  for (auto _ : state) {
+    mu.x = NextAbscissa(mu.x);
+    benchmark::DoNotOptimize(mu.parser.Eval());
+  }
+}
+BENCHMARK(BM_PeerMuParserParsedOnceAtX);
+
+// Precision 1e-15 is never met with six-digit abscissas, so all 20 rows run:
+// 2^19 + 1 evaluations.
+void BM_DefiniteIntegralDepth20(benchmark::State& state) {
+  SetCurrentExpression(kAbscissaFormula);
+  for (auto _ : state) {
+    ExprResult result = DefiniteIntegral(0, 1, 1e-15, 20);
+    if (result.code != EvalIntegralMeaningless) state.SkipWithError("converged early");
+    benchmark::DoNotOptimize(result);
+  }
+  state.counters["evaluations"] = (1 << 19) + 1;
+}
+BENCHMARK(BM_DefiniteIntegralDepth20)->Unit(benchmark::kMillisecond);
+
+void BM_AccumulateSeriesMillionTerms(benchmark::State& state) {
+  SetCurrentExpression("1/x^2");
+  for (auto _ : state) {
+    ExprResult result = AccumulateSeries(1, 1000000, 1, '+');
+    if (result.code != EvalOk) state.SkipWithError("series failed");
+    benchmark::DoNotOptimize(result);
+  }
+}
+BENCHMARK(BM_AccumulateSeriesMillionTerms)->Unit(benchmark::kMillisecond);
+
+// The floor for the same million terms: muparser evaluating its parsed form.
+void BM_PeerMuParserParsedOnceMillionTerms(benchmark::State& state) {
+  MuParser mu;
+  mu.parser.SetExpr("1/x^2");
+  for (auto _ : state) {
+    double sum = 0;
+    for (mu.x = 1; mu.x <= 1000000; mu.x += 1) sum = mu.parser.Eval() + sum;
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_PeerMuParserParsedOnceMillionTerms)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,54 @@
+// Any bytes as a matrix or number text, at sizes 1 to 100 taken from the first
+// two bytes: every reader and writer, and the determinant, linear-system,
+// statistics and graph actions that read such texts.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "workbench/math/determinant.h"
+#include "workbench/math/graph_actions.h"
+#include "workbench/math/linear_system.h"
+#include "workbench/math/number_text.h"
+#include "workbench/math/statistics.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 2) return 0;
+  int rows = data[0] % 100 + 1;
+  int cols = data[1] % 100 + 1;
+  std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
+
+  static double grid[100 * 100];
+  int stored = math::ReadNumberGrid(text, rows, cols, grid, 100);
+  if (stored < 0 || stored > rows * cols) __builtin_trap();
+  if (math::CountNumberTokens(text, rows, cols) != (stored == rows * cols)) __builtin_trap();
+  std::string reflowed = math::ReflowMatrixText(text, rows, cols);
+  if (stored == rows * cols) {
+    // the reflowed text holds the same numbers in the same order
+    static double again[100 * 100];
+    if (math::ReadNumberGrid(reflowed, rows, cols, again, 100) != stored) __builtin_trap();
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c)
+        if (!(grid[r * 100 + c] == again[r * 100 + c]) &&
+            !(grid[r * 100 + c] != grid[r * 100 + c]))
+          __builtin_trap();
+    math::FormatMatrixText(grid, rows, cols, 100);
+  }
+  std::vector<double> values;
+  math::ReadNumberList(text, values);
+
+  static math::DeterminantGrid determinant;
+  double value = 0;
+  math::EvaluateDeterminant(rows, text, determinant, &value);
+  static math::LinearSystemGrid system;
+  math::SolveLinearSystemText(rows, text, system);
+  math::ComputeStatisticText(cols % 10, text, &value);
+
+  int nodes = rows % 50 + 1;
+  static math::GraphGrid adjacency;
+  static math::GraphGrid tree;
+  std::string route;
+  math::FindShortestPath(nodes, text, 0, cols % nodes, adjacency, &value, &route);
+  math::FindCriticalPath(nodes, text, cols % nodes, adjacency, &value);
+  math::FindMinimumSpanningTree(nodes, text, adjacency, tree, &route);
+  return 0;
+}

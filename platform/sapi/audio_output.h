@@ -1,0 +1,54 @@
+// Where spoken audio goes. The sound device by default; WAV files when the
+// environment variable SAPI_WAV_DIR names a folder, and also when no sound
+// device can be opened (then into $XDG_CACHE_HOME/sapi-speech, by default
+// ~/.cache/sapi-speech). One file per spoken text,
+// "speech-<process id>-<number>.wav", 16-bit mono PCM.
+//
+// WAV files fill at the pace a device would play them, so speech takes as
+// long as it would be heard, and a text cut short by a purge stops where
+// the listener would have stopped hearing it.
+#ifndef PLATFORM_SAPI_AUDIO_OUTPUT_H
+#define PLATFORM_SAPI_AUDIO_OUTPUT_H
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace sapi {
+
+// Set when the text being spoken is to stop; waits for the audio to play
+// out end early once it is set.
+class CancelSignal {
+ public:
+  void Set();
+  void Clear();
+  bool IsSet() const;
+  // False when the signal was set before the deadline.
+  bool WaitUntil(std::chrono::steady_clock::time_point deadline) const;
+
+ private:
+  mutable std::mutex mutex_;
+  mutable std::condition_variable changed_;
+  bool set_ = false;
+};
+
+class AudioOutput {
+ public:
+  virtual ~AudioOutput() = default;
+  virtual void BeginText() = 0;
+  // Plays samples; returns false when cancel was set meanwhile.
+  virtual bool Play(const short* samples, std::size_t count, const CancelSignal& cancel) = 0;
+  // Waits until the text has played out (unless cancel is set), or drops
+  // what has not been played yet when it is.
+  virtual void EndText(const CancelSignal& cancel) = 0;
+};
+
+// WAV files in wavFolder; with an empty folder the sound device, or WAV
+// files in the fallback folder when no device can be opened.
+std::unique_ptr<AudioOutput> OpenAudioOutput(const std::string& wavFolder, int sampleRate);
+
+}  // namespace sapi
+
+#endif  // PLATFORM_SAPI_AUDIO_OUTPUT_H

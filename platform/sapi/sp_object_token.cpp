@@ -1,0 +1,124 @@
+#include "platform/sapi/sp_object_token.h"
+
+#include <cstring>
+#include <vector>
+
+#include "platform/sapi/sp_objects.h"
+#include "platform/sapi/speech_engine.h"
+
+namespace sapi {
+
+HRESULT CoMemCopy(std::u16string_view text, LPWSTR* out) {
+  if (out == nullptr) return E_POINTER;
+  auto* copy = static_cast<LPWSTR>(CoTaskMemAlloc((text.size() + 1) * sizeof(WCHAR)));
+  if (copy == nullptr) return E_OUTOFMEMORY;
+  std::memcpy(copy, text.data(), text.size() * sizeof(WCHAR));
+  copy[text.size()] = u'\0';
+  *out = copy;
+  return S_OK;
+}
+
+SpObjectToken* SpObjectToken::Bound(const VoiceToken& voice, std::u16string id) {
+  auto* token = new SpObjectToken;
+  token->voice_ = &voice;
+  token->id_ = std::move(id);
+  return token;
+}
+
+HRESULT SpObjectToken::SetId(LPCWSTR categoryId, LPCWSTR tokenId, BOOL createIfNotExist) {
+  if (tokenId == nullptr) return E_POINTER;
+  if (voice_ != nullptr) return SPERR_ALREADY_INITIALIZED;
+  std::u16string id = tokenId;
+  if (categoryId != nullptr) id = std::u16string(categoryId) + u"\\Tokens\\" + id;
+  SpeechEngine* engine = nullptr;
+  HRESULT started = SpeechEngine::Acquire(&engine);
+  if (FAILED(started)) return started;
+  const VoiceToken* voice = engine->catalog().Find(id);
+  // The voices are installed for the machine, which a user cannot add to.
+  if (voice == nullptr) return createIfNotExist ? E_ACCESSDENIED : SPERR_NOT_FOUND;
+  voice_ = voice;
+  id_ = std::move(id);
+  return S_OK;
+}
+
+HRESULT SpObjectToken::GetId(LPWSTR* coMemTokenId) {
+  if (coMemTokenId == nullptr) return E_POINTER;
+  if (voice_ == nullptr) return SPERR_UNINITIALIZED;
+  return CoMemCopy(id_, coMemTokenId);
+}
+
+HRESULT SpObjectToken::GetStringValue(LPCWSTR valueName, LPWSTR* coMemValue) {
+  if (coMemValue == nullptr) return E_POINTER;
+  if (voice_ == nullptr) return SPERR_UNINITIALIZED;
+  std::optional<std::u16string> value =
+      VoiceCatalog::Description(*voice_, valueName != nullptr ? valueName : u"");
+  if (!value) return SPERR_NOT_FOUND;
+  return CoMemCopy(*value, coMemValue);
+}
+
+namespace {
+
+class SpEnumTokens : public ComObject<IEnumSpObjectTokens, IID_IEnumSpObjectTokens> {
+ public:
+  explicit SpEnumTokens(const SpeechEngine* engine) : engine_(engine) {}
+
+  HRESULT Next(ULONG count, ISpObjectToken** tokens, ULONG* fetched) override {
+    if (tokens == nullptr || (fetched == nullptr && count != 1)) return E_POINTER;
+    const std::vector<VoiceToken>& voices = engine_->catalog().tokens();
+    ULONG taken = 0;
+    for (; taken < count && next_ < voices.size(); ++taken, ++next_) {
+      tokens[taken] = SpObjectToken::Bound(voices[next_], voices[next_].id);
+    }
+    if (fetched != nullptr) *fetched = taken;
+    return taken == count ? S_OK : S_FALSE;
+  }
+
+  HRESULT GetCount(ULONG* count) override {
+    if (count == nullptr) return E_POINTER;
+    *count = static_cast<ULONG>(engine_->catalog().tokens().size());
+    return S_OK;
+  }
+
+ private:
+  const SpeechEngine* engine_;
+  std::size_t next_ = 0;
+};
+
+class SpObjectTokenCategory : public ComObject<ISpObjectTokenCategory, IID_ISpObjectTokenCategory> {
+ public:
+  HRESULT SetId(LPCWSTR categoryId, BOOL createIfNotExist) override {
+    if (categoryId == nullptr) return E_POINTER;
+    if (engine_ != nullptr) return SPERR_ALREADY_INITIALIZED;
+    if (!SameIdIgnoringCase(categoryId, SPCAT_VOICES)) {
+      return createIfNotExist ? E_ACCESSDENIED : SPERR_NOT_FOUND;
+    }
+    return SpeechEngine::Acquire(&engine_);
+  }
+
+  HRESULT EnumTokens(LPCWSTR required, LPCWSTR optional,
+                     IEnumSpObjectTokens** enumerator) override {
+    if (enumerator == nullptr) return E_POINTER;
+    if (engine_ == nullptr) return SPERR_UNINITIALIZED;
+    if ((required != nullptr && *required != u'\0') ||
+        (optional != nullptr && *optional != u'\0')) {
+      return E_INVALIDARG;
+    }
+    *enumerator = new SpEnumTokens(engine_);
+    return S_OK;
+  }
+
+ private:
+  SpeechEngine* engine_ = nullptr;
+};
+
+}  // namespace
+
+HRESULT CreateSpObjectToken(REFIID iid, void** object) {
+  return HandOut(new SpObjectToken, iid, object);
+}
+
+HRESULT CreateSpObjectTokenCategory(REFIID iid, void** object) {
+  return HandOut(new SpObjectTokenCategory, iid, object);
+}
+
+}  // namespace sapi

@@ -1,0 +1,37 @@
+// The voice token object, which the voice reads to learn which espeak-ng
+// voice a token stands for.
+#ifndef PLATFORM_SAPI_SP_OBJECT_TOKEN_H
+#define PLATFORM_SAPI_SP_OBJECT_TOKEN_H
+
+#include <string>
+
+#include "platform/sapi/com_object.h"
+#include "platform/sapi/sapi.h"
+#include "platform/sapi/voice_catalog.h"
+
+namespace sapi {
+
+class SpObjectToken : public ComObject<ISpObjectToken, IID_ISpObjectToken> {
+ public:
+  // A token already bound to a voice of the engine's catalogue.
+  static SpObjectToken* Bound(const VoiceToken& voice, std::u16string id);
+  SpObjectToken() = default;
+
+  HRESULT SetId(LPCWSTR categoryId, LPCWSTR tokenId, BOOL createIfNotExist) override;
+  HRESULT GetId(LPWSTR* coMemTokenId) override;
+  HRESULT GetStringValue(LPCWSTR valueName, LPWSTR* coMemValue) override;
+
+  // Null until bound.
+  const VoiceToken* voice() const { return voice_; }
+
+ private:
+  const VoiceToken* voice_ = nullptr;
+  std::u16string id_;
+};
+
+// A copy of text in task memory, as the API hands out texts.
+HRESULT CoMemCopy(std::u16string_view text, LPWSTR* out);
+
+}  // namespace sapi
+
+#endif  // PLATFORM_SAPI_SP_OBJECT_TOKEN_H

@@ -1,0 +1,240 @@
+#include "platform/sapi/speech_engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <future>
+#include <vector>
+
+namespace sapi {
+namespace {
+
+constexpr int kBufferMilliseconds = 20;
+constexpr double kNormalWordsPerMinute = espeakRATE_NORMAL;
+
+// The engine whose worker runs on this thread, for the synthesis callback.
+thread_local SpeechEngine* workerEngine = nullptr;
+
+std::mutex& EngineMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+SpeechEngine*& RunningEngine() {
+  static SpeechEngine* engine = nullptr;
+  return engine;
+}
+
+// A rate step multiplies the speed by the tenth root of 3, so -10 is a
+// third of the normal speed and 10 three times it. espeak-ng speaks from
+// 80 to 450 words a minute; beyond that the audio is stretched afterwards.
+struct Speed {
+  int wordsPerMinute;
+  float stretch;  // 1: none
+};
+
+Speed SpeedOfRate(long rate) {
+  double wanted = kNormalWordsPerMinute * std::pow(3.0, static_cast<double>(rate) / 10.0);
+  double spoken = std::clamp(wanted, double{espeakRATE_MINIMUM}, double{espeakRATE_MAXIMUM});
+  return {static_cast<int>(std::lround(spoken)), static_cast<float>(wanted / spoken)};
+}
+
+std::vector<InstalledVoice> ListInstalledVoices() {
+  std::vector<InstalledVoice> voices;
+  for (const espeak_VOICE** voice = espeak_ListVoices(nullptr); *voice != nullptr; ++voice) {
+    voices.push_back({(*voice)->identifier, (*voice)->name});
+  }
+  return voices;
+}
+
+}  // namespace
+
+HRESULT SpeechEngine::Acquire(SpeechEngine** engine) {
+  std::lock_guard<std::mutex> lock(EngineMutex());
+  static bool failed = false;
+  if (RunningEngine() == nullptr && !failed) {
+    auto* started = new SpeechEngine;
+    if (started->Start()) {
+      RunningEngine() = started;
+    } else {
+      delete started;
+      failed = true;
+    }
+  }
+  *engine = RunningEngine();
+  return *engine != nullptr ? S_OK : E_FAIL;
+}
+
+bool SpeechEngine::WaitUntilAllIdle(std::chrono::milliseconds timeout) {
+  SpeechEngine* running = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(EngineMutex());
+    running = RunningEngine();
+  }
+  return running == nullptr || running->WaitUntilDone(nullptr, timeout);
+}
+
+bool SpeechEngine::Start() {
+  std::promise<bool> started;
+  std::future<bool> result = started.get_future();
+  worker_ = std::thread([this, &started] {
+    int sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kBufferMilliseconds, nullptr,
+                                       espeakINITIALIZE_DONT_EXIT);
+    if (sampleRate <= 0) {
+      started.set_value(false);
+      return;
+    }
+    workerEngine = this;
+    espeak_SetSynthCallback(&SpeechEngine::SynthesisCallback);
+    catalog_ = VoiceCatalog(ListInstalledVoices());
+    sampleRate_ = sampleRate;
+    stretch_ = sonicCreateStream(sampleRate, 1);
+    started.set_value(true);
+    Run();
+  });
+  if (result.get()) {
+    worker_.detach();
+    return true;
+  }
+  worker_.join();
+  return false;
+}
+
+void SpeechEngine::ChooseOutput(std::string wavFolder) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  chosenOutput_ = std::move(wavFolder);
+}
+
+void SpeechEngine::OpenChosenOutput() {
+  std::string chosen;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    chosen = chosenOutput_;
+  }
+  if (openOutput_ == chosen) return;
+  output_.reset();
+  output_ = OpenAudioOutput(chosen, sampleRate_);
+  openOutput_ = chosen;
+}
+
+void SpeechEngine::Submit(SpeechRequest request, bool purge) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (purge) {
+      std::erase_if(queue_,
+                    [&](const SpeechRequest& queued) { return queued.owner == request.owner; });
+      if (current_ != nullptr && current_->owner == request.owner) cancel_.Set();
+    }
+    queue_.push_back(std::move(request));
+  }
+  changed_.notify_all();
+}
+
+void SpeechEngine::Purge(const void* owner) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::erase_if(queue_, [&](const SpeechRequest& queued) { return queued.owner == owner; });
+    if (current_ != nullptr && current_->owner == owner) cancel_.Set();
+  }
+  changed_.notify_all();
+}
+
+bool SpeechEngine::IsBusyLocked(const void* owner) const {
+  if (owner == nullptr) return current_ != nullptr || !queue_.empty();
+  if (current_ != nullptr && current_->owner == owner) return true;
+  return std::any_of(queue_.begin(), queue_.end(),
+                     [&](const SpeechRequest& queued) { return queued.owner == owner; });
+}
+
+bool SpeechEngine::IsBusy(const void* owner) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return IsBusyLocked(owner);
+}
+
+bool SpeechEngine::WaitUntilDone(const void* owner, std::chrono::milliseconds timeout) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  return changed_.wait_for(lock, timeout, [&] { return !IsBusyLocked(owner); });
+}
+
+ULONG SpeechEngine::AudibleStream(const void* owner) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return current_ != nullptr && current_->owner == owner ? audibleStream_ : 0;
+}
+
+void SpeechEngine::Run() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  while (true) {
+    changed_.wait(lock, [this] { return !queue_.empty(); });
+    SpeechRequest request = std::move(queue_.front());
+    queue_.pop_front();
+    current_ = &request;
+    audibleStream_ = 0;
+    cancel_.Clear();
+    lock.unlock();
+    Speak(request);
+    lock.lock();
+    current_ = nullptr;
+    audibleStream_ = 0;
+    changed_.notify_all();
+  }
+}
+
+void SpeechEngine::Speak(const SpeechRequest& request) {
+  if (request.engineVoice != loadedVoice_ &&
+      espeak_SetVoiceByName(request.engineVoice.c_str()) == EE_OK) {
+    loadedVoice_ = request.engineVoice;
+  }
+  // Plain text says its markup characters ("less than", "ampersand") rather
+  // than pausing at them.
+  espeak_SetPunctuationList(request.markup ? L"" : L"<>&");
+  espeak_SetParameter(espeakPUNCTUATION, request.markup ? espeakPUNCT_NONE : espeakPUNCT_SOME, 0);
+  Speed speed = SpeedOfRate(request.rate);
+  espeak_SetParameter(espeakRATE, speed.wordsPerMinute, 0);
+  sonicFlushStream(stretch_);
+  sonicSetSpeed(stretch_, speed.stretch);
+  while (sonicSamplesAvailable(stretch_) > 0) {  // left over from a purged text
+    short discard[512];
+    sonicReadShortFromStream(stretch_, discard, 512);
+  }
+
+  OpenChosenOutput();
+  output_->BeginText();
+  if (!request.text.empty()) {
+    unsigned flags = espeakCHARS_UTF8 | (request.markup ? espeakSSML : 0);
+    espeak_Synth(request.text.c_str(), request.text.size() + 1, 0, POS_CHARACTER, 0, flags, nullptr,
+                 nullptr);
+  }
+  if (speed.stretch != 1.0f && !cancel_.IsSet()) {
+    sonicFlushStream(stretch_);
+    Deliver(nullptr, 0);
+  }
+  output_->EndText(cancel_);
+}
+
+int SpeechEngine::SynthesisCallback(short* samples, int count, espeak_EVENT*) {
+  return workerEngine->Deliver(samples, count) ? 0 : 1;
+}
+
+// Plays one buffer of synthesis (stretched when the rate asks for it) at the
+// owner's current volume; false stops the synthesis.
+bool SpeechEngine::Deliver(short* samples, int count) {
+  if (cancel_.IsSet()) return false;
+  std::vector<short> buffer;
+  if (sonicGetSpeed(stretch_) != 1.0f) {
+    if (count > 0) sonicWriteShortToStream(stretch_, samples, count);
+    buffer.resize(static_cast<std::size_t>(sonicSamplesAvailable(stretch_)));
+    int read = sonicReadShortFromStream(stretch_, buffer.data(), static_cast<int>(buffer.size()));
+    buffer.resize(static_cast<std::size_t>(std::max(read, 0)));
+  } else {
+    buffer.assign(samples, samples + std::max(count, 0));
+  }
+  if (buffer.empty()) return true;
+  float gain = static_cast<float>(current_->volume->load()) / 100.0f;
+  for (short& sample : buffer) sample = static_cast<short>(std::lround(sample * gain));
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    audibleStream_ = current_->stream;
+  }
+  return output_->Play(buffer.data(), buffer.size(), cancel_);
+}
+
+}  // namespace sapi

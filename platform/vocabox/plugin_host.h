@@ -1,0 +1,39 @@
+// Loading a Vocabox plug-in and calling it in the order plug-ins rely on:
+// vocabox_plugin_init, vocabox_tts_plugin_init, then speak and configure
+// calls, and vocabox_plugin_exit before unloading.
+#ifndef PLATFORM_VOCABOX_PLUGIN_HOST_H
+#define PLATFORM_VOCABOX_PLUGIN_HOST_H
+
+#include <string>
+
+#include "platform/vocabox/plugin_records.h"
+
+class PluginHost {
+ public:
+  PluginHost() = default;
+  ~PluginHost();
+  PluginHost(const PluginHost&) = delete;
+  PluginHost& operator=(const PluginHost&) = delete;
+
+  // Loads the library and starts it with mainWindow (a GtkWindow, or null)
+  // as the host's main window; false with error() set when any step fails.
+  bool Load(const std::string& path, void* mainWindow);
+  const std::string& error() const { return error_; }
+
+  const char* info() const { return plugin_.info; }
+  const char* engineName() const { return tts_.name; }
+  // Speaks a text and waits until it has been spoken.
+  void SpeakAndWait(const char* text);
+  void Configure();
+
+ private:
+  void* library_ = nullptr;
+  HostRecord host_{};
+  PluginRecord plugin_{};
+  TtsPluginRecord tts_{};
+  PluginExitFunction exit_ = nullptr;
+  int (*waitUntilIdle_)(std::uint32_t) = nullptr;
+  std::string error_;
+};
+
+#endif  // PLATFORM_VOCABOX_PLUGIN_HOST_H

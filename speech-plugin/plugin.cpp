@@ -1,0 +1,55 @@
+#include "speech-plugin/plugin.h"
+
+#include <glib.h>
+#include <libintl.h>
+
+#include <cstring>
+
+#include "speech-plugin/configure_dialog.h"
+#include "speech-plugin/speech.h"
+
+ISpVoice* theVoice = nullptr;
+void* hostData = nullptr;
+unsigned char settingsChanged = 0;
+
+namespace {
+
+constexpr std::intptr_t kSpeechPluginType = 4;
+
+constexpr char kInfoTemplate[] =
+    "<plugin_info><name>%s</name><version>1.0</version><short_desc>%s</short_desc>"
+    "<long_desc>%s</long_desc><author>The voxlet developers (voxlet@example.org)</author>"
+    "<website>https://example.org/voxlet</website></plugin_info>";
+
+// The host's text ends at its zero byte; comparing beyond it would read
+// memory the host never gave us (a host of version "3.0.1" hands six bytes).
+bool HostSpeaksOurVersion(const char* version) {
+  return version != nullptr && std::strcmp(version, kVocaboxPluginVersion) == 0;
+}
+
+}  // namespace
+
+extern "C" bool vocabox_plugin_init(PluginRecord* record) {
+  if (record == nullptr || !HostSpeaksOurVersion(record->version)) {
+    g_print("Error: SAPI tts plugin version doesn't match!\n");
+    return true;
+  }
+  record->type = kSpeechPluginType;
+  record->info = g_strdup_printf(kInfoTemplate, gettext("SAPI TTS"), gettext("SAPI TTS."),
+                                 gettext("Pronounce words by SAPI TTS engine."));
+  record->configure = &ShowConfigureDialog;
+  hostData = record->hostData;
+  return false;
+}
+
+extern "C" bool vocabox_tts_plugin_init(TtsPluginRecord* record) {
+  return StartSpeech(record);
+}
+
+extern "C" void vocabox_plugin_exit() {
+  // Only a successful start-up leaves a voice, and with it an initialised COM.
+  if (theVoice == nullptr) return;
+  theVoice->Release();
+  theVoice = nullptr;
+  CoUninitialize();
+}

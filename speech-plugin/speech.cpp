@@ -1,0 +1,237 @@
+#include "speech-plugin/speech.h"
+
+#include <glib.h>
+#include <libintl.h>
+
+#include <memory>
+
+#include "platform/win32/codepage.h"
+#include "platform/win32/language.h"
+#include "platform/win32/module.h"
+#include "platform/win32/registry.h"
+#include "platform/win32/system_info.h"
+#include "speech-plugin/plugin.h"
+
+namespace {
+
+constexpr char kGroup[] = "voxlet";
+constexpr char kDefaultContents[] = "[voxlet]\nvoice=\nvolume=100\nrate=0\n";
+constexpr DWORD kSpeakFlags = SPF_ASYNC | SPF_PURGEBEFORESPEAK | SPF_IS_NOT_XML;  // 19
+
+template <class Interface>
+HRESULT Create(const CLSID& clsid, const IID& iid, Interface** object) {
+  return CoCreateInstance(clsid, nullptr, CLSCTX_ALL, iid, reinterpret_cast<void**>(object));
+}
+
+// UTF-8 to UTF-16 the way the original measures and converts.
+std::unique_ptr<WCHAR[]> WideText(const char* utf8) {
+  int length = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
+  if (length <= 0) return nullptr;
+  auto wide = std::make_unique<WCHAR[]>(static_cast<std::size_t>(length));
+  MultiByteToWideChar(CP_UTF8, 0, utf8, -1, wide.get(), length);
+  return wide;
+}
+
+void ApplySavedVoice(const std::optional<std::string>& voice) {
+  if (!voice || voice->empty()) return;
+  std::unique_ptr<WCHAR[]> id = WideText(voice->c_str());
+  ISpObjectToken* token = nullptr;
+  if (id && OpenVoiceToken(id.get(), &token) == S_OK) {
+    theVoice->SetVoice(token);
+    token->Release();
+  }
+}
+
+// Hexadecimal digits at the start of text, after any spaces.
+LANGID ParseHex(const WCHAR* text) {
+  while (*text == u' ') ++text;
+  unsigned value = 0;
+  for (; *text != u'\0'; ++text) {
+    WCHAR c = *text;
+    int digit = c >= u'0' && c <= u'9'   ? c - u'0'
+                : c >= u'a' && c <= u'f' ? c - u'a' + 10
+                : c >= u'A' && c <= u'F' ? c - u'A' + 10
+                                         : -1;
+    if (digit < 0) break;
+    value = (value << 4) | static_cast<unsigned>(digit);
+  }
+  return static_cast<LANGID>(value);
+}
+
+// Reads a text value of an HKEY_USERS key into a buffer of the given size in
+// bytes; 0 when it cannot be read. The last unit stays zero, so a value
+// stored without its closing zero still ends.
+LANGID ReadHexValue(LPCWSTR path, LPCWSTR name, DWORD bufferBytes) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_USERS, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return 0;
+  std::unique_ptr<WCHAR[]> buffer = std::make_unique<WCHAR[]>(bufferBytes / sizeof(WCHAR));
+  DWORD size = bufferBytes - sizeof(WCHAR);
+  DWORD type = 0;
+  LONG read =
+      RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer.get()), &size);
+  RegCloseKey(key);
+  return read == ERROR_SUCCESS ? ParseHex(buffer.get()) : 0;
+}
+
+LANGID KernelUiLanguage() {
+  HMODULE kernel = LoadLibraryW(u"kernel32.dll");
+  if (kernel == nullptr) return 0;
+  auto uiLanguage =
+      reinterpret_cast<LANGID (*)()>(GetProcAddress(kernel, "GetUserDefaultUILanguage"));
+  LANGID language = uiLanguage != nullptr ? uiLanguage() : 0;
+  FreeLibrary(kernel);
+  return language;
+}
+
+LANGID OldNtLocale() {
+  LANGID language = ReadHexValue(u".DEFAULT\\Control Panel\\International", u"Locale", 64);
+  // Arabic, Hebrew and Thai systems of that age show an English interface.
+  if (language == 0x401 || language == 0x40D || language == 0x41E) return 0x409;
+  return language;
+}
+
+}  // namespace
+
+bool StartSpeech(TtsPluginRecord* record) {
+  if (FAILED(CoInitialize(nullptr))) return true;
+  if (FAILED(Create(CLSID_SpVoice, IID_ISpVoice, &theVoice))) {
+    theVoice = nullptr;
+    CoUninitialize();
+    return true;
+  }
+  Settings settings = ReadSettings();
+  ApplySavedVoice(settings.voice);
+  theVoice->SetVolume(static_cast<USHORT>(settings.volume));
+  theVoice->SetRate(settings.rate);
+  record->speak = &SpeakText;
+  record->name = gettext("SAPI TTS");
+  g_print("%s", gettext("SAPI tts plug-in loaded.\n"));
+  return false;
+}
+
+char* ConfigFilePath() {
+  return g_build_filename(g_get_user_config_dir(), "Vocabox", "voxlet.cfg", nullptr);
+}
+
+Settings ReadSettings() {
+  gchar* path = ConfigFilePath();
+  if (!g_file_test(path, G_FILE_TEST_EXISTS)) {
+    g_file_set_contents(path, kDefaultContents, -1, nullptr);
+  }
+  GKeyFile* file = g_key_file_new();
+  g_key_file_load_from_file(file, path, G_KEY_FILE_NONE, nullptr);
+  g_free(path);
+
+  Settings settings;
+  if (gchar* voice = g_key_file_get_string(file, kGroup, "voice", nullptr)) {
+    settings.voice = voice;
+    g_free(voice);
+  }
+  GError* error = nullptr;
+  int volume = g_key_file_get_integer(file, kGroup, "volume", &error);
+  if (error != nullptr) {
+    g_error_free(error);
+    error = nullptr;
+  } else {
+    settings.volume = volume;
+  }
+  int rate = g_key_file_get_integer(file, kGroup, "rate", &error);
+  if (error != nullptr) {
+    g_error_free(error);
+  } else {
+    settings.rate = rate;
+  }
+  g_key_file_free(file);
+  return settings;
+}
+
+char* FormatDialogSettings(const char* voiceUtf8, int volume, int rate) {
+  // GLib's own writer escapes the text exactly as its reader unescapes it.
+  GKeyFile* escaper = g_key_file_new();
+  g_key_file_set_string(escaper, kGroup, "voice", voiceUtf8);
+  gchar* escaped = g_key_file_get_value(escaper, kGroup, "voice", nullptr);
+  g_key_file_free(escaper);
+  gchar* contents =
+      g_strdup_printf("[voxlet]\nvoice=%s\nvolume=%d\nrate=%d\n", escaped, volume, rate);
+  g_free(escaped);
+  return contents;
+}
+
+void SpeakText(const char* utf8Text) {
+  if (theVoice == nullptr || utf8Text == nullptr) return;
+  std::unique_ptr<WCHAR[]> text = WideText(utf8Text);
+  if (text) theVoice->Speak(text.get(), kSpeakFlags, nullptr);
+}
+
+HRESULT OpenVoiceToken(LPCWSTR id, ISpObjectToken** token) {
+  ISpObjectToken* created = nullptr;
+  HRESULT result = Create(CLSID_SpObjectToken, IID_ISpObjectToken, &created);
+  if (FAILED(result)) return result;
+  result = created->SetId(nullptr, id, FALSE);
+  if (FAILED(result)) {
+    created->Release();
+    return result;
+  }
+  *token = created;
+  return result;
+}
+
+HRESULT OpenVoiceCategory(ISpObjectTokenCategory** category) {
+  ISpObjectTokenCategory* created = nullptr;
+  HRESULT result = Create(CLSID_SpObjectTokenCategory, IID_ISpObjectTokenCategory, &created);
+  if (FAILED(result)) return result;
+  result = created->SetId(SPCAT_VOICES, FALSE);
+  if (FAILED(result)) {
+    created->Release();
+    return result;
+  }
+  *category = created;
+  return result;
+}
+
+HRESULT EnumerateVoices(IEnumSpObjectTokens** enumerator) {
+  ISpObjectTokenCategory* category = nullptr;
+  HRESULT result = OpenVoiceCategory(&category);
+  if (FAILED(result)) return result;
+  result = category->EnumTokens(nullptr, nullptr, enumerator);
+  category->Release();
+  return result;
+}
+
+LANGID UserUiLanguage() {
+  OSVERSIONINFOW version{};
+  version.dwOSVersionInfoSize = sizeof version;
+  if (!GetVersionExW(&version)) return GetUserDefaultLangID();
+  LANGID language = 0;
+  if (version.dwPlatformId != VER_PLATFORM_WIN32_NT) {
+    language = ReadHexValue(u".Default\\Control Panel\\desktop\\ResourceLocale", nullptr, 32);
+  } else if (version.dwMajorVersion >= 5) {
+    language = KernelUiLanguage();
+  } else {
+    language = OldNtLocale();
+  }
+  return language != 0 ? language : GetUserDefaultLangID();
+}
+
+WCHAR* LangIdToHex(LANGID language) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  WCHAR digits[5];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<WCHAR>(kDigits[language & 0xF]);
+    language = static_cast<LANGID>(language >> 4);
+  } while (language != 0);
+  WCHAR* text = g_new(WCHAR, count + 1);
+  for (int i = 0; i < count; ++i) text[i] = digits[count - 1 - i];
+  text[count] = u'\0';
+  return text;
+}
+
+LPWSTR VoiceDescription(ISpObjectToken* token) {
+  WCHAR* languageKey = LangIdToHex(UserUiLanguage());
+  LPWSTR description = nullptr;
+  HRESULT result = token->GetStringValue(languageKey, &description);
+  g_free(languageKey);
+  if (result == SPERR_NOT_FOUND) result = token->GetStringValue(nullptr, &description);
+  return SUCCEEDED(result) ? description : nullptr;
+}

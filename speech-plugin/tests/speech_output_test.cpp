@@ -1,0 +1,66 @@
+#include <chrono>
+#include <thread>
+
+#include "speech-plugin/tests/plugin_fixture.h"
+
+namespace {
+
+class SpeechOutputTest : public PluginTest {
+ protected:
+  // Starts the plug-in with the given volume and rate in its file and
+  // returns what speaking text sounded like.
+  wav::Sound SpeakWith(int volume, int rate, const char* text) {
+    WriteFile(configFile_, "[voxlet]\nvoice=\nvolume=" + std::to_string(volume) +
+                               "\nrate=" + std::to_string(rate) + "\n");
+    Start();
+    std::size_t before = wav::Files(wavFolder_).size();
+    tts_.speak(text);
+    std::vector<wav::Sound> heard = Heard();
+    vocabox_plugin_exit();
+    started_ = false;
+    EXPECT_EQ(heard.size(), before + 1);
+    return heard.empty() ? wav::Sound{} : heard.back();
+  }
+};
+
+TEST_F(SpeechOutputTest, SavedRateAndVolumeAreHeard) {
+  const char* text = "seven eight nine ten";
+  wav::Sound normal = SpeakWith(100, 0, text);
+  EXPECT_GT(normal.VoicedSeconds(), 0.5);
+  double slow = SpeakWith(100, -10, text).VoicedSeconds();
+  double fast = SpeakWith(100, 10, text).VoicedSeconds();
+  EXPECT_GT(slow, fast * 4);
+  EXPECT_GT(normal.Rms(), SpeakWith(10, 0, text).Rms() * 5);
+}
+
+TEST_F(SpeechOutputTest, ANewWordCutsThePreviousOneShort) {
+  Start();
+  tts_.speak("a sentence that would take a good few seconds to say in full, if left alone");
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  tts_.speak("stop");
+  std::vector<wav::Sound> heard = Heard();
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_LT(heard[0].Seconds(), 1.0);
+  EXPECT_GT(heard[1].VoicedSeconds(), 0.2);
+}
+
+TEST_F(SpeechOutputTest, OddTextsAreSpokenOrIgnoredWithoutHarm) {
+  Start();
+  tts_.speak("");
+  tts_.speak("caf\xC3\xA9 \xFF\xFE broken \xE6\x95");  // not valid UTF-8
+  std::vector<wav::Sound> heard = Heard();
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_EQ(heard[0].samples.size(), 0u);
+  EXPECT_GT(heard[1].VoicedSeconds(), 0.3);
+
+  std::string megabyte(1 << 20, 'w');
+  for (std::size_t i = 5; i < megabyte.size(); i += 6) megabyte[i] = ' ';
+  auto start = std::chrono::steady_clock::now();
+  tts_.speak(megabyte.c_str());
+  tts_.speak("end");
+  heard = Heard();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_GT(heard.back().VoicedSeconds(), 0.1);
+}
+
+}  // namespace

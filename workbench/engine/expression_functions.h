@@ -1,0 +1,30 @@
+// The evaluator's eighteen functions: their names, the one-letter codes the
+// conversion to postfix order carries them under, and their computation with
+// its domain checks.
+#ifndef WORKBENCH_ENGINE_EXPRESSION_FUNCTIONS_H
+#define WORKBENCH_ENGINE_EXPRESSION_FUNCTIONS_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace expression_functions {
+
+// Function codes run from 'a' ("sin") to 'r' ("arccot") in the order of the
+// table; they are the only letters on the operator stack.
+inline bool IsFunctionCode(char code) {
+  return code >= 'a' && code <= 'r';
+}
+
+// The code of the function a word names exactly (case matters), 0 for none.
+char FunctionCode(std::string_view word);
+
+// Replaces the function's arguments at the top of the value stack (depth
+// entries, at least one) by its result. Returns EvalOk, or the code that ends
+// the evaluation: EvalBadInput for missing arguments, EvalMeaningless for a
+// failed domain check.
+std::uint8_t ApplyFunction(char code, double* values, std::size_t& depth, int angleMode);
+
+}  // namespace expression_functions
+
+#endif  // WORKBENCH_ENGINE_EXPRESSION_FUNCTIONS_H

@@ -1,0 +1,123 @@
+#include "workbench/engine/evaluation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The services keep process-wide state; every test starts from a clean one.
+class EvaluationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetCurrentExpression("");
+    EvalErrorFlag = 0;
+    EvalErrorCode = 0;
+  }
+};
+
+TEST_F(EvaluationTest, EvaluateAtXSubstitutesTheSixDigitParenthesizedValue) {
+  struct Case {
+    const char* expression;
+    double x;
+    double value;
+  } cases[] = {
+      {"x^2", -3, 9},                // "(-3)^2": the minus stays unary
+      {"x^2", 1000000, 1e12},        // "(1e+006)^2"
+      {"x", 0.333333333, 0.333333},  // six significant digits
+      {"x", 1e-5, 1e-5},             // "(1e-005)"
+      {"x", -1.5e-7, -1.5e-7},       // "(-1.5e-007)"
+      {"x*x-x", 0.5, -0.25},         // every x
+      {"3x", 2, 3},                  // "3(2)": no implicit product, the bottom value counts
+  };
+  for (const Case& c : cases) {
+    SetCurrentExpression(c.expression);
+    EXPECT_EQ(EvaluateAtX(c.x), c.value) << c.expression << " at " << c.x;
+  }
+  EXPECT_EQ(EvalErrorFlag, 0);
+}
+
+TEST_F(EvaluationTest, EvaluateAtXReportsAFailureThroughTheFlagAndKeepsIt) {
+  SetCurrentExpression("1/x");
+  EXPECT_EQ(EvaluateAtX(0), 0.0);
+  EXPECT_EQ(EvalErrorFlag, 1);
+  EXPECT_EQ(EvalErrorCode, EvalDivideByZero);
+  EXPECT_EQ(EvaluateAtX(4), 0.25);
+  EXPECT_EQ(EvalErrorFlag, 1);  // a success never clears them
+  EXPECT_EQ(EvalErrorCode, EvalDivideByZero);
+
+  SetCurrentExpression("X+1");  // only the lower-case x is replaced
+  EvaluateAtX(1);
+  EXPECT_EQ(EvalErrorCode, EvalBadInput);
+}
+
+TEST_F(EvaluationTest, EvaluateAtXRefusesASubstitutedTextThatOutgrowsTheBuffer) {
+  std::string sum = "x";
+  for (int i = 1; i < 201; ++i) sum += "+x";  // 401 characters, 1205 once "(0.5)" is put in
+  SetCurrentExpression(sum);
+  EXPECT_EQ(EvaluateAtX(0.5), 0.0);
+  EXPECT_EQ(EvalErrorFlag, 1);
+  EXPECT_EQ(EvalErrorCode, EvalBadInput);
+  EvalErrorFlag = 0;
+  EXPECT_EQ(EvaluateAtX(1), 201);  // "(1)" keeps it at 803
+  EXPECT_EQ(EvalErrorFlag, 0);
+}
+
+TEST_F(EvaluationTest, EvaluateWithParametersNumbersTheStandaloneLettersAlphabetically) {
+  struct Case {
+    const char* expression;
+    std::vector<double> values;
+    double value;
+  } cases[] = {
+      {"a^2", {-3}, 9},
+      {"2*a", {-3}, -6},
+      {"b*x+a", {1, 2, 10}, 21},  // a, b, x in that order
+      {"x^2+y", {3, 4}, 13},
+      {"sin(a)+A", {0, 99}, 0},   // one parameter, whatever the case
+      {"a*b", {3, 4, 5}, 12},     // values beyond the letters are not read
+      {"a+b", {5}, 5},            // a letter without a value reads 0
+      {"a", {1234567}, 1234570},  // "%lg": six significant digits
+      // The e of "1e-5" stands alone and is the second parameter: the text
+      // becomes "1(3)-5*(2)", whose bottom value is 1.
+      {"1e-5*a", {2, 3}, 1},
+  };
+  for (const Case& c : cases) {
+    SetCurrentExpression(c.expression);
+    ExprResult result = EvaluateWithParameters(c.values);
+    EXPECT_EQ(result.code, EvalOk) << c.expression;
+    EXPECT_EQ(result.value, c.value) << c.expression;
+  }
+}
+
+TEST_F(EvaluationTest, EvaluateWithParametersReturnsTheEvaluatorsCodeAndLeavesTheFlagAlone) {
+  SetCurrentExpression("pi*r^2");  // letters inside a word are no parameters
+  EXPECT_EQ(EvaluateWithParameters(std::vector<double>{2}).code, EvalBadInput);
+  SetCurrentExpression("a/b");
+  EXPECT_EQ(EvaluateWithParameters(std::vector<double>{1, 0}).code, EvalDivideByZero);
+  EXPECT_EQ(EvalErrorFlag, 0);
+  EXPECT_EQ(EvalErrorCode, 0);
+}
+
+TEST(FormatExprResult, ShowsTheMessageOfEachCodeOrTheValueWithFifteenDigits) {
+  struct Case {
+    ExprResult result;
+    const char* text;
+  } cases[] = {
+      {{0.5, EvalOk}, "0.5"},
+      {{0.49999999999999994, EvalOk}, "0.5"},
+      {{1.0 / 3, EvalOk}, "0.333333333333333"},
+      {{1e20, EvalOk}, "1e+020"},
+      {{-1.5e-7, EvalOk}, "-1.5e-007"},
+      {{7, 3}, "7"},  // code 3 carries no message
+      {{7, EvalBadInput}, "表达式输入错误"},
+      {{7, EvalDivideByZero}, "除数为零错误"},
+      {{7, EvalMeaningless}, "运算结果无意义"},
+      {{7, EvalParenMismatch}, "左右括号不匹配"},
+      {{7, EvalIntegralMeaningless}, "所求的定积分在指定精度和深度下无意义"},
+      {{7, EvalDerivativeMeaningless}, "所求的微分在指定精度和深度下无意义"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatExprResult(c.result), c.text) << int(c.result.code);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// Definite integrals by Romberg's method and derivatives by central
+// differences, both over the current expression through EvaluateAtX, and the
+// integral and derivative page actions with their checks.
+#ifndef WORKBENCH_MATH_CALCULUS_H
+#define WORKBENCH_MATH_CALCULUS_H
+
+#include <string_view>
+
+#include "workbench/engine/action_outcome.h"
+#include "workbench/engine/expression.h"
+
+// Integrates CurrentExpression from lower to upper: the first diagonal entry of
+// the Romberg table (rows 2 to depth) that differs from the one before by less
+// than precision. A failure at an end point gives the evaluator's code; a
+// precision not met, a failure inside a row before it or a non-finite value
+// give EvalIntegralMeaningless.
+ExprResult DefiniteIntegral(double lower, double upper, double precision, int depth);
+
+// Differentiates CurrentExpression at point: central difference quotients with
+// the step halved, at most depth of them, until two successive ones (the first
+// compared with 0) differ by less than precision. A failure gives the
+// evaluator's code; a precision not met or a non-finite value gives
+// EvalDerivativeMeaningless.
+ExprResult DerivativeAt(double point, double step, double precision, int depth);
+
+// The integral page's compute action: refuses a precision or a depth that is
+// not positive, otherwise stores the integrand and integrates.
+ActionOutcome IntegrateAction(std::string_view integrand, double lower, double upper,
+                              double precision, int depth);
+
+// The derivative page's compute action, with the same checks.
+ActionOutcome DifferentiateAction(std::string_view expression, double point, double step,
+                                  double precision, int depth);
+
+#endif  // WORKBENCH_MATH_CALCULUS_H

@@ -1,0 +1,81 @@
+// The logic page's five computations without its window: the truth table of
+// formula one, the equivalence and implication tests of the two formulas and the
+// principal conjunctive and disjunctive normal forms of formula one. Each result
+// is either accepted (a table, a test's message, a form's text) or refused with
+// the message the page shows.
+#ifndef WORKBENCH_MATH_LOGIC_COMPUTATIONS_H
+#define WORKBENCH_MATH_LOGIC_COMPUTATIONS_H
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "workbench/math/logic_formula.h"
+#include "workbench/math/logic_program.h"
+
+namespace logic {
+
+// The page's message texts (code page 936).
+extern const char kFormulaErrorMessage[];   // "公式输入错误。"
+extern const char kEquivalentMessage[];     // "两公式等价。"
+extern const char kNotEquivalentMessage[];  // "两公式不等价。"
+extern const char kImpliesMessage[];        // "公式一蕴含公式二。"
+extern const char kNotImpliesMessage[];     // "公式一不蕴含公式二。"
+extern const char kNormalFormTooLongMessage[];
+
+// A normal form longer than this is refused with kNormalFormTooLongMessage.
+// Every formula of up to 18 variables fits: 2^18 terms of at most 56 characters,
+// separator included.
+inline constexpr std::size_t kMaxNormalFormLength = std::size_t{16} << 20;
+
+struct LogicAnswer {
+  bool accepted = false;
+  std::string text;  // the result, or the message that refuses the input
+};
+
+// The truth table of formula one, its rows made on demand from their index, so
+// that any of up to 2^26 rows can be shown without building the others.
+class TruthTable {
+ public:
+  // False when the formula is refused (kFormulaErrorMessage).
+  bool Build(std::string_view formula);
+
+  // "%c  " for each variable, then "公式".
+  std::string Header() const;
+  std::uint64_t RowCount() const { return AssignmentCount(workspace_.variable_count); }
+  // "%d  " for each variable's value in assignment k, then "  %d" with the formula's.
+  std::string Row(std::uint64_t k);
+  void AppendRow(std::uint64_t k, std::string& out);
+
+ private:
+  FormulaWorkspace workspace_;
+  FormulaProgram program_;
+  FormulaProgram::Words cached_values_{};
+  std::uint64_t cached_first_word_ = ~std::uint64_t{0};
+};
+
+enum class FormulaTest { kEquivalence, kImplication };
+
+// The first assignment (in binary counting order) that refutes the test, or none.
+std::optional<std::uint64_t> FindCounterexample(FormulaTest test, FormulaProgram& one,
+                                                FormulaProgram& two);
+
+// The page's own search: the recursion over the assignments with the substitution
+// and the two-stack evaluator per assignment, over the formulas the workspace's
+// check stored. It is the reference the fast search is measured and tested against.
+std::optional<std::uint64_t> SearchCounterexample(FormulaTest test, FormulaWorkspace& workspace);
+
+// The message of the test of formula one against formula two.
+LogicAnswer TestFormulas(FormulaTest test, std::string_view formula_one,
+                         std::string_view formula_two);
+
+enum class NormalForm { kConjunctive, kDisjunctive };
+
+// The principal form of formula one, its terms in binary counting order.
+LogicAnswer PrincipalNormalForm(NormalForm form, std::string_view formula);
+
+}  // namespace logic
+
+#endif  // WORKBENCH_MATH_LOGIC_COMPUTATIONS_H

@@ -1,0 +1,49 @@
+// The row steps that the determinant, the linear solver and the matrix
+// operations share. Each works on contiguous rows (row i starts at
+// grid + i * stride) and keeps the order of operations of every element, so the
+// loops vectorise without changing a single result.
+#ifndef WORKBENCH_MATH_MATRIX_ELIMINATION_H
+#define WORKBENCH_MATH_MATRIX_ELIMINATION_H
+
+namespace math {
+
+inline double* GridRow(double* grid, int stride, int row) {
+  return grid + static_cast<long>(row) * stride;
+}
+inline const double* GridRow(const double* grid, int stride, int row) {
+  return grid + static_cast<long>(row) * stride;
+}
+
+// Swaps the first width values of two rows.
+void SwapRows(double* grid, int stride, int width, int first, int second);
+
+// When the value in column col of row row is zero, swaps in (across width
+// columns) the first row below it, of the first rows, whose value in that column
+// is non-zero. Returns 0 when nothing had to move, 1 after a swap, -1 when every
+// row below holds zero as well.
+int ReplaceZeroPivot(double* grid, int stride, int rows, int width, int row, int col);
+
+// How many rows, from the top, hold a non-zero value among their first width
+// values, counting up to the first that holds none.
+int CountLeadingNonZeroRows(const double* grid, int stride, int rows, int width);
+
+// One Gauss-Jordan step: every row j other than the pivot row gets
+// f × pivot row + row j over width columns, with f = −A[j][p] / A[p][p]; the
+// value in the pivot column is then exactly 0.
+void EliminateAroundPivot(double* grid, int stride, int rows, int width, int pivot);
+
+// target[c] = factor × source[c] + target[c], and values whose magnitude falls
+// below 1e-10 become exactly 0.
+void AddScaledRowCleaned(double* target, const double* source, double factor, int count);
+
+// target[c] = target[c] − factor × source[c].
+void SubtractScaledRow(double* target, const double* source, double factor, int count);
+
+// Two subtractions in one pass over target, in this order:
+// target[c] = (target[c] − first_factor × first[c]) − second_factor × second[c].
+void SubtractTwoScaledRows(double* target, const double* first, double first_factor,
+                           const double* second, double second_factor, int count);
+
+}  // namespace math
+
+#endif  // WORKBENCH_MATH_MATRIX_ELIMINATION_H

@@ -1,0 +1,39 @@
+#include "workbench/math/matrix_list.h"
+
+#include <utility>
+
+#include "workbench/math/number_text.h"
+
+namespace math {
+namespace {
+
+// The white space of the C runtime's isspace in the "C" locale.
+bool IsTrimmedSpace(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+}  // namespace
+
+MatrixEntry MatrixList[kMatrixListCapacity];
+
+void EraseMatrixEntry(int index, int count) {
+  if (index < 0 || index >= count || count > kMatrixListCapacity) return;
+  for (int i = index; i + 1 < count; ++i) MatrixList[i] = std::move(MatrixList[i + 1]);
+  MatrixList[count - 1] = MatrixEntry{};
+}
+
+std::string_view TrimMatrixText(std::string_view text) {
+  while (!text.empty() && IsTrimmedSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsTrimmedSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string MatrixEntryRefusal(std::string_view trimmed_text, int rows, int cols) {
+  if (trimmed_text.empty()) return kMatrixEmptyTextMessage;
+  if (rows < 1 || cols < 1) return kMatrixSizeMessage;
+  if (NumberTextTooLong(trimmed_text)) return kNumberTextTooLongMessage;
+  if (!CountNumberTokens(trimmed_text, rows, cols)) return kMatrixSizeMessage;
+  return "";
+}
+
+}  // namespace math

@@ -1,0 +1,131 @@
+#include "workbench/math/number_text.h"
+
+#include <array>
+
+#include "platform/crt/number_format.h"
+#include "platform/crt/number_read.h"
+
+namespace math {
+namespace {
+
+constexpr std::array<bool, 256> MakeSeparatorTable() {
+  std::array<bool, 256> table{};
+  for (const char* p = NumberSeparators; *p; ++p) table[static_cast<unsigned char>(*p)] = true;
+  return table;
+}
+constexpr std::array<bool, 256> kSeparatorTable = MakeSeparatorTable();
+
+// Walks the tokens of a text in order: maximal runs of non-separator bytes.
+class TokenScanner {
+ public:
+  explicit TokenScanner(std::string_view text) : text_(text) {}
+
+  bool Next(std::string_view* token) {
+    const std::size_t size = text_.size();
+    while (pos_ < size && IsNumberSeparator(text_[pos_])) ++pos_;
+    if (pos_ == size) return false;
+    std::size_t start = pos_;
+    while (pos_ < size && !IsNumberSeparator(text_[pos_])) ++pos_;
+    *token = text_.substr(start, pos_ - start);
+    return true;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+// Tokens present, counting no further than limit.
+long long CountTokens(std::string_view text, long long limit) {
+  TokenScanner scanner(text);
+  std::string_view token;
+  long long count = 0;
+  while (count < limit && scanner.Next(&token)) ++count;
+  return count;
+}
+
+long long ElementCount(int rows, int cols) {
+  return static_cast<long long>(rows) * static_cast<long long>(cols);
+}
+
+}  // namespace
+
+bool IsNumberSeparator(char byte) {
+  return kSeparatorTable[static_cast<unsigned char>(byte)];
+}
+
+bool NumberTextTooLong(std::string_view text) {
+  return text.size() > kMaxNumberTextBytes;
+}
+
+int ReadNumberGrid(std::string_view text, int rows, int cols, double* grid, int stride) {
+  if (rows <= 0 || cols <= 0) return 0;
+  TokenScanner scanner(text);
+  std::string_view token;
+  int stored = 0;
+  for (int i = 0; i < rows; ++i) {
+    double* row = grid + static_cast<std::ptrdiff_t>(i) * stride;
+    for (int j = 0; j < cols; ++j) {
+      if (!scanner.Next(&token)) return stored;
+      row[j] = crt::Atof(token);
+      ++stored;
+    }
+  }
+  return stored;
+}
+
+int ReadNumberList(std::string_view text, std::vector<double>& values) {
+  // Counting first sizes the list once, however many numbers the text holds.
+  values.resize(static_cast<std::size_t>(CountTokens(text, static_cast<long long>(text.size()))));
+  TokenScanner scanner(text);
+  std::string_view token;
+  for (double& value : values) {
+    scanner.Next(&token);
+    value = crt::Atof(token);
+  }
+  return static_cast<int>(values.size());
+}
+
+bool CountNumberTokens(std::string_view text, int rows, int cols) {
+  long long expected = ElementCount(rows, cols);
+  return CountTokens(text, expected) == expected;
+}
+
+std::string ReflowMatrixText(std::string_view text, int rows, int cols) {
+  const long long elements = ElementCount(rows, cols);
+  std::string out;
+  if (elements <= 0) return out;
+  out.reserve(text.size() + static_cast<std::size_t>(rows) * 3);
+  TokenScanner scanner(text);
+  std::string_view token;
+  for (long long k = 1; k <= elements && scanner.Next(&token); ++k) {
+    out += token;
+    if (k < elements) out += ',';
+    if (k % cols == 0) out += "\r\n";
+  }
+  return out;
+}
+
+std::string FormatMatrixText(const double* grid, int rows, int cols, int stride) {
+  std::string out;
+  if (rows <= 0 || cols <= 0) return out;
+  char number[crt::kFormatGBufferSize];
+  out.reserve(static_cast<std::size_t>(ElementCount(rows, cols)) * 8);
+  for (int i = 0; i < rows; ++i) {
+    const double* row = grid + static_cast<std::ptrdiff_t>(i) * stride;
+    for (int j = 0; j < cols; ++j) {
+      out.append(number, crt::FormatG(row[j], 6, number));
+      out += j < cols - 1 ? "," : ",\r\n";
+    }
+  }
+  out.resize(out.size() - 3);  // the final ",\r\n"
+  return out;
+}
+
+std::string FormatResultNumber(double value) {
+  std::string out;
+  crt::AppendG(out, value, 15);
+  return out;
+}
+
+}  // namespace math

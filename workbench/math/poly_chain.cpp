@@ -1,0 +1,81 @@
+#include "workbench/math/poly_chain.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace poly {
+
+const char kEmptyInputMessage[] = "请输入多项式。";
+const char kBadInputMessage[] = "表达式输入不正确。";
+const char kOverflowMessage[] = "表达式项数过多，计算溢出。";
+
+namespace {
+
+constexpr std::string_view kPolynomialCharacters = "1234567890+-*abcdefghijklmnopqrstuvwxyz";
+
+bool IsSign(char c) {
+  return c == '+' || c == '-';
+}
+
+// The longest term text the engine would cut from any factor of the input.
+std::size_t LongestTermLength(std::string_view input) {
+  std::size_t longest = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= input.size(); ++i) {
+    bool factor_ends = i == input.size() || input[i] == '*';
+    bool term_begins_here = i > start && i < input.size() && IsSign(input[i]);
+    if (factor_ends || term_begins_here) {
+      longest = std::max(longest, i - start);
+      start = factor_ends ? i + 1 : i;
+    }
+  }
+  return longest;
+}
+
+ChainOutcome OutcomeOf(int result) {
+  return result == kProductStopped ? ChainOutcome::kStopped : ChainOutcome::kOverflow;
+}
+
+}  // namespace
+
+bool IsValidPolynomialText(std::string_view input) {
+  return input.find_first_not_of(kPolynomialCharacters) == std::string_view::npos;
+}
+
+const char* CheckPolynomialInput(std::string_view input) {
+  if (input.empty()) return kEmptyInputMessage;
+  if (!IsValidPolynomialText(input) || input.size() > static_cast<std::size_t>(kMaxInputLength) ||
+      LongestTermLength(input) > static_cast<std::size_t>(kMaxTermTextLength)) {
+    return kBadInputMessage;
+  }
+  return nullptr;
+}
+
+ChainOutcome MultiplyChain(std::string_view input, PolyProduct& product, const StopRequest* stop) {
+  auto picture = std::make_unique<PolyPicture>();
+  std::size_t star = input.find('*');
+  int result = kProductDone;
+  if (star == std::string_view::npos) {
+    result = MultiplyPolynomials(input, "1", *picture, stop);
+  } else {
+    std::string first(input.substr(0, star));
+    std::string_view rest = input.substr(star + 1);
+    for (star = rest.find('*'); star != std::string_view::npos; star = rest.find('*')) {
+      result = MultiplyPolynomials(first, rest.substr(0, star), *picture, stop);
+      if (result != kProductDone) return OutcomeOf(result);
+      if (PictureLength() > kMaxIntermediateColumns) return ChainOutcome::kOverflow;
+      first = FlattenPicture(*picture, PictureLength());
+      rest.remove_prefix(star + 1);
+    }
+    result = MultiplyPolynomials(first, rest, *picture, stop);
+  }
+  if (result != kProductDone) return OutcomeOf(result);
+  std::memcpy(product.picture.cells, picture->cells, sizeof picture->cells);
+  product.picture_length = PictureLength();
+  product.term_count = ResultTermCount();
+  return ChainOutcome::kDone;
+}
+
+}  // namespace poly

@@ -1,0 +1,65 @@
+#include "workbench/math/series.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "workbench/engine/evaluation.h"
+
+namespace {
+
+ExprResult Failure(int code) {
+  return {0.0, static_cast<std::uint8_t>(code)};
+}
+
+}  // namespace
+
+SeriesStep CheckSeriesStep(double start, double end, double step) {
+  if (start > end) return SeriesStep::kReachesEnd;
+  if (!(step > 0)) return SeriesStep::kNotPositive;
+  // x stays within [start, end], where the spacing of doubles is widest at the
+  // larger magnitude; a step lost there (or an infinite end) stalls x.
+  double widest = std::max(std::fabs(start), std::fabs(end));
+  if (widest + step == widest) return SeriesStep::kTooSmall;
+  return SeriesStep::kReachesEnd;
+}
+
+ExprResult AccumulateSeries(double start, double end, double step, char operation) {
+  bool sum = operation == '+';
+  double accumulated = sum ? 0 : 1;
+  double x = start;
+  EvalErrorFlag = 0;
+  if (!(start > end)) {
+    if (CheckSeriesStep(start, end, step) != SeriesStep::kReachesEnd)
+      return Failure(EvalMeaningless);
+    for (;;) {
+      if (EvalErrorFlag == 1) return Failure(EvalErrorCode);
+      double term = EvaluateAtX(x);
+      accumulated = sum ? term + accumulated : term * accumulated;
+      double next = x + step;
+      // Rounding can still swallow the step at one abscissa inside the range;
+      // x would then never move again.
+      if (next == x) return Failure(EvalErrorFlag == 1 ? EvalErrorCode : EvalMeaningless);
+      x = next;
+      if (!(x <= end)) break;
+    }
+    if (EvalErrorFlag == 1) return Failure(EvalErrorCode);
+  }
+  if (!std::isfinite(accumulated)) return Failure(EvalMeaningless);
+  return {accumulated, EvalOk};
+}
+
+ActionOutcome SeriesAction(std::string_view term, double start, double end, double step,
+                           char operation) {
+  if (term.empty()) return ActionOutcome::Refusal("请输入表达式");
+  switch (CheckSeriesStep(start, end, step)) {
+    case SeriesStep::kNotPositive:
+      return ActionOutcome::Refusal("步长值必须为正数");
+    case SeriesStep::kTooSmall:
+      return ActionOutcome::Refusal("步长值太小，x无法到达终值");
+    case SeriesStep::kReachesEnd:
+      break;
+  }
+  SetCurrentExpression(term);
+  return ActionOutcome::Result(FormatExprResult(AccumulateSeries(start, end, step, operation)));
+}

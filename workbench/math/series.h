@@ -1,0 +1,33 @@
+// Sums and products of a term in x over x = start, start + step, ... up to the
+// end value, through EvaluateAtX, and the series page's compute action.
+#ifndef WORKBENCH_MATH_SERIES_H
+#define WORKBENCH_MATH_SERIES_H
+
+#include <string_view>
+
+#include "workbench/engine/action_outcome.h"
+#include "workbench/engine/expression.h"
+
+// Whether x = start, start + step, ... can ever pass the end value. With start
+// above end there is no term and any step will do.
+enum class SeriesStep {
+  kReachesEnd,
+  kNotPositive,  // zero or negative: x never grows
+  kTooSmall,     // too small for x to change somewhere between start and end
+};
+SeriesStep CheckSeriesStep(double start, double end, double step);
+
+// Adds up (operation '+') or multiplies (any other operation) the values of
+// CurrentExpression at x = start, x + step, ... while x <= end, x accumulated
+// in double precision. An evaluation failure gives the evaluator's code; a
+// non-finite result, or a step with which x can never pass the end, gives
+// EvalMeaningless.
+ExprResult AccumulateSeries(double start, double end, double step, char operation);
+
+// The series page's compute action for the sum ('+') or the product ('*'):
+// refuses an empty term and a step with which the series would never end,
+// otherwise stores the term and accumulates.
+ActionOutcome SeriesAction(std::string_view term, double start, double end, double step,
+                           char operation);
+
+#endif  // WORKBENCH_MATH_SERIES_H

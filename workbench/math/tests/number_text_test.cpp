@@ -1,0 +1,118 @@
+#include "workbench/math/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace math {
+namespace {
+
+std::vector<double> Numbers(std::string_view text) {
+  std::vector<double> values;
+  ReadNumberList(text, values);
+  return values;
+}
+
+TEST(NumberText, SeparatorsAreSixBytesAndTheFullWidthCommaIsTwoOfThem) {
+  EXPECT_EQ(std::string(NumberSeparators), std::string(" ,\n\r\xA3\xAC"));
+  EXPECT_EQ(std::string("，"), std::string("\xA3\xAC"));  // the literal is GBK at run time
+  for (char byte : std::string(" ,\n\r\xA3\xAC")) EXPECT_TRUE(IsNumberSeparator(byte));
+  for (char byte : std::string("\t;/.-+e0\xA1\xB1")) EXPECT_FALSE(IsNumberSeparator(byte));
+}
+
+TEST(NumberText, TokensAreRunsOfNonSeparators) {
+  struct Case {
+    std::string text;
+    std::vector<double> values;
+  };
+  const Case cases[] = {
+      {"1,,2", {1, 2}},
+      {"1 , 2", {1, 2}},
+      {"1\r\n\r\n2", {1, 2}},
+      {"1，2", {1, 2}},
+      {"1\xA3"
+       "2\xAC"
+       "3",
+       {1, 2, 3}},  // each byte of the comma separates alone
+      {" ,\r\n1\n", {1}},
+      {"1;2", {1}},
+      {"1/2", {1}},
+      {"1\t2", {1}},
+      {"\t7", {7}},  // atof skips leading white space inside the token
+      {"-.5e1", {-5}},
+      {"1e", {1}},
+      {"2.5E-1x", {0.25}},
+      {"0x10", {0}},
+      {"abc", {0}},
+      {"１２", {0, 0}},  // full-width digits: A3 B1 A3 B2, the A3 bytes separate
+      {" ,，\r\n", {}},
+      {"", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Numbers(c.text), c.values) << c.text;
+}
+
+TEST(NumberText, GridFillsRowByRowAndStopsAtTheExpectedCount) {
+  double grid[3][4];
+  for (auto& row : grid)
+    for (double& cell : row) cell = -1;
+  EXPECT_EQ(ReadNumberGrid("1 2 3\n4 5 6 7", 2, 3, &grid[0][0], 4), 6);
+  EXPECT_EQ(grid[0][0], 1);
+  EXPECT_EQ(grid[0][2], 3);
+  EXPECT_EQ(grid[0][3], -1);  // beyond the columns: untouched
+  EXPECT_EQ(grid[1][0], 4);
+  EXPECT_EQ(grid[1][2], 6);
+  EXPECT_EQ(grid[2][0], -1);  // the seventh number is not read
+
+  EXPECT_EQ(ReadNumberGrid("9 8", 2, 2, &grid[0][0], 4), 2);
+  EXPECT_EQ(grid[0][1], 8);
+  EXPECT_EQ(grid[1][0], 4);  // no element for it: keeps what it held
+  EXPECT_EQ(ReadNumberGrid(",,", 1, 1, &grid[0][0], 4), 0);
+}
+
+TEST(NumberText, CountAcceptsAtLeastTheExpectedNumberOfTokens) {
+  EXPECT_TRUE(CountNumberTokens("1 2 3 4", 2, 2));
+  EXPECT_TRUE(CountNumberTokens("1 2 3 4 5", 2, 2));
+  EXPECT_TRUE(CountNumberTokens("a b c d", 2, 2));  // counts, converts nothing
+  EXPECT_FALSE(CountNumberTokens("1 2 3", 2, 2));
+  EXPECT_FALSE(CountNumberTokens(" ,\r\n", 1, 1));
+  EXPECT_FALSE(CountNumberTokens("", 1, 1));
+}
+
+TEST(NumberText, ReflowKeepsTokensAsTypedAndEndsEveryRowWithALineBreak) {
+  EXPECT_EQ(ReflowMatrixText("1 2 3 4 5 6", 2, 3), "1,2,3,\r\n4,5,6\r\n");
+  EXPECT_EQ(ReflowMatrixText("1 2 3 4 5 6", 3, 2), "1,2,\r\n3,4,\r\n5,6\r\n");
+  EXPECT_EQ(ReflowMatrixText("1 2", 1, 2), "1,2\r\n");
+  EXPECT_EQ(ReflowMatrixText("1 2", 2, 1), "1,\r\n2\r\n");
+  EXPECT_EQ(ReflowMatrixText("7", 1, 1), "7\r\n");
+  EXPECT_EQ(ReflowMatrixText("1.50，abc\r\n3 4 5", 2, 2), "1.50,abc,\r\n3,4\r\n");
+}
+
+TEST(NumberText, FormatJoinsElementsWithCommasAndRowsWithCommaLineBreaks) {
+  const double grid[2][3] = {{1, 0.5, 99}, {2, 3, 99}};
+  EXPECT_EQ(FormatMatrixText(&grid[0][0], 2, 2, 3), "1,0.5,\r\n2,3");
+  const double five = 5;
+  EXPECT_EQ(FormatMatrixText(&five, 1, 1, 1), "5");
+  const double odd[] = {1e10, 1.0 / 3, -1e-5, std::numeric_limits<double>::infinity()};
+  EXPECT_EQ(FormatMatrixText(odd, 1, 4, 4), "1e+010,0.333333,-1e-005,1.#INF");
+  EXPECT_EQ(FormatResultNumber(1.0 / 3), "0.333333333333333");
+  EXPECT_EQ(FormatResultNumber(-2), "-2");
+}
+
+TEST(NumberText, LongTextsAreReadInFullUpToTheStatedBound) {
+  std::string text;
+  for (int i = 0; i < 400000; ++i) text += i % 2 ? "2.5，" : "1 ";  // 1.6 MB, 400,000 numbers
+  ASSERT_FALSE(NumberTextTooLong(text));
+  std::vector<double> values;
+  ASSERT_EQ(ReadNumberList(text, values), 400000);
+  EXPECT_EQ(values.back(), 2.5);
+  EXPECT_TRUE(CountNumberTokens(text, 400, 1000));
+  EXPECT_FALSE(CountNumberTokens(text, 400, 1001));
+
+  EXPECT_FALSE(NumberTextTooLong(std::string(kMaxNumberTextBytes, '1')));
+  EXPECT_TRUE(NumberTextTooLong(std::string(kMaxNumberTextBytes + 1, '1')));
+}
+
+}  // namespace
+}  // namespace math

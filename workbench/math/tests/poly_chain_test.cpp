@@ -1,0 +1,149 @@
+#include "workbench/math/poly_chain.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace poly {
+namespace {
+
+TEST(PolyInputCheck, RefusesWhatThePageRefusesBeforeComputing) {
+  EXPECT_STREQ(CheckPolynomialInput(""), kEmptyInputMessage);
+  EXPECT_STREQ(kEmptyInputMessage, "请输入多项式。");
+  EXPECT_STREQ(kBadInputMessage, "表达式输入不正确。");
+  EXPECT_STREQ(kOverflowMessage, "表达式项数过多，计算溢出。");
+  for (const char* bad : {"A+b", "a b", "(a+b)*c", "a\r\nb", "a^2", "2.5a"}) {
+    EXPECT_STREQ(CheckPolynomialInput(bad), kBadInputMessage) << bad;
+  }
+  EXPECT_EQ(CheckPolynomialInput("a2-b2*x2y3-xy2"), nullptr);
+  EXPECT_EQ(CheckPolynomialInput("*"), nullptr);
+  EXPECT_TRUE(IsValidPolynomialText(""));
+
+  // A term the engine's table cannot hold, in any factor; 99 characters still fit.
+  std::string longest = "a" + std::string(98, '9');
+  EXPECT_EQ(CheckPolynomialInput("b*" + longest + "-c"), nullptr);
+  EXPECT_STREQ(CheckPolynomialInput("b*-" + longest + "-c"), kBadInputMessage);
+  EXPECT_STREQ(CheckPolynomialInput(longest + "9*b"), kBadInputMessage);
+  // The page's edit holds at most 5000 characters.
+  std::string most;
+  for (int i = 0; i < 2500; ++i) most += "a+";
+  EXPECT_EQ(CheckPolynomialInput(most), nullptr);
+  EXPECT_STREQ(CheckPolynomialInput(most + "a"), kBadInputMessage);
+}
+
+class PolyChainTest : public ::testing::Test {
+ protected:
+  ChainOutcome Run(const std::string& input, const StopRequest* stop = nullptr) {
+    return MultiplyChain(input, *product_, stop);
+  }
+  std::string Flattened() const {
+    return FlattenPicture(product_->picture, product_->picture_length);
+  }
+  void MarkProduct() {
+    product_->picture.cells[1] = '#';
+    product_->picture_length = -7;
+    product_->term_count = -7;
+  }
+  void ExpectProductUntouched() const {
+    EXPECT_EQ(product_->picture.Lower(0), '#');
+    EXPECT_EQ(product_->picture_length, -7);
+    EXPECT_EQ(product_->term_count, -7);
+  }
+
+  std::unique_ptr<PolyProduct> product_ = std::make_unique<PolyProduct>();
+};
+
+TEST_F(PolyChainTest, MultipliesTheFactorsInTurn) {
+  struct Case {
+    const char* input;
+    const char* flattened;
+    int term_count;
+  };
+  const Case cases[] = {
+      {"a2-b2*x2y3-xy2", "a2x2y3-a2xy2-b2x2y3+b2xy2", 4},
+      {"a+b*a+b*a+b", "a3+3a2b+3ab2+b3", 4},
+      {"2*-3", "-6", 1},
+      {"a*", "", 0},
+      {"*a", "", 0},
+      {"a**b", "", 0},
+      {"x+1*x-1*x2+1", "x4-1", 2},
+      // A result pasted back with another factor continues the calculation.
+      {"a2x2y3-a2xy2-b2x2y3+b2xy2*2", "2a2x2y3-2a2xy2-2b2x2y3+2b2xy2", 4},
+      // Without "*" the input is shown as its product with 1 would show it.
+      {"b+a+a", "2a+b", 2},
+      {"1+x2-x2+x", "x+1", 2},
+      {"0a", "", 1},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(Run(c.input), ChainOutcome::kDone) << c.input;
+    EXPECT_EQ(Flattened(), c.flattened) << c.input;
+    EXPECT_EQ(product_->term_count, c.term_count) << c.input;
+  }
+  ASSERT_EQ(Run("a2-b2*x2y3-xy2"), ChainOutcome::kDone);
+  EXPECT_EQ(product_->picture_length, 31);
+  EXPECT_EQ(product_->picture.UpperRow(31), " 2 2 3    2  2    2 2 3    2  2");
+}
+
+// x + x2 + ... + x1300 times 1 takes 1 + 5 * 8 + 6 * 90 + 7 * 900 + 8 * 301 = 9289 columns.
+std::string Powers(int count) {
+  std::string text = "x";
+  for (int k = 2; k <= count; ++k) text += "+x" + std::to_string(k);
+  return text;
+}
+
+TEST_F(PolyChainTest, Only9000ColumnsOfIntermediateProductsOverflow) {
+  ASSERT_EQ(Run(Powers(1300) + "*1"), ChainOutcome::kDone);
+  EXPECT_EQ(product_->picture_length, 9289);
+  EXPECT_EQ(product_->term_count, 1300);
+  MarkProduct();
+  EXPECT_EQ(Run(Powers(1300) + "*1*1"), ChainOutcome::kOverflow);
+  ExpectProductUntouched();
+}
+
+TEST_F(PolyChainTest, OverflowAnywhereInTheChainIsReported) {
+  std::string seventy_one = Powers(71);
+  std::string y_powers = "y";
+  for (int k = 2; k <= 71; ++k) y_powers += "+y" + std::to_string(k);
+  MarkProduct();
+  EXPECT_EQ(Run(seventy_one + "*" + y_powers), ChainOutcome::kOverflow);  // last product
+  ExpectProductUntouched();
+  EXPECT_EQ(Run(seventy_one + "*" + y_powers + "*1"), ChainOutcome::kOverflow);  // first
+  ExpectProductUntouched();
+  // An intermediate term too long to be read back: 9 letters with 10-digit
+  // exponents times 9 more make a term of 199 characters.
+  std::string first_letters;
+  std::string second_letters;
+  for (char letter = 'a'; letter <= 'i'; ++letter) first_letters += letter + std::string(10, '1');
+  for (char letter = 'j'; letter <= 'r'; ++letter) second_letters += letter + std::string(10, '1');
+  ASSERT_EQ(CheckPolynomialInput(first_letters + "*" + second_letters + "*2"), nullptr);
+  ASSERT_EQ(Run(first_letters + "*" + second_letters), ChainOutcome::kDone);
+  MarkProduct();
+  EXPECT_EQ(Run(first_letters + "*" + second_letters + "*2"), ChainOutcome::kOverflow);
+  ExpectProductUntouched();
+}
+
+TEST_F(PolyChainTest, AStopRequestEndsTheChainWithoutAResult) {
+  StopRequest stop{true};
+  MarkProduct();
+  EXPECT_EQ(Run("a+b*a-b", &stop), ChainOutcome::kStopped);
+  EXPECT_EQ(Run("a+b", &stop), ChainOutcome::kStopped);
+  ExpectProductUntouched();
+
+  // Two million products of "x+y*1" run for many seconds unless stopped.
+  std::string input = "x+y";
+  for (int i = 0; i < 2'000'000; ++i) input += "*1";
+  stop = false;
+  ChainOutcome outcome = ChainOutcome::kDone;
+  std::thread worker([&] { outcome = Run(input, &stop); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  stop = true;
+  worker.join();
+  EXPECT_EQ(outcome, ChainOutcome::kStopped);
+  ExpectProductUntouched();
+}
+
+}  // namespace
+}  // namespace poly

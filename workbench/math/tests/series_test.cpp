@@ -1,0 +1,96 @@
+#include "workbench/math/series.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "workbench/engine/evaluation.h"
+
+namespace {
+
+class SeriesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EvalErrorFlag = 1;  // left over from an earlier loop: the series clears it
+    EvalErrorCode = EvalMeaningless;
+  }
+};
+
+TEST_F(SeriesTest, SumsAndProductsOverTheAccumulatedAbscissa) {
+  struct Case {
+    const char* term;
+    double start, end, step;
+    char operation;
+    const char* text;
+  } cases[] = {
+      {"x", 1, 10, 1, '+', "55"},
+      {"x", 1, 5, 1, '*', "120"},
+      {"1+", 2, 1, 1, '+', "0"},  // start above end: no term, even a malformed one
+      {"1+", 2, 1, 1, '*', "1"},
+      {"x", 3, 3, 1, '+', "3"},  // start equal to end: one term
+      // The fourth accumulated abscissa lies just above 0.3, the eleventh just
+      // below 1.
+      {"x", 0, 0.3, 0.1, '+', "0.3"},
+      {"x", 0, 1, 0.1, '+', "5.5"},
+      {"x", 1, 2, 0.5, '+', "4.5"},  // 1, 1.5 and 2
+      {"x", 1, 171, 1, '*', "运算结果无意义"},
+      // Fails at 0 with code 2; at 1 it would fail with code 4 (ln 0), so the
+      // message shows that the loop stopped before that term.
+      {"1/x+ln(1-x)", -1, 1, 1, '+', "除数为零错误"},
+      {"X", 1, 3, 1, '+', "表达式输入错误"},
+  };
+  for (const Case& c : cases) {
+    ActionOutcome outcome = SeriesAction(c.term, c.start, c.end, c.step, c.operation);
+    EXPECT_FALSE(outcome.refused) << c.term;
+    EXPECT_EQ(outcome.text, c.text)
+        << c.term << " from " << c.start << " to " << c.end << " " << c.operation;
+  }
+}
+
+TEST_F(SeriesTest, ProductUpTo170IsFinite) {
+  SetCurrentExpression("x");
+  ExprResult result = AccumulateSeries(1, 170, 1, '*');
+  ASSERT_EQ(result.code, EvalOk);
+  EXPECT_NEAR(result.value / 7.257415615307994e306, 1, 1e-12);
+}
+
+TEST_F(SeriesTest, ActionRefusesAnEmptyTermFirstThenAStepThatNeverReachesTheEnd) {
+  const char* const notPositive = "步长值必须为正数";
+  const char* const tooSmall = "步长值太小，x无法到达终值";
+  struct Case {
+    const char* term;
+    double start, end, step;
+    const char* message;
+  } cases[] = {
+      {"", 1, 10, 0, "请输入表达式"},
+      {"x", 1, 10, 0, notPositive},
+      {"x", 1, 10, -1, notPositive},
+      {"x", 1, 1, 0, notPositive},  // one term, then x stays on the end for ever
+      {"x", 1e20, 1e20 + 1e5, 1, tooSmall},
+      {"x", -1e20, 0, 1, tooSmall},
+      {"x", 0, INFINITY, 1e300, tooSmall},
+  };
+  for (const Case& c : cases) {
+    ActionOutcome outcome = SeriesAction(c.term, c.start, c.end, c.step, '+');
+    EXPECT_TRUE(outcome.refused) << c.term << " step " << c.step;
+    EXPECT_EQ(outcome.text, c.message) << c.term << " step " << c.step;
+  }
+  // With start above end no term is computed, so no step is wrong.
+  EXPECT_EQ(SeriesAction("x", 10, 1, 0, '+').text, "0");
+}
+
+TEST_F(SeriesTest, AccumulateEndsWhateverTheStep) {
+  SetCurrentExpression("1");
+  EXPECT_EQ(AccumulateSeries(1, 10, 0, '+').code, EvalMeaningless);
+  EXPECT_EQ(AccumulateSeries(1, 10, -1, '*').code, EvalMeaningless);
+  EXPECT_EQ(AccumulateSeries(0, 1, 1e-320, '+').code, EvalMeaningless);
+  // 2^52 + 0.5 rounds back to 2^52 (ties to even) while the end, 2^52 + 1, is
+  // odd and does move: x stalls at its very first abscissa.
+  EXPECT_EQ(AccumulateSeries(4503599627370496.0, 4503599627370497.0, 0.5, '+').code,
+            EvalMeaningless);
+  SetCurrentExpression("1/(x-x)");  // a failure at the stalled abscissa is reported as such
+  EXPECT_EQ(AccumulateSeries(4503599627370496.0, 4503599627370497.0, 0.5, '+').code,
+            EvalDivideByZero);
+}
+
+}  // namespace
