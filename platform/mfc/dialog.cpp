@@ -82,6 +82,7 @@ void ExecuteDialogInit(UINT templateId, CWnd* dialog) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
+ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
 ON_COMMAND(IDOK, OnOK)
 ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
@@ -184,6 +185,8 @@ void CDialog::EndDialog(int result) {
     ShowWindow(SW_HIDE);
   }
 }
+
+LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) { return OnInitDialog(); }
 
 BOOL CDialog::OnInitDialog() {
   UpdateData(FALSE);
