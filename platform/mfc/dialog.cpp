@@ -1,5 +1,6 @@
 #include "platform/mfc/dialog.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -85,7 +86,13 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
 ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
 ON_COMMAND(IDOK, OnOK)
 ON_COMMAND(IDCANCEL, OnCancel)
+ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
 END_MESSAGE_MAP()
+
+LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
+  ExecuteDialogInit(m_lpszTemplateName, this);
+  return OnInitDialog();
+}
 
 CDialog::CDialog() = default;
 
@@ -122,7 +129,6 @@ BOOL CDialog::CreateFromTemplate(UINT templateId, CWnd* parent, bool modal) {
   QObject::connect(hwnd->widget(), &QObject::destroyed, [font] { delete font; });
   mfc::native::Send(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   CreateControls(*t, hwnd, units, font);
-  ExecuteDialogInit(templateId, this);
   LRESULT focusDefault = SendMessage(WM_INITDIALOG, 0, 0);
   if (!m_hWnd) return FALSE;  // the dialog ended itself while starting
   if (focusDefault) {
@@ -153,6 +159,7 @@ INT_PTR CDialog::DoModal() {
   CenterWindow(owner);
   window->show();
   window->activateWindow();
+  QApplication::setActiveWindow(window);
   if (CWnd* first = GetNextDlgTabItem(nullptr)) {
     if (mfc::native::HasDialogFocusControl(m_hWnd)) mfc::native::RestoreDialogFocus(m_hWnd);
     else first->SetFocus();

@@ -52,6 +52,8 @@ class CDialog : public CWnd {
   // framework is to give the focus to the first tab stop.
   afx_msg LRESULT HandleInitDialog(WPARAM, LPARAM);
   BOOL CreateFromTemplate(UINT templateId, CWnd* parent, bool modal);
+  // WM_INITDIALOG: the template's initial list items, then OnInitDialog.
+  afx_msg LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
 
  private:
   bool m_modal = false;

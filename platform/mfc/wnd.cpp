@@ -110,6 +110,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
   HWND hwnd = mfc::native::CreateNativeWindow(cs.lpszClass, mfc::native::FromGbk(cs.lpszName ? cs.lpszName : ""),
                                               finalStyle, cs.dwExStyle, geometry, cs.hwndParent, id);
   if (!hwnd) return FALSE;
+  if (!(finalStyle & WS_CHILD)) hwnd->menu = cs.hMenu;
   BindCreatedWindow(hwnd);
   if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
     DestroyWindow();
@@ -357,6 +358,8 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
     w->move((p->width() - w->width()) / 2, (p->height() - w->height()) / 2);
   }
 }
+
+HMENU CWnd::GetMenu() const { return m_hWnd ? m_hWnd->menu : nullptr; }
 
 DWORD CWnd::GetStyle() const { return m_hWnd ? m_hWnd->dwStyle : 0; }
 DWORD CWnd::GetExStyle() const { return m_hWnd ? m_hWnd->dwExStyle : 0; }

@@ -84,6 +84,8 @@ class CWnd : public CCmdTarget {
   void ScreenToClient(LPRECT rect) const;
   void CenterWindow(CWnd* alternateOwner = nullptr);
 
+  // The window's menu bar; the framework draws none, so frames are made without.
+  HMENU GetMenu() const;
   DWORD GetStyle() const;
   DWORD GetExStyle() const;
   BOOL ModifyStyle(DWORD remove, DWORD add);

@@ -36,6 +36,7 @@ class Window {
   CWnd* attached = nullptr;  // the permanent C++ object, if any
   std::unique_ptr<CWnd> wrapper;  // the plain CWnd FromHandle gave out
   HFONT hfont = nullptr;
+  HMENU menu = nullptr;  // the menu bar of a top-level window
 
   const std::vector<Window*>& childWindows() const { return children_; }
   void AddChildWindow(Window* child) { children_.push_back(child); }

@@ -1,0 +1,209 @@
+// The controls' messages and notifications as the pages use them.
+#include <cstring>
+
+#include "form_fixture.h"
+
+namespace {
+
+using mfc::testing::Click;
+using mfc::testing::DoubleClick;
+using mfc::testing::ItemText;
+using mfc::testing::PressKey;
+using mfc::testing::RowCenter;
+using mfc::testing::TypeText;
+
+int Count(const std::vector<std::string>& events, const std::string& what) {
+  return static_cast<int>(std::count(events.begin(), events.end(), what));
+}
+
+TEST_F(FormTest, EditSelectionReplaceAndCopyCountBytes) {
+  CEdit& edit = form.nameEdit;
+  edit.SetWindowText("\326\320ab");  // "中ab": the Chinese character is two bytes
+  edit.SetSel(2, 3);
+  edit.ReplaceSel("XY");
+  EXPECT_EQ(ItemText(&form, IDC_NAME), "\326\320XYb");
+  int start = 0, end = 0;
+  edit.GetSel(start, end);
+  EXPECT_EQ(start, 4);
+  EXPECT_EQ(end, 4);
+  mfc::testing::ClipboardRecorder clipboard;
+  edit.SetSel(0, -1);
+  edit.Copy();
+  EXPECT_EQ(clipboard.text, "\326\320XYb");
+}
+
+TEST_F(FormTest, EditLimitRefusesTypingBeyondIt) {
+  form.nameEdit.LimitText(3);
+  form.nameEdit.SetFocus();
+  TypeText("abcdef");
+  EXPECT_EQ(ItemText(&form, IDC_NAME), "abc");
+}
+
+TEST_F(FormTest, ListBoxSortsWithoutRegardToCaseAndFindsPrefixes) {
+  CListBox* sorted = static_cast<CListBox*>(form.GetDlgItem(IDC_SORTED));
+  sorted->AddString("beta");
+  sorted->AddString("Alpha");
+  sorted->AddString("alps");
+  CString first, second, third;
+  sorted->GetText(0, first);
+  sorted->GetText(1, second);
+  sorted->GetText(2, third);
+  EXPECT_EQ(first, "Alpha");
+  EXPECT_EQ(second, "alps");
+  EXPECT_EQ(third, "beta");
+  EXPECT_EQ(sorted->FindString(-1, "AL"), 0);
+  EXPECT_EQ(sorted->FindString(0, "AL"), 1);
+  EXPECT_EQ(sorted->FindStringExact(-1, "BETA"), 2);
+  EXPECT_EQ(sorted->FindString(-1, "gamma"), LB_ERR);
+}
+
+TEST_F(FormTest, ListBoxNotifiesUserSelectionAndDoubleClickOnly) {
+  form.historyList.AddString("one");
+  form.historyList.AddString("two");
+  form.historyList.SetCurSel(0);
+  EXPECT_EQ(Count(form.events, "selchange"), 0);
+  Click(&form.historyList, RowCenter(&form.historyList, 1));
+  EXPECT_EQ(form.historyList.GetCurSel(), 1);
+  EXPECT_EQ(Count(form.events, "selchange"), 1);
+  DoubleClick(&form.historyList, RowCenter(&form.historyList, 0));
+  EXPECT_EQ(Count(form.events, "dblclk"), 1);
+  EXPECT_EQ(form.historyList.GetCurSel(), 0);
+}
+
+TEST_F(FormTest, ComboBoxStartsWithTemplateItemsAndNothingChosen) {
+  ASSERT_EQ(form.kindCombo.GetCount(), 2);
+  CString item;
+  form.kindCombo.GetLBText(0, item);
+  EXPECT_EQ(item, "\327\274\272\317");
+  EXPECT_EQ(form.kindCombo.GetCurSel(), CB_ERR);
+  EXPECT_EQ(form.kindCombo.FindStringExact(-1, "MNX"), 1);
+  EXPECT_EQ(form.kindCombo.FindStringExact(-1, "mn"), CB_ERR);
+  form.kindCombo.SetFocus();
+  PressKey(VK_DOWN);
+  EXPECT_EQ(Count(form.events, "kind"), 1);
+}
+
+TEST_F(FormTest, AutomaticRadioButtonsCheckOneOfTheirGroupAndReachTheRangeHandler) {
+  Click(form.GetDlgItem(IDC_RADIANS));
+  Click(form.GetDlgItem(IDC_DEGREES));
+  EXPECT_EQ(form.IsDlgButtonChecked(IDC_DEGREES), BST_CHECKED);
+  EXPECT_EQ(form.IsDlgButtonChecked(IDC_RADIANS), BST_UNCHECKED);
+  EXPECT_EQ(Count(form.events, "angle:" + std::to_string(IDC_RADIANS)), 1);
+  EXPECT_EQ(Count(form.events, "angle:" + std::to_string(IDC_DEGREES)), 1);
+}
+
+TEST_F(FormTest, PushButtonClickIsBnClicked) {
+  Click(form.GetDlgItem(IDC_RUN));
+  EXPECT_EQ(Count(form.events, "run"), 1);
+}
+
+TEST_F(FormTest, ListControlReportsTheRowAClickHit) {
+  form.list.SetExtendedStyle(LVS_EX_FULLROWSELECT);
+  form.list.InsertColumn(0, "name", LVCFMT_LEFT, 60);
+  form.list.InsertColumn(1, "text", LVCFMT_LEFT, 60);
+  form.list.GetParent()->GetDlgItem(IDC_LIST)->MoveWindow(5, 5, 200, 120);
+  form.list.InsertItem(0, "b");
+  form.list.InsertItem(0, "a");
+  form.list.SetItemText(0, 1, "a*b");
+  EXPECT_EQ(form.list.GetItemCount(), 2);
+  EXPECT_EQ(form.list.GetItemText(0, 1), "a*b");
+  EXPECT_EQ(form.list.GetExtendedStyle(), LVS_EX_FULLROWSELECT);
+  mfc::testing::Process();
+  Click(&form.list, RowCenter(&form.list, 1));
+  EXPECT_EQ(form.lastClickedRow, 1);
+  Click(&form.list, CPoint(100, 110));
+  EXPECT_EQ(form.lastClickedRow, -1);
+}
+
+TEST_F(FormTest, SpinButtonSetsItsBuddysIntegerWithinItsRange) {
+  form.spin.SetBuddy(form.GetDlgItem(IDC_LEVEL));
+  form.spin.SetRange(1, 4);
+  form.spin.SetPos(2);
+  EXPECT_EQ(ItemText(&form, IDC_LEVEL), "2");
+  form.GetDlgItem(IDC_LEVEL)->SetFocus();
+  PressKey(VK_UP);
+  PressKey(VK_UP);
+  PressKey(VK_UP);
+  EXPECT_EQ(ItemText(&form, IDC_LEVEL), "4");
+  EXPECT_EQ(LOWORD(static_cast<DWORD>(form.spin.GetPos())), 4);
+  Click(&form.spin, CPoint(3, 12));  // the lower arrow
+  EXPECT_EQ(ItemText(&form, IDC_LEVEL), "3");
+}
+
+TEST_F(FormTest, SpinButtonDefaultRangeRunsDownwards) {
+  form.spin.SetBuddy(form.GetDlgItem(IDC_LEVEL));
+  form.spin.SetPos(0);
+  form.GetDlgItem(IDC_LEVEL)->SetFocus();
+  PressKey(VK_DOWN);
+  EXPECT_EQ(ItemText(&form, IDC_LEVEL), "1");
+}
+
+TEST_F(FormTest, RichEditKeepsDefaultAndSelectionFormats) {
+  CHARFORMAT format{};
+  form.rich.GetDefaultCharFormat(format);
+  format.dwMask |= CFM_SIZE | CFM_FACE | CFM_OFFSET | CFM_CHARSET;
+  format.yHeight = 200;
+  format.yOffset = 0;
+  std::strcpy(format.szFaceName, "Arial");
+  form.rich.SetDefaultCharFormat(format);
+  form.rich.SetSelectionCharFormat(format);
+  form.rich.ReplaceSel("a");
+  format.yHeight = 150;
+  format.yOffset = 100;
+  form.rich.SetSelectionCharFormat(format);
+  form.rich.ReplaceSel("2");
+  CHARFORMAT selection{};
+  form.rich.GetSelectionCharFormat(selection);
+  EXPECT_EQ(selection.yHeight, 150);
+  EXPECT_EQ(selection.yOffset, 100);
+  CHARFORMAT defaults{};
+  form.rich.GetDefaultCharFormat(defaults);
+  EXPECT_EQ(defaults.yHeight, 200);
+  EXPECT_STREQ(defaults.szFaceName, "Arial");
+  EXPECT_EQ(ItemText(&form, IDC_RICH), "a2");
+}
+
+// A label whose reflected colour request answers the hollow brush shows the
+// page picture behind its text; a plain one its own grey background.
+class HollowStatic : public CStatic {
+ protected:
+  afx_msg HBRUSH CtlColor(CDC* dc, UINT) {
+    dc->SetBkMode(TRANSPARENT);
+    return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+  }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(HollowStatic, CStatic)
+ON_WM_CTLCOLOR_REFLECT()
+END_MESSAGE_MAP()
+
+TEST_F(FormTest, ReflectedColourRequestMakesALabelTransparent) {
+  // The picture control lies below the label once both overlap.
+  CWnd* picture = form.GetDlgItem(IDC_PICTURE);
+  CWnd* label = form.GetDlgItem(IDC_LABEL);
+  CRect at;
+  label->GetWindowRect(&at);
+  form.ScreenToClient(&at);
+  // Beside the text, where only the label's background is.
+  picture->MoveWindow(at.left + 36, at.top, 20, 10);
+  COLORREF plain = mfc::testing::PixelAt(label, CPoint(40, 5));
+  EXPECT_EQ(plain, GetSysColor(COLOR_3DFACE));
+  HollowStatic hollow;
+  ASSERT_TRUE(hollow.SubclassDlgItem(IDC_LABEL, &form));
+  hollow.Invalidate();
+  COLORREF seeThrough = mfc::testing::PixelAt(&form, CPoint(at.left + 40, at.top + 5));
+  EXPECT_EQ(seeThrough, RGB(0, 128, 0));  // the picture's green
+}
+
+TEST_F(FormTest, BitmapButtonShowsItsDownPictureWhilePressed) {
+  CBitmapButton key;
+  ASSERT_TRUE(key.SubclassDlgItem(IDC_KEY, &form));
+  ASSERT_TRUE(key.LoadBitmaps(IDB_UP, IDB_DOWN));
+  EXPECT_EQ(mfc::testing::PixelAt(&key, CPoint(5, 5)), RGB(0, 128, 0));
+  mfc::testing::MouseDown(&key, CPoint(5, 5));
+  EXPECT_EQ(mfc::testing::PixelAt(&key, CPoint(5, 5)), RGB(0, 0, 200));
+  mfc::testing::MouseUp(&key, CPoint(5, 5));
+  EXPECT_EQ(mfc::testing::PixelAt(&key, CPoint(5, 5)), RGB(0, 128, 0));
+}
+
+}  // namespace
