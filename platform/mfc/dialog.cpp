@@ -83,7 +83,6 @@ void ExecuteDialogInit(UINT templateId, CWnd* dialog) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
-ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
 ON_COMMAND(IDOK, OnOK)
 ON_COMMAND(IDCANCEL, OnCancel)
 ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
@@ -192,8 +191,6 @@ void CDialog::EndDialog(int result) {
     ShowWindow(SW_HIDE);
   }
 }
-
-LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) { return OnInitDialog(); }
 
 BOOL CDialog::OnInitDialog() {
   UpdateData(FALSE);

@@ -48,9 +48,6 @@ class CDialog : public CWnd {
   DECLARE_MESSAGE_MAP()
 
  protected:
-  // WM_INITDIALOG: the dialog's own OnInitDialog answers whether the
-  // framework is to give the focus to the first tab stop.
-  afx_msg LRESULT HandleInitDialog(WPARAM, LPARAM);
   BOOL CreateFromTemplate(UINT templateId, CWnd* parent, bool modal);
   // WM_INITDIALOG: the template's initial list items, then OnInitDialog.
   afx_msg LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
