@@ -1,6 +1,5 @@
 // CCoverPage: the cover with the version line and the links.
-// Its picture, transparent labels, fonts and keyboard filter follow the
-// conventions every page shares (page_conventions.h).
+// It follows the conventions every page shares (page_conventions.h).
 #ifndef WORKBENCH_PAGES_COVER_PAGE_H
 #define WORKBENCH_PAGES_COVER_PAGE_H
 

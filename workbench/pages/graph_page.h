@@ -1,6 +1,5 @@
 // CGraphPage: graph algorithms on an adjacency matrix.
-// Its picture, transparent labels, fonts and keyboard filter follow the
-// conventions every page shares (page_conventions.h).
+// It follows the conventions every page shares (page_conventions.h).
 #ifndef WORKBENCH_PAGES_GRAPH_PAGE_H
 #define WORKBENCH_PAGES_GRAPH_PAGE_H
 

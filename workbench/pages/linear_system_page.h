@@ -1,6 +1,5 @@
 // CLinearSystemPage: systems of linear equations.
-// Its picture, transparent labels, fonts and keyboard filter follow the
-// conventions every page shares (page_conventions.h).
+// It follows the conventions every page shares (page_conventions.h).
 #ifndef WORKBENCH_PAGES_LINEAR_SYSTEM_PAGE_H
 #define WORKBENCH_PAGES_LINEAR_SYSTEM_PAGE_H
 
