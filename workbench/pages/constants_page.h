@@ -1,6 +1,5 @@
 // CConstantsPage: the table of common constants.
-// The module page made from its dialog template; its own behaviour hangs on the
-// framework's operations (OnInitDialog, DoDataExchange, PreTranslateMessage).
+// It follows the conventions every page shares (page_conventions.h).
 #ifndef WORKBENCH_PAGES_CONSTANTS_PAGE_H
 #define WORKBENCH_PAGES_CONSTANTS_PAGE_H
 
@@ -11,6 +10,9 @@ class CConstantsPage : public CDialog {
  public:
   enum { IDD = IDD_CONSTANTS_PAGE };
   CConstantsPage();
+
+  // Escape and Enter are swallowed and do nothing.
+  BOOL PreTranslateMessage(MSG* msg) override;
 };
 
 #endif  // WORKBENCH_PAGES_CONSTANTS_PAGE_H

@@ -1,0 +1,32 @@
+#include "workbench/pages/page_conventions.h"
+
+std::unique_ptr<CFont> CreatePageFont(int height, int width, int weight, const char* face) {
+  auto font = std::make_unique<CFont>();
+  font->CreateFont(height, width, 0, 0, weight, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                   DEFAULT_PITCH | FF_DONTCARE, face);
+  return font;
+}
+
+void SetPageFont(CWnd& page, CFont& font, std::initializer_list<int> controls) {
+  for (int id : controls)
+    page.SendDlgItemMessage(id, WM_SETFONT, reinterpret_cast<WPARAM>(font.m_hObject), TRUE);
+}
+
+bool IsKeyDown(const MSG* msg, UINT virtualKey) {
+  return msg->message == WM_KEYDOWN && msg->wParam == virtualKey;
+}
+
+int FocusedControlId() {
+  return GetDlgCtrlID(GetFocus());
+}
+
+BOOL FilterPageKeys(CDialog& page, MSG* msg, PageKeys variant, const EnterAction& enterAction) {
+  if (IsKeyDown(msg, VK_ESCAPE)) return TRUE;
+  if (IsKeyDown(msg, VK_RETURN) && variant != PageKeys::kEscapeOnly) {
+    bool acted =
+        variant != PageKeys::kBothSwallowed && enterAction && enterAction(FocusedControlId());
+    return acted || variant != PageKeys::kActionKeys;
+  }
+  return page.CDialog::PreTranslateMessage(msg);
+}

@@ -1,0 +1,81 @@
+#include "workbench/pages/tests/page_probe.h"
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+#include "platform/mfc/native/gdi_objects.h"
+#include "platform/mfc/native/window.h"
+#include "platform/mfc/testing/mfc_testing.h"
+
+namespace page_probe {
+namespace {
+
+QImage Painted(CWnd* window) {
+  mfc::testing::Process();
+  return window->m_hWnd->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QRect RectInPage(CWnd* page, int controlId) {
+  QWidget* control = page->GetDlgItem(controlId)->m_hWnd->widget();
+  return QRect(control->mapTo(page->m_hWnd->widget(), QPoint(0, 0)), control->size());
+}
+
+double Share(const QRect& area, const std::function<bool(QPoint)>& counts) {
+  int hits = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) hits += counts(QPoint(x, y)) ? 1 : 0;
+  }
+  return area.isEmpty() ? 0.0 : static_cast<double>(hits) / (area.width() * area.height());
+}
+
+QImage Picture(UINT pictureId) {
+  const QImage* picture = mfc::gdi::ResourceBitmap(pictureId);
+  return picture ? picture->convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+}  // namespace
+
+bool ShowsBitmap(CWnd* control, UINT bitmapId) {
+  const QImage* bitmap = mfc::gdi::ResourceBitmap(bitmapId);
+  return bitmap && Painted(control) == bitmap->convertToFormat(QImage::Format_RGB32);
+}
+
+double ShareShowingPicture(CWnd* page, int controlId, UINT pictureId) {
+  QImage painted = Painted(page);
+  QImage picture = Picture(pictureId);
+  return Share(RectInPage(page, controlId),
+               [&](QPoint p) { return painted.pixel(p) == picture.pixel(p); });
+}
+
+double ShareOfColour(CWnd* page, int controlId, COLORREF colour) {
+  QImage painted = Painted(page);
+  QRgb wanted = mfc::gdi::ToQColor(colour).rgb();
+  return Share(RectInPage(page, controlId), [&](QPoint p) { return painted.pixel(p) == wanted; });
+}
+
+double PictureShareOfColour(CWnd* page, int controlId, UINT pictureId, COLORREF colour) {
+  QImage picture = Picture(pictureId);
+  QRgb wanted = mfc::gdi::ToQColor(colour).rgb();
+  return Share(RectInPage(page, controlId), [&](QPoint p) { return picture.pixel(p) == wanted; });
+}
+
+bool UsesFont(CWnd* control, const CFont& font) {
+  QFont shown = control->m_hWnd->widget()->font();
+  const QFont& wanted = font.m_hObject->font;
+  return shown.family() == wanted.family() && shown.pixelSize() == wanted.pixelSize() &&
+         shown.weight() == wanted.weight() && shown.stretch() == wanted.stretch() &&
+         shown.italic() == wanted.italic();
+}
+
+CToolTipCtrl* OwnedTooltips(CWnd* owner) {
+  for (QWidget* child : owner->m_hWnd->widget()->findChildren<QWidget*>()) {
+    auto* window = dynamic_cast<mfc::native::Window*>(child);
+    if (window && window->className() == "tooltips_class32") {
+      return static_cast<CToolTipCtrl*>(CWnd::FromHandlePermanent(window));
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace page_probe
