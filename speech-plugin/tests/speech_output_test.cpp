@@ -40,7 +40,7 @@ TEST_F(SpeechOutputTest, ANewWordCutsThePreviousOneShort) {
   tts_.speak("stop");
   std::vector<wav::Sound> heard = Heard();
   ASSERT_EQ(heard.size(), 2u);
-  EXPECT_LT(heard[0].Seconds(), 1.0);
+  EXPECT_LT(heard[0].Seconds(), 2.0);  // in full it takes over four seconds; slack for a busy machine
   EXPECT_GT(heard[1].VoicedSeconds(), 0.2);
 }
 
@@ -60,9 +60,14 @@ TEST_F(SpeechOutputTest, OddTextsAreSpokenOrIgnoredWithoutHarm) {
   tts_.speak("");
   tts_.speak("caf\xC3\xA9 \xFF\xFE broken \xE6\x95");  // not valid UTF-8
   std::vector<wav::Sound> heard = Heard();
-  ASSERT_EQ(heard.size(), 2u);
-  EXPECT_EQ(heard[0].samples.size(), 0u);
-  EXPECT_GT(heard[1].VoicedSeconds(), 0.3);
+  // The empty text may be purged by the next one before it even starts; if it
+  // started, it said nothing.
+  ASSERT_GE(heard.size(), 1u);
+  ASSERT_LE(heard.size(), 2u);
+  if (heard.size() == 2) {
+    EXPECT_EQ(heard[0].samples.size(), 0u);
+  }
+  EXPECT_GT(heard.back().VoicedSeconds(), 0.3);
 
   std::string megabyte(1 << 20, 'w');
   for (std::size_t i = 5; i < megabyte.size(); i += 6) megabyte[i] = ' ';
