@@ -6,6 +6,7 @@
 // verdict comes first all the same.
 #include "workbench/engine/expression.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -34,8 +35,12 @@ ExprResult Failure(std::uint8_t code) {
 // words; an "x" that is put in stands for its number.
 enum CharacterClass : std::uint8_t {
   kWordCharacter,
-  kNumberStart,  // a digit or "."
-  kOperatorCharacter,
+  kNumberStart,        // a digit or "."
+  kOperatorCharacter,  // "+", "*", "/" and "^"
+  kMinus,
+  kOpeningParenthesis,
+  kClosingParenthesis,
+  kComma,
   kVariable,
 };
 
@@ -43,11 +48,17 @@ constexpr std::array<CharacterClass, 256> CharacterClasses(bool variableX) {
   std::array<CharacterClass, 256> table{};
   for (char c : std::string_view("0123456789."))
     table[static_cast<unsigned char>(c)] = kNumberStart;
-  for (char c : std::string_view("+-*/^(),"))
-    table[static_cast<unsigned char>(c)] = kOperatorCharacter;
+  for (char c : std::string_view("+*/^")) table[static_cast<unsigned char>(c)] = kOperatorCharacter;
+  table['-'] = kMinus;
+  table['('] = kOpeningParenthesis;
+  table[')'] = kClosingParenthesis;
+  table[','] = kComma;
   if (variableX) table['x'] = kVariable;
   return table;
 }
+
+// Every class from here on ends a word.
+constexpr CharacterClass kFirstWordEnd = kOperatorCharacter;
 
 // The conversion's priorities: "/" above "*" and "-" above "+", so "2*3/4" is
 // 2·(3/4) and "5-3+1" is (5-3)+1; unary minus below "*", "/" and "^", so "-2^2"
@@ -161,6 +172,7 @@ class Evaluation {
   void Pop() {
     char code = static_cast<char>(operators_[top_--]);
     if (depth_ == 0) return Fail(EvalBadInput);
+    double left;
     switch (code) {
       case kUnaryMinusCode:
         top_value_ = -top_value_;
@@ -168,38 +180,37 @@ class Evaluation {
       case '(':
         return;  // a stray "(" from parentheses out of order
       case '+':
+        if (TakeLeftOperand(left)) top_value_ = left + top_value_;
+        return;
       case '-':
+        if (TakeLeftOperand(left)) top_value_ = left - top_value_;
+        return;
       case '*':
+        if (TakeLeftOperand(left)) top_value_ = left * top_value_;
+        return;
       case '/':
+        if (!TakeLeftOperand(left)) return;
+        if (top_value_ == 0) return Fail(EvalDivideByZero);
+        top_value_ = left / top_value_;
+        return;
       case '^':
-        return ApplyBinary(code);
+        // No check: a negative base with a fractional power is NaN, caught at
+        // the end.
+        if (TakeLeftOperand(left)) top_value_ = std::pow(left, top_value_);
+        return;
       default:
         return ApplyFunction(code);
     }
   }
 
-  void ApplyBinary(char code) {
-    if (depth_ < 2) return Fail(EvalBadInput);
-    double left = values_[--depth_];
-    double right = top_value_;
-    switch (code) {
-      case '+':
-        top_value_ = left + right;
-        return;
-      case '-':
-        top_value_ = left - right;
-        return;
-      case '*':
-        top_value_ = left * right;
-        return;
-      case '/':
-        if (right == 0) return Fail(EvalDivideByZero);
-        top_value_ = left / right;
-        return;
-      default:
-        top_value_ = std::pow(left, right);  // "^"; NaN is caught at the end
-        return;
+  // The value below the top, taken off the stack, for a two-operand operator.
+  bool TakeLeftOperand(double& left) {
+    if (depth_ < 2) {
+      Fail(EvalBadInput);
+      return false;
     }
+    left = values_[--depth_];
+    return true;
   }
 
   void ApplyFunction(char code) {
@@ -249,9 +260,8 @@ CharacterClass ClassOf(char c) {
 template <typename Variable>
 std::size_t WordEnd(std::string_view text, std::size_t i) {
   for (++i; i < text.size(); ++i) {
-    CharacterClass kind = ClassOf<Variable>(text[i]);
-    if (kind == kVariable) break;
-    if (kind == kOperatorCharacter && !((text[i] == '-' || text[i] == '+') && text[i - 1] == 'e'))
+    if (ClassOf<Variable>(text[i]) >= kFirstWordEnd &&
+        !((text[i] == '-' || text[i] == '+') && text[i - 1] == 'e'))
       break;
   }
   return i;
@@ -264,7 +274,7 @@ template <typename Variable>
 std::size_t ReadNumber(std::string_view text, std::size_t i, double& value) {
   number_word::Digits digits = number_word::ReadDigits(text, i);
   // After a digit or a point no sign is an exponent's.
-  if (digits.end == text.size() || ClassOf<Variable>(text[digits.end]) >= kOperatorCharacter) {
+  if (digits.end == text.size() || ClassOf<Variable>(text[digits.end]) >= kFirstWordEnd) {
     std::string_view word = text.substr(i, digits.end - i);
     if (digits.count == 0)
       value = 0.0;
@@ -277,26 +287,16 @@ std::size_t ReadNumber(std::string_view text, std::size_t i, double& value) {
   return end;
 }
 
-// What one pass finds besides the value: the parenthesis count and the number
-// of "x" put in, over the whole text once the pass has read it to the end.
-struct TextCounts {
+// The number of "(" less the number of ")".
+int ParenthesisBalance(std::string_view text) {
   int balance = 0;
-  std::size_t variables = 0;
-};
-
-template <typename Variable>
-TextCounts CountText(std::string_view text) {
-  TextCounts counts;
-  for (char c : text) {
-    counts.balance += (c == '(') - (c == ')');
-    counts.variables += ClassOf<Variable>(c) == kVariable;
-  }
-  return counts;
+  for (char c : text) balance += (c == '(') - (c == ')');
+  return balance;
 }
 
-// Reads text token by token into the evaluation and counts it. Returns false
-// at the first word that is neither a function nor a number; the counts are
-// then incomplete.
+// Reads text token by token into the evaluation and takes its parenthesis
+// balance. Returns false at the first word that is neither a function nor a
+// number; the balance then covers the text up to it.
 //
 // An "x" that is put in reads as the text "(" + number + ")" would: its "("
 // closes the word before it, a "-" right after that "(" is unary, the number
@@ -304,8 +304,7 @@ TextCounts CountText(std::string_view text) {
 // pending. The character after the ")" sees the same as after the "x": neither
 // an "e" nor a "(".
 template <typename Variable>
-bool ReadTokens(std::string_view text, Variable variable, Evaluation& evaluation,
-                TextCounts& counts) {
+bool ReadTokens(std::string_view text, Variable variable, Evaluation& evaluation, int& balance) {
   std::size_t i = 0;
   while (i < text.size()) {
     char c = text[i];
@@ -317,31 +316,30 @@ bool ReadTokens(std::string_view text, Variable variable, Evaluation& evaluation
         continue;
       }
       case kOperatorCharacter:
-        switch (c) {
-          case '(':
-            ++counts.balance;
-            evaluation.OpeningParenthesis();
-            break;
-          case ')':
-            --counts.balance;
-            evaluation.ClosingParenthesis();
-            break;
-          case ',':
-            evaluation.Comma();
-            break;
-          case '-':
-            evaluation.Operator(i == 0 || text[i - 1] == '(' ? kUnaryMinusCode : '-');
-            break;
-          default:
-            evaluation.Operator(c);
-            break;
-        }
+        evaluation.Operator(c);
+        ++i;
+        continue;
+      case kMinus:
+        evaluation.Operator(i == 0 || text[i - 1] == '(' ? kUnaryMinusCode : '-');
+        ++i;
+        continue;
+      case kOpeningParenthesis:
+        ++balance;
+        evaluation.OpeningParenthesis();
+        ++i;
+        continue;
+      case kClosingParenthesis:
+        --balance;
+        evaluation.ClosingParenthesis();
+        ++i;
+        continue;
+      case kComma:
+        evaluation.Comma();
         ++i;
         continue;
       case kVariable:
         if constexpr (Variable::kPutIn) {
           const SubstitutedNumber& number = variable.number;
-          ++counts.variables;
           evaluation.ParenthesizedNumber(number.negative ? -number.value : number.value);
         }
         ++i;
@@ -363,20 +361,18 @@ bool ReadTokens(std::string_view text, Variable variable, Evaluation& evaluation
   return true;
 }
 
-// The order of the failures: the length, the parenthesis count, the first bad
-// word, then the first failing operation and the classification of the result.
-// The text is at most kMaxExpressionLength long, so the work areas hold it;
-// extraLength is what putting in the numbers adds to each "x".
+// The order of the failures after the length: the parenthesis count, the
+// first bad word, then the first failing operation and the classification of
+// the result. The text is at most kMaxExpressionLength long, so the work areas
+// hold it.
 template <typename Variable>
-ExprResult Evaluate(std::string_view text, Variable variable, std::size_t extraLength, int mode) {
+ExprResult Evaluate(std::string_view text, Variable variable, int mode) {
   WorkAreas areas;
   Evaluation evaluation(areas, mode);
-  TextCounts counts;
-  bool wordsRead = ReadTokens(text, variable, evaluation, counts);
-  if (!wordsRead) counts = CountText<Variable>(text);
-  if (counts.variables * extraLength > kMaxExpressionLength - text.size())
-    return Failure(EvalBadInput);
-  if (counts.balance != 0) return Failure(EvalParenMismatch);
+  int balance = 0;
+  bool wordsRead = ReadTokens(text, variable, evaluation, balance);
+  if (!wordsRead) balance = ParenthesisBalance(text);
+  if (balance != 0) return Failure(EvalParenMismatch);
   if (!wordsRead) return Failure(EvalBadInput);
   return evaluation.Result();
 }
@@ -389,11 +385,18 @@ ExprResult EvaluateExpression(const char* text, int mode) {
 
 ExprResult EvaluateExpression(std::string_view text, int mode) {
   if (text.size() > kMaxExpressionLength) return Failure(EvalBadInput);
-  return Evaluate(text, NoVariable{}, 0, mode);
+  return Evaluate(text, NoVariable{}, mode);
 }
 
-// Each "x" becomes the number text and its two parentheses.
 ExprResult EvaluateWithX(std::string_view text, const SubstitutedNumber& x, int mode) {
   if (text.size() > kMaxExpressionLength) return Failure(EvalBadInput);
-  return Evaluate(text, VariableX{x}, x.textLength + 1, mode);
+  // Each "x" becomes the number text and its two parentheses. Only a text
+  // that could outgrow the limit even if every character were an "x" needs
+  // its "x" counted.
+  std::size_t extraLength = x.textLength + 1;
+  if (text.size() * (extraLength + 1) > kMaxExpressionLength) {
+    auto variables = static_cast<std::size_t>(std::count(text.begin(), text.end(), 'x'));
+    if (variables * extraLength > kMaxExpressionLength - text.size()) return Failure(EvalBadInput);
+  }
+  return Evaluate(text, VariableX{x}, mode);
 }
