@@ -81,13 +81,14 @@ TEST_F(EvaluationTest, EvaluateAtXGivesWhatTheSubstitutedTextGives) {
   std::string nearTheLimit = "x";
   while (nearTheLimit.size() < 300) nearTheLimit += "+x";
   const std::string expressions[] = {
-      "x", "x^2", "4/(1+x^2)", "-x", "2^-x", "3x", "x3", "xx", "x^x", "sinx", "arccotx",
-      "gcd(x,2)", "x,x", "(x)", "x)+(x", "(x", "x+", "1/x", "ln(x)", "sqrt(x)", "X+x",
-      "ex", "1ex", "1e-x", "e+x", "xe-5", "x e", "x-1", "x+1e-5", nearTheLimit,
+      "x",   "x^2",  "4/(1+x^2)", "-x",       "2^-x",   "3x",         "x3",    "xx",
+      "x^x", "sinx", "arccotx",   "gcd(x,2)", "x,x",    "(x)",        "x)+(x", "(x",
+      "x+",  "1/x",  "ln(x)",     "sqrt(x)",  "X+x",    "ex",         "1ex",   "1e-x",
+      "e+x", "xe-5", "x e",       "x-1",      "x+1e-5", nearTheLimit,
   };
   const double values[] = {
-      0, -0.0, 1, -1, 0.5, -3, 2.5, 1e6, 1e-5, -1.5e-7, 0.333333333, 123456789, 1e300,
-      -1e-300, 1e-310, 5e-324, INFINITY, -INFINITY, NAN,
+      0,           -0.0,      1,     -1,      0.5,    -3,     2.5,      1e6,       1e-5, -1.5e-7,
+      0.333333333, 123456789, 1e300, -1e-300, 1e-310, 5e-324, INFINITY, -INFINITY, NAN,
   };
   for (const std::string& expression : expressions) {
     SetCurrentExpression(expression);
