@@ -11,6 +11,7 @@
 #include <new>
 #include <string>
 
+#include "platform/crt/number_format.h"
 #include "workbench/engine/evaluation.h"
 #include "workbench/engine/expression.h"
 #include "workbench/math/calculus.h"
@@ -129,6 +130,18 @@ void BM_EvaluateAtX(benchmark::State& state) {
   if (EvalErrorFlag) state.SkipWithError("evaluation failed");
 }
 BENCHMARK(BM_EvaluateAtX);
+
+// The part of every EvaluateAtX that is the platform's: writing the abscissa
+// with "%g".
+void BM_FormatGOfAbscissa(benchmark::State& state) {
+  double x = 0;
+  char text[crt::kFormatGBufferSize];
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(crt::FormatG(NextAbscissa(x), 6, text));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FormatGOfAbscissa);
 
 void BM_PeerMuParserReparseAtX(benchmark::State& state) {
   MuParser mu;

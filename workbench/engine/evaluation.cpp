@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/crt/number_format.h"
+#include "workbench/engine/number_word.h"
 
 std::string CurrentExpression;
 int EvalErrorFlag = 0;
@@ -65,16 +66,14 @@ void SetCurrentExpression(std::string_view text) {
 }
 
 double EvaluateAtX(double x) {
-  char number[crt::kFormatGBufferSize + 2];
-  std::size_t numberLength = ParenthesizedG(x, number);
-  SubstitutedText text;
-  for (char c : CurrentExpression) {
-    if (c == 'x')
-      text.Append(number, numberLength);
-    else
-      text.Append(c);
-  }
-  ExprResult result = text.Evaluate();
+  // The "(%g)" text is not built: the evaluator reads each "x" as that text
+  // would read, from the number word's value.
+  char text[crt::kFormatGBufferSize];
+  std::size_t length = crt::FormatG(x, 6, text);
+  bool negative = text[0] == '-';
+  SubstitutedNumber number{length, negative,
+                           ReadNumberWord(std::string_view(text + negative, length - negative))};
+  ExprResult result = EvaluateWithX(CurrentExpression, number, AngleRadians);
   if (result.code != EvalOk) {
     EvalErrorFlag = 1;
     EvalErrorCode = result.code;

@@ -57,8 +57,13 @@ std::uint8_t CheckDivisorArguments(double first, double second) {
 }  // namespace
 
 char FunctionCode(std::string_view word) {
-  for (std::size_t i = 0; i < std::size(kFunctionNames); ++i)
-    if (word == kFunctionNames[i]) return static_cast<char>('a' + i);
+  // The length and the first letter rule out most names before any comparison
+  // of the whole word.
+  for (std::size_t i = 0; i < std::size(kFunctionNames); ++i) {
+    std::string_view name = kFunctionNames[i];
+    if (name.size() == word.size() && name[0] == word[0] && name == word)
+      return static_cast<char>('a' + i);
+  }
   return 0;
 }
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
+
+#include "platform/crt/number_format.h"
 
 namespace {
 
@@ -62,6 +65,45 @@ TEST_F(EvaluationTest, EvaluateAtXRefusesASubstitutedTextThatOutgrowsTheBuffer) 
   EvalErrorFlag = 0;
   EXPECT_EQ(EvaluateAtX(1), 201);  // "(1)" keeps it at 803
   EXPECT_EQ(EvalErrorFlag, 0);
+}
+
+// The text EvaluateAtX stands for: every "x" replaced by "(%g)" of the value.
+ExprResult EvaluateSubstitutedText(const std::string& expression, double x) {
+  char number[crt::kFormatGBufferSize];
+  std::string value = "(" + std::string(number, crt::FormatG(x, 6, number)) + ")";
+  std::string text;
+  for (char c : expression) text += c == 'x' ? value : std::string(1, c);
+  if (text.size() > kMaxExpressionLength) return {0.0, EvalBadInput};
+  return EvaluateExpression(text, AngleRadians);
+}
+
+TEST_F(EvaluationTest, EvaluateAtXGivesWhatTheSubstitutedTextGives) {
+  std::string nearTheLimit = "x";
+  while (nearTheLimit.size() < 300) nearTheLimit += "+x";
+  const std::string expressions[] = {
+      "x",   "x^2",  "4/(1+x^2)", "-x",       "2^-x",   "3x",         "x3",    "xx",
+      "x^x", "sinx", "arccotx",   "gcd(x,2)", "x,x",    "(x)",        "x)+(x", "(x",
+      "x+",  "1/x",  "ln(x)",     "sqrt(x)",  "X+x",    "ex",         "1ex",   "1e-x",
+      "e+x", "xe-5", "x e",       "x-1",      "x+1e-5", nearTheLimit,
+  };
+  const double values[] = {
+      0,           -0.0,      1,     -1,      0.5,    -3,     2.5,      1e6,       1e-5, -1.5e-7,
+      0.333333333, 123456789, 1e300, -1e-300, 1e-310, 5e-324, INFINITY, -INFINITY, NAN,
+  };
+  for (const std::string& expression : expressions) {
+    SetCurrentExpression(expression);
+    for (double x : values) {
+      EvalErrorFlag = 0;
+      EvalErrorCode = 0;
+      ExprResult expected = EvaluateSubstitutedText(expression, x);
+      double value = EvaluateAtX(x);
+      EXPECT_EQ(EvalErrorCode, expected.code) << expression << " at " << x;
+      EXPECT_EQ(EvalErrorFlag, expected.code != EvalOk) << expression << " at " << x;
+      if (expected.code == EvalOk) {
+        EXPECT_EQ(value, expected.value) << expression << " at " << x;
+      }
+    }
+  }
 }
 
 TEST_F(EvaluationTest, EvaluateWithParametersNumbersTheStandaloneLettersAlphabetically) {
