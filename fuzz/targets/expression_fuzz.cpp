@@ -2,12 +2,14 @@
 // an out-of-range mode, the calculator's line, the substitution of x at a few
 // abscissas, the result texts, and the parameter splitter with the
 // user-expression evaluation (the input is split at its first line break into
-// the expression and the parameter text).
+// the expression and the parameter text). EvaluateAtX, which reads each "x"
+// in place, is checked against evaluating the substituted text.
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 
+#include "platform/crt/number_format.h"
 #include "workbench/engine/calculator_line.h"
 #include "workbench/engine/evaluation.h"
 #include "workbench/engine/expression.h"
@@ -27,6 +29,21 @@ void CheckResult(ExprResult result) {
     default: __builtin_trap();
   }
   FormatExprResult(result);
+}
+
+// The plain path of EvaluateAtX: the text with every "x" written as "(%g)".
+ExprResult EvaluateSubstituted(std::string_view expression, double x) {
+  std::string text;
+  for (char c : expression) {
+    if (c != 'x') {
+      text += c;
+      continue;
+    }
+    text += '(';
+    crt::AppendG(text, x, 6);
+    text += ')';
+  }
+  return EvaluateExpression(text, AngleRadians);
 }
 
 }  // namespace
@@ -49,6 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     EvalErrorFlag = 0;
     double value = EvaluateAtX(x);
     if (EvalErrorFlag && value != 0.0) __builtin_trap();
+    // reading each "x" in place must give what the substituted text gives
+    ExprResult plain = EvaluateSubstituted(expression, x);
+    if (EvalErrorFlag != (plain.code != EvalOk)) __builtin_trap();
+    if (EvalErrorFlag && EvalErrorCode != plain.code) __builtin_trap();
+    if (!EvalErrorFlag && !(value == plain.value)) __builtin_trap();
   }
 
   ParameterValues values;
