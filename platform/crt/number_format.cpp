@@ -255,8 +255,17 @@ bool ScaleExactly(std::uint64_t mantissa, int binaryExponent, int scale, Wide* w
     if (shift > 63) return false;
     denominator <<= shift;  // below 2^127
   }
-  *whole = numerator / denominator;
-  Wide twice = (numerator % denominator) * 2;
+  Wide remainder;
+  if ((numerator >> 64) == 0 && (denominator >> 64) == 0) {  // a 64-bit division is far cheaper
+    auto narrow = static_cast<std::uint64_t>(numerator);
+    auto divisor = static_cast<std::uint64_t>(denominator);
+    *whole = narrow / divisor;
+    remainder = narrow % divisor;
+  } else {
+    *whole = numerator / denominator;
+    remainder = numerator % denominator;
+  }
+  Wide twice = remainder * 2;
   *aboveHalf = twice > denominator ? 1 : twice == denominator ? 0 : -1;
   return true;
 }
@@ -271,13 +280,15 @@ std::size_t FormatGExactly(double value, int precision, char* out) {
   int biased = static_cast<int>((bits >> 52) & 0x7FF);
   std::uint64_t mantissa = (bits & ((1ull << 52) - 1)) | (1ull << 52);
   int binaryExponent = biased - 1075;
-  // floor(log10(value)), possibly one too small; corrected below
-  int exponent = static_cast<int>(std::floor((biased - 1023) * 0.30102999566398120));
+  // floor(log10(2^e)) or a little less: 78913 / 2^18 is just below log10(2)
+  // and 78914 / 2^18 just above, so that a negative e never rounds up.
+  int binaryPower = biased - 1023;
+  int exponent = (binaryPower * (binaryPower >= 0 ? 78913 : 78914)) >> 18;
   Wide whole = 0;
   int aboveHalf = 0;
   const Wide lowest = kPowersOfTen[precision - 1];
   const Wide limit = kPowersOfTen[precision];
-  for (int attempt = 0; attempt < 2; ++attempt) {
+  for (int attempt = 0; attempt < 3; ++attempt) {  // the mantissa adds up to one more
     if (!ScaleExactly(mantissa, binaryExponent, precision - 1 - exponent, &whole, &aboveHalf))
       return 0;
     if (whole >= limit) {
