@@ -25,6 +25,18 @@ struct CurrentMessage {
 };
 thread_local std::vector<CurrentMessage> messageStack;
 
+// A child window hidden while it holds the focus hands the focus to its
+// parent, as the window system does. Left to Qt, the focus would move on to
+// the next control of a sibling window (another page of the view), which
+// would then take it for the control its user last worked in.
+void GiveFocusToParentBeforeHiding(HWND hidden) {
+  QWidget* focus = QApplication::focusWidget();
+  QWidget* widget = hidden->widget();
+  if (!focus || !hidden->hwndParent || !(hidden->dwStyle & WS_CHILD)) return;
+  if (focus == widget || widget->isAncestorOf(focus))
+    hidden->hwndParent->widget()->setFocus(Qt::OtherFocusReason);
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
@@ -249,6 +261,7 @@ BOOL CWnd::ShowWindow(int command) {
   QWidget* widget = m_hWnd->widget();
   BOOL wasVisible = widget->isVisible();
   if (command == SW_HIDE) {
+    GiveFocusToParentBeforeHiding(m_hWnd);
     widget->hide();
     m_hWnd->dwStyle &= ~WS_VISIBLE;
   } else {

@@ -22,11 +22,12 @@ LRESULT CopyItemText(const QString& text, LPARAM buffer) {
 }
 
 // Case-insensitive search from the item after start, wrapping round; a
-// prefix search when exact is false (an empty prefix matches every item).
+// prefix search when exact is false. An empty prefix finds nothing, so
+// writing back an empty selection string leaves the selection as it is.
 template <typename TextAt>
 int FindItem(int count, int start, const char* wanted, bool exact, TextAt textAt) {
   CString target(wanted ? wanted : "");
-  if (count == 0) return -1;
+  if (count == 0 || (!exact && target.IsEmpty())) return -1;
   int first = (start < 0 || start >= count) ? 0 : start + 1;
   for (int n = 0; n < count; ++n) {
     int index = (first + n) % count;

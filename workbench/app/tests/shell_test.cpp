@@ -180,6 +180,22 @@ TEST_F(ShellTest, TextTypedIntoAPageSurvivesShowingAnotherPage) {
   EXPECT_EQ(VisiblePages(), std::vector<int>{0});
 }
 
+// Coming back to a page puts the caret where the user left it, whichever
+// page was shown in between and whichever way round their slots lie.
+TEST_F(ShellTest, APageShownAgainGivesTheFocusBackToTheControlThatHadIt) {
+  ClickButton(ID_SHOW_CALCULATOR);
+  mfc::testing::PressKey(VK_TAB);  // to the result line
+  mfc::testing::PressKey(VK_TAB);  // to the history
+  ASSERT_EQ(mfc::testing::FocusId(), IDC_CALC_HISTORY);
+  ClickButton(ID_SHOW_MATRIX);
+  mfc::testing::PressKey(VK_TAB);  // from the matrix text to its name
+  ASSERT_EQ(mfc::testing::FocusId(), IDC_MATRIX_NAME);
+  ClickButton(ID_SHOW_CALCULATOR);
+  EXPECT_EQ(mfc::testing::FocusId(), IDC_CALC_HISTORY);
+  ClickButton(ID_SHOW_MATRIX);
+  EXPECT_EQ(mfc::testing::FocusId(), IDC_MATRIX_NAME);
+}
+
 TEST_F(ShellTest, AboutCommandReachesTheApplicationAndShowsTheModalBox) {
   CString caption;
   CDialog::SetModalHook([&](CDialog& about) {

@@ -187,6 +187,19 @@ TEST_F(CalculatorPageTest, HistoryKeepsAnExpressionOnlyWhenNoEntryBeginsWithIt) 
   EXPECT_EQ(History().size(), 2u);
 }
 
+// Writing the page back keeps the history's selection as the user left it:
+// none after plain evaluations, the clicked entry after a click.
+TEST_F(CalculatorPageTest, EvaluatingLeavesTheHistorySelectionAlone) {
+  CWnd* history = Item(IDC_CALC_HISTORY);
+  Evaluate("2*3");
+  Evaluate("4+5");
+  PressKey(VK_ESCAPE);
+  EXPECT_EQ(history->SendMessage(LB_GETCURSEL), LB_ERR);
+  mfc::testing::Click(history, mfc::testing::RowCenter(history, 1));
+  Evaluate("7-1");
+  EXPECT_EQ(history->SendMessage(LB_GETCURSEL), 1);
+}
+
 TEST_F(CalculatorPageTest, DoubleClickBringsAnEntryBackWithoutEvaluating) {
   Evaluate("2*3");
   Evaluate("4+5");
