@@ -70,7 +70,9 @@ TEST_F(EvaluationTest, EvaluateAtXRefusesASubstitutedTextThatOutgrowsTheBuffer) 
 // The text EvaluateAtX stands for: every "x" replaced by "(%g)" of the value.
 ExprResult EvaluateSubstitutedText(const std::string& expression, double x) {
   char number[crt::kFormatGBufferSize];
-  std::string value = "(" + std::string(number, crt::FormatG(x, 6, number)) + ")";
+  std::string value = "(";
+  value.append(number, crt::FormatG(x, 6, number));
+  value += ')';
   std::string text;
   for (char c : expression) text += c == 'x' ? value : std::string(1, c);
   if (text.size() > kMaxExpressionLength) return {0.0, EvalBadInput};
