@@ -1,12 +1,12 @@
 #include "platform/crt/number_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
-#include <algorithm>
 
 namespace crt {
 namespace {
@@ -52,7 +52,8 @@ void AppendPadded(std::string& out, std::string_view text, const ConversionSpec&
     out.append(text);
     out.append(pad, ' ');
   } else if (numeric && spec.flags.find('0') != std::string::npos) {
-    std::size_t signLength = (!text.empty() && (text[0] == '-' || text[0] == '+' || text[0] == ' '));
+    std::size_t signLength =
+        (!text.empty() && (text[0] == '-' || text[0] == '+' || text[0] == ' '));
     out.append(text.substr(0, signLength));
     out.append(pad, '0');
     out.append(text.substr(signLength));
@@ -102,21 +103,35 @@ void AppendInteger(std::string& out, const ConversionSpec& spec, va_list& args) 
   if (isSigned) {
     long long value;
     switch (spec.length) {
-      case ConversionSpec::kLongLong: value = va_arg(args, long long); break;
-      case ConversionSpec::kLong: value = va_arg(args, long); break;
-      case ConversionSpec::kShort: value = static_cast<short>(va_arg(args, int)); break;
-      default: value = va_arg(args, int); break;
+      case ConversionSpec::kLongLong:
+        value = va_arg(args, long long);
+        break;
+      case ConversionSpec::kLong:
+        value = va_arg(args, long);
+        break;
+      case ConversionSpec::kShort:
+        value = static_cast<short>(va_arg(args, int));
+        break;
+      default:
+        value = va_arg(args, int);
+        break;
     }
     std::snprintf(buffer, sizeof buffer, libSpec.c_str(), value);
   } else {
     unsigned long long value;
     switch (spec.length) {
-      case ConversionSpec::kLongLong: value = va_arg(args, unsigned long long); break;
-      case ConversionSpec::kLong: value = va_arg(args, unsigned long); break;
+      case ConversionSpec::kLongLong:
+        value = va_arg(args, unsigned long long);
+        break;
+      case ConversionSpec::kLong:
+        value = va_arg(args, unsigned long);
+        break;
       case ConversionSpec::kShort:
         value = static_cast<unsigned short>(va_arg(args, unsigned int));
         break;
-      default: value = va_arg(args, unsigned int); break;
+      default:
+        value = va_arg(args, unsigned int);
+        break;
     }
     std::snprintf(buffer, sizeof buffer, libSpec.c_str(), value);
   }
@@ -134,7 +149,8 @@ bool ReadSpec(const char*& cursor, va_list& args, ConversionSpec& spec) {
     }
     ++cursor;
   } else {
-    while (*cursor >= '0' && *cursor <= '9') spec.width = std::max(spec.width, 0) * 10 + (*cursor++ - '0');
+    while (*cursor >= '0' && *cursor <= '9')
+      spec.width = std::max(spec.width, 0) * 10 + (*cursor++ - '0');
   }
   if (*cursor == '.') {
     ++cursor;
@@ -143,7 +159,8 @@ bool ReadSpec(const char*& cursor, va_list& args, ConversionSpec& spec) {
       spec.precision = va_arg(args, int);
       ++cursor;
     } else {
-      while (*cursor >= '0' && *cursor <= '9') spec.precision = spec.precision * 10 + (*cursor++ - '0');
+      while (*cursor >= '0' && *cursor <= '9')
+        spec.precision = spec.precision * 10 + (*cursor++ - '0');
     }
   }
   if (std::strncmp(cursor, "I64", 3) == 0) {
@@ -169,8 +186,8 @@ bool ReadSpec(const char*& cursor, va_list& args, ConversionSpec& spec) {
 
 // Writes "%g" of the decimal digits (trailing zeros already removed, at least
 // one digit) with the given decimal exponent of the first digit.
-std::size_t LayOutG(bool negative, const char* digits, int digitCount, int exponent,
-                    int precision, char* out) {
+std::size_t LayOutG(bool negative, const char* digits, int digitCount, int exponent, int precision,
+                    char* out) {
   char* write = out;
   if (negative) *write++ = '-';
   if (exponent < -4 || exponent >= precision) {
@@ -201,6 +218,11 @@ std::size_t LayOutG(bool negative, const char* digits, int digitCount, int expon
 }
 
 using Wide = unsigned __int128;
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 constexpr std::uint64_t kPowersOfTen[20] = {1ull,
                                             10ull,
@@ -280,15 +302,18 @@ std::size_t FormatGExactly(double value, int precision, char* out) {
   int biased = static_cast<int>((bits >> 52) & 0x7FF);
   std::uint64_t mantissa = (bits & ((1ull << 52) - 1)) | (1ull << 52);
   int binaryExponent = biased - 1075;
-  // floor(log10(2^e)) or a little less: 78913 / 2^18 is just below log10(2)
-  // and 78914 / 2^18 just above, so that a negative e never rounds up.
-  int binaryPower = biased - 1023;
-  int exponent = (binaryPower * (binaryPower >= 0 ? 78913 : 78914)) >> 18;
+  // floor(log10(value)) or one less: log2(value) from below as the binary
+  // power plus the fraction bits (log2(1 + f) >= f), in units of 2^-20, times
+  // log10(2) from below (78913 / 2^18) or, for negative logarithms, from above
+  // (78914 / 2^18).
+  std::int64_t log2Value =
+      (std::int64_t{biased - 1023} << 20) + static_cast<std::int64_t>((bits >> 32) & 0xFFFFF);
+  int exponent = static_cast<int>((log2Value * (log2Value >= 0 ? 78913 : 78914)) >> 38);
   Wide whole = 0;
   int aboveHalf = 0;
   const Wide lowest = kPowersOfTen[precision - 1];
   const Wide limit = kPowersOfTen[precision];
-  for (int attempt = 0; attempt < 3; ++attempt) {  // the mantissa adds up to one more
+  for (int attempt = 0; attempt < 2; ++attempt) {
     if (!ScaleExactly(mantissa, binaryExponent, precision - 1 - exponent, &whole, &aboveHalf))
       return 0;
     if (whole >= limit) {
@@ -303,14 +328,20 @@ std::size_t FormatGExactly(double value, int precision, char* out) {
     whole = lowest;
     ++exponent;
   }
-  char digits[20];
+  // trailing zeros go before the digits are written
   std::uint64_t rest = static_cast<std::uint64_t>(whole);
-  for (int i = precision - 1; i >= 0; --i) {
-    digits[i] = static_cast<char>('0' + rest % 10);
-    rest /= 10;
-  }
   int digitCount = precision;
-  while (digitCount > 1 && digits[digitCount - 1] == '0') --digitCount;
+  while (digitCount > 1 && rest % 10 == 0) {
+    rest /= 10;
+    --digitCount;
+  }
+  char digits[20];
+  int i = digitCount;
+  for (; i >= 2; i -= 2) {  // two digits a step
+    std::memcpy(digits + i - 2, kDigitPairs + 2 * (rest % 100), 2);
+    rest /= 100;
+  }
+  if (i == 1) digits[0] = static_cast<char>('0' + rest);
   return LayOutG(negative, digits, digitCount, exponent, precision, out);
 }
 
@@ -366,8 +397,12 @@ std::string VSprintf(const char* format, va_list incoming) {
       continue;
     }
     switch (spec.conversion) {
-      case '%': out += '%'; break;
-      case 'c': AppendPadded(out, std::string(1, static_cast<char>(va_arg(args, int))), spec, false); break;
+      case '%':
+        out += '%';
+        break;
+      case 'c':
+        AppendPadded(out, std::string(1, static_cast<char>(va_arg(args, int))), spec, false);
+        break;
       case 's': {
         const char* text = va_arg(args, const char*);
         std::string_view view = text ? text : "(null)";
@@ -376,10 +411,16 @@ std::string VSprintf(const char* format, va_list incoming) {
         AppendPadded(out, view, spec, false);
         break;
       }
-      case 'e': case 'E': case 'f': case 'g': case 'G':
+      case 'e':
+      case 'E':
+      case 'f':
+      case 'g':
+      case 'G':
         AppendFloating(out, spec, va_arg(args, double));
         break;
-      default: AppendInteger(out, spec, args); break;
+      default:
+        AppendInteger(out, spec, args);
+        break;
     }
   }
   va_end(args);
