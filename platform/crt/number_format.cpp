@@ -39,7 +39,7 @@ struct ConversionSpec {
   char conversion = 0;
 };
 
-// Pads text to the spec's width the way printf would, '0' padding after the sign.
+// Pads text to the conversion's width the way printf would, '0' padding after the sign.
 void AppendPadded(std::string& out, std::string_view text, const ConversionSpec& spec,
                   bool numeric) {
   std::size_t width = spec.width > 0 ? static_cast<std::size_t>(spec.width) : 0;
