@@ -42,6 +42,24 @@ void ApplyReadOnlyLook(QWidget* widget, bool readOnly) {
   widget->setPalette(palette);
 }
 
+// EM_LIMITTEXT, EM_GETLIMITTEXT and EM_SETREADONLY, answered alike by both kinds
+// of edit.
+template <typename Edit>
+LRESULT AnswerLimitOrReadOnly(Edit* edit, DWORD& style, int& limit, UINT message, WPARAM wParam) {
+  switch (message) {
+    case EM_LIMITTEXT:
+      limit = wParam == 0 ? kNoLimit : static_cast<int>(wParam);
+      return 0;
+    case EM_GETLIMITTEXT:
+      return limit;
+    default:  // EM_SETREADONLY
+      edit->setReadOnly(wParam != 0);
+      style = wParam ? (style | ES_READONLY) : (style & ~ES_READONLY);
+      ApplyReadOnlyLook(edit, wParam != 0);
+      return TRUE;
+  }
+}
+
 // Refuses input beyond the byte limit and, with ES_NUMBER, anything but digits.
 class EditValidator : public QValidator {
  public:
@@ -115,15 +133,9 @@ class EditLineWindow : public QLineEdit, public Window {
       case EM_SCROLLCARET:
         return TRUE;
       case EM_LIMITTEXT:
-        limit_ = wParam == 0 ? kNoLimit : static_cast<int>(wParam);
-        return 0;
       case EM_GETLIMITTEXT:
-        return limit_;
       case EM_SETREADONLY:
-        setReadOnly(wParam != 0);
-        dwStyle = wParam ? (dwStyle | ES_READONLY) : (dwStyle & ~ES_READONLY);
-        ApplyReadOnlyLook(this, wParam != 0);
-        return TRUE;
+        return AnswerLimitOrReadOnly(this, dwStyle, limit_, message, wParam);
       case EM_GETLINECOUNT:
         return 1;
       case EM_LINEINDEX:
@@ -258,15 +270,9 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
         ensureCursorVisible();
         return TRUE;
       case EM_LIMITTEXT:
-        limit_ = wParam == 0 ? kNoLimit : static_cast<int>(wParam);
-        return 0;
       case EM_GETLIMITTEXT:
-        return limit_;
       case EM_SETREADONLY:
-        setReadOnly(wParam != 0);
-        dwStyle = wParam ? (dwStyle | ES_READONLY) : (dwStyle & ~ES_READONLY);
-        ApplyReadOnlyLook(this, wParam != 0);
-        return TRUE;
+        return AnswerLimitOrReadOnly(this, dwStyle, limit_, message, wParam);
       case EM_GETLINECOUNT:
         return document()->blockCount();
       case EM_LINEINDEX: {
