@@ -2,6 +2,7 @@
 // recursion with the two-stack evaluator per assignment.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
 #include "workbench/math/logic_computations.h"
@@ -27,8 +28,8 @@ void BM_Equivalence_CompiledWords(benchmark::State& state) {
   std::string one = Implications(variables, false);
   std::string two = Implications(variables, true);
   for (auto _ : state) {
-    logic::LogicAnswer answer = logic::TestFormulas(logic::FormulaTest::kEquivalence, one, two);
-    if (answer.text != logic::kEquivalentMessage) state.SkipWithError("not equivalent");
+    if (logic::TestFormulas(logic::FormulaTest::kEquivalence, one, two) != std::optional{true})
+      state.SkipWithError("not equivalent");
   }
 }
 BENCHMARK(BM_Equivalence_CompiledWords)->Arg(20)->Arg(26)->Unit(benchmark::kMillisecond);
@@ -57,9 +58,9 @@ void BM_ConjunctiveForm_Contradiction18(benchmark::State& state) {
   for (char letter = 'B'; letter <= 'R'; ++letter) formula += std::string("v") + letter;
   formula += ')';
   for (auto _ : state) {
-    logic::LogicAnswer answer =
-        logic::PrincipalNormalForm(logic::NormalForm::kConjunctive, formula);
-    benchmark::DoNotOptimize(answer.text.data());
+    std::string text;
+    logic::PrincipalNormalForm(logic::NormalForm::kConjunctive, formula, text);
+    benchmark::DoNotOptimize(text.data());
   }
 }
 BENCHMARK(BM_ConjunctiveForm_Contradiction18)->Unit(benchmark::kMillisecond);

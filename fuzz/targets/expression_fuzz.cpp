@@ -10,7 +10,8 @@
 #include <string>
 
 #include "platform/crt/number_format.h"
-#include "workbench/engine/calculator_line.h"
+#include "workbench/actions/calculator.h"
+#include "workbench/actions/custom_expressions.h"
 #include "workbench/engine/evaluation.h"
 #include "workbench/engine/expression.h"
 #include "workbench/math/parameter_text.h"
@@ -25,8 +26,10 @@ void CheckResult(ExprResult result) {
     case EvalBadInput:
     case EvalDivideByZero:
     case EvalMeaningless:
-    case EvalParenMismatch: break;
-    default: __builtin_trap();
+    case EvalParenMismatch:
+      break;
+    default:
+      __builtin_trap();
   }
   FormatExprResult(result);
 }
@@ -59,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string text(expression);  // also as a zero-terminated text
   CheckResult(EvaluateExpression(text.c_str(), AngleDegrees));
   std::string line(expression);
-  CheckResult(CalculateLine(line, AngleRadians));
+  CheckResult(actions::CalculateLine(line, AngleRadians).payload);
 
   SetCurrentExpression(expression);
   for (double x : {0.0, -1.5, 1e-5, 123456789.0, 1e300, std::numeric_limits<double>::infinity()}) {
@@ -77,6 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SplitParameterText(parameters, values);
   if (values.count > kMaxParameterValues) __builtin_trap();
   CheckResult(EvaluateWithParameters(std::span<const double>(values.values.data(), values.count)));
-  ComputeWithParameterText(expression, parameters);
+  actions::ComputeWithParameterText(expression, parameters);
   return 0;
 }

@@ -4,6 +4,7 @@
 // every assignment, and the fast equivalence and implication searches with the
 // page's own recursion.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "workbench/math/logic_computations.h"
@@ -48,23 +49,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::string text = table.Header();
       for (std::uint64_t k = 0; k < table.RowCount(); ++k) table.AppendRow(k, text);
     }
-    logic::PrincipalNormalForm(logic::NormalForm::kConjunctive, one);
-    logic::PrincipalNormalForm(logic::NormalForm::kDisjunctive, one);
+    std::string form;
+    logic::PrincipalNormalForm(logic::NormalForm::kConjunctive, one, form);
+    logic::PrincipalNormalForm(logic::NormalForm::kDisjunctive, one, form);
   }
   workspace = {};
   if (logic::CheckBothFormulas(workspace, one, two) && workspace.variable_count <= kVariableCap) {
     logic::FormulaProgram first;
     logic::FormulaProgram second;
     bool compiled = first.Compile(one, workspace) && second.Compile(two, workspace);
-    for (logic::FormulaTest test : {logic::FormulaTest::kEquivalence,
-                                    logic::FormulaTest::kImplication}) {
-      logic::LogicAnswer answer = logic::TestFormulas(test, one, two);
+    for (logic::FormulaTest test :
+         {logic::FormulaTest::kEquivalence, logic::FormulaTest::kImplication}) {
+      std::optional<bool> holds = logic::TestFormulas(test, one, two);
       if (!compiled) continue;
       logic::FormulaWorkspace search_workspace = workspace;
       if (logic::FindCounterexample(test, first, second) !=
           logic::SearchCounterexample(test, search_workspace))
         __builtin_trap();
-      if (!answer.accepted) __builtin_trap();
+      if (!holds) __builtin_trap();
     }
   }
   return 0;

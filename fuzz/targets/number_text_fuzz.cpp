@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "workbench/math/determinant.h"
-#include "workbench/math/graph_actions.h"
-#include "workbench/math/linear_system.h"
+#include "workbench/actions/determinant.h"
+#include "workbench/actions/graph.h"
+#include "workbench/actions/linear_system.h"
+#include "workbench/actions/statistics.h"
 #include "workbench/math/number_text.h"
-#include "workbench/math/statistics.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
@@ -28,8 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (math::ReadNumberGrid(reflowed, rows, cols, again, 100) != stored) __builtin_trap();
     for (int r = 0; r < rows; ++r)
       for (int c = 0; c < cols; ++c)
-        if (!(grid[r * 100 + c] == again[r * 100 + c]) &&
-            !(grid[r * 100 + c] != grid[r * 100 + c]))
+        if (!(grid[r * 100 + c] == again[r * 100 + c]) && !(grid[r * 100 + c] != grid[r * 100 + c]))
           __builtin_trap();
     math::FormatMatrixText(grid, rows, cols, 100);
   }
@@ -37,18 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   math::ReadNumberList(text, values);
 
   static math::DeterminantGrid determinant;
-  double value = 0;
-  math::EvaluateDeterminant(rows, text, determinant, &value);
+  actions::EvaluateDeterminant(rows, text, determinant);
   static math::LinearSystemGrid system;
-  math::SolveLinearSystemText(rows, text, system);
-  math::ComputeStatisticText(cols % 10, text, &value);
+  actions::SolveLinearSystem(rows, text, system);
+  actions::ComputeStatistic(cols % 10, text);
 
   int nodes = rows % 50 + 1;
   static math::GraphGrid adjacency;
   static math::GraphGrid tree;
-  std::string route;
-  math::FindShortestPath(nodes, text, 0, cols % nodes, adjacency, &value, &route);
-  math::FindCriticalPath(nodes, text, cols % nodes, adjacency, &value);
-  math::FindMinimumSpanningTree(nodes, text, adjacency, tree, &route);
+  actions::FindShortestPath(nodes, text, 0, cols % nodes, adjacency);
+  actions::FindCriticalPath(nodes, text, cols % nodes, adjacency);
+  actions::FindMinimumSpanningTree(nodes, text, adjacency, tree);
   return 0;
 }

@@ -39,7 +39,7 @@ void CompareEngines(std::string_view first, std::string_view second) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
-  if (poly::CheckPolynomialInput(input) != nullptr) return 0;
+  if (poly::CheckPolynomialInput(input) != poly::PolyInputCheck::kAccepted) return 0;
   static poly::PolyProduct product;
   poly::MultiplyChain(input, product);
 

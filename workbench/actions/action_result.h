@@ -2,7 +2,8 @@
 // either the text for the result box, or the message that refused the input
 // (the page shows it in a message box and its result box keeps what it
 // showed), plus whatever else the page shows of a result (solution lines, a
-// route, a tree, a picture, a truth table). Texts are GBK.
+// route, a tree, a picture, a truth table) or what a refusal still changes.
+// Texts are GBK.
 #ifndef WORKBENCH_ACTIONS_ACTION_RESULT_H
 #define WORKBENCH_ACTIONS_ACTION_RESULT_H
 
@@ -22,7 +23,9 @@ struct ActionResult {
   static ActionResult Shown(std::string text, Payload payload = {}) {
     return {false, std::move(text), std::move(payload)};
   }
-  static ActionResult Refused(std::string message) { return {true, std::move(message), {}}; }
+  static ActionResult Refused(std::string message, Payload payload = {}) {
+    return {true, std::move(message), std::move(payload)};
+  }
 };
 
 }  // namespace actions

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "workbench/actions/action_result.h"
+
 namespace cli {
 
 inline constexpr int kExitResult = 0;
@@ -32,6 +34,19 @@ void PrintResult(std::string_view gbk);
 
 // Prints a GBK message on standard error and ends with status 1.
 [[noreturn]] void Refuse(std::string_view gbk);
+
+// Ends with the refusing message of a refused action; otherwise returns the result.
+template <typename Payload>
+const actions::ActionResult<Payload>& Accepted(const actions::ActionResult<Payload>& result) {
+  if (result.refused) Refuse(result.text);
+  return result;
+}
+
+// Prints an action's result text, or ends with its refusing message.
+template <typename Payload>
+void PrintOrRefuse(const actions::ActionResult<Payload>& result) {
+  PrintResult(Accepted(result).text);
+}
 
 // Number options read the way a page's number field reads them; a text that does
 // not parse ends with the framework's standard prompt and status 1.

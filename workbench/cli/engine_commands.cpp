@@ -5,14 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "workbench/actions/calculator.h"
+#include "workbench/actions/calculus.h"
+#include "workbench/actions/custom_expressions.h"
+#include "workbench/actions/series.h"
 #include "workbench/cli/cli_io.h"
 #include "workbench/cli/commands.h"
-#include "workbench/engine/action_outcome.h"
-#include "workbench/engine/calculator_line.h"
 #include "workbench/engine/evaluation.h"
-#include "workbench/math/calculus.h"
-#include "workbench/math/parameter_text.h"
-#include "workbench/math/series.h"
 
 namespace cli {
 namespace {
@@ -27,11 +26,6 @@ std::string ExpressionArgument(const std::string& utf8) {
 
 int DepthOption(const std::string& utf8) {
   return static_cast<int>(IntegerOption(utf8, INT_MIN, INT_MAX));
-}
-
-void Show(const ActionOutcome& outcome) {
-  if (outcome.refused) Refuse(outcome.text);
-  PrintResult(outcome.text);
 }
 
 constexpr const char* kExpressionHelp =
@@ -57,7 +51,7 @@ void AddCalc(CLI::App& app) {
     int mode = arguments->angle == "degrees"      ? AngleDegrees
                : arguments->angle == "hundredths" ? AngleHundredths
                                                   : AngleRadians;
-    PrintResult(FormatExprResult(CalculateLine(line, mode)));
+    PrintOrRefuse(actions::CalculateLine(line, mode));
   });
 }
 
@@ -81,7 +75,7 @@ void AddIntegral(CLI::App& app) {
     std::string integrand = ExpressionArgument(arguments->integrand);
     double precision = NumberOption(arguments->precision);
     int depth = DepthOption(arguments->depth);
-    Show(IntegrateAction(integrand, lower, upper, precision, depth));
+    PrintOrRefuse(actions::Integrate(integrand, lower, upper, precision, depth));
   });
 }
 
@@ -104,7 +98,7 @@ void AddDerivative(CLI::App& app) {
     double step = NumberOption(arguments->step);
     double point = NumberOption(arguments->point);
     int depth = DepthOption(arguments->depth);
-    Show(DifferentiateAction(expression, point, step, precision, depth));
+    PrintOrRefuse(actions::Differentiate(expression, point, step, precision, depth));
   });
 }
 
@@ -123,7 +117,7 @@ void AddSeries(CLI::App& app, const char* name, const char* description, char op
     double end = NumberOption(arguments->end);
     std::string term = ExpressionArgument(arguments->term);
     double step = NumberOption(arguments->step);
-    Show(SeriesAction(term, start, end, step, operation));
+    PrintOrRefuse(actions::ComputeSeries(term, start, end, step, operation));
   });
 }
 
@@ -141,7 +135,7 @@ void AddCustom(CLI::App& app) {
   command->add_option("VALUES", arguments->values, "the parameter values")->required();
   command->callback([arguments] {
     std::string expression = ExpressionArgument(arguments->expression);
-    Show(ComputeWithParameterText(expression, ArgumentText(arguments->values)));
+    PrintOrRefuse(actions::ComputeWithParameterText(expression, ArgumentText(arguments->values)));
   });
 }
 

@@ -9,11 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "workbench/actions/determinant.h"
+#include "workbench/actions/graph.h"
+#include "workbench/actions/linear_system.h"
+#include "workbench/actions/matrix.h"
+#include "workbench/actions/statistics.h"
 #include "workbench/cli/cli_io.h"
 #include "workbench/cli/commands.h"
-#include "workbench/math/determinant.h"
-#include "workbench/math/graph_actions.h"
-#include "workbench/math/linear_system.h"
 #include "workbench/math/matrix_list.h"
 #include "workbench/math/matrix_operations.h"
 #include "workbench/math/number_text.h"
@@ -25,10 +27,6 @@ namespace {
 // An integer field of a page: any int, refused by the action when out of range.
 int IntegerField(const std::string& utf8) {
   return static_cast<int>(IntegerOption(utf8, INT_MIN, INT_MAX));
-}
-
-void RefuseIfAny(const std::string& message) {
-  if (!message.empty()) Refuse(message);
 }
 
 // A list box with LBS_SORT orders its lines as text without regard to case.
@@ -65,15 +63,15 @@ void ParseSize(const char* option, MatrixSize& size) {
 void StoreEntry(int index, const MatrixSize& size, const std::string& utf8_text) {
   const std::string text = ArgumentOrStandardInput(utf8_text);
   const std::string_view trimmed = math::TrimMatrixText(text);
-  RefuseIfAny(math::MatrixEntryRefusal(trimmed, size.rows, size.cols));
+  Accepted(actions::CheckMatrixEntry(trimmed, size.rows, size.cols));
   math::MatrixList[index] = {size.rows, size.cols, std::string(trimmed)};
 }
 
-void PrintMatrixOutcome(const math::MatrixOperationOutcome& outcome) {
-  RefuseIfAny(outcome.message);
-  PrintResult(outcome.name);
-  PrintResult(outcome.text);
-  if (outcome.sets_rank) PrintResult(std::to_string(outcome.rank));
+void PrintMatrixResult(const actions::ActionResult<actions::MatrixResult>& result) {
+  Accepted(result);
+  PrintResult(result.payload.name);
+  PrintResult(result.text);
+  if (result.payload.rank) PrintResult(std::to_string(*result.payload.rank));
 }
 
 struct MatrixOptions {
@@ -96,7 +94,7 @@ void AddBinaryMatrixCommand(CLI::App& matrix, const char* name, const char* help
     ParseSize("--b", options->b);
     StoreEntry(0, options->a, options->text_a);
     StoreEntry(1, options->b, options->text_b);
-    PrintMatrixOutcome(math::RunMatrixAction(op, 0, 1));
+    PrintMatrixResult(actions::RunMatrixOperation(op, 0, 1));
   });
 }
 
@@ -114,7 +112,7 @@ void AddUnaryMatrixCommand(CLI::App& matrix, const char* name, const char* help,
     if (op == 0)
       PrintText(math::ReflowMatrixText(entry.text, entry.rows, entry.cols));
     else
-      PrintMatrixOutcome(math::RunMatrixAction(op, 0, -1));
+      PrintMatrixResult(actions::RunMatrixOperation(op, 0, -1));
   });
 }
 
@@ -149,10 +147,8 @@ void AddDeterminantCommand(CLI::App& app) {
   det->add_option("TEXT", options->text, kTextHelp);
   det->callback([options] {
     static math::DeterminantGrid grid;
-    double value = 0;
-    RefuseIfAny(math::EvaluateDeterminant(IntegerField(options->count),
-                                          ArgumentOrStandardInput(options->text), grid, &value));
-    PrintResult(math::FormatResultNumber(value));
+    PrintOrRefuse(actions::EvaluateDeterminant(IntegerField(options->count),
+                                               ArgumentOrStandardInput(options->text), grid));
   });
 }
 
@@ -163,11 +159,12 @@ void AddSolveCommand(CLI::App& app) {
   solve->add_option("TEXT", options->text, kTextHelp);
   solve->callback([options] {
     static math::LinearSystemGrid grid;
-    math::LinearSystemOutcome outcome = math::SolveLinearSystemText(
+    actions::ActionResult<actions::LinearSystemSolution> result = actions::SolveLinearSystem(
         IntegerField(options->count), ArgumentOrStandardInput(options->text), grid);
-    RefuseIfAny(outcome.message);
-    SortAsListBox(outcome.lines);
-    for (const std::string& line : outcome.lines) PrintResult(line);
+    std::vector<std::string>& lines = result.payload.lines;
+    Accepted(result);
+    SortAsListBox(lines);
+    for (const std::string& line : lines) PrintResult(line);
   });
 }
 
@@ -183,10 +180,7 @@ void AddStatisticsCommand(CLI::App& app) {
       ->check(CLI::Range(0, math::kStatisticKindCount - 1));
   stats->add_option("TEXT", options->text, kTextHelp);
   stats->callback([options] {
-    double result = 0;
-    RefuseIfAny(
-        math::ComputeStatisticText(options->kind, ArgumentOrStandardInput(options->text), &result));
-    PrintResult(math::FormatResultNumber(result));
+    PrintOrRefuse(actions::ComputeStatistic(options->kind, ArgumentOrStandardInput(options->text)));
   });
 }
 
@@ -211,13 +205,11 @@ void AddGraphCommands(CLI::App& app) {
   path->add_option("--from", path_options->from, "the start node")->capture_default_str();
   path->add_option("--to", path_options->to, "the end node")->capture_default_str();
   path->callback([options = path_options] {
-    double length = 0;
-    std::string route;
-    RefuseIfAny(math::FindShortestPath(
+    const actions::ActionResult<actions::ShortestPath> result = actions::FindShortestPath(
         IntegerField(options->count), ArgumentOrStandardInput(options->text),
-        IntegerField(options->from), IntegerField(options->to), graph_adjacency, &length, &route));
-    PrintResult(math::FormatResultNumber(length));
-    PrintResult(route);
+        IntegerField(options->from), IntegerField(options->to), graph_adjacency);
+    PrintOrRefuse(result);
+    PrintResult(result.payload.route);
   });
 
   auto critical_options = std::make_shared<FieldOptions>();
@@ -226,11 +218,9 @@ void AddGraphCommands(CLI::App& app) {
                                        *critical_options);
   critical->add_option("--target", critical_options->target, "the end node")->capture_default_str();
   critical->callback([options = critical_options] {
-    double length = 0;
-    RefuseIfAny(math::FindCriticalPath(IntegerField(options->count),
-                                       ArgumentOrStandardInput(options->text),
-                                       IntegerField(options->target), graph_adjacency, &length));
-    PrintResult(math::FormatResultNumber(length));
+    PrintOrRefuse(actions::FindCriticalPath(IntegerField(options->count),
+                                            ArgumentOrStandardInput(options->text),
+                                            IntegerField(options->target), graph_adjacency));
   });
 
   auto tree_options = std::make_shared<FieldOptions>();
@@ -238,11 +228,9 @@ void AddGraphCommands(CLI::App& app) {
       AddGraphCommand(*graph, "mst", "a minimum spanning tree grown from node 0", *tree_options);
   mst->callback([options = tree_options] {
     static math::GraphGrid tree;
-    std::string text;
-    RefuseIfAny(math::FindMinimumSpanningTree(IntegerField(options->count),
-                                              ArgumentOrStandardInput(options->text),
-                                              graph_adjacency, tree, &text));
-    PrintResult(text);
+    PrintOrRefuse(actions::FindMinimumSpanningTree(IntegerField(options->count),
+                                                   ArgumentOrStandardInput(options->text),
+                                                   graph_adjacency, tree));
   });
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "workbench/actions/logic.h"
+#include "workbench/actions/polynomial.h"
 #include "workbench/cli/cli_io.h"
 #include "workbench/cli/commands.h"
-#include "workbench/math/logic_computations.h"
-#include "workbench/math/poly_chain.h"
 
 namespace cli {
 namespace {
@@ -24,21 +24,21 @@ std::string InputWithoutFinalLineBreak(const std::string& argument) {
 
 void RunPoly(const std::string& argument) {
   std::string input = InputWithoutFinalLineBreak(argument);
-  if (const char* refusal = poly::CheckPolynomialInput(input)) Refuse(refusal);
-  auto product = std::make_unique<poly::PolyProduct>();
-  if (poly::MultiplyChain(input, *product) != poly::ChainOutcome::kDone) {
-    Refuse(poly::kOverflowMessage);
-  }
-  PrintResult(poly::FlattenPicture(product->picture, product->picture_length));
+  Accepted(actions::CheckPolynomialInput(input));
+  const actions::ActionResult<actions::PolynomialProduct> result =
+      actions::MultiplyPolynomials(input);
+  PrintOrRefuse(result);
+  const poly::PolyProduct* product = result.payload.product.get();
   PrintResult(std::to_string(product->term_count));
   PrintResult(product->picture.UpperRow(product->picture_length));
   PrintResult(product->picture.LowerRow(product->picture_length));
 }
 
 void RunTruthTable(const std::string& formula) {
-  logic::TruthTable table;
-  if (!table.Build(ArgumentText(formula))) Refuse(logic::kFormulaErrorMessage);
-  PrintResult(table.Header());
+  const actions::ActionResult<std::unique_ptr<logic::TruthTable>> result =
+      actions::BuildTruthTable(ArgumentText(formula));
+  PrintOrRefuse(result);
+  logic::TruthTable& table = *result.payload;
   // Rows are ASCII; up to 2^26 of them go out in large pieces.
   std::string rows;
   for (std::uint64_t k = 0; k < table.RowCount(); ++k) {
@@ -50,11 +50,6 @@ void RunTruthTable(const std::string& formula) {
     }
   }
   std::cout.write(rows.data(), static_cast<std::streamsize>(rows.size()));
-}
-
-void Answer(const logic::LogicAnswer& answer) {
-  if (!answer.accepted) Refuse(answer.text);
-  PrintResult(answer.text);
 }
 
 void AddLogicCommands(CLI::App& app) {
@@ -83,7 +78,7 @@ void AddLogicCommands(CLI::App& app) {
     command->add_option("formula1", *one, "Formula one")->required();
     command->add_option("formula2", *two, "Formula two")->required();
     command->callback([one, two, kind = test.test] {
-      Answer(logic::TestFormulas(kind, ArgumentText(*one), ArgumentText(*two)));
+      PrintOrRefuse(actions::TestFormulas(kind, ArgumentText(*one), ArgumentText(*two)));
     });
   }
 
@@ -99,7 +94,7 @@ void AddLogicCommands(CLI::App& app) {
     CLI::App* command = logic->add_subcommand(form.name, form.description);
     command->add_option("formula", *text, "A formula such as AvB")->required();
     command->callback([text, kind = form.form] {
-      Answer(logic::PrincipalNormalForm(kind, ArgumentText(*text)));
+      PrintOrRefuse(actions::PrincipalNormalForm(kind, ArgumentText(*text)));
     });
   }
 }

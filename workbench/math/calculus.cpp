@@ -16,13 +16,6 @@ ExprResult Failure(int code) {
   return {0.0, static_cast<std::uint8_t>(code)};
 }
 
-// Refuses what the pages refuse before computing, in the same order.
-const char* CheckPrecisionAndDepth(double precision, int depth) {
-  if (!(precision > 0)) return "精度值必须为正数";
-  if (depth <= 0) return "深度值必须为正整数";
-  return nullptr;
-}
-
 }  // namespace
 
 ExprResult DefiniteIntegral(double lower, double upper, double precision, int depth) {
@@ -89,20 +82,4 @@ ExprResult DerivativeAt(double point, double step, double precision, int depth) 
     step *= 0.5;
   }
   return Failure(EvalDerivativeMeaningless);
-}
-
-ActionOutcome IntegrateAction(std::string_view integrand, double lower, double upper,
-                              double precision, int depth) {
-  if (const char* refusal = CheckPrecisionAndDepth(precision, depth))
-    return ActionOutcome::Refusal(refusal);
-  SetCurrentExpression(integrand);
-  return ActionOutcome::Result(FormatExprResult(DefiniteIntegral(lower, upper, precision, depth)));
-}
-
-ActionOutcome DifferentiateAction(std::string_view expression, double point, double step,
-                                  double precision, int depth) {
-  if (const char* refusal = CheckPrecisionAndDepth(precision, depth))
-    return ActionOutcome::Refusal(refusal);
-  SetCurrentExpression(expression);
-  return ActionOutcome::Result(FormatExprResult(DerivativeAt(point, step, precision, depth)));
 }

@@ -1,12 +1,8 @@
 // Definite integrals by Romberg's method and derivatives by central
-// differences, both over the current expression through EvaluateAtX, and the
-// integral and derivative page actions with their checks.
+// differences, both over the current expression through EvaluateAtX.
 #ifndef WORKBENCH_MATH_CALCULUS_H
 #define WORKBENCH_MATH_CALCULUS_H
 
-#include <string_view>
-
-#include "workbench/engine/action_outcome.h"
 #include "workbench/engine/expression.h"
 
 // Integrates CurrentExpression from lower to upper: the first diagonal entry of
@@ -22,14 +18,5 @@ ExprResult DefiniteIntegral(double lower, double upper, double precision, int de
 // evaluator's code; a precision not met or a non-finite value gives
 // EvalDerivativeMeaningless.
 ExprResult DerivativeAt(double point, double step, double precision, int depth);
-
-// The integral page's compute action: refuses a precision or a depth that is
-// not positive, otherwise stores the integrand and integrates.
-ActionOutcome IntegrateAction(std::string_view integrand, double lower, double upper,
-                              double precision, int depth);
-
-// The derivative page's compute action, with the same checks.
-ActionOutcome DifferentiateAction(std::string_view expression, double point, double step,
-                                  double precision, int depth);
 
 #endif  // WORKBENCH_MATH_CALCULUS_H

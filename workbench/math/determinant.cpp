@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "workbench/math/matrix_elimination.h"
-#include "workbench/math/number_text.h"
 
 namespace math {
 
@@ -22,17 +21,6 @@ double ComputeDeterminant(int n, DeterminantGrid& grid) {
   for (int c = 0; c < n; ++c) determinant *= grid[c][c];
   if (swaps % 2 == 1) determinant = -determinant;
   return std::fabs(determinant) < 1e-10 ? 0.0 : determinant;
-}
-
-std::string EvaluateDeterminant(int order, std::string_view text, DeterminantGrid& grid,
-                                double* value) {
-  if (order == 0) return kDeterminantNoOrderMessage;
-  if (order < 1 || order > kMaxDeterminantOrder) return kDeterminantOrderRangeMessage;
-  if (NumberTextTooLong(text)) return kNumberTextTooLongMessage;
-  if (ReadNumberGrid(text, order, order, &grid[0][0], kDeterminantStride) < order * order)
-    return kDeterminantCountMessage;
-  *value = ComputeDeterminant(order, grid);
-  return "";
 }
 
 }  // namespace math

@@ -4,21 +4,10 @@
 
 namespace logic {
 
-const char kFormulaErrorMessage[] = "公式输入错误。";
-const char kEquivalentMessage[] = "两公式等价。";
-const char kNotEquivalentMessage[] = "两公式不等价。";
-const char kImpliesMessage[] = "公式一蕴含公式二。";
-const char kNotImpliesMessage[] = "公式一不蕴含公式二。";
-const char kNormalFormTooLongMessage[] = "主范式的长度超过16777216个字符，无法显示。";
-
 namespace {
 
 int ValueOf(std::uint64_t assignment, int variable_count, int index) {
   return static_cast<int>((assignment >> (variable_count - 1 - index)) & 1);
-}
-
-LogicAnswer Refused(const char* message) {
-  return {false, message};
 }
 
 // Bits of the assignments of word values that refute the test.
@@ -140,45 +129,44 @@ std::optional<std::uint64_t> SearchCounterexample(FormulaTest test, FormulaWorks
   return search.index;
 }
 
-LogicAnswer TestFormulas(FormulaTest test, std::string_view formula_one,
-                         std::string_view formula_two) {
+std::optional<bool> TestFormulas(FormulaTest test, std::string_view formula_one,
+                                 std::string_view formula_two) {
   FormulaWorkspace workspace;
   FormulaProgram one;
   FormulaProgram two;
   if (!CheckBothFormulas(workspace, formula_one, formula_two) ||
       !one.Compile(formula_one, workspace) || !two.Compile(formula_two, workspace)) {
-    return Refused(kFormulaErrorMessage);
+    return std::nullopt;
   }
-  bool holds = !FindCounterexample(test, one, two).has_value();
-  if (test == FormulaTest::kEquivalence) {
-    return {true, holds ? kEquivalentMessage : kNotEquivalentMessage};
-  }
-  return {true, holds ? kImpliesMessage : kNotImpliesMessage};
+  return !FindCounterexample(test, one, two).has_value();
 }
 
-LogicAnswer PrincipalNormalForm(NormalForm form, std::string_view formula) {
+NormalFormStatus PrincipalNormalForm(NormalForm form, std::string_view formula, std::string& text) {
+  text.clear();
   FormulaWorkspace workspace;
   FormulaProgram program;
   if (!CheckFormulaOne(workspace, formula) || !program.Compile(formula, workspace)) {
-    return Refused(kFormulaErrorMessage);
+    return NormalFormStatus::kFormulaError;
   }
   int variable_count = workspace.variable_count;
   std::uint64_t words = WordCount(variable_count);
   std::uint64_t valid = ValidBits(variable_count);
   FormulaProgram::Words values;
-  LogicAnswer answer{true, {}};
   for (std::uint64_t first = 0; first < words; first += FormulaProgram::kLanes) {
     program.Evaluate(first, values);
     for (std::uint64_t l = 0; l < FormulaProgram::kLanes && first + l < words; ++l) {
       // Maxterms come from the assignments that make the formula false.
       std::uint64_t terms = (form == NormalForm::kConjunctive ? ~values[l] : values[l]) & valid;
       for (; terms != 0; terms &= terms - 1) {
-        AppendTerm(form, workspace, 64 * (first + l) + std::countr_zero(terms), answer.text);
-        if (answer.text.size() > kMaxNormalFormLength) return Refused(kNormalFormTooLongMessage);
+        AppendTerm(form, workspace, 64 * (first + l) + std::countr_zero(terms), text);
+        if (text.size() > kMaxNormalFormLength) {
+          text.clear();
+          return NormalFormStatus::kTooLong;
+        }
       }
     }
   }
-  return answer;
+  return NormalFormStatus::kDone;
 }
 
 }  // namespace logic

@@ -1,8 +1,7 @@
 // The logic page's five computations without its window: the truth table of
 // formula one, the equivalence and implication tests of the two formulas and the
-// principal conjunctive and disjunctive normal forms of formula one. Each result
-// is either accepted (a table, a test's message, a form's text) or refused with
-// the message the page shows.
+// principal conjunctive and disjunctive normal forms of formula one. A formula
+// that does not read, and a form too long to show, are told by codes.
 #ifndef WORKBENCH_MATH_LOGIC_COMPUTATIONS_H
 #define WORKBENCH_MATH_LOGIC_COMPUTATIONS_H
 
@@ -17,29 +16,16 @@
 
 namespace logic {
 
-// The page's message texts (code page 936).
-extern const char kFormulaErrorMessage[];   // "公式输入错误。"
-extern const char kEquivalentMessage[];     // "两公式等价。"
-extern const char kNotEquivalentMessage[];  // "两公式不等价。"
-extern const char kImpliesMessage[];        // "公式一蕴含公式二。"
-extern const char kNotImpliesMessage[];     // "公式一不蕴含公式二。"
-extern const char kNormalFormTooLongMessage[];
-
-// A normal form longer than this is refused with kNormalFormTooLongMessage.
+// A normal form longer than this is not made (NormalFormStatus::kTooLong).
 // Every formula of up to 18 variables fits: 2^18 terms of at most 56 characters,
 // separator included.
 inline constexpr std::size_t kMaxNormalFormLength = std::size_t{16} << 20;
-
-struct LogicAnswer {
-  bool accepted = false;
-  std::string text;  // the result, or the message that refuses the input
-};
 
 // The truth table of formula one, its rows made on demand from their index, so
 // that any of up to 2^26 rows can be shown without building the others.
 class TruthTable {
  public:
-  // False when the formula is refused (kFormulaErrorMessage).
+  // False when the formula does not read.
   bool Build(std::string_view formula);
 
   // "%c  " for each variable, then "公式".
@@ -67,14 +53,18 @@ std::optional<std::uint64_t> FindCounterexample(FormulaTest test, FormulaProgram
 // check stored. It is the reference the fast search is measured and tested against.
 std::optional<std::uint64_t> SearchCounterexample(FormulaTest test, FormulaWorkspace& workspace);
 
-// The message of the test of formula one against formula two.
-LogicAnswer TestFormulas(FormulaTest test, std::string_view formula_one,
-                         std::string_view formula_two);
+// Whether the test of formula one against formula two holds; none when either
+// formula does not read.
+std::optional<bool> TestFormulas(FormulaTest test, std::string_view formula_one,
+                                 std::string_view formula_two);
 
 enum class NormalForm { kConjunctive, kDisjunctive };
 
-// The principal form of formula one, its terms in binary counting order.
-LogicAnswer PrincipalNormalForm(NormalForm form, std::string_view formula);
+enum class NormalFormStatus { kDone, kFormulaError, kTooLong };
+
+// The principal form of formula one into text, its terms in binary counting
+// order; text is left empty unless the status is kDone.
+NormalFormStatus PrincipalNormalForm(NormalForm form, std::string_view formula, std::string& text);
 
 }  // namespace logic
 

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "workbench/math/number_text.h"
-
 namespace math {
 namespace {
 
@@ -26,14 +24,6 @@ std::string_view TrimMatrixText(std::string_view text) {
   while (!text.empty() && IsTrimmedSpace(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsTrimmedSpace(text.back())) text.remove_suffix(1);
   return text;
-}
-
-std::string MatrixEntryRefusal(std::string_view trimmed_text, int rows, int cols) {
-  if (trimmed_text.empty()) return kMatrixEmptyTextMessage;
-  if (rows < 1 || cols < 1) return kMatrixSizeMessage;
-  if (NumberTextTooLong(trimmed_text)) return kNumberTextTooLongMessage;
-  if (!CountNumberTokens(trimmed_text, rows, cols)) return kMatrixSizeMessage;
-  return "";
 }
 
 }  // namespace math

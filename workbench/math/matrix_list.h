@@ -1,4 +1,4 @@
-// The named matrices of the matrix page and the checks a new entry must pass.
+// The named matrices of the matrix page.
 #ifndef WORKBENCH_MATH_MATRIX_LIST_H
 #define WORKBENCH_MATH_MATRIX_LIST_H
 
@@ -24,15 +24,8 @@ extern MatrixEntry MatrixList[kMatrixListCapacity];
 // Removes entry index of the count in use; the later entries move down one place.
 void EraseMatrixEntry(int index, int count);
 
-inline constexpr const char* kMatrixEmptyTextMessage = "请输入矩阵";
-inline constexpr const char* kMatrixSizeMessage = "矩阵的行、列数输入错误";
-
 // The text without the white space at both ends, as the page stores it.
 std::string_view TrimMatrixText(std::string_view text);
-
-// The checks of adding a matrix that concern its numbers, in the page's order,
-// on the trimmed text: the message to show, or "" when the entry may be stored.
-std::string MatrixEntryRefusal(std::string_view trimmed_text, int rows, int cols);
 
 }  // namespace math
 

@@ -147,27 +147,6 @@ std::string Inverse(int a) {
   return FormatMatrixText(&MatrixOperandA[0][n], n, n, kOperandAStride);
 }
 
-bool Fits(const MatrixEntry& entry) {
-  return entry.rows <= kMaxMatrixSize && entry.cols <= kMaxMatrixSize;
-}
-
-MatrixOperationOutcome Refusal(const char* message, bool shows_fields) {
-  MatrixOperationOutcome outcome;
-  outcome.message = message;
-  outcome.shows_fields = shows_fields;
-  return outcome;
-}
-
-MatrixOperationOutcome Result(std::string text, const char* name, int rows, int cols) {
-  MatrixOperationOutcome outcome;
-  outcome.shows_fields = true;
-  outcome.text = std::move(text);
-  outcome.name = name;
-  outcome.rows = rows;
-  outcome.cols = cols;
-  return outcome;
-}
-
 }  // namespace
 
 void ReduceToEchelon(int m, int n, double* grid, int stride) {
@@ -189,46 +168,6 @@ std::string RunMatrixOperation(int a, int b, char op, int* rank) {
       return Inverse(a);
     default:
       return "";
-  }
-}
-
-MatrixOperationOutcome RunMatrixAction(char op, int a, int b) {
-  const bool binary = op == kMatrixSum || op == kMatrixDifference || op == kMatrixProduct;
-  if (a < 0 || (binary && b < 0)) return Refusal(kChooseMatricesMessage, op == kMatrixEchelon);
-  const MatrixEntry& first = MatrixList[a];
-  switch (op) {
-    case kMatrixSum:
-    case kMatrixDifference: {
-      const MatrixEntry& second = MatrixList[b];
-      if (first.rows != second.rows || first.cols != second.cols)
-        return Refusal(kSameShapeMessage, true);
-      if (!Fits(first)) return Refusal(kMatrixTooLargeMessage, false);
-      return Result(RunMatrixOperation(a, b, op, nullptr), "Sum", first.rows, first.cols);
-    }
-    case kMatrixProduct: {
-      const MatrixEntry& second = MatrixList[b];
-      if (first.cols != second.rows) return Refusal(kProductShapeMessage, true);
-      if (!Fits(first) || !Fits(second)) return Refusal(kMatrixTooLargeMessage, false);
-      return Result(RunMatrixOperation(a, b, op, nullptr), "Product", first.rows, second.cols);
-    }
-    case kMatrixEchelon: {
-      if (!Fits(first)) return Refusal(kMatrixTooLargeMessage, false);
-      int rank = 0;
-      MatrixOperationOutcome outcome =
-          Result(RunMatrixOperation(a, -1, op, &rank), "Echelon", first.rows, first.cols);
-      outcome.sets_rank = true;
-      outcome.rank = rank;
-      return outcome;
-    }
-    case kMatrixInverse: {
-      if (first.rows != first.cols) return Refusal(kSquareOnlyMessage, false);
-      if (!Fits(first)) return Refusal(kMatrixTooLargeMessage, false);
-      std::string inverse = RunMatrixOperation(a, -1, op, nullptr);
-      if (inverse.empty()) return Refusal(kNotInvertibleMessage, false);
-      return Result(std::move(inverse), "R", first.rows, first.cols);
-    }
-    default:
-      return MatrixOperationOutcome{};
   }
 }
 

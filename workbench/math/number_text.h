@@ -21,7 +21,6 @@ bool IsNumberSeparator(char byte);
 // length fits; the actions still refuse texts beyond this bound, which keeps the
 // statistics' list of values and the time of one action within reason.
 inline constexpr std::size_t kMaxNumberTextBytes = 4 * 1024 * 1024;
-inline constexpr const char* kNumberTextTooLongMessage = "输入的文本太长，不能超过4MB。";
 bool NumberTextTooLong(std::string_view text);
 
 // Reads the first rows × cols numbers of text into grid, element k at row

@@ -1,14 +1,11 @@
 // The user-expression page's parameter text: values separated by commas,
-// spaces or the bytes of the full-width comma, and the page's compute action.
+// spaces or the bytes of the full-width comma.
 #ifndef WORKBENCH_MATH_PARAMETER_TEXT_H
 #define WORKBENCH_MATH_PARAMETER_TEXT_H
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string_view>
-
-#include "workbench/engine/action_outcome.h"
 
 // Fifty slots: up to 49 values and the 0 after the last one. Every slot past
 // the values is 0, so a parameter letter without a value reads 0.
@@ -25,11 +22,5 @@ struct ParameterValues {
 // there is none). Returns false, with out holding the first 49 values, when the
 // text holds more than 49 values.
 bool SplitParameterText(std::string_view text, ParameterValues& out);
-
-// The compute action: expression is the chosen row's text, none when no row is
-// chosen. Refuses a missing row, an empty parameter text and more than 49
-// values; otherwise evaluates with the values and gives the result text.
-ActionOutcome ComputeWithParameterText(std::optional<std::string_view> expression,
-                                       std::string_view parameterText);
 
 #endif  // WORKBENCH_MATH_PARAMETER_TEXT_H

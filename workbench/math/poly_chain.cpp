@@ -7,10 +7,6 @@
 
 namespace poly {
 
-const char kEmptyInputMessage[] = "请输入多项式。";
-const char kBadInputMessage[] = "表达式输入不正确。";
-const char kOverflowMessage[] = "表达式项数过多，计算溢出。";
-
 namespace {
 
 constexpr std::string_view kPolynomialCharacters = "1234567890+-*abcdefghijklmnopqrstuvwxyz";
@@ -44,13 +40,13 @@ bool IsValidPolynomialText(std::string_view input) {
   return input.find_first_not_of(kPolynomialCharacters) == std::string_view::npos;
 }
 
-const char* CheckPolynomialInput(std::string_view input) {
-  if (input.empty()) return kEmptyInputMessage;
+PolyInputCheck CheckPolynomialInput(std::string_view input) {
+  if (input.empty()) return PolyInputCheck::kEmpty;
   if (!IsValidPolynomialText(input) || input.size() > static_cast<std::size_t>(kMaxInputLength) ||
       LongestTermLength(input) > static_cast<std::size_t>(kMaxTermTextLength)) {
-    return kBadInputMessage;
+    return PolyInputCheck::kBad;
   }
-  return nullptr;
+  return PolyInputCheck::kAccepted;
 }
 
 ChainOutcome MultiplyChain(std::string_view input, PolyProduct& product, const StopRequest* stop) {

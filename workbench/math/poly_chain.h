@@ -1,5 +1,5 @@
-// The polynomial page's whole computation without its window: the input check
-// that runs before a worker starts, and the worker's chain of products
+// The polynomial page's computation: the input check that runs before a worker
+// starts, and the worker's chain of products
 // "f1*f2*...*fn", each product flattened and fed back as the next first factor.
 #ifndef WORKBENCH_MATH_POLY_CHAIN_H
 #define WORKBENCH_MATH_POLY_CHAIN_H
@@ -15,19 +15,15 @@ inline constexpr int kMaxInputLength = 5000;
 // An intermediate product may fill at most this many picture columns.
 inline constexpr int kMaxIntermediateColumns = 9000;
 
-// The page's message texts (code page 936).
-extern const char kEmptyInputMessage[];  // "请输入多项式。"
-extern const char kBadInputMessage[];    // "表达式输入不正确。"
-extern const char kOverflowMessage[];    // "表达式项数过多，计算溢出。"
-
 // True when every character is one of "1234567890+-*abcdefghijklmnopqrstuvwxyz";
 // the empty text passes.
 bool IsValidPolynomialText(std::string_view input);
 
-// The message that refuses input before any computation, or nullptr when it may be
-// computed: empty input; a character outside the set; more than 5000 characters
-// or a term of more than 99 characters, which the engine's tables cannot hold.
-const char* CheckPolynomialInput(std::string_view input);
+// Whether an input may be computed: kEmpty for the empty text; kBad for a
+// character outside the set, more than 5000 characters or a term of more than 99
+// characters, which the engine's tables cannot hold.
+enum class PolyInputCheck { kAccepted, kEmpty, kBad };
+PolyInputCheck CheckPolynomialInput(std::string_view input);
 
 // What the worker reports: the final product's picture and counts.
 struct PolyProduct {
@@ -38,7 +34,7 @@ struct PolyProduct {
 
 enum class ChainOutcome {
   kDone,      // product written
-  kOverflow,  // kOverflowMessage; product untouched
+  kOverflow,  // too many terms; product untouched
   kStopped,   // stopped on request, nothing to report; product untouched
 };
 

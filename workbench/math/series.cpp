@@ -48,18 +48,3 @@ ExprResult AccumulateSeries(double start, double end, double step, char operatio
   if (!std::isfinite(accumulated)) return Failure(EvalMeaningless);
   return {accumulated, EvalOk};
 }
-
-ActionOutcome SeriesAction(std::string_view term, double start, double end, double step,
-                           char operation) {
-  if (term.empty()) return ActionOutcome::Refusal("请输入表达式");
-  switch (CheckSeriesStep(start, end, step)) {
-    case SeriesStep::kNotPositive:
-      return ActionOutcome::Refusal("步长值必须为正数");
-    case SeriesStep::kTooSmall:
-      return ActionOutcome::Refusal("步长值太小，x无法到达终值");
-    case SeriesStep::kReachesEnd:
-      break;
-  }
-  SetCurrentExpression(term);
-  return ActionOutcome::Result(FormatExprResult(AccumulateSeries(start, end, step, operation)));
-}

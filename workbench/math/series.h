@@ -1,11 +1,8 @@
 // Sums and products of a term in x over x = start, start + step, ... up to the
-// end value, through EvaluateAtX, and the series page's compute action.
+// end value, through EvaluateAtX.
 #ifndef WORKBENCH_MATH_SERIES_H
 #define WORKBENCH_MATH_SERIES_H
 
-#include <string_view>
-
-#include "workbench/engine/action_outcome.h"
 #include "workbench/engine/expression.h"
 
 // Whether x = start, start + step, ... can ever pass the end value. With start
@@ -23,11 +20,5 @@ SeriesStep CheckSeriesStep(double start, double end, double step);
 // non-finite result, or a step with which x can never pass the end, gives
 // EvalMeaningless.
 ExprResult AccumulateSeries(double start, double end, double step, char operation);
-
-// The series page's compute action for the sum ('+') or the product ('*'):
-// refuses an empty term and a step with which the series would never end,
-// otherwise stores the term and accumulates.
-ActionOutcome SeriesAction(std::string_view term, double start, double end, double step,
-                           char operation);
 
 #endif  // WORKBENCH_MATH_SERIES_H

@@ -1,9 +1,6 @@
 #include "workbench/math/statistics.h"
 
 #include <cmath>
-#include <vector>
-
-#include "workbench/math/number_text.h"
 
 namespace math {
 namespace {
@@ -71,16 +68,6 @@ double ComputeStatistic(int kind, int n, const double* x) {
     default:
       return 0.0;
   }
-}
-
-std::string ComputeStatisticText(int kind, std::string_view data, double* result) {
-  if (data.empty()) return kStatisticsNoDataMessage;
-  if (NumberTextTooLong(data)) return kNumberTextTooLongMessage;
-  std::vector<double> values;
-  const int n = ReadNumberList(data, values);
-  if (n == 0) return kStatisticsNoDataMessage;
-  *result = ComputeStatistic(kind, n, values.data());
-  return "";
 }
 
 }  // namespace math

@@ -2,9 +2,6 @@
 #ifndef WORKBENCH_MATH_STATISTICS_H
 #define WORKBENCH_MATH_STATISTICS_H
 
-#include <string>
-#include <string_view>
-
 namespace math {
 
 // The items of the page's statistic list, in their order.
@@ -22,17 +19,10 @@ enum StatisticKind {
 };
 inline constexpr int kStatisticKindCount = 10;
 
-inline constexpr const char* kStatisticsNoDataMessage = "请输入要统计的数据。";
-
 // The statistic of the n values; any kind outside 0 to 9 (none chosen is -1),
 // and an empty list, give 0. Division by zero and pow of a negative number give what the
 // arithmetic gives: infinities and values that are not numbers.
 double ComputeStatistic(int kind, int n, const double* values);
-
-// The statistics page's computation without the window: refuses an empty text
-// or one without numbers with the page's message (and leaves *result alone),
-// otherwise reads every number and returns "" with the statistic in *result.
-std::string ComputeStatisticText(int kind, std::string_view data, double* result);
 
 }  // namespace math
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "workbench/engine/calculator_line.h"
+#include "workbench/actions/calculator.h"
 #include "workbench/engine/evaluation.h"
 #include "workbench/pages/page_conventions.h"
 
@@ -238,10 +238,10 @@ void CCalculatorPage::OnEvaluate() {
   std::string line = m_input.str();
   // A line longer than the evaluator takes is refused with the message of a
   // bad expression rather than cut: the user sees it and shortens it.
-  ExprResult result = CalculateLine(line, m_angleMode);
+  actions::ActionResult<ExprResult> result = actions::CalculateLine(line, m_angleMode);
   m_input = line;
-  m_result = FormatExprResult(result);
-  if (result.code == EvalOk && m_history.FindString(-1, m_input) == LB_ERR)
+  m_result = result.text;
+  if (result.payload.code == EvalOk && m_history.FindString(-1, m_input) == LB_ERR)
     m_history.AddString(m_input);
   UpdateData(FALSE);
 }

@@ -11,27 +11,24 @@ namespace poly {
 namespace {
 
 TEST(PolyInputCheck, RefusesWhatThePageRefusesBeforeComputing) {
-  EXPECT_STREQ(CheckPolynomialInput(""), kEmptyInputMessage);
-  EXPECT_STREQ(kEmptyInputMessage, "请输入多项式。");
-  EXPECT_STREQ(kBadInputMessage, "表达式输入不正确。");
-  EXPECT_STREQ(kOverflowMessage, "表达式项数过多，计算溢出。");
+  EXPECT_EQ(CheckPolynomialInput(""), PolyInputCheck::kEmpty);
   for (const char* bad : {"A+b", "a b", "(a+b)*c", "a\r\nb", "a^2", "2.5a"}) {
-    EXPECT_STREQ(CheckPolynomialInput(bad), kBadInputMessage) << bad;
+    EXPECT_EQ(CheckPolynomialInput(bad), PolyInputCheck::kBad) << bad;
   }
-  EXPECT_EQ(CheckPolynomialInput("a2-b2*x2y3-xy2"), nullptr);
-  EXPECT_EQ(CheckPolynomialInput("*"), nullptr);
+  EXPECT_EQ(CheckPolynomialInput("a2-b2*x2y3-xy2"), PolyInputCheck::kAccepted);
+  EXPECT_EQ(CheckPolynomialInput("*"), PolyInputCheck::kAccepted);
   EXPECT_TRUE(IsValidPolynomialText(""));
 
   // A term the engine's table cannot hold, in any factor; 99 characters still fit.
   std::string longest = "a" + std::string(98, '9');
-  EXPECT_EQ(CheckPolynomialInput("b*" + longest + "-c"), nullptr);
-  EXPECT_STREQ(CheckPolynomialInput("b*-" + longest + "-c"), kBadInputMessage);
-  EXPECT_STREQ(CheckPolynomialInput(longest + "9*b"), kBadInputMessage);
+  EXPECT_EQ(CheckPolynomialInput("b*" + longest + "-c"), PolyInputCheck::kAccepted);
+  EXPECT_EQ(CheckPolynomialInput("b*-" + longest + "-c"), PolyInputCheck::kBad);
+  EXPECT_EQ(CheckPolynomialInput(longest + "9*b"), PolyInputCheck::kBad);
   // The page's edit holds at most 5000 characters.
   std::string most;
   for (int i = 0; i < 2500; ++i) most += "a+";
-  EXPECT_EQ(CheckPolynomialInput(most), nullptr);
-  EXPECT_STREQ(CheckPolynomialInput(most + "a"), kBadInputMessage);
+  EXPECT_EQ(CheckPolynomialInput(most), PolyInputCheck::kAccepted);
+  EXPECT_EQ(CheckPolynomialInput(most + "a"), PolyInputCheck::kBad);
 }
 
 class PolyChainTest : public ::testing::Test {
@@ -118,7 +115,8 @@ TEST_F(PolyChainTest, OverflowAnywhereInTheChainIsReported) {
   std::string second_letters;
   for (char letter = 'a'; letter <= 'i'; ++letter) first_letters += letter + std::string(10, '1');
   for (char letter = 'j'; letter <= 'r'; ++letter) second_letters += letter + std::string(10, '1');
-  ASSERT_EQ(CheckPolynomialInput(first_letters + "*" + second_letters + "*2"), nullptr);
+  ASSERT_EQ(CheckPolynomialInput(first_letters + "*" + second_letters + "*2"),
+            PolyInputCheck::kAccepted);
   ASSERT_EQ(Run(first_letters + "*" + second_letters), ChainOutcome::kDone);
   MarkProduct();
   EXPECT_EQ(Run(first_letters + "*" + second_letters + "*2"), ChainOutcome::kOverflow);

@@ -1,10 +1,11 @@
-#include "workbench/math/series.h"
+#include "workbench/actions/series.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "workbench/engine/evaluation.h"
+#include "workbench/math/series.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ TEST_F(SeriesTest, SumsAndProductsOverTheAccumulatedAbscissa) {
       {"X", 1, 3, 1, '+', "表达式输入错误"},
   };
   for (const Case& c : cases) {
-    ActionOutcome outcome = SeriesAction(c.term, c.start, c.end, c.step, c.operation);
+    actions::ActionResult<> outcome =
+        actions::ComputeSeries(c.term, c.start, c.end, c.step, c.operation);
     EXPECT_FALSE(outcome.refused) << c.term;
     EXPECT_EQ(outcome.text, c.text)
         << c.term << " from " << c.start << " to " << c.end << " " << c.operation;
@@ -71,12 +73,12 @@ TEST_F(SeriesTest, ActionRefusesAnEmptyTermFirstThenAStepThatNeverReachesTheEnd)
       {"x", 0, INFINITY, 1e300, tooSmall},
   };
   for (const Case& c : cases) {
-    ActionOutcome outcome = SeriesAction(c.term, c.start, c.end, c.step, '+');
+    actions::ActionResult<> outcome = actions::ComputeSeries(c.term, c.start, c.end, c.step, '+');
     EXPECT_TRUE(outcome.refused) << c.term << " step " << c.step;
     EXPECT_EQ(outcome.text, c.message) << c.term << " step " << c.step;
   }
   // With start above end no term is computed, so no step is wrong.
-  EXPECT_EQ(SeriesAction("x", 10, 1, 0, '+').text, "0");
+  EXPECT_EQ(actions::ComputeSeries("x", 10, 1, 0, '+').text, "0");
 }
 
 TEST_F(SeriesTest, AccumulateEndsWhateverTheStep) {

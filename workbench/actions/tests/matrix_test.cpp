@@ -1,4 +1,4 @@
-#include "workbench/math/matrix_operations.h"
+#include "workbench/actions/matrix.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "workbench/math/matrix_list.h"
+#include "workbench/math/matrix_operations.h"
 #include "workbench/math/number_text.h"
 
 namespace math {
@@ -16,18 +17,49 @@ void Store(const std::vector<MatrixEntry>& entries) {
   for (std::size_t i = 0; i < entries.size(); ++i) MatrixList[i] = entries[i];
 }
 
-MatrixOperationOutcome Unary(char op, MatrixEntry a) {
+// An operation's result in one record, the refusing message apart from the text.
+struct Outcome {
+  std::string message;  // "" when the operation computed
+  bool shows_fields = false;
+  std::string text;
+  std::string name;
+  int rows = 0;
+  int cols = 0;
+  bool sets_rank = false;
+  int rank = 0;
+};
+
+Outcome RunMatrixAction(char op, int a, int b) {
+  const actions::ActionResult<actions::MatrixResult> result = actions::RunMatrixOperation(op, a, b);
+  const actions::MatrixResult& matrix = result.payload;
+  Outcome outcome{result.refused ? result.text : "",
+                  matrix.fields_written_back,
+                  result.refused ? "" : result.text,
+                  matrix.name,
+                  matrix.rows,
+                  matrix.cols,
+                  matrix.rank.has_value(),
+                  matrix.rank.value_or(0)};
+  return outcome;
+}
+
+Outcome Unary(char op, MatrixEntry a) {
   Store({a});
   return RunMatrixAction(op, 0, -1);
 }
 
-MatrixOperationOutcome Binary(char op, MatrixEntry a, MatrixEntry b) {
+Outcome Binary(char op, MatrixEntry a, MatrixEntry b) {
   Store({a, b});
   return RunMatrixAction(op, 0, 1);
 }
 
+std::string MatrixEntryRefusal(std::string_view trimmed_text, int rows, int cols) {
+  const actions::ActionResult<> result = actions::CheckMatrixEntry(trimmed_text, rows, cols);
+  return result.refused ? result.text : "";
+}
+
 TEST(MatrixOperations, SumAndDifferenceAreBothNamedSum) {
-  MatrixOperationOutcome sum = Binary('+', {2, 2, "1 2 3 4"}, {2, 2, "10,20,30,40"});
+  Outcome sum = Binary('+', {2, 2, "1 2 3 4"}, {2, 2, "10,20,30,40"});
   EXPECT_EQ(sum.message, "");
   EXPECT_EQ(sum.text, "11,22,\r\n33,44");
   EXPECT_EQ(sum.name, "Sum");
@@ -35,13 +67,13 @@ TEST(MatrixOperations, SumAndDifferenceAreBothNamedSum) {
   EXPECT_EQ(sum.cols, 2);
   EXPECT_TRUE(sum.shows_fields);
   EXPECT_FALSE(sum.sets_rank);
-  MatrixOperationOutcome difference = Binary('-', {2, 2, "1 2 3 4"}, {2, 2, "10,20,30,40"});
+  Outcome difference = Binary('-', {2, 2, "1 2 3 4"}, {2, 2, "10,20,30,40"});
   EXPECT_EQ(difference.text, "-9,-18,\r\n-27,-36");
   EXPECT_EQ(difference.name, "Sum");
 }
 
 TEST(MatrixOperations, ProductSumsAlongTheSharedDimension) {
-  MatrixOperationOutcome product = Binary('*', {2, 3, "1 2 3 4 5 6"}, {3, 2, "7 8 9 10 11 12"});
+  Outcome product = Binary('*', {2, 3, "1 2 3 4 5 6"}, {3, 2, "7 8 9 10 11 12"});
   EXPECT_EQ(product.text, "58,64,\r\n139,154");
   EXPECT_EQ(product.name, "Product");
   EXPECT_EQ(product.rows, 2);
@@ -97,7 +129,7 @@ TEST(MatrixOperations, RefusalsComeInThePagesOrderWithItsMessages) {
   };
   for (const Case& c : cases) {
     Store(c.entries);
-    MatrixOperationOutcome outcome = RunMatrixAction(c.op, c.a, c.b);
+    Outcome outcome = RunMatrixAction(c.op, c.a, c.b);
     EXPECT_EQ(outcome.message, c.message) << c.op << " " << c.message;
     EXPECT_EQ(outcome.shows_fields, c.shows_fields) << c.op << " " << c.message;
     EXPECT_EQ(outcome.text, "");
@@ -122,7 +154,7 @@ TEST(MatrixOperations, EchelonFormAndRank) {
       {{1, 3, "0 0 0"}, "0,0,0", 0},
   };
   for (const Case& c : cases) {
-    MatrixOperationOutcome outcome = Unary('h', c.matrix);
+    Outcome outcome = Unary('h', c.matrix);
     EXPECT_EQ(outcome.text, c.text) << c.matrix.text;
     EXPECT_EQ(outcome.rank, c.rank) << c.matrix.text;
     EXPECT_TRUE(outcome.sets_rank);
@@ -143,14 +175,14 @@ TEST(MatrixOperations, TheCleanUpThresholdIsStrictlyBelowOneTenBillionth) {
   EXPECT_EQ(small[1][1], 0.0);
   EXPECT_EQ(small[0][1], 1.0);
   // 0 × 0 + 1e-10 is exactly the threshold, which is kept.
-  MatrixOperationOutcome kept = Unary('h', {2, 2, "1 0 1 1e-10"});
+  Outcome kept = Unary('h', {2, 2, "1 0 1 1e-10"});
   EXPECT_EQ(kept.text, "1,0,\r\n0,1");
   EXPECT_EQ(kept.rank, 2);
   EXPECT_EQ(Unary('h', {2, 2, "1 0 1 9.9e-11"}).rank, 1);
 }
 
 TEST(MatrixOperations, InverseIsTheRightHalfOfTheReducedAugmentedMatrix) {
-  MatrixOperationOutcome quarter = Unary('r', {1, 1, "4"});
+  Outcome quarter = Unary('r', {1, 1, "4"});
   EXPECT_EQ(quarter.text, "0.25");
   EXPECT_EQ(quarter.name, "R");
   EXPECT_TRUE(quarter.shows_fields);
@@ -163,7 +195,7 @@ TEST(MatrixOperations, OperationsOnOrderOneHundredFitTheGrids) {
   std::string identity;
   for (int i = 0; i < 100; ++i)
     for (int j = 0; j < 100; ++j) identity += i == j ? "1 " : "0 ";
-  MatrixOperationOutcome inverse = Unary('r', {100, 100, identity});
+  Outcome inverse = Unary('r', {100, 100, identity});
   ASSERT_EQ(inverse.message, "");
   static double expected[100][100];
   for (int i = 0; i < 100; ++i) expected[i][i] = 1;

@@ -1,4 +1,4 @@
-#include "workbench/math/statistics.h"
+#include "workbench/actions/statistics.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +6,16 @@
 #include <string>
 
 #include "workbench/math/number_text.h"
+#include "workbench/math/statistics.h"
 
 namespace math {
 namespace {
 
 double Statistic(int kind, const std::string& data) {
-  double result = 12345;
-  EXPECT_EQ(ComputeStatisticText(kind, data, &result), "") << data;
-  return result;
+  actions::ActionResult<double> result = actions::ComputeStatistic(kind, data);
+  EXPECT_FALSE(result.refused) << data;
+  EXPECT_EQ(result.text, FormatResultNumber(result.payload)) << data;
+  return result.payload;
 }
 
 TEST(Statistics, TheTenStatisticsOfOneTwoThreeFour) {
@@ -43,12 +45,11 @@ TEST(Statistics, NoChosenStatisticGivesZero) {
 
 TEST(Statistics, TextsWithoutNumbersAreRefused) {
   for (const char* data : {"", ",", " \r\n，"}) {
-    double result = 3;
-    EXPECT_EQ(ComputeStatisticText(StatisticSum, data, &result), "请输入要统计的数据。");
-    EXPECT_EQ(result, 3);
+    actions::ActionResult<double> result = actions::ComputeStatistic(StatisticSum, data);
+    EXPECT_TRUE(result.refused);
+    EXPECT_EQ(result.text, "请输入要统计的数据。");
   }
-  double result = 3;
-  EXPECT_EQ(ComputeStatisticText(StatisticSum, std::string(kMaxNumberTextBytes + 1, '1'), &result),
+  EXPECT_EQ(actions::ComputeStatistic(StatisticSum, std::string(kMaxNumberTextBytes + 1, '1')).text,
             "输入的文本太长，不能超过4MB。");
 }
 

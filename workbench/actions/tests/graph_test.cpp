@@ -1,8 +1,9 @@
+#include "workbench/actions/graph.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "workbench/math/graph_actions.h"
 #include "workbench/math/graph_algorithms.h"
 #include "workbench/math/graph_workspace.h"
 #include "workbench/math/number_text.h"
@@ -20,20 +21,23 @@ void Load(int n, const std::string& matrix) {
   LoadGraph(n, grid);
 }
 
-struct Path {
-  double length;
-  std::string route;
-};
+// The refusing message, or "" when the action computed.
+template <typename Payload>
+std::string Refusal(const actions::ActionResult<Payload>& result) {
+  return result.refused ? result.text : "";
+}
 
-Path Shortest(int n, const std::string& matrix, int from, int to) {
-  Path path{12345, "unset"};
-  EXPECT_EQ(FindShortestPath(n, matrix, from, to, adjacency, &path.length, &path.route), "");
-  return path;
+actions::ShortestPath Shortest(int n, const std::string& matrix, int from, int to) {
+  actions::ActionResult<actions::ShortestPath> result =
+      actions::FindShortestPath(n, matrix, from, to, adjacency);
+  EXPECT_EQ(Refusal(result), "");
+  EXPECT_EQ(result.text, FormatResultNumber(result.payload.length));
+  return result.payload;
 }
 
 TEST(ShortestPath, LengthsAndRoutesWithTheirTieRules) {
   const std::string triangle = "0 1 4 1 0 2 4 2 0";
-  Path path = Shortest(3, triangle, 0, 2);
+  actions::ShortestPath path = Shortest(3, triangle, 0, 2);
   EXPECT_EQ(path.length, 3);
   EXPECT_EQ(path.route, "0→1→2");
   EXPECT_EQ(path.route,
@@ -63,10 +67,10 @@ TEST(ShortestPath, LengthsAndRoutesWithTheirTieRules) {
 }
 
 TEST(ShortestPath, NoRouteGivesMinusOneAndThePagesText) {
-  Path same = Shortest(3, "0 1 4 1 0 2 4 2 0", 2, 2);
+  actions::ShortestPath same = Shortest(3, "0 1 4 1 0 2 4 2 0", 2, 2);
   EXPECT_EQ(same.length, -1);
   EXPECT_EQ(same.route, "它们是同一点");
-  Path apart = Shortest(2, "0 0 0 0", 0, 1);
+  actions::ShortestPath apart = Shortest(2, "0 0 0 0", 0, 1);
   EXPECT_EQ(apart.length, -1);
   EXPECT_EQ(apart.route, "这两点不连通");
   EXPECT_EQ(Shortest(2, "0 5 0 0", 1, 0).length, -1);      // directed edge
@@ -90,9 +94,10 @@ TEST(ShortestPath, MissingEdgesOfTheWorkspaceBecomeInfinityUntilTheNextLoad) {
 }
 
 double Critical(int n, const std::string& matrix, int target) {
-  double length = 12345;
-  EXPECT_EQ(FindCriticalPath(n, matrix, target, adjacency, &length), "");
-  return length;
+  actions::ActionResult<double> result = actions::FindCriticalPath(n, matrix, target, adjacency);
+  EXPECT_EQ(Refusal(result), "");
+  EXPECT_EQ(result.text, FormatResultNumber(result.payload));
+  return result.payload;
 }
 
 TEST(CriticalPath, LongestPathsFromTheSingleStartNode) {
@@ -111,9 +116,9 @@ TEST(CriticalPath, LongestPathsFromTheSingleStartNode) {
 }
 
 std::string Tree(int n, const std::string& matrix) {
-  std::string text = "unset";
-  EXPECT_EQ(FindMinimumSpanningTree(n, matrix, adjacency, tree, &text), "");
-  return text;
+  actions::ActionResult<> result = actions::FindMinimumSpanningTree(n, matrix, adjacency, tree);
+  EXPECT_EQ(Refusal(result), "");
+  return result.text;
 }
 
 TEST(MinimumSpanningTree, PrimFromNodeZeroWithTheFirstEqualEdgeWinning) {
@@ -132,38 +137,35 @@ TEST(MinimumSpanningTree, AGraphThatCannotBeSpannedEndsAndIsRefused) {
   EXPECT_EQ(MinimumSpanningTree(partial), 2);
   EXPECT_EQ(partial[0][1], 1);
   EXPECT_EQ(partial[2][2], 0);
-  std::string text = "before";
-  EXPECT_EQ(FindMinimumSpanningTree(2, "0 2e9 2e9 0", adjacency, tree, &text),
+  EXPECT_EQ(Refusal(actions::FindMinimumSpanningTree(2, "0 2e9 2e9 0", adjacency, tree)),
             "图不连通，有的结点无法连入生成树，求不出最小生成树。");
-  EXPECT_EQ(text, "before");
 }
 
 TEST(GraphActions, RefusalsInThePagesOrder) {
-  double length = 7;
-  std::string text = "kept";
   const std::string eight = "0 1 2 3 4 5 6 7";
-  EXPECT_EQ(FindShortestPath(0, "0", 0, 0, adjacency, &length, &text), "请输入矩阵与结点数。");
-  EXPECT_EQ(FindShortestPath(2, "", 0, 1, adjacency, &length, &text), "请输入矩阵与结点数。");
-  EXPECT_EQ(FindShortestPath(3, eight, 0, 1, adjacency, &length, &text),
+  EXPECT_EQ(Refusal(actions::FindShortestPath(0, "0", 0, 0, adjacency)), "请输入矩阵与结点数。");
+  EXPECT_EQ(Refusal(actions::FindShortestPath(2, "", 0, 1, adjacency)), "请输入矩阵与结点数。");
+  EXPECT_EQ(Refusal(actions::FindShortestPath(3, eight, 0, 1, adjacency)),
             "邻接矩阵输入错误，元素个数不正确。");
-  EXPECT_EQ(FindCriticalPath(0, eight, 0, adjacency, &length), "请输入结点数。");
-  EXPECT_EQ(FindCriticalPath(3, eight, 0, adjacency, &length), "图的邻接矩阵输入不正确。");
-  EXPECT_EQ(FindCriticalPath(2, "", 0, adjacency, &length), "图的邻接矩阵输入不正确。");
-  EXPECT_EQ(FindMinimumSpanningTree(0, eight, adjacency, tree, &text), "请输入结点数。");
-  EXPECT_EQ(FindMinimumSpanningTree(3, eight, adjacency, tree, &text), "图的邻接矩阵输入不正确。");
+  EXPECT_EQ(Refusal(actions::FindCriticalPath(0, eight, 0, adjacency)), "请输入结点数。");
+  EXPECT_EQ(Refusal(actions::FindCriticalPath(3, eight, 0, adjacency)), "图的邻接矩阵输入不正确。");
+  EXPECT_EQ(Refusal(actions::FindCriticalPath(2, "", 0, adjacency)), "图的邻接矩阵输入不正确。");
+  EXPECT_EQ(Refusal(actions::FindMinimumSpanningTree(0, eight, adjacency, tree)), "请输入结点数。");
+  EXPECT_EQ(Refusal(actions::FindMinimumSpanningTree(3, eight, adjacency, tree)),
+            "图的邻接矩阵输入不正确。");
   // The grids hold 50 nodes, and a node number must name a node of the graph.
   const std::string big(51 * 51 * 2, '0');
-  EXPECT_EQ(FindShortestPath(51, big, 0, 1, adjacency, &length, &text), "结点数必须在1到50之间。");
-  EXPECT_EQ(FindCriticalPath(-2, big, 0, adjacency, &length), "结点数必须在1到50之间。");
-  EXPECT_EQ(FindMinimumSpanningTree(51, big, adjacency, tree, &text), "结点数必须在1到50之间。");
-  EXPECT_EQ(FindShortestPath(2, "0 1 1 0", 0, 2, adjacency, &length, &text),
+  EXPECT_EQ(Refusal(actions::FindShortestPath(51, big, 0, 1, adjacency)),
+            "结点数必须在1到50之间。");
+  EXPECT_EQ(Refusal(actions::FindCriticalPath(-2, big, 0, adjacency)), "结点数必须在1到50之间。");
+  EXPECT_EQ(Refusal(actions::FindMinimumSpanningTree(51, big, adjacency, tree)),
+            "结点数必须在1到50之间。");
+  EXPECT_EQ(Refusal(actions::FindShortestPath(2, "0 1 1 0", 0, 2, adjacency)),
             "结点号必须在0到结点数减1之间。");
-  EXPECT_EQ(FindShortestPath(2, "0 1 1 0", -1, 1, adjacency, &length, &text),
+  EXPECT_EQ(Refusal(actions::FindShortestPath(2, "0 1 1 0", -1, 1, adjacency)),
             "结点号必须在0到结点数减1之间。");
-  EXPECT_EQ(FindCriticalPath(2, "0 1 0 0", 2, adjacency, &length),
+  EXPECT_EQ(Refusal(actions::FindCriticalPath(2, "0 1 0 0", 2, adjacency)),
             "结点号必须在0到结点数减1之间。");
-  EXPECT_EQ(length, 7);
-  EXPECT_EQ(text, "kept");
 }
 
 TEST(GraphWorkspace, LoadCopiesTheWholeGridAndForgetsTheRoute) {

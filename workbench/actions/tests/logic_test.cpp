@@ -1,7 +1,8 @@
-#include "workbench/math/logic_computations.h"
+#include "workbench/actions/logic.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -32,6 +33,19 @@ TEST(LogicTruthTable, ListsHeaderAndRowsInBinaryCountingOrder) {
 
   EXPECT_FALSE(table.Build("A^"));
   EXPECT_FALSE(table.Build("a"));
+}
+
+TEST(LogicTruthTable, TheActionShowsTheHeaderOrRefusesTheFormula) {
+  actions::ActionResult<std::unique_ptr<TruthTable>> table = actions::BuildTruthTable("BvA");
+  ASSERT_FALSE(table.refused);
+  EXPECT_EQ(table.text, "A  B  公式");
+  ASSERT_NE(table.payload, nullptr);
+  EXPECT_EQ(table.payload->RowCount(), 4u);
+  EXPECT_EQ(table.payload->Row(1), "0  1    1");
+  actions::ActionResult<std::unique_ptr<TruthTable>> refused = actions::BuildTruthTable("A^");
+  EXPECT_TRUE(refused.refused);
+  EXPECT_EQ(refused.text, "公式输入错误。");
+  EXPECT_EQ(refused.payload, nullptr);
 }
 
 TEST(LogicTruthTable, MakesAnyOf2To26RowsOnDemand) {
@@ -71,15 +85,15 @@ TEST(LogicTests, ReportThePagesMessages) {
       {FormulaTest::kImplication, "A", "A^B", "公式一不蕴含公式二。"},
   };
   for (const Case& c : cases) {
-    LogicAnswer answer = TestFormulas(c.test, c.one, c.two);
-    EXPECT_TRUE(answer.accepted) << c.one << " " << c.two;
+    actions::ActionResult<> answer = actions::TestFormulas(c.test, c.one, c.two);
+    EXPECT_FALSE(answer.refused) << c.one << " " << c.two;
     EXPECT_EQ(answer.text, c.message) << c.one << " " << c.two;
   }
   for (auto [one, two] : {std::pair{"A", ""}, std::pair{"", "A"}, std::pair{"A^", "A"},
                           std::pair{"A", "()"}, std::pair{"a", "A"}}) {
     for (FormulaTest test : {FormulaTest::kEquivalence, FormulaTest::kImplication}) {
-      LogicAnswer answer = TestFormulas(test, one, two);
-      EXPECT_FALSE(answer.accepted);
+      actions::ActionResult<> answer = actions::TestFormulas(test, one, two);
+      EXPECT_TRUE(answer.refused);
       EXPECT_EQ(answer.text, "公式输入错误。");
     }
   }
@@ -131,8 +145,9 @@ TEST(LogicTests, SearchOver26VariablesFindsLateCounterexamples) {
   // De Morgan over 26 variables: every assignment is looked at.
   std::string negated = "~(~A";
   for (char letter = 'B'; letter <= 'Z'; ++letter) negated += std::string("^~") + letter;
-  EXPECT_EQ(TestFormulas(FormulaTest::kEquivalence, Conjunction('Z', 'v'), negated + ")").text,
-            "两公式等价。");
+  EXPECT_EQ(
+      actions::TestFormulas(FormulaTest::kEquivalence, Conjunction('Z', 'v'), negated + ")").text,
+      "两公式等价。");
 }
 
 TEST(LogicNormalForms, WriteTheirTermsInBinaryCountingOrder) {
@@ -149,17 +164,19 @@ TEST(LogicNormalForms, WriteTheirTermsInBinaryCountingOrder) {
       {"C>A", "(Av~C)", "(~A^~C)v(A^~C)v(A^C)"},
   };
   for (const Case& c : cases) {
-    LogicAnswer conjunctive = PrincipalNormalForm(NormalForm::kConjunctive, c.formula);
-    EXPECT_TRUE(conjunctive.accepted);
+    actions::ActionResult<> conjunctive =
+        actions::PrincipalNormalForm(NormalForm::kConjunctive, c.formula);
+    EXPECT_FALSE(conjunctive.refused);
     EXPECT_EQ(conjunctive.text, c.conjunctive) << c.formula;
-    LogicAnswer disjunctive = PrincipalNormalForm(NormalForm::kDisjunctive, c.formula);
-    EXPECT_TRUE(disjunctive.accepted);
+    actions::ActionResult<> disjunctive =
+        actions::PrincipalNormalForm(NormalForm::kDisjunctive, c.formula);
+    EXPECT_FALSE(disjunctive.refused);
     EXPECT_EQ(disjunctive.text, c.disjunctive) << c.formula;
   }
   for (const char* bad : {"", "~", "A^)v(B", "AB"}) {
     for (NormalForm form : {NormalForm::kConjunctive, NormalForm::kDisjunctive}) {
-      LogicAnswer answer = PrincipalNormalForm(form, bad);
-      EXPECT_FALSE(answer.accepted);
+      actions::ActionResult<> answer = actions::PrincipalNormalForm(form, bad);
+      EXPECT_TRUE(answer.refused);
       EXPECT_EQ(answer.text, "公式输入错误。");
     }
   }
@@ -168,17 +185,18 @@ TEST(LogicNormalForms, WriteTheirTermsInBinaryCountingOrder) {
 TEST(LogicNormalForms, FormsBeyondTheSizeBoundAreRefused) {
   // Over 26 variables a form of one term is short.
   std::string all = Conjunction('Z', '^');
-  LogicAnswer one_term = PrincipalNormalForm(NormalForm::kDisjunctive, all);
-  ASSERT_TRUE(one_term.accepted);
+  actions::ActionResult<> one_term = actions::PrincipalNormalForm(NormalForm::kDisjunctive, all);
+  ASSERT_FALSE(one_term.refused);
   EXPECT_EQ(one_term.text, "(" + all + ")");
   // A#B#...#T has 2^19 minterms of about 60 characters.
-  LogicAnswer huge = PrincipalNormalForm(NormalForm::kDisjunctive, Conjunction('T', '#'));
-  EXPECT_FALSE(huge.accepted);
-  EXPECT_EQ(huge.text, kNormalFormTooLongMessage);
+  actions::ActionResult<> huge =
+      actions::PrincipalNormalForm(NormalForm::kDisjunctive, Conjunction('T', '#'));
+  EXPECT_TRUE(huge.refused);
+  EXPECT_EQ(huge.text, actions::kNormalFormTooLongMessage);
   // The longest form of 18 variables still fits.
-  LogicAnswer widest =
-      PrincipalNormalForm(NormalForm::kConjunctive, "(A^~A)^(" + Conjunction('R', 'v') + ")");
-  ASSERT_TRUE(widest.accepted);
+  actions::ActionResult<> widest = actions::PrincipalNormalForm(
+      NormalForm::kConjunctive, "(A^~A)^(" + Conjunction('R', 'v') + ")");
+  ASSERT_FALSE(widest.refused);
   EXPECT_EQ(widest.text.size(), (std::uint64_t{1} << 18) * 38 - 1 + 18 * (std::uint64_t{1} << 17));
   EXPECT_LE(widest.text.size(), kMaxNormalFormLength);
 }

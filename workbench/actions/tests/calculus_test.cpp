@@ -1,4 +1,4 @@
-#include "workbench/math/calculus.h"
+#include "workbench/actions/calculus.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "workbench/engine/evaluation.h"
+#include "workbench/math/calculus.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ TEST_F(CalculusTest, IntegrateShowsTheRombergResultOrWhyThereIsNone) {
       {"4/(1+x^2)", 0, 1, 1e-12, 10, kIntegralMessage},  // six-digit abscissas
   };
   for (const IntegralCase& c : cases) {
-    ActionOutcome outcome = IntegrateAction(c.integrand, c.lower, c.upper, c.precision, c.depth);
+    actions::ActionResult<> outcome =
+        actions::Integrate(c.integrand, c.lower, c.upper, c.precision, c.depth);
     EXPECT_FALSE(outcome.refused) << c.integrand;
     EXPECT_EQ(outcome.text, c.text)
         << c.integrand << " from " << c.lower << " to " << c.upper << " depth " << c.depth;
@@ -68,13 +70,13 @@ TEST_F(CalculusTest, IntegralOfFourOverOnePlusXSquaredComesWithinItsPrecisionOfP
 TEST_F(CalculusTest, ActionsRefuseAPrecisionOrDepthThatIsNotPositivePrecisionFirst) {
   const char* const precisionMessage = "精度值必须为正数";
   const char* const depthMessage = "深度值必须为正整数";
-  EXPECT_EQ(IntegrateAction("x", 0, 1, 0, 0).text, precisionMessage);
-  EXPECT_EQ(IntegrateAction("x", 0, 1, -1e-4, 10).text, precisionMessage);
-  EXPECT_EQ(IntegrateAction("x", 0, 1, 1e-4, 0).text, depthMessage);
-  EXPECT_EQ(DifferentiateAction("x", 0, 0.01, 0, 10).text, precisionMessage);
-  EXPECT_EQ(DifferentiateAction("x", 0, 0.01, 1e-4, -2).text, depthMessage);
-  EXPECT_TRUE(IntegrateAction("x", 0, 1, 0, 10).refused);
-  EXPECT_TRUE(DifferentiateAction("x", 0, 0.01, 1e-4, 0).refused);
+  EXPECT_EQ(actions::Integrate("x", 0, 1, 0, 0).text, precisionMessage);
+  EXPECT_EQ(actions::Integrate("x", 0, 1, -1e-4, 10).text, precisionMessage);
+  EXPECT_EQ(actions::Integrate("x", 0, 1, 1e-4, 0).text, depthMessage);
+  EXPECT_EQ(actions::Differentiate("x", 0, 0.01, 0, 10).text, precisionMessage);
+  EXPECT_EQ(actions::Differentiate("x", 0, 0.01, 1e-4, -2).text, depthMessage);
+  EXPECT_TRUE(actions::Integrate("x", 0, 1, 0, 10).refused);
+  EXPECT_TRUE(actions::Differentiate("x", 0, 0.01, 1e-4, 0).refused);
 }
 
 TEST_F(CalculusTest, DifferentiateShowsTheAcceptedQuotientOrWhyThereIsNone) {
@@ -93,7 +95,8 @@ TEST_F(CalculusTest, DifferentiateShowsTheAcceptedQuotientOrWhyThereIsNone) {
       {"X", 0, 0.01, 10, "表达式输入错误"},
   };
   for (const Case& c : cases) {
-    ActionOutcome outcome = DifferentiateAction(c.expression, c.point, c.step, 1e-4, c.depth);
+    actions::ActionResult<> outcome =
+        actions::Differentiate(c.expression, c.point, c.step, 1e-4, c.depth);
     EXPECT_FALSE(outcome.refused);
     EXPECT_EQ(outcome.text, c.text) << c.expression << " at " << c.point;
   }

@@ -1,4 +1,4 @@
-#include "workbench/math/determinant.h"
+#include "workbench/actions/determinant.h"
 
 #include <gtest/gtest.h>
 
@@ -7,16 +7,16 @@
 
 #include "workbench/math/number_text.h"
 
-namespace math {
+namespace actions {
 namespace {
 
-DeterminantGrid grid;
+math::DeterminantGrid grid;
 
 double Determinant(int order, const std::string& text) {
-  double value = 12345;
-  std::string refusal = EvaluateDeterminant(order, text, grid, &value);
-  EXPECT_EQ(refusal, "") << text;
-  return value;
+  ActionResult<double> result = EvaluateDeterminant(order, text, grid);
+  EXPECT_FALSE(result.refused) << text;
+  EXPECT_EQ(result.text, math::FormatResultNumber(result.payload)) << text;
+  return result.payload;
 }
 
 std::string Identity(int n) {
@@ -43,7 +43,7 @@ TEST(Determinant, ValuesOfTheEliminationWithZeroPivotSwapsAndTheCleanUp) {
   EXPECT_NEAR(Determinant(3, "2 -3 1 2 0 -1 1 4 5"), 49, 1e-12);
 }
 
-TEST(Determinant, RefusalsLeaveTheValueAlone) {
+TEST(Determinant, RefusalsInThePagesOrder) {
   struct Case {
     int order;
     std::string text;
@@ -55,14 +55,14 @@ TEST(Determinant, RefusalsLeaveTheValueAlone) {
       {1, "", "行列式元素输入错误，个数不正确。"},
       {101, Identity(101), "行列式的阶数必须在1到100之间。"},
       {-1, "1", "行列式的阶数必须在1到100之间。"},
-      {1, std::string(kMaxNumberTextBytes + 1, '1'), "输入的文本太长，不能超过4MB。"},
+      {1, std::string(math::kMaxNumberTextBytes + 1, '1'), "输入的文本太长，不能超过4MB。"},
   };
   for (const Case& c : cases) {
-    double value = 7;
-    EXPECT_EQ(EvaluateDeterminant(c.order, c.text, grid, &value), c.message) << c.order;
-    EXPECT_EQ(value, 7);
+    ActionResult<double> result = EvaluateDeterminant(c.order, c.text, grid);
+    EXPECT_TRUE(result.refused) << c.order;
+    EXPECT_EQ(result.text, c.message) << c.order;
   }
 }
 
 }  // namespace
-}  // namespace math
+}  // namespace actions

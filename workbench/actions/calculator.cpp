@@ -1,5 +1,8 @@
-#include "workbench/engine/calculator_line.h"
+#include "workbench/actions/calculator.h"
 
+#include "workbench/engine/evaluation.h"
+
+namespace actions {
 namespace {
 
 bool IsGbkLeadByte(unsigned char c) {
@@ -19,7 +22,10 @@ void LowerCaseGbk(std::string& text) {
   }
 }
 
-ExprResult CalculateLine(std::string& line, int angleMode) {
+ActionResult<ExprResult> CalculateLine(std::string& line, int angle_mode) {
   LowerCaseGbk(line);
-  return EvaluateExpression(line.c_str(), angleMode);
+  ExprResult result = EvaluateExpression(line.c_str(), angle_mode);
+  return ActionResult<ExprResult>::Shown(FormatExprResult(result), result);
 }
+
+}  // namespace actions

@@ -1,0 +1,34 @@
+#include "workbench/actions/calculus.h"
+
+#include "workbench/engine/evaluation.h"
+#include "workbench/math/calculus.h"
+
+namespace actions {
+namespace {
+
+// What both pages refuse before computing, in their order; "" when nothing.
+const char* PrecisionAndDepthRefusal(double precision, int depth) {
+  if (!(precision > 0)) return "精度值必须为正数";
+  if (depth <= 0) return "深度值必须为正整数";
+  return "";
+}
+
+}  // namespace
+
+ActionResult<> Integrate(std::string_view integrand, double lower, double upper, double precision,
+                         int depth) {
+  if (const char* refusal = PrecisionAndDepthRefusal(precision, depth); *refusal)
+    return ActionResult<>::Refused(refusal);
+  SetCurrentExpression(integrand);
+  return ActionResult<>::Shown(FormatExprResult(DefiniteIntegral(lower, upper, precision, depth)));
+}
+
+ActionResult<> Differentiate(std::string_view expression, double point, double step,
+                             double precision, int depth) {
+  if (const char* refusal = PrecisionAndDepthRefusal(precision, depth); *refusal)
+    return ActionResult<>::Refused(refusal);
+  SetCurrentExpression(expression);
+  return ActionResult<>::Shown(FormatExprResult(DerivativeAt(point, step, precision, depth)));
+}
+
+}  // namespace actions

@@ -1,0 +1,23 @@
+// The integral and derivative pages' compute actions: the checks the pages make
+// before computing, then the computation over the given expression.
+#ifndef WORKBENCH_ACTIONS_CALCULUS_H
+#define WORKBENCH_ACTIONS_CALCULUS_H
+
+#include <string_view>
+
+#include "workbench/actions/action_result.h"
+
+namespace actions {
+
+// Refuses a precision or a depth that is not positive, otherwise stores the
+// integrand and integrates from lower to upper.
+ActionResult<> Integrate(std::string_view integrand, double lower, double upper, double precision,
+                         int depth);
+
+// The derivative at point, with the same checks.
+ActionResult<> Differentiate(std::string_view expression, double point, double step,
+                             double precision, int depth);
+
+}  // namespace actions
+
+#endif  // WORKBENCH_ACTIONS_CALCULUS_H

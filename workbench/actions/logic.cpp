@@ -1,0 +1,38 @@
+#include "workbench/actions/logic.h"
+
+#include <string>
+#include <utility>
+
+namespace actions {
+
+ActionResult<std::unique_ptr<logic::TruthTable>> BuildTruthTable(std::string_view formula) {
+  using Result = ActionResult<std::unique_ptr<logic::TruthTable>>;
+  auto table = std::make_unique<logic::TruthTable>();
+  if (!table->Build(formula)) return Result::Refused(kFormulaErrorMessage);
+  std::string header = table->Header();
+  return Result::Shown(std::move(header), std::move(table));
+}
+
+ActionResult<> TestFormulas(logic::FormulaTest test, std::string_view formula_one,
+                            std::string_view formula_two) {
+  const std::optional<bool> holds = logic::TestFormulas(test, formula_one, formula_two);
+  if (!holds) return ActionResult<>::Refused(kFormulaErrorMessage);
+  if (test == logic::FormulaTest::kEquivalence)
+    return ActionResult<>::Shown(*holds ? kEquivalentMessage : kNotEquivalentMessage);
+  return ActionResult<>::Shown(*holds ? kImpliesMessage : kNotImpliesMessage);
+}
+
+ActionResult<> PrincipalNormalForm(logic::NormalForm form, std::string_view formula) {
+  std::string text;
+  switch (logic::PrincipalNormalForm(form, formula, text)) {
+    case logic::NormalFormStatus::kFormulaError:
+      return ActionResult<>::Refused(kFormulaErrorMessage);
+    case logic::NormalFormStatus::kTooLong:
+      return ActionResult<>::Refused(kNormalFormTooLongMessage);
+    case logic::NormalFormStatus::kDone:
+      break;
+  }
+  return ActionResult<>::Shown(std::move(text));
+}
+
+}  // namespace actions

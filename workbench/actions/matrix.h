@@ -1,0 +1,45 @@
+// The matrix page's actions on the entries of math::MatrixList: the checks of
+// adding an entry, and the five operation buttons.
+#ifndef WORKBENCH_ACTIONS_MATRIX_H
+#define WORKBENCH_ACTIONS_MATRIX_H
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "workbench/actions/action_result.h"
+
+namespace actions {
+
+inline constexpr const char* kMatrixEmptyTextMessage = "请输入矩阵";
+inline constexpr const char* kMatrixSizeMessage = "矩阵的行、列数输入错误";
+inline constexpr const char* kChooseMatricesMessage = "请选择参与运算的矩阵";
+inline constexpr const char* kSameShapeMessage = "必须是同形状的矩阵才能相加";
+inline constexpr const char* kProductShapeMessage =
+    "两矩阵相乘，必须第一个矩阵的列数等于第二个矩阵的行数。";
+inline constexpr const char* kSquareOnlyMessage = "只有方阵才能求逆";
+inline constexpr const char* kNotInvertibleMessage = "矩阵不可逆";
+inline constexpr const char* kMatrixTooLargeMessage = "参与运算的矩阵的行数和列数都不能超过100。";
+
+// The checks of adding a matrix that concern its numbers, in the page's order,
+// on the text trimmed as math::TrimMatrixText does: refused, or shown with no
+// text when the entry may be stored.
+ActionResult<> CheckMatrixEntry(std::string_view trimmed_text, int rows, int cols);
+
+// The result of an operation (the action's text is the matrix as text), and
+// whether the page's fields are written back, which some refusals do as well.
+struct MatrixResult {
+  bool fields_written_back = false;
+  std::string name;  // "Sum", "Product", "Echelon" or "R"
+  int rows = 0;
+  int cols = 0;
+  std::optional<int> rank;  // the echelon form's
+};
+
+// One of the operation buttons: op is one of math's selectors (kMatrixSum ...),
+// a and b the entries chosen in the operand combo boxes, -1 when none is chosen.
+ActionResult<MatrixResult> RunMatrixOperation(char op, int a, int b);
+
+}  // namespace actions
+
+#endif  // WORKBENCH_ACTIONS_MATRIX_H
