@@ -129,7 +129,7 @@ BOOL CDialog::CreateFromTemplate(UINT templateId, CWnd* parent, bool modal) {
                                               t->exStyle, rect, parentWindow, 0);
   if (!hwnd) return FALSE;
   m_hWnd = hwnd;
-  hwnd->attached = this;
+  hwnd->Bind(this);
   m_bDestroyOnDelete = true;
   // The dialog's font object lives as long as the dialog's window.
   auto* font = new mfc::gdi::FontObject;

@@ -37,6 +37,15 @@ void GiveFocusToParentBeforeHiding(HWND hidden) {
     hidden->hwndParent->widget()->setFocus(Qt::OtherFocusReason);
 }
 
+std::unique_ptr<mfc::native::WindowEvents> MakePlainObject(HWND hwnd) {
+  auto object = std::make_unique<CWnd>();
+  object->m_hWnd = hwnd;
+  return object;
+}
+
+// Windows without an object of their own get a plain CWnd.
+const bool kPlainObjectsRegistered = (mfc::native::SetPlainObjectMaker(&MakePlainObject), true);
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
@@ -53,30 +62,26 @@ CWnd::~CWnd() {
   }
 }
 
+// Every object a window knows is a CWnd: this library is the only one that
+// binds objects to windows.
 CWnd* CWnd::FromHandlePermanent(HWND hwnd) {
-  return hwnd ? hwnd->attached : nullptr;
+  return hwnd ? static_cast<CWnd*>(hwnd->BoundObject()) : nullptr;
 }
 
 CWnd* CWnd::FromHandle(HWND hwnd) {
-  if (!hwnd) return nullptr;
-  if (hwnd->attached) return hwnd->attached;
-  if (!hwnd->wrapper) {
-    hwnd->wrapper = std::make_unique<CWnd>();
-    hwnd->wrapper->m_hWnd = hwnd;
-  }
-  return hwnd->wrapper.get();
+  return hwnd ? static_cast<CWnd*>(hwnd->Object()) : nullptr;
 }
 
 BOOL CWnd::Attach(HWND hwnd) {
   if (!hwnd || m_hWnd) return FALSE;
   m_hWnd = hwnd;
-  hwnd->attached = this;
+  hwnd->Bind(this);
   return TRUE;
 }
 
 HWND CWnd::Detach() {
   HWND hwnd = m_hWnd;
-  if (hwnd && hwnd->attached == this) hwnd->attached = nullptr;
+  if (hwnd) hwnd->Unbind(this);
   m_hWnd = nullptr;
   return hwnd;
 }
@@ -94,7 +99,7 @@ BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
 
 void CWnd::BindCreatedWindow(HWND hwnd) {
   m_hWnd = hwnd;
-  hwnd->attached = this;
+  hwnd->Bind(this);
   m_bDestroyOnDelete = true;
 }
 
@@ -516,7 +521,15 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  return m_hWnd ? m_hWnd->DefaultProc(message, wParam, lParam) : 0;
+  if (!m_hWnd) return 0;
+  if (mfc::native::IsCtlColorMessage(message)) {
+    const mfc::native::Window::DefaultColors colors = m_hWnd->DefaultColorsFor(message);
+    CDC* dc = reinterpret_cast<CDC*>(wParam);
+    if (colors.setsText) dc->SetTextColor(colors.text);
+    dc->SetBkColor(colors.background);
+    return reinterpret_cast<LRESULT>(colors.brush);
+  }
+  return m_hWnd->DefaultProc(message, wParam, lParam);
 }
 
 LRESULT CWnd::Default() {
@@ -553,6 +566,39 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
 }
 
 void CWnd::DrawItem(LPDRAWITEMSTRUCT) {}
+
+LRESULT CWnd::ReceiveMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  return WindowProc(message, wParam, lParam);
+}
+
+bool CWnd::OfferInput(MSG& msg) {
+  return PreTranslateMessage(&msg) != FALSE;
+}
+
+void CWnd::ForgetWindow() {
+  m_hWnd = nullptr;
+}
+
+void CWnd::WindowDestroyed() {
+  PostNcDestroy();
+}
+
+mfc::native::ColorAnswer CWnd::AnswerColors(UINT ctlColorMessage, HWND control) {
+  CDC dc;
+  dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+  dc.SetBkColor(GetSysColor(COLOR_3DFACE));
+  mfc::native::ColorAnswer answer;
+  answer.brush = reinterpret_cast<HBRUSH>(SendMessage(
+      ctlColorMessage, reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(control)));
+  answer.text = dc.GetTextColor();
+  return answer;
+}
+
+void CWnd::PaintOwnerDrawnItem(QPainter& painter, DRAWITEMSTRUCT& item) {
+  CDC dc(&painter);
+  item.pDC = &dc;
+  SendMessage(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+}
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCT&) {
   return TRUE;

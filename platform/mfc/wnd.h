@@ -7,11 +7,14 @@
 #include "platform/mfc/cmd_target.h"
 #include "platform/mfc/cstring.h"
 #include "platform/mfc/gdi.h"
+#include "platform/mfc/native/window_events.h"
 
 class CDataExchange;
 struct CCreateContext;
 
-class CWnd : public CCmdTarget {
+// CWnd is what a window of the native layer knows of its object: the
+// WindowEvents it delivers messages, input and colour and paint requests to.
+class CWnd : public CCmdTarget, public mfc::native::WindowEvents {
  public:
   CWnd();
   ~CWnd() override;
@@ -141,6 +144,15 @@ class CWnd : public CCmdTarget {
  public:
   // The framework creates a window only through these.
   void BindCreatedWindow(HWND hwnd);
+
+ private:
+  // mfc::native::WindowEvents
+  LRESULT ReceiveMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  bool OfferInput(MSG& msg) override;
+  void ForgetWindow() override;
+  void WindowDestroyed() override;
+  mfc::native::ColorAnswer AnswerColors(UINT ctlColorMessage, HWND control) override;
+  void PaintOwnerDrawnItem(QPainter& painter, DRAWITEMSTRUCT& item) override;
 
  protected:
   bool m_bDestroyOnDelete = false;  // the object created its window

@@ -9,7 +9,6 @@
 #include "platform/mfc/native/fonts.h"
 #include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/window.h"
-#include "platform/mfc/wnd.h"
 
 namespace mfc::native {
 namespace {
@@ -47,7 +46,7 @@ QPalette ClassicPalette() {
 // Walks PreTranslateMessage from the message's window up to the top.
 bool PreTranslate(MSG& msg) {
   for (HWND w = msg.hwnd; w != nullptr; w = w->hwndParent) {
-    if (w->attached && w->attached->PreTranslateMessage(&msg)) return true;
+    if (w->BoundObject() && w->BoundObject()->OfferInput(msg)) return true;
   }
   return false;
 }

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "platform/mfc/gdi.h"
 #include "platform/mfc/native/controls.h"
 #include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/text.h"
@@ -55,14 +54,20 @@ class DialogWindow : public QWidget, public Window {
         // Closing a dialog is its cancel command.
         Send(this, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
         return 0;
-      case WM_CTLCOLORDLG: {
-        CDC* dc = reinterpret_cast<CDC*>(wParam);
-        dc->SetBkColor(GetSysColor(COLOR_3DFACE));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_3DFACE));
-      }
       default:
         return Window::DefaultProc(message, wParam, lParam);
     }
+  }
+
+  // A dialog paints its own face and leaves the text colour alone.
+  DefaultColors DefaultColorsFor(UINT ctlColorMessage) const override {
+    DefaultColors colors = Window::DefaultColorsFor(ctlColorMessage);
+    if (ctlColorMessage == WM_CTLCOLORDLG) {
+      colors.setsText = false;
+      colors.background = gdi::ToColorRef(gdi::SystemColor(COLOR_3DFACE));
+      colors.brush = gdi::SystemColorBrush(COLOR_3DFACE);
+    }
+    return colors;
   }
 
   QPointer<QWidget> lastFocus;

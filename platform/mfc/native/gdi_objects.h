@@ -45,8 +45,9 @@ struct CursorObject {
 QColor ToQColor(COLORREF color);
 COLORREF ToColorRef(const QColor& color);
 
-// The classic three-dimensional system colours.
+// The classic three-dimensional system colours, and the stock brush of each.
 QColor SystemColor(int index);
+HBRUSH SystemColorBrush(int index);
 
 // Decoded resources (nullptr when absent or unreadable); the images are loaded
 // once and kept.

@@ -10,11 +10,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include "platform/mfc/gdi.h"
 #include "platform/mfc/native/controls.h"
 #include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/text.h"
-#include "platform/mfc/wnd.h"
 
 namespace mfc::native {
 namespace {
@@ -206,7 +204,6 @@ class PushButtonWindow : public QPushButton, public Window {
     // The parent draws the button; its map hands the request back to the
     // control's own object (CBitmapButton) as the framework reflects it.
     QPainter painter(this);
-    CDC dc(&painter);
     DRAWITEMSTRUCT item{};
     item.CtlType = ODT_BUTTON;
     item.CtlID = id;
@@ -214,9 +211,9 @@ class PushButtonWindow : public QPushButton, public Window {
     item.itemState = (isDown() ? ODS_SELECTED : 0) | (hasFocus() ? ODS_FOCUS : 0) |
                      (isEnabled() ? 0 : ODS_DISABLED);
     item.hwndItem = this;
-    item.pDC = &dc;
     item.rcItem = RECT{0, 0, width(), height()};
-    if (hwndParent) Send(hwndParent, WM_DRAWITEM, id, reinterpret_cast<LPARAM>(&item));
+    WindowEvents* parent = hwndParent ? hwndParent->Object() : nullptr;
+    if (parent) parent->PaintOwnerDrawnItem(painter, item);
   }
 };
 

@@ -12,9 +12,17 @@
 #include "platform/mfc/native/fonts.h"
 #include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/text.h"
-#include "platform/mfc/wnd.h"
 
 namespace mfc::native {
+namespace {
+
+PlainObjectMaker plainObjectMaker = nullptr;
+
+}  // namespace
+
+void SetPlainObjectMaker(PlainObjectMaker maker) {
+  plainObjectMaker = maker;
+}
 
 Window::Window(QWidget* self, const char* className) : widget_(self), className_(className) {}
 
@@ -24,8 +32,18 @@ Window::~Window() {
     auto& siblings = hwndParent->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
-  if (attached) attached->m_hWnd = nullptr;
-  if (wrapper) wrapper->m_hWnd = nullptr;
+  if (bound_) bound_->ForgetWindow();
+  if (plain_) plain_->ForgetWindow();
+}
+
+void Window::Unbind(WindowEvents* object) {
+  if (bound_ == object) bound_ = nullptr;
+}
+
+WindowEvents* Window::Object() {
+  if (bound_) return bound_;
+  if (!plain_ && plainObjectMaker) plain_ = plainObjectMaker(this);
+  return plain_.get();
 }
 
 void Window::setText(const QString& text) {
@@ -65,23 +83,6 @@ LRESULT Window::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return reinterpret_cast<LRESULT>(hfont);
     case WM_GETDLGCODE:
       return DialogCode(reinterpret_cast<const MSG*>(lParam));
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLORSCROLLBAR: {
-      CDC* dc = reinterpret_cast<CDC*>(wParam);
-      dc->SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
-      dc->SetBkColor(GetSysColor(COLOR_3DFACE));
-      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_3DFACE));
-    }
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX: {
-      CDC* dc = reinterpret_cast<CDC*>(wParam);
-      dc->SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
-      dc->SetBkColor(GetSysColor(COLOR_WINDOW));
-      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
-    }
     case WM_KEYDOWN:
     case WM_KEYUP:
     case WM_CHAR:
@@ -103,6 +104,16 @@ LRESULT Window::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+Window::DefaultColors Window::DefaultColorsFor(UINT ctlColorMessage) const {
+  const bool field = ctlColorMessage == WM_CTLCOLOREDIT || ctlColorMessage == WM_CTLCOLORLISTBOX;
+  const int face = field ? COLOR_WINDOW : COLOR_3DFACE;
+  DefaultColors colors;
+  colors.text = gdi::ToColorRef(gdi::SystemColor(COLOR_WINDOWTEXT));
+  colors.background = gdi::ToColorRef(gdi::SystemColor(face));
+  colors.brush = gdi::SystemColorBrush(face);
+  return colors;
+}
+
 void Window::NotifyParent(UINT code) {
   if (!hwndParent) return;
   Send(hwndParent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), static_cast<WORD>(code)),
@@ -117,19 +128,15 @@ LRESULT Window::NotifyParent(NMHDR* header) {
 }
 
 Window::Colors Window::AskColors(UINT ctlColorMessage) {
-  CDC dc;
-  dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
-  dc.SetBkColor(GetSysColor(COLOR_3DFACE));
-  HBRUSH brush = nullptr;
-  if (hwndParent) {
-    brush =
-        reinterpret_cast<HBRUSH>(Send(hwndParent, ctlColorMessage, reinterpret_cast<WPARAM>(&dc),
-                                      reinterpret_cast<LPARAM>(this)));
-  }
+  ColorAnswer answer;
+  answer.text = gdi::ToColorRef(gdi::SystemColor(COLOR_WINDOWTEXT));
+  WindowEvents* parent = hwndParent ? hwndParent->Object() : nullptr;
+  if (parent) answer = parent->AnswerColors(ctlColorMessage, this);
+  HBRUSH brush = answer.brush;
   Colors colors;
-  colors.text = gdi::ToQColor(dc.GetTextColor());
+  colors.text = gdi::ToQColor(answer.text);
   if (brush == nullptr)
-    brush = GetSysColorBrush(ctlColorMessage == WM_CTLCOLOREDIT ? COLOR_WINDOW : COLOR_3DFACE);
+    brush = gdi::SystemColorBrush(ctlColorMessage == WM_CTLCOLOREDIT ? COLOR_WINDOW : COLOR_3DFACE);
   colors.paintBackground = !brush->hollow;
   colors.background = brush->color;
   return colors;
@@ -177,7 +184,8 @@ LRESULT Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         Qt::BlockingQueuedConnection);
     return result;
   }
-  return CWnd::FromHandle(hwnd)->WindowProc(message, wParam, lParam);
+  WindowEvents* object = hwnd->Object();
+  return object ? object->ReceiveMessage(message, wParam, lParam) : 0;
 }
 
 void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -227,15 +235,15 @@ void DestroyNativeWindow(HWND hwnd) {
   for (const QPointer<QWidget>& w : tree) {
     if (w) Send(dynamic_cast<Window*>(w.data()), WM_DESTROY, 0, 0);
   }
-  std::vector<CWnd*> bound;
+  std::vector<WindowEvents*> bound;
   for (const QPointer<QWidget>& w : tree) {
     if (!w) continue;
     Window* window = dynamic_cast<Window*>(w.data());
-    if (window && window->attached) bound.push_back(window->attached);
+    if (window && window->BoundObject()) bound.push_back(window->BoundObject());
   }
   QPointer<QWidget> root(hwnd->widget());
   if (root) delete root.data();
-  for (CWnd* object : bound) object->PostNcDestroy();
+  for (WindowEvents* object : bound) object->WindowDestroyed();
 }
 
 }  // namespace mfc::native

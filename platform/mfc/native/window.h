@@ -11,9 +11,7 @@
 #include <vector>
 
 #include "platform/mfc/afx_types.h"
-
-class CWnd;
-class CDC;
+#include "platform/mfc/native/window_events.h"
 
 namespace mfc::native {
 
@@ -32,11 +30,26 @@ class Window {
   UINT id = 0;
   DWORD dwStyle = 0;
   DWORD dwExStyle = 0;
-  HWND hwndParent = nullptr;      // parent of a child window, owner of a top-level one
-  CWnd* attached = nullptr;       // the permanent C++ object, if any
-  std::unique_ptr<CWnd> wrapper;  // the plain CWnd FromHandle gave out
+  HWND hwndParent = nullptr;  // parent of a child window, owner of a top-level one
   HFONT hfont = nullptr;
   HMENU menu = nullptr;  // the menu bar of a top-level window
+
+  // What the layers above read and change of a window.
+  UINT Id() const { return id; }
+  DWORD Style() const { return dwStyle; }
+  void SetStyle(DWORD style) { dwStyle = style; }
+  DWORD ExStyle() const { return dwExStyle; }
+  HWND Parent() const { return hwndParent; }
+  HMENU Menu() const { return menu; }
+  void SetMenu(HMENU bar) { menu = bar; }
+
+  // The object bound to the window, if any.
+  WindowEvents* BoundObject() const { return bound_; }
+  void Bind(WindowEvents* object) { bound_ = object; }
+  // Unbinds the object if it is the one bound.
+  void Unbind(WindowEvents* object);
+  // The bound object, or else the plain one made for the window.
+  WindowEvents* Object();
 
   const std::vector<Window*>& childWindows() const { return children_; }
   void AddChildWindow(Window* child) { children_.push_back(child); }
@@ -63,6 +76,16 @@ class Window {
   };
   Colors AskColors(UINT ctlColorMessage);
 
+  // The class's default answer to a WM_CTLCOLOR... message sent to this
+  // window: the colours it sets in the device context and the brush it gives.
+  struct DefaultColors {
+    bool setsText = true;
+    COLORREF text = 0;
+    COLORREF background = 0;
+    HBRUSH brush = nullptr;
+  };
+  virtual DefaultColors DefaultColorsFor(UINT ctlColorMessage) const;
+
   // The window under a widget Qt delivers an event to (its viewport, say).
   static Window* FromWidget(QWidget* widget);
 
@@ -76,9 +99,15 @@ class Window {
   QWidget* widget_;
   std::string className_;
   std::vector<Window*> children_;
+  WindowEvents* bound_ = nullptr;        // the permanent C++ object, if any
+  std::unique_ptr<WindowEvents> plain_;  // the plain object made for the window
 };
 
-// Sends a message to the window's object (or a plain CWnd): from another
+inline bool IsCtlColorMessage(UINT message) {
+  return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
+}
+
+// Sends a message to the window's object (or its plain one): from another
 // thread it waits until the window thread has handled it.
 LRESULT Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
