@@ -130,13 +130,13 @@ void DDX_Check(CDataExchange* dx, int id, int& value) {
 void DDX_Radio(CDataExchange* dx, int id, int& value) {
   // The group starts at id and runs to the next control with WS_GROUP.
   HWND first = dx->PrepareCtrl(id);
-  if (!first || !first->hwndParent) return;
-  const auto& siblings = first->hwndParent->childWindows();
+  if (!first || !first->Parent()) return;
+  const auto& siblings = first->Parent()->childWindows();
   auto at = std::find(siblings.begin(), siblings.end(), first);
   if (dx->m_bSaveAndValidate) value = -1;
   int index = 0;
   for (auto it = at; it != siblings.end(); ++it) {
-    if (it != at && ((*it)->dwStyle & WS_GROUP)) break;
+    if (it != at && ((*it)->Style() & WS_GROUP)) break;
     if (dx->m_bSaveAndValidate) {
       if (mfc::native::Send(*it, BM_GETCHECK, 0, 0) == BST_CHECKED) value = index;
     } else {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <cstring>
 
 #include "platform/mfc/app.h"
 #include "platform/mfc/native/controls.h"
@@ -10,11 +11,6 @@
 #include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/text.h"
 #include "platform/mfc/native/window.h"
-
-namespace mfc::native {
-void SetComboDroppedHeight(HWND combo, int pixels);
-void TakeAutoBuddy(HWND upDown);
-}  // namespace mfc::native
 
 namespace {
 
@@ -34,6 +30,60 @@ struct DialogUnits {
   }
 };
 
+// What a template does for the controls of a class beyond creating them:
+// fit the rectangle before, finish the control after.
+struct TemplateClass {
+  const char* name;
+  void (*fitRect)(QRect& rect);
+  void (*finish)(HWND control, const mfc::res::DialogItem& item, const DialogUnits& units);
+};
+
+void FitComboBoxRect(QRect& rect) {
+  rect.setHeight(std::min(rect.height(), 22));
+}
+
+// The template's height of a combo box is the height of its dropped list.
+void FinishComboBox(HWND control, const mfc::res::DialogItem& item, const DialogUnits& units) {
+  control->widget()->setFixedHeight(control->widget()->sizeHint().height());
+  mfc::native::SetComboDroppedHeight(control, units.ToPixels(0, 0, 0, item.cy).height());
+}
+
+void FinishUpDown(HWND control, const mfc::res::DialogItem&, const DialogUnits&) {
+  mfc::native::TakeAutoBuddy(control);
+}
+
+// A picture static shows the bitmap or icon its template names.
+void FinishStatic(HWND control, const mfc::res::DialogItem& item, const DialogUnits&) {
+  if (item.ordinal < 0) return;
+  DWORD type = item.style & SS_TYPEMASK;
+  constexpr UINT STM_SETIMAGE = 0x0172;
+  if (type == SS_BITMAP) {
+    if (const QImage* image = mfc::gdi::ResourceBitmap(static_cast<UINT>(item.ordinal))) {
+      static std::vector<std::unique_ptr<mfc::gdi::BitmapObject>> kept;
+      kept.push_back(std::make_unique<mfc::gdi::BitmapObject>(mfc::gdi::BitmapObject{*image}));
+      mfc::native::Send(control, STM_SETIMAGE, IMAGE_BITMAP,
+                        reinterpret_cast<LPARAM>(kept.back().get()));
+    }
+  } else if (type == SS_ICON) {
+    if (HICON icon = mfc::gdi::ResourceIcon(static_cast<UINT>(item.ordinal))) {
+      mfc::native::Send(control, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
+    }
+  }
+}
+
+const TemplateClass kTemplateClasses[] = {
+    {"ComboBox", FitComboBoxRect, FinishComboBox},
+    {"msctls_updown32", nullptr, FinishUpDown},
+    {"Static", nullptr, FinishStatic},
+};
+
+const TemplateClass* FindTemplateClass(const char* className) {
+  for (const TemplateClass& templateClass : kTemplateClasses) {
+    if (std::strcmp(templateClass.name, className) == 0) return &templateClass;
+  }
+  return nullptr;
+}
+
 // Makes the controls of the template inside the dialog window, in template
 // order, which is also their tab order; the first lies on top.
 void CreateControls(const mfc::res::DialogTemplate& t, HWND dialog, const DialogUnits& units,
@@ -41,35 +91,15 @@ void CreateControls(const mfc::res::DialogTemplate& t, HWND dialog, const Dialog
   std::vector<Window*> made;
   for (int i = 0; i < t.itemCount; ++i) {
     const mfc::res::DialogItem& item = t.items[i];
+    const TemplateClass* templateClass = FindTemplateClass(item.className);
     QRect rect = units.ToPixels(item.x, item.y, item.cx, item.cy);
-    std::string className = item.className;
-    if (className == "ComboBox") rect.setHeight(std::min(rect.height(), 22));
+    if (templateClass && templateClass->fitRect) templateClass->fitRect(rect);
     HWND control =
         mfc::native::CreateNativeWindow(item.className, mfc::native::FromGbk(item.text), item.style,
                                         item.exStyle, rect, dialog, static_cast<UINT>(item.id));
     if (!control) continue;
     if (font) mfc::native::Send(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (className == "ComboBox") {
-      control->widget()->setFixedHeight(control->widget()->sizeHint().height());
-      mfc::native::SetComboDroppedHeight(control, units.ToPixels(0, 0, 0, item.cy).height());
-    }
-    if (className == "msctls_updown32") mfc::native::TakeAutoBuddy(control);
-    if (className == "Static" && item.ordinal >= 0) {
-      DWORD type = item.style & SS_TYPEMASK;
-      constexpr UINT STM_SETIMAGE = 0x0172;
-      if (type == SS_BITMAP) {
-        if (const QImage* image = mfc::gdi::ResourceBitmap(static_cast<UINT>(item.ordinal))) {
-          static std::vector<std::unique_ptr<mfc::gdi::BitmapObject>> kept;
-          kept.push_back(std::make_unique<mfc::gdi::BitmapObject>(mfc::gdi::BitmapObject{*image}));
-          mfc::native::Send(control, STM_SETIMAGE, IMAGE_BITMAP,
-                            reinterpret_cast<LPARAM>(kept.back().get()));
-        }
-      } else if (type == SS_ICON) {
-        if (HICON icon = mfc::gdi::ResourceIcon(static_cast<UINT>(item.ordinal))) {
-          mfc::native::Send(control, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
-        }
-      }
-    }
+    if (templateClass && templateClass->finish) templateClass->finish(control, item, units);
     made.push_back(control);
   }
   for (auto it = made.rbegin(); it != made.rend(); ++it) (*it)->widget()->raise();
@@ -245,12 +275,11 @@ BOOL CDialog::IsDialogMessage(MSG* msg) {
     case VK_RETURN: {
       // The focused push button is the default one; else the template's, else IDOK.
       UINT id = IDOK;
-      if (focus && focus->m_hWnd->hwndParent == m_hWnd &&
-          mfc::native::IsPushButton(focus->m_hWnd)) {
+      if (focus && focus->m_hWnd->Parent() == m_hWnd && mfc::native::IsPushButton(focus->m_hWnd)) {
         id = static_cast<UINT>(focus->GetDlgCtrlID());
       } else if (HWND button = mfc::native::DefaultPushButton(m_hWnd)) {
         if (!button->widget()->isEnabled()) return TRUE;
-        id = button->id;
+        id = button->Id();
       }
       HWND button =
           GetDlgItem(static_cast<int>(id)) ? GetDlgItem(static_cast<int>(id))->m_hWnd : nullptr;

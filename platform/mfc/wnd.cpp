@@ -32,9 +32,9 @@ thread_local std::vector<CurrentMessage> messageStack;
 void GiveFocusToParentBeforeHiding(HWND hidden) {
   QWidget* focus = QApplication::focusWidget();
   QWidget* widget = hidden->widget();
-  if (!focus || !hidden->hwndParent || !(hidden->dwStyle & WS_CHILD)) return;
+  if (!focus || !hidden->Parent() || !(hidden->Style() & WS_CHILD)) return;
   if (focus == widget || widget->isAncestorOf(focus))
-    hidden->hwndParent->widget()->setFocus(Qt::OtherFocusReason);
+    hidden->Parent()->widget()->setFocus(Qt::OtherFocusReason);
 }
 
 std::unique_ptr<mfc::native::WindowEvents> MakePlainObject(HWND hwnd) {
@@ -131,7 +131,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
       cs.lpszClass, mfc::native::FromGbk(cs.lpszName ? cs.lpszName : ""), finalStyle, cs.dwExStyle,
       geometry, cs.hwndParent, id);
   if (!hwnd) return FALSE;
-  if (!(finalStyle & WS_CHILD)) hwnd->menu = cs.hMenu;
+  if (!(finalStyle & WS_CHILD)) hwnd->SetMenu(cs.hMenu);
   BindCreatedWindow(hwnd);
   if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
     DestroyWindow();
@@ -164,30 +164,31 @@ LRESULT CWnd::SendDlgItemMessage(int id, UINT message, WPARAM wParam, LPARAM lPa
 CWnd* CWnd::GetDlgItem(int id) const {
   if (!m_hWnd) return nullptr;
   for (mfc::native::Window* child : m_hWnd->childWindows()) {
-    if ((child->dwStyle & WS_CHILD) && static_cast<int>(child->id) == id) return FromHandle(child);
+    if ((child->Style() & WS_CHILD) && static_cast<int>(child->Id()) == id)
+      return FromHandle(child);
   }
   return nullptr;
 }
 
 int CWnd::GetDlgCtrlID() const {
-  return m_hWnd ? static_cast<int>(m_hWnd->id) : 0;
+  return m_hWnd ? static_cast<int>(m_hWnd->Id()) : 0;
 }
 
 CWnd* CWnd::GetParent() const {
-  return m_hWnd ? FromHandle(m_hWnd->hwndParent) : nullptr;
+  return m_hWnd ? FromHandle(m_hWnd->Parent()) : nullptr;
 }
 
 CWnd* CWnd::GetTopLevelParent() const {
   HWND w = m_hWnd;
-  while (w && (w->dwStyle & WS_CHILD) && w->hwndParent) w = w->hwndParent;
+  while (w && (w->Style() & WS_CHILD) && w->Parent()) w = w->Parent();
   return FromHandle(w);
 }
 
 BOOL CWnd::IsChild(const CWnd* window) const {
   if (!window || !m_hWnd) return FALSE;
-  for (HWND w = window->m_hWnd ? window->m_hWnd->hwndParent : nullptr; w; w = w->hwndParent) {
+  for (HWND w = window->m_hWnd ? window->m_hWnd->Parent() : nullptr; w; w = w->Parent()) {
     if (w == m_hWnd) return TRUE;
-    if (!(w->dwStyle & WS_CHILD)) break;
+    if (!(w->Style() & WS_CHILD)) break;
   }
   return FALSE;
 }
@@ -268,9 +269,9 @@ BOOL CWnd::ShowWindow(int command) {
   if (command == SW_HIDE) {
     GiveFocusToParentBeforeHiding(m_hWnd);
     widget->hide();
-    m_hWnd->dwStyle &= ~WS_VISIBLE;
+    m_hWnd->SetStyle(m_hWnd->Style() & ~WS_VISIBLE);
   } else {
-    m_hWnd->dwStyle |= WS_VISIBLE;
+    m_hWnd->SetStyle(m_hWnd->Style() | WS_VISIBLE);
     if (command == SW_MINIMIZE || command == SW_SHOWMINIMIZED)
       widget->showMinimized();
     else
@@ -288,9 +289,9 @@ BOOL CWnd::EnableWindow(BOOL enable) {
   BOOL wasDisabled = !m_hWnd->widget()->isEnabled();
   m_hWnd->widget()->setEnabled(enable);
   if (enable)
-    m_hWnd->dwStyle &= ~WS_DISABLED;
+    m_hWnd->SetStyle(m_hWnd->Style() & ~WS_DISABLED);
   else
-    m_hWnd->dwStyle |= WS_DISABLED;
+    m_hWnd->SetStyle(m_hWnd->Style() | WS_DISABLED);
   return wasDisabled;
 }
 
@@ -357,7 +358,7 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL) {
   QWidget* w = m_hWnd->widget();
   if (w->isWindow()) {
     w->move(x, y);
-    w->resize(mfc::native::ClientSizeOf(QSize(width, height), m_hWnd->dwStyle));
+    w->resize(mfc::native::ClientSizeOf(QSize(width, height), m_hWnd->Style()));
   } else {
     w->setGeometry(x, y, width, height);
   }
@@ -389,7 +390,7 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
   QWidget* w = m_hWnd->widget();
   QRect area;
   CWnd* owner = alternateOwner ? alternateOwner : GetParent();
-  if (!(m_hWnd->dwStyle & WS_CHILD) && owner && owner->m_hWnd &&
+  if (!(m_hWnd->Style() & WS_CHILD) && owner && owner->m_hWnd &&
       owner->m_hWnd->widget()->isVisible()) {
     QWidget* o = owner->m_hWnd->widget();
     area = QRect(o->mapToGlobal(QPoint(0, 0)), o->size());
@@ -405,22 +406,22 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
 }
 
 HMENU CWnd::GetMenu() const {
-  return m_hWnd ? m_hWnd->menu : nullptr;
+  return m_hWnd ? m_hWnd->Menu() : nullptr;
 }
 
 DWORD CWnd::GetStyle() const {
-  return m_hWnd ? m_hWnd->dwStyle : 0;
+  return m_hWnd ? m_hWnd->Style() : 0;
 }
 DWORD CWnd::GetExStyle() const {
-  return m_hWnd ? m_hWnd->dwExStyle : 0;
+  return m_hWnd ? m_hWnd->ExStyle() : 0;
 }
 
 BOOL CWnd::ModifyStyle(DWORD remove, DWORD add) {
   if (!m_hWnd) return FALSE;
-  DWORD before = m_hWnd->dwStyle;
-  m_hWnd->dwStyle = (before & ~remove) | add;
+  DWORD before = m_hWnd->Style();
+  m_hWnd->SetStyle((before & ~remove) | add);
   m_hWnd->widget()->update();
-  return before != m_hWnd->dwStyle;
+  return before != m_hWnd->Style();
 }
 
 int CWnd::MessageBox(LPCSTR text, LPCSTR caption, UINT type) {
@@ -466,7 +467,7 @@ CWnd* CWnd::GetNextDlgTabItem(CWnd* control, BOOL previous) const {
   std::vector<mfc::native::Window*> stops;
   for (mfc::native::Window* child : m_hWnd->childWindows()) {
     QWidget* w = child->widget();
-    if ((child->dwStyle & WS_CHILD) && (child->dwStyle & WS_TABSTOP) &&
+    if ((child->Style() & WS_CHILD) && (child->Style() & WS_TABSTOP) &&
         w->isVisibleTo(m_hWnd->widget()) && w->isEnabled()) {
       stops.push_back(child);
     }
@@ -645,10 +646,10 @@ BOOL ReleaseCapture() {
 }
 
 int GetDlgCtrlID(HWND hwnd) {
-  return hwnd ? static_cast<int>(hwnd->id) : 0;
+  return hwnd ? static_cast<int>(hwnd->Id()) : 0;
 }
 HWND GetParent(HWND hwnd) {
-  return hwnd ? hwnd->hwndParent : nullptr;
+  return hwnd ? hwnd->Parent() : nullptr;
 }
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

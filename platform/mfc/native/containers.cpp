@@ -1,4 +1,4 @@
-// Dialogs, views and frame windows, and the table of window classes.
+// Dialogs, views and frame windows.
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -9,19 +9,9 @@
 #include "platform/mfc/native/controls.h"
 #include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/text.h"
+#include "platform/mfc/native/window_classes.h"
 
 namespace mfc::native {
-
-Window* NewStatic(QWidget* parent, DWORD dwStyle);
-Window* NewButton(QWidget* parent, DWORD dwStyle);
-Window* NewEdit(QWidget* parent, DWORD dwStyle, DWORD dwExStyle);
-Window* NewRichEdit(QWidget* parent, DWORD dwStyle, DWORD dwExStyle);
-Window* NewListBox(QWidget* parent, DWORD dwStyle, DWORD dwExStyle);
-Window* NewComboBox(QWidget* parent, DWORD dwStyle);
-Window* NewListView(QWidget* parent, DWORD dwStyle, DWORD dwExStyle);
-Window* NewUpDown(QWidget* parent);
-Window* NewToolbar(QWidget* parent);
-Window* NewTooltip(QWidget* owner);
 
 inline constexpr UINT DM_GETDEFID = WM_USER + 0;
 inline constexpr WORD DC_HASDEFID = 0x534B;
@@ -159,23 +149,16 @@ class FrameWindow : public QWidget, public Window {
   }
 };
 
-Window* CreateWindowOfClass(const char* className, QWidget* parent, DWORD dwStyle,
-                            DWORD dwExStyle) {
-  const std::string name = className;
-  if (name == "Static") return NewStatic(parent, dwStyle);
-  if (name == "Button") return NewButton(parent, dwStyle);
-  if (name == "Edit") return NewEdit(parent, dwStyle, dwExStyle);
-  if (name == "ListBox") return NewListBox(parent, dwStyle, dwExStyle);
-  if (name == "ComboBox") return NewComboBox(parent, dwStyle);
-  if (name == "SysListView32") return NewListView(parent, dwStyle, dwExStyle);
-  if (name == "msctls_updown32") return NewUpDown(parent);
-  if (name == "RichEdit20A") return NewRichEdit(parent, dwStyle, dwExStyle);
-  if (name == "ToolbarWindow32") return NewToolbar(parent);
-  if (name == "tooltips_class32") return NewTooltip(parent);
-  if (name == "#32770") return new DialogWindow(parent, dwStyle);
-  if (name == "AfxFrameOrView") return new ViewWindow(parent, dwExStyle);
-  if (name == "AfxFrame") return new FrameWindow(parent, dwStyle);
-  return nullptr;
+Window* NewDialog(QWidget* parent, DWORD dwStyle) {
+  return new DialogWindow(parent, dwStyle);
+}
+
+Window* NewView(QWidget* parent, DWORD dwExStyle) {
+  return new ViewWindow(parent, dwExStyle);
+}
+
+Window* NewFrame(QWidget* parent, DWORD dwStyle) {
+  return new FrameWindow(parent, dwStyle);
 }
 
 DialogWindow* AsDialog(HWND hwnd) {

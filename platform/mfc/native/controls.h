@@ -29,6 +29,11 @@ bool HasDialogFocusControl(HWND dialog);
 HWND DefaultPushButton(HWND dialog);
 bool IsPushButton(HWND hwnd);
 
+// A combo box's list drops this many pixels (the height its template gives).
+void SetComboDroppedHeight(HWND combo, int pixels);
+// An up-down control with UDS_AUTOBUDDY takes the control before it as its buddy.
+void TakeAutoBuddy(HWND upDown);
+
 // Tool bars keep their buttons and images.
 struct ToolbarButton {
   UINT command = 0;  // 0 for a separator

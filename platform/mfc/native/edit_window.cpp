@@ -14,6 +14,7 @@
 #include "platform/mfc/native/fonts.h"
 #include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/text.h"
+#include "platform/mfc/native/window_classes.h"
 #include "platform/mfc/seams.h"
 
 namespace mfc::native {

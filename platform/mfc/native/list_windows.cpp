@@ -11,6 +11,7 @@
 #include "platform/mfc/cstring.h"
 #include "platform/mfc/native/controls.h"
 #include "platform/mfc/native/text.h"
+#include "platform/mfc/native/window_classes.h"
 
 namespace mfc::native {
 namespace {

@@ -13,6 +13,7 @@
 #include "platform/mfc/native/controls.h"
 #include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/text.h"
+#include "platform/mfc/native/window_classes.h"
 
 namespace mfc::native {
 namespace {
