@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/mfc/afx_globals.h"
 #include "platform/mfc/dialog.h"
 #include "platform/mfc/wnd.h"
 
@@ -186,12 +187,8 @@ class CWinApp : public CCmdTarget {
 };
 
 CWinApp* AfxGetApp();
-CWnd* AfxGetMainWnd();
-LPCSTR AfxGetAppName();
 HINSTANCE AfxGetInstanceHandle();
 HINSTANCE AfxGetResourceHandle();
-int AfxMessageBox(LPCSTR text, UINT type = MB_OK, UINT helpId = 0);
-int AfxMessageBox(UINT stringId, UINT type = MB_OK, UINT helpId = 0);
 // The start-up services of the platform: sockets and the rich-edit library are
 // part of this framework and always there.
 BOOL AfxSocketInit();

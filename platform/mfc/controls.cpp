@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <cstring>
 
-#include "platform/mfc/app.h"
+#include "platform/mfc/afx_globals.h"
 #include "platform/mfc/native/controls.h"
 #include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/text.h"

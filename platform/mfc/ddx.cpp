@@ -5,7 +5,7 @@
 
 #include "platform/crt/number_format.h"
 #include "platform/crt/number_read.h"
-#include "platform/mfc/app.h"
+#include "platform/mfc/afx_globals.h"
 #include "platform/mfc/native/window.h"
 #include "platform/win32/codepage.h"
 
@@ -216,4 +216,15 @@ void DDV_MinMaxInt(CDataExchange* dx, int value, int minimum, int maximum) {
                   MB_ICONEXCLAMATION);
     dx->Fail();
   }
+}
+
+// Data exchange is a member of every window; it lives with the exchanges.
+BOOL CWnd::UpdateData(BOOL saveAndValidate) {
+  CDataExchange dx(this, saveAndValidate);
+  try {
+    DoDataExchange(&dx);
+  } catch (const CDataExchangeFailure&) {
+    return FALSE;
+  }
+  return TRUE;
 }

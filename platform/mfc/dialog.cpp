@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <cstring>
 
-#include "platform/mfc/app.h"
+#include "platform/mfc/afx_globals.h"
 #include "platform/mfc/native/controls.h"
 #include "platform/mfc/native/fonts.h"
 #include "platform/mfc/native/gdi_objects.h"

@@ -7,8 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/mfc/app.h"
-#include "platform/mfc/ddx.h"
+#include "platform/mfc/afx_globals.h"
 #include "platform/mfc/native/application.h"
 #include "platform/mfc/native/controls.h"
 #include "platform/mfc/native/gdi_objects.h"
@@ -427,16 +426,6 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add) {
 int CWnd::MessageBox(LPCSTR text, LPCSTR caption, UINT type) {
   CString title = caption ? CString(caption) : CString(AfxGetAppName());
   return mfc::MessageBoxes().Show(m_hWnd, CString(text ? text : ""), title, type);
-}
-
-BOOL CWnd::UpdateData(BOOL saveAndValidate) {
-  CDataExchange dx(this, saveAndValidate);
-  try {
-    DoDataExchange(&dx);
-  } catch (const CDataExchangeFailure&) {
-    return FALSE;
-  }
-  return TRUE;
 }
 
 void CWnd::DoDataExchange(CDataExchange*) {}

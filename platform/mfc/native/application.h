@@ -7,7 +7,7 @@
 
 #include <QApplication>
 
-#include "platform/mfc/afx_types.h"
+#include "platform/mfc/native/handles.h"
 
 namespace mfc::native {
 

@@ -9,7 +9,7 @@
 #include <QImage>
 #include <memory>
 
-#include "platform/mfc/afx_types.h"
+#include "platform/mfc/native/handles.h"
 
 class CFont;
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/mfc/afx_types.h"
+#include "platform/mfc/native/handles.h"
 #include "platform/mfc/native/window_events.h"
 
 namespace mfc::native {

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "platform/mfc/afx_types.h"
+#include "platform/mfc/native/handles.h"
 
 class QPainter;
 
