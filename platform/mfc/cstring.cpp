@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/crt/number_format.h"
+#include "platform/mfc/native/text.h"
 
 namespace {
 
@@ -36,10 +37,7 @@ int CString::Compare(const char* other) const {
 }
 
 int CString::CompareNoCase(const char* other) const {
-  std::string a = text_, b = other;
-  ForEachSingleByte(a, Lower);
-  ForEachSingleByte(b, Lower);
-  return std::strcmp(a.c_str(), b.c_str());
+  return mfc::native::CompareNoCase(text_, other);
 }
 
 CString CString::Left(int count) const {

@@ -3,7 +3,6 @@
 // are handed to the desktop, never a command line.
 #include "platform/mfc/seams.h"
 
-#include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -11,6 +10,7 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "platform/mfc/native/clipboard.h"
 #include "platform/mfc/native/text.h"
 #include "platform/mfc/native/window.h"
 
@@ -109,13 +109,17 @@ class RealFileDialogs : public FileDialogSeam {
 
 class RealClipboard : public ClipboardSeam {
  public:
-  void SetText(const CString& text) override {
-    QGuiApplication::clipboard()->setText(native::FromEditText(text.str()));
-  }
-  CString GetText() override {
-    return CString(native::ToEditText(QGuiApplication::clipboard()->text()));
-  }
+  void SetText(const CString& text) override { native::SetSystemClipboardText(text.str()); }
+  CString GetText() override { return CString(native::SystemClipboardText()); }
 };
+
+// The edit controls copy and paste through the clipboard seam.
+const bool kClipboardRouted =
+    (native::RouteClipboard({
+         [](const std::string& gbk) { Clipboard().SetText(CString(gbk)); },
+         [] { return Clipboard().GetText().str(); },
+     }),
+     true);
 
 class RealShell : public ShellSeam {
  public:

@@ -10,12 +10,12 @@
 #include <QValidator>
 #include <cstring>
 
+#include "platform/mfc/native/clipboard.h"
 #include "platform/mfc/native/controls.h"
 #include "platform/mfc/native/fonts.h"
 #include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/text.h"
 #include "platform/mfc/native/window_classes.h"
-#include "platform/mfc/seams.h"
 
 namespace mfc::native {
 namespace {
@@ -153,12 +153,12 @@ class EditLineWindow : public QLineEdit, public Window {
       case WM_COPY:
       case WM_CUT:
         if (hasSelectedText()) {
-          Clipboard().SetText(CString(ToGbk(selectedText())));
+          SetClipboardText(ToGbk(selectedText()));
           if (message == WM_CUT && !isReadOnly()) del();
         }
         return 0;
       case WM_PASTE:
-        if (!isReadOnly()) insert(FromGbk(Clipboard().GetText().str()));
+        if (!isReadOnly()) insert(FromGbk(ClipboardText()));
         return 0;
       case WM_CLEAR:
         if (!isReadOnly()) del();
@@ -285,12 +285,12 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
       case WM_CUT:
         if (textCursor().hasSelection()) {
           QString selected = textCursor().selectedText().replace(QChar(0x2029), QChar('\n'));
-          Clipboard().SetText(CString(ToEditText(selected)));
+          SetClipboardText(ToEditText(selected));
           if (message == WM_CUT && !isReadOnly()) textCursor().removeSelectedText();
         }
         return 0;
       case WM_PASTE:
-        if (!isReadOnly()) insertPlainText(FromEditText(Clipboard().GetText().str()));
+        if (!isReadOnly()) insertPlainText(FromEditText(ClipboardText()));
         return 0;
       case WM_CLEAR:
         if (!isReadOnly()) textCursor().removeSelectedText();
@@ -446,8 +446,8 @@ class RichEditWindow : public QTextEdit, public Window {
         return static_cast<LRESULT>(ToEditText(toPlainText()).size());
       case WM_COPY:
         if (textCursor().hasSelection()) {
-          Clipboard().SetText(
-              CString(ToEditText(textCursor().selectedText().replace(QChar(0x2029), QChar('\n')))));
+          SetClipboardText(
+              ToEditText(textCursor().selectedText().replace(QChar(0x2029), QChar('\n'))));
         }
         return 0;
       default:

@@ -8,7 +8,6 @@
 #include <QTreeWidget>
 #include <cstring>
 
-#include "platform/mfc/cstring.h"
 #include "platform/mfc/native/controls.h"
 #include "platform/mfc/native/text.h"
 #include "platform/mfc/native/window_classes.h"
@@ -27,14 +26,14 @@ LRESULT CopyItemText(const QString& text, LPARAM buffer) {
 // writing back an empty selection string leaves the selection as it is.
 template <typename TextAt>
 int FindItem(int count, int start, const char* wanted, bool exact, TextAt textAt) {
-  CString target(wanted ? wanted : "");
-  if (count == 0 || (!exact && target.IsEmpty())) return -1;
+  const std::string target(wanted ? wanted : "");
+  if (count == 0 || (!exact && target.empty())) return -1;
   int first = (start < 0 || start >= count) ? 0 : start + 1;
   for (int n = 0; n < count; ++n) {
     int index = (first + n) % count;
-    CString item(ToGbk(textAt(index)));
-    CString part = exact ? item : item.Left(target.GetLength());
-    if (part.CompareNoCase(target) == 0 && (!exact || item.GetLength() == target.GetLength())) {
+    const std::string item = ToGbk(textAt(index));
+    const std::string part = exact ? item : item.substr(0, target.size());
+    if (CompareNoCase(part, target) == 0 && (!exact || item.size() == target.size())) {
       return index;
     }
   }
@@ -45,7 +44,7 @@ int FindItem(int count, int start, const char* wanted, bool exact, TextAt textAt
 template <typename TextAt>
 int SortedPosition(int count, const char* text, TextAt textAt) {
   int index = 0;
-  while (index < count && CString(ToGbk(textAt(index))).CompareNoCase(text) <= 0) ++index;
+  while (index < count && CompareNoCase(ToGbk(textAt(index)), text) <= 0) ++index;
   return index;
 }
 

@@ -1,8 +1,32 @@
 #include "platform/mfc/native/text.h"
 
+#include <cstring>
+
 #include "platform/win32/codepage.h"
 
 namespace mfc::native {
+namespace {
+
+// The text with the Latin letters of its single-byte characters lowered,
+// stepping over the second byte of each double-byte character.
+std::string LowerSingleByteLetters(std::string_view gbk) {
+  std::string text(gbk);
+  for (size_t i = 0; i < text.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x81 && c <= 0xFE && i + 1 < text.size()) {
+      ++i;
+      continue;
+    }
+    if (c >= 'A' && c <= 'Z') text[i] = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+}  // namespace
+
+int CompareNoCase(std::string_view a, std::string_view b) {
+  return std::strcmp(LowerSingleByteLetters(a).c_str(), LowerSingleByteLetters(b).c_str());
+}
 
 QString FromGbk(std::string_view gbk) {
   std::u16string wide = win32::GbkToUtf16(gbk);

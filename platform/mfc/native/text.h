@@ -16,6 +16,10 @@ std::string ToGbk(const QString& text);
 int ByteOffsetToCharOffset(const QString& text, int byteOffset);
 int CharOffsetToByteOffset(const QString& text, int charOffset);
 
+// Compares two GBK texts as strcmp does, with the Latin letters of their
+// single-byte characters folded to lower case.
+int CompareNoCase(std::string_view a, std::string_view b);
+
 // Edit controls keep "\r\n" line breaks; Qt's text widgets keep "\n".
 QString FromEditText(std::string_view gbk);
 std::string ToEditText(const QString& text);
