@@ -245,11 +245,21 @@ END_MESSAGE_MAP()
 
 CWinApp::CWinApp(LPCSTR appName) : m_strAppName(appName ? appName : "") {
   theApplication = this;
+  mfc::SetRunningApplication(this);
 }
 
 CWinApp::~CWinApp() {
   for (CDocTemplate* t : m_templates) delete t;
   if (theApplication == this) theApplication = nullptr;
+  if (mfc::CurrentApplication() == this) mfc::SetRunningApplication(nullptr);
+}
+
+CWnd* CWinApp::RunningMainWindow() const {
+  return m_pMainWnd;
+}
+
+LPCSTR CWinApp::RunningAppName() const {
+  return m_strAppName;
 }
 
 BOOL CWinApp::InitInstance() {
@@ -320,34 +330,11 @@ void CWinApp::OnFileOpen() {
 CWinApp* AfxGetApp() {
   return theApplication;
 }
-CWnd* AfxGetMainWnd() {
-  return theApplication ? theApplication->m_pMainWnd : nullptr;
-}
-
-LPCSTR AfxGetAppName() {
-  if (theApplication && !theApplication->m_strAppName.IsEmpty())
-    return theApplication->m_strAppName;
-  const char* title = mfc::res::FindString(AFX_IDS_APP_TITLE);
-  return title ? title : "";
-}
-
 HINSTANCE AfxGetInstanceHandle() {
   return &moduleInstance;
 }
 HINSTANCE AfxGetResourceHandle() {
   return &moduleInstance;
-}
-
-int AfxMessageBox(LPCSTR text, UINT type, UINT) {
-  CWnd* main = AfxGetMainWnd();
-  return mfc::MessageBoxes().Show(main ? main->m_hWnd : nullptr, CString(text ? text : ""),
-                                  CString(AfxGetAppName()), type);
-}
-
-int AfxMessageBox(UINT stringId, UINT type, UINT helpId) {
-  CString text;
-  AfxLoadString(stringId, text);
-  return AfxMessageBox(text, type, helpId);
 }
 
 BOOL AfxSocketInit() {
@@ -358,12 +345,6 @@ BOOL AfxInitRichEdit() {
 }
 BOOL AfxInitRichEdit2() {
   return TRUE;
-}
-
-BOOL AfxLoadString(UINT id, CString& text) {
-  const char* found = mfc::res::FindString(id);
-  text = found ? found : "";
-  return found != nullptr;
 }
 
 BOOL AfxExtractSubString(CString& field, LPCSTR fullString, int index, char separator) {

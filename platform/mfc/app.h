@@ -152,7 +152,7 @@ class CCommandLineInfo {
   CString m_strFileName;
 };
 
-class CWinApp : public CCmdTarget {
+class CWinApp : public CCmdTarget, public mfc::RunningApplication {
  public:
   explicit CWinApp(LPCSTR appName = nullptr);
   ~CWinApp() override;
@@ -183,6 +183,10 @@ class CWinApp : public CCmdTarget {
   DECLARE_MESSAGE_MAP()
 
  private:
+  // mfc::RunningApplication
+  CWnd* RunningMainWindow() const override;
+  LPCSTR RunningAppName() const override;
+
   std::vector<CDocTemplate*> m_templates;
 };
 
@@ -194,8 +198,6 @@ HINSTANCE AfxGetResourceHandle();
 BOOL AfxSocketInit();
 BOOL AfxInitRichEdit();
 BOOL AfxInitRichEdit2();
-// A string of the program's string table; FALSE when it has none.
-BOOL AfxLoadString(UINT id, CString& text);
 BOOL AfxExtractSubString(CString& field, LPCSTR fullString, int index, char separator = '\n');
 
 // The program's entry: creates the Qt application and runs the application
