@@ -1,48 +1,36 @@
 #include "platform/mfc/afx_globals.h"
 
 #include "platform/mfc/resource_tables.h"
-#include "platform/mfc/seams.h"
-#include "platform/mfc/wnd.h"
 
 namespace mfc {
 namespace {
 
-const RunningApplication* runningApplication = nullptr;
+CWnd* NoMainWindow() {
+  return nullptr;
+}
+LPCSTR NoName() {
+  return "";
+}
+
+ApplicationQueries application{NoMainWindow, NoName};
 
 }  // namespace
 
-void SetRunningApplication(const RunningApplication* application) {
-  runningApplication = application;
-}
-
-const RunningApplication* CurrentApplication() {
-  return runningApplication;
+void SetApplicationQueries(ApplicationQueries queries) {
+  application = queries;
 }
 
 }  // namespace mfc
 
 CWnd* AfxGetMainWnd() {
-  const mfc::RunningApplication* application = mfc::CurrentApplication();
-  return application ? application->RunningMainWindow() : nullptr;
+  return mfc::application.mainWindow();
 }
 
 LPCSTR AfxGetAppName() {
-  const mfc::RunningApplication* application = mfc::CurrentApplication();
-  if (application && *application->RunningAppName()) return application->RunningAppName();
+  LPCSTR name = mfc::application.name();
+  if (*name) return name;
   const char* title = mfc::res::FindString(AFX_IDS_APP_TITLE);
   return title ? title : "";
-}
-
-int AfxMessageBox(LPCSTR text, UINT type, UINT) {
-  CWnd* main = AfxGetMainWnd();
-  return mfc::MessageBoxes().Show(main ? main->m_hWnd : nullptr, CString(text ? text : ""),
-                                  CString(AfxGetAppName()), type);
-}
-
-int AfxMessageBox(UINT stringId, UINT type, UINT helpId) {
-  CString text;
-  AfxLoadString(stringId, text);
-  return AfxMessageBox(text, type, helpId);
 }
 
 BOOL AfxLoadString(UINT id, CString& text) {

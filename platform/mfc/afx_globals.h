@@ -1,7 +1,7 @@
 // The program's global services that windows, controls and dialogs ask for:
 // the main window, the application's name, a message box over the main window
-// and the string table. The running application (CWinApp) registers itself
-// here, so the layers below it neither include nor call it.
+// and the string table. The running application (CWinApp) registers how it
+// answers, so the layers below it neither include nor call it.
 #ifndef PLATFORM_MFC_AFX_GLOBALS_H
 #define PLATFORM_MFC_AFX_GLOBALS_H
 
@@ -12,20 +12,13 @@ class CWnd;
 
 namespace mfc {
 
-// What the running application tells the layers below it.
-class RunningApplication {
- public:
-  virtual CWnd* RunningMainWindow() const = 0;
-  // The name the application was given, empty for none.
-  virtual LPCSTR RunningAppName() const = 0;
-
- protected:
-  ~RunningApplication() = default;
+// What the running application answers the layers below it; the application
+// registers these when it is made.
+struct ApplicationQueries {
+  CWnd* (*mainWindow)();
+  LPCSTR (*name)();  // the name it was given, empty for none
 };
-
-// The application registers itself while it lives (nullptr: none runs).
-void SetRunningApplication(const RunningApplication* application);
-const RunningApplication* CurrentApplication();
+void SetApplicationQueries(ApplicationQueries queries);
 
 }  // namespace mfc
 

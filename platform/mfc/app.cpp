@@ -16,6 +16,14 @@ namespace {
 CWinApp* theApplication = nullptr;
 HINSTANCE__ moduleInstance;
 
+CWnd* MainWindowOfApplication() {
+  return theApplication ? theApplication->m_pMainWnd : nullptr;
+}
+
+LPCSTR NameOfApplication() {
+  return theApplication ? static_cast<LPCSTR>(theApplication->m_strAppName) : "";
+}
+
 }  // namespace
 
 // ---- document ------------------------------------------------------------------
@@ -245,21 +253,12 @@ END_MESSAGE_MAP()
 
 CWinApp::CWinApp(LPCSTR appName) : m_strAppName(appName ? appName : "") {
   theApplication = this;
-  mfc::SetRunningApplication(this);
+  mfc::SetApplicationQueries({MainWindowOfApplication, NameOfApplication});
 }
 
 CWinApp::~CWinApp() {
   for (CDocTemplate* t : m_templates) delete t;
   if (theApplication == this) theApplication = nullptr;
-  if (mfc::CurrentApplication() == this) mfc::SetRunningApplication(nullptr);
-}
-
-CWnd* CWinApp::RunningMainWindow() const {
-  return m_pMainWnd;
-}
-
-LPCSTR CWinApp::RunningAppName() const {
-  return m_strAppName;
 }
 
 BOOL CWinApp::InitInstance() {

@@ -152,7 +152,7 @@ class CCommandLineInfo {
   CString m_strFileName;
 };
 
-class CWinApp : public CCmdTarget, public mfc::RunningApplication {
+class CWinApp : public CCmdTarget {
  public:
   explicit CWinApp(LPCSTR appName = nullptr);
   ~CWinApp() override;
@@ -183,10 +183,6 @@ class CWinApp : public CCmdTarget, public mfc::RunningApplication {
   DECLARE_MESSAGE_MAP()
 
  private:
-  // mfc::RunningApplication
-  CWnd* RunningMainWindow() const override;
-  LPCSTR RunningAppName() const override;
-
   std::vector<CDocTemplate*> m_templates;
 };
 

@@ -624,6 +624,18 @@ void CWnd::OnKeyDown(UINT, UINT, UINT) {
   Default();
 }
 
+int AfxMessageBox(LPCSTR text, UINT type, UINT) {
+  CWnd* main = AfxGetMainWnd();
+  return mfc::MessageBoxes().Show(main ? main->m_hWnd : nullptr, CString(text ? text : ""),
+                                  CString(AfxGetAppName()), type);
+}
+
+int AfxMessageBox(UINT stringId, UINT type, UINT helpId) {
+  CString text;
+  AfxLoadString(stringId, text);
+  return AfxMessageBox(text, type, helpId);
+}
+
 HWND GetFocus() {
   QWidget* focus = QApplication::focusWidget();
   return focus ? mfc::native::Window::FromWidget(focus) : nullptr;
