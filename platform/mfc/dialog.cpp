@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "platform/mfc/afx_globals.h"
-#include "platform/mfc/native/controls.h"
 #include "platform/mfc/native/fonts.h"
 #include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/text.h"
 #include "platform/mfc/native/window.h"
+#include "platform/mfc/native/window_operations.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include "platform/mfc/afx_globals.h"
 #include "platform/mfc/native/application.h"
-#include "platform/mfc/native/controls.h"
 #include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/text.h"
 #include "platform/mfc/native/window.h"
+#include "platform/mfc/native/window_operations.h"
 #include "platform/mfc/seams.h"
 
 namespace {

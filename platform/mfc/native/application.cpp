@@ -5,10 +5,10 @@
 #include <QPalette>
 #include <QStyleFactory>
 
-#include "platform/mfc/native/controls.h"
 #include "platform/mfc/native/fonts.h"
 #include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/window.h"
+#include "platform/mfc/native/window_operations.h"
 
 namespace mfc::native {
 namespace {

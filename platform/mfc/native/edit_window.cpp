@@ -11,11 +11,11 @@
 #include <cstring>
 
 #include "platform/mfc/native/clipboard.h"
-#include "platform/mfc/native/controls.h"
 #include "platform/mfc/native/fonts.h"
 #include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/text.h"
 #include "platform/mfc/native/window_classes.h"
+#include "platform/mfc/native/window_operations.h"
 
 namespace mfc::native {
 namespace {

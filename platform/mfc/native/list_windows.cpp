@@ -8,9 +8,9 @@
 #include <QTreeWidget>
 #include <cstring>
 
-#include "platform/mfc/native/controls.h"
 #include "platform/mfc/native/text.h"
 #include "platform/mfc/native/window_classes.h"
+#include "platform/mfc/native/window_operations.h"
 
 namespace mfc::native {
 namespace {

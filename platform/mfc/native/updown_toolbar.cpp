@@ -6,10 +6,10 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include "platform/mfc/native/controls.h"
 #include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/text.h"
 #include "platform/mfc/native/window_classes.h"
+#include "platform/mfc/native/window_operations.h"
 
 namespace mfc::native {
 namespace {

@@ -8,10 +8,10 @@
 #include <cstring>
 #include <functional>
 
-#include "platform/mfc/native/controls.h"
 #include "platform/mfc/native/fonts.h"
 #include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/text.h"
+#include "platform/mfc/native/window_operations.h"
 
 namespace mfc::native {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/mfc/native/controls.h"
+#include "platform/mfc/native/window_operations.h"
 
 namespace mfc::native {
 namespace {

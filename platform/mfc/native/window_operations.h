@@ -1,7 +1,7 @@
 // The window classes of the framework and the few operations the class
 // library needs from them beyond messages.
-#ifndef PLATFORM_MFC_NATIVE_CONTROLS_H
-#define PLATFORM_MFC_NATIVE_CONTROLS_H
+#ifndef PLATFORM_MFC_NATIVE_WINDOW_OPERATIONS_H
+#define PLATFORM_MFC_NATIVE_WINDOW_OPERATIONS_H
 
 #include <QImage>
 #include <QPixmap>
@@ -54,4 +54,4 @@ QSize ClientSizeOf(QSize outer, DWORD style);
 
 }  // namespace mfc::native
 
-#endif  // PLATFORM_MFC_NATIVE_CONTROLS_H
+#endif  // PLATFORM_MFC_NATIVE_WINDOW_OPERATIONS_H
