@@ -1,5 +1,5 @@
-// The window classes of the framework and the few operations the class
-// library needs from them beyond messages.
+// The few operations the class library needs from the window classes beyond
+// messages: dialog focus, default buttons, tool bars, combo boxes, up-downs.
 #ifndef PLATFORM_MFC_NATIVE_WINDOW_OPERATIONS_H
 #define PLATFORM_MFC_NATIVE_WINDOW_OPERATIONS_H
 
