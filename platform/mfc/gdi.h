@@ -5,8 +5,22 @@
 
 #include "platform/mfc/afx_types.h"
 
+class QImage;
 class QPainter;
 class CBitmap;
+
+namespace mfc::gdi {
+
+// Decoded resources (nullptr when absent or unreadable); the images are loaded
+// once and kept.
+const QImage* ResourceBitmap(UINT id);
+HICON ResourceIcon(UINT id);
+HCURSOR ResourceCursor(UINT id);
+
+// LR_LOADMAP3DCOLORS: grey, silver and light grey take the button colours.
+QImage MapThreeDColors(const QImage& image);
+
+}  // namespace mfc::gdi
 
 // A device context. For a colour request it carries the text colour, the
 // background colour and mode the control is to paint with; for owner drawing

@@ -49,15 +49,6 @@ COLORREF ToColorRef(const QColor& color);
 QColor SystemColor(int index);
 HBRUSH SystemColorBrush(int index);
 
-// Decoded resources (nullptr when absent or unreadable); the images are loaded
-// once and kept.
-const QImage* ResourceBitmap(UINT id);
-HICON ResourceIcon(UINT id);
-HCURSOR ResourceCursor(UINT id);
-
-// LR_LOADMAP3DCOLORS: grey, silver and light grey take the button colours.
-QImage MapThreeDColors(const QImage& image);
-
 }  // namespace mfc::gdi
 
 #endif  // PLATFORM_MFC_NATIVE_GDI_OBJECTS_H
