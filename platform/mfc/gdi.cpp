@@ -13,8 +13,6 @@
 
 namespace mfc::gdi {
 
-FontObject::~FontObject() = default;
-
 const QImage* ResourceBitmap(UINT id) {
   static std::map<UINT, QImage> cache;
   auto found = cache.find(id);

@@ -36,6 +36,11 @@ void GiveFocusToParentBeforeHiding(HWND hidden) {
     hidden->Parent()->widget()->setFocus(Qt::OtherFocusReason);
 }
 
+// The CFont GetFont hands out for a font it does not own.
+struct FontWrapper : mfc::gdi::HandleWrapper {
+  CFont font;
+};
+
 std::unique_ptr<mfc::native::WindowEvents> MakePlainObject(HWND hwnd) {
   auto object = std::make_unique<CWnd>();
   object->m_hWnd = hwnd;
@@ -254,11 +259,12 @@ CFont* CWnd::GetFont() const {
   HFONT font = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
   if (!font) return nullptr;
   if (!font->wrapper) {
-    font->wrapper = std::make_unique<CFont>();
-    font->wrapper->m_hObject = font;
-    font->wrapper->m_bOwned = false;
+    auto wrapper = std::make_unique<FontWrapper>();
+    wrapper->font.m_hObject = font;
+    wrapper->font.m_bOwned = false;
+    font->wrapper = std::move(wrapper);
   }
-  return font->wrapper.get();
+  return &static_cast<FontWrapper*>(font->wrapper.get())->font;
 }
 
 BOOL CWnd::ShowWindow(int command) {

@@ -11,14 +11,18 @@
 
 #include "platform/mfc/native/handles.h"
 
-class CFont;
-
 namespace mfc::gdi {
+
+// What the library above hands out for a handle (CWnd::GetFont's CFont); it
+// lives as long as the object behind the handle.
+class HandleWrapper {
+ public:
+  virtual ~HandleWrapper() = default;
+};
 
 struct FontObject {
   QFont font;
-  std::unique_ptr<CFont> wrapper;  // the CFont handed out by CWnd::GetFont
-  ~FontObject();
+  std::unique_ptr<HandleWrapper> wrapper;
 };
 
 struct BrushObject {
