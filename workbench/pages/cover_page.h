@@ -1,17 +1,23 @@
-// CCoverPage: the cover with the version line and the links.
+// CCoverPage: the cover, the page shown at start: the cover picture with the
+// version line, the author credit and the author's mail and web links.
 // It follows the conventions every page shares (page_conventions.h).
 #ifndef WORKBENCH_PAGES_COVER_PAGE_H
 #define WORKBENCH_PAGES_COVER_PAGE_H
 
+#include <memory>
+
 #include "platform/mfc/mfc.h"
 #include "resource.h"
 #include "workbench/app/transparent_controls.h"
+#include "workbench/pages/hyperlink.h"
 
 class CCoverPage : public CDialog {
  public:
   enum { IDD = IDD_COVER_PAGE };
   CCoverPage();
+  ~CCoverPage() override;
 
+  BOOL OnInitDialog() override;
   // Escape and Enter are swallowed and do nothing.
   BOOL PreTranslateMessage(MSG* msg) override;
 
@@ -21,6 +27,8 @@ class CCoverPage : public CDialog {
  private:
   static constexpr int kLabelCount = 2;
 
+  std::unique_ptr<CHyperLink> m_mailLink;
+  std::unique_ptr<CHyperLink> m_webLink;
   CTransparentStatic m_labels[kLabelCount];
 };
 

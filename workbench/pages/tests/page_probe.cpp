@@ -1,10 +1,15 @@
 #include "workbench/pages/tests/page_probe.h"
 
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QWidget>
+#include <cstdlib>
 #include <functional>
 
 #include "platform/mfc/native/gdi_objects.h"
+#include "platform/mfc/native/text.h"
 #include "platform/mfc/native/window.h"
 #include "platform/mfc/testing/mfc_testing.h"
 
@@ -54,6 +59,17 @@ double ShareOfColour(CWnd* page, int controlId, COLORREF colour) {
   return Share(RectInPage(page, controlId), [&](QPoint p) { return painted.pixel(p) == wanted; });
 }
 
+double ShareNearColour(CWnd* page, int controlId, COLORREF colour, int tolerance) {
+  QImage painted = Painted(page);
+  QColor wanted = mfc::gdi::ToQColor(colour);
+  return Share(RectInPage(page, controlId), [&](QPoint p) {
+    QColor c = painted.pixelColor(p);
+    return std::abs(c.red() - wanted.red()) <= tolerance &&
+           std::abs(c.green() - wanted.green()) <= tolerance &&
+           std::abs(c.blue() - wanted.blue()) <= tolerance;
+  });
+}
+
 double PictureShareOfColour(CWnd* page, int controlId, UINT pictureId, COLORREF colour) {
   QImage picture = Picture(pictureId);
   QRgb wanted = mfc::gdi::ToQColor(colour).rgb();
@@ -76,6 +92,33 @@ CToolTipCtrl* OwnedTooltips(CWnd* owner) {
     }
   }
   return nullptr;
+}
+
+bool ShowsCursor(CWnd* control, UINT cursorId) {
+  HCURSOR resource = mfc::gdi::ResourceCursor(cursorId);
+  QWidget* widget = control->m_hWnd->widget();
+  if (!resource || !widget->testAttribute(Qt::WA_SetCursor)) return false;
+  const QCursor& shown = widget->cursor();
+  return shown.hotSpot() == resource->cursor.hotSpot() &&
+         shown.pixmap().toImage() == resource->cursor.pixmap().toImage();
+}
+
+CPoint ShownCursorHotSpot(CWnd* control) {
+  QPoint spot = control->m_hWnd->widget()->cursor().hotSpot();
+  return CPoint(spot.x(), spot.y());
+}
+
+int TextAdvance(CWnd* control, const CString& gbk) {
+  QWidget* widget = control->m_hWnd->widget();
+  return QFontMetrics(widget->font()).horizontalAdvance(mfc::native::FromGbk(gbk.str()));
+}
+
+CString DesktopClipboardText() {
+  return CString(mfc::native::ToGbk(QGuiApplication::clipboard()->text()));
+}
+
+void ClearDesktopClipboard() {
+  QGuiApplication::clipboard()->clear();
 }
 
 }  // namespace page_probe

@@ -16,6 +16,9 @@ bool ShowsBitmap(CWnd* control, UINT bitmapId);
 double ShareShowingPicture(CWnd* page, int controlId, UINT pictureId);
 // Share of those pixels that have the colour.
 double ShareOfColour(CWnd* page, int controlId, COLORREF colour);
+// Share of those pixels within the tolerance of the colour in each channel,
+// so that the smoothed edges of text in that colour count too.
+double ShareNearColour(CWnd* page, int controlId, COLORREF colour, int tolerance);
 // Share of the picture's own pixels under the control that have the colour,
 // so a test can tell the picture from a plain background there.
 double PictureShareOfColour(CWnd* page, int controlId, UINT pictureId, COLORREF colour);
@@ -25,6 +28,18 @@ bool UsesFont(CWnd* control, const CFont& font);
 
 // The tooltip control the window owns, or nullptr.
 CToolTipCtrl* OwnedTooltips(CWnd* owner);
+
+// The control shows the cursor resource over it (same picture and hot spot).
+bool ShowsCursor(CWnd* control, UINT cursorId);
+// The hot spot of the cursor the control shows.
+CPoint ShownCursorHotSpot(CWnd* control);
+
+// The width in pixels of the text in the control's font.
+int TextAdvance(CWnd* control, const CString& gbk);
+
+// The text on the desktop's own clipboard, which other programs paste from.
+CString DesktopClipboardText();
+void ClearDesktopClipboard();
 
 }  // namespace page_probe
 
