@@ -3,11 +3,13 @@
 // selection the program sets sends none.
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTreeWidget>
 #include <cstring>
 
+#include "platform/mfc/native/cell_text.h"
 #include "platform/mfc/native/text.h"
 #include "platform/mfc/native/window_classes.h"
 #include "platform/mfc/native/window_operations.h"
@@ -61,9 +63,13 @@ class ListBoxWindow : public QListWidget, public Window {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (!((dwStyle & WS_BORDER) || (dwExStyle & WS_EX_CLIENTEDGE))) setFrameStyle(QFrame::NoFrame);
     setUniformItemSizes(true);
+    setItemDelegate(new CellTextDelegate(this));
     setFocusPolicy((dwStyle & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     viewport()->setMouseTracking(true);
-    QObject::connect(this, &QListWidget::currentRowChanged, [this](int) {
+    // The notification follows the selection, not the current row: a click
+    // makes the pressed row current before it selects it, and the parent
+    // asks for the selection when it is told.
+    QObject::connect(this, &QListWidget::itemSelectionChanged, [this] {
       if (!programmatic_ && (this->dwStyle & LBS_NOTIFY)) NotifyParent(LBN_SELCHANGE);
     });
     QObject::connect(this, &QListWidget::itemDoubleClicked, [this](QListWidgetItem*) {
@@ -102,7 +108,7 @@ class ListBoxWindow : public QListWidget, public Window {
       case LB_GETCOUNT:
         return count();
       case LB_GETCURSEL:
-        return selectedItems().isEmpty() ? LB_ERR : currentRow();
+        return selectedItems().isEmpty() ? LB_ERR : row(selectedItems().first());
       case LB_SETCURSEL: {
         int at = static_cast<int>(static_cast<LONG>(wParam));
         Quietly([&] {
@@ -150,6 +156,19 @@ class ListBoxWindow : public QListWidget, public Window {
   }
 
   UINT DialogCode(const MSG*) const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+
+ protected:
+  // With nothing selected, the first Up or Down selects the row that has the
+  // caret (the first row once the list has the focus) instead of passing it.
+  void keyPressEvent(QKeyEvent* event) override {
+    bool step = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (step && selectedItems().isEmpty() && currentItem() &&
+        selectionMode() != QAbstractItemView::NoSelection) {
+      currentItem()->setSelected(true);
+      return;
+    }
+    QListWidget::keyPressEvent(event);
+  }
 
  private:
   LRESULT Insert(int at, const char* text) {

@@ -40,6 +40,7 @@ class FormDialog : public CDialog {
   int kind = -1;
   CString history;
   int lastClickedRow = -2;
+  std::vector<int> historySelections;  // the selection each LBN_SELCHANGE found
 
   BOOL OnInitDialog() override {
     controlsExistedAtInit = GetDlgItem(IDC_NAME) && GetDlgItem(IDC_KIND);
@@ -75,7 +76,10 @@ class FormDialog : public CDialog {
  protected:
   afx_msg void OnRun() { events.push_back("run"); }
   afx_msg void OnAngle(UINT id) { events.push_back("angle:" + std::to_string(id)); }
-  afx_msg void OnHistoryChange() { events.push_back("selchange"); }
+  afx_msg void OnHistoryChange() {
+    events.push_back("selchange");
+    historySelections.push_back(historyList.GetCurSel());
+  }
   afx_msg void OnHistoryDoubleClick() { events.push_back("dblclk"); }
   afx_msg void OnKindChange() { events.push_back("kind"); }
   afx_msg void OnNameChange() { events.push_back("namechange"); }
