@@ -2,7 +2,35 @@
 
 #include "workbench/pages/page_conventions.h"
 
+BEGIN_MESSAGE_MAP(CConstantsPage, CDialog)
+ON_LBN_SELCHANGE(IDC_CONST_LIST, OnConstantSelChange)
+END_MESSAGE_MAP()
+
 CConstantsPage::CConstantsPage() : CDialog(IDD) {}
+
+void CConstantsPage::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Control(dx, IDC_CONST_CLIPBOARD, m_clipboardCarrier);
+  DDX_Control(dx, IDC_CONST_LIST, m_list);
+  DDX_Text(dx, IDC_CONST_CLIPBOARD, m_value);
+}
+
+BOOL CConstantsPage::OnInitDialog() {
+  CDialog::OnInitDialog();
+  for (int i = 0; i < actions::kConstantCount; ++i) m_values[i] = actions::kConstants[i].value;
+  for (const actions::Constant& constant : actions::kConstants)
+    m_list.AddString(actions::ConstantRow(constant).c_str());
+  return TRUE;
+}
+
+void CConstantsPage::OnConstantSelChange() {
+  int row = m_list.GetCurSel();
+  if (row < 0 || row >= actions::kConstantCount) return;
+  m_value = m_values[row];
+  UpdateData(FALSE);
+  m_clipboardCarrier.SetSel(0, -1);
+  m_clipboardCarrier.Copy();
+}
 
 BOOL CConstantsPage::PreTranslateMessage(MSG* msg) {
   return FilterPageKeys(*this, msg, PageKeys::kBothSwallowed);

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QListWidget>
 #include <QWidget>
 #include <cstdlib>
 #include <functional>
@@ -108,9 +109,33 @@ CPoint ShownCursorHotSpot(CWnd* control) {
   return CPoint(spot.x(), spot.y());
 }
 
-int TextAdvance(CWnd* control, const CString& gbk) {
-  QWidget* widget = control->m_hWnd->widget();
-  return QFontMetrics(widget->font()).horizontalAdvance(mfc::native::FromGbk(gbk.str()));
+int InkStartAfterGap(CWnd* list, int row, int minimumGap) {
+  auto* box = dynamic_cast<QListWidget*>(list->m_hWnd->widget());
+  if (!box || !box->item(row)) return -1;
+  box->scrollToItem(box->item(row));
+  mfc::testing::Process();
+  const QRect line = box->visualItemRect(box->item(row));
+  const QImage painted =
+      box->viewport()->grab(line).toImage().convertToFormat(QImage::Format_RGB32);
+  const QRgb background = painted.pixel(painted.width() - 1, painted.height() / 2);
+  auto inked = [&](int x) {
+    for (int y = 0; y < painted.height(); ++y) {
+      if (painted.pixel(x, y) != background) return true;
+    }
+    return false;
+  };
+  int blank = 0;
+  bool seenInk = false;
+  for (int x = 0; x < painted.width(); ++x) {
+    if (!inked(x)) {
+      ++blank;
+      continue;
+    }
+    if (seenInk && blank >= minimumGap) return x;
+    seenInk = true;
+    blank = 0;
+  }
+  return -1;
 }
 
 CString DesktopClipboardText() {

@@ -34,8 +34,10 @@ bool ShowsCursor(CWnd* control, UINT cursorId);
 // The hot spot of the cursor the control shows.
 CPoint ShownCursorHotSpot(CWnd* control);
 
-// The width in pixels of the text in the control's font.
-int TextAdvance(CWnd* control, const CString& gbk);
+// Where the ink of a list box row starts again, in pixels from the row's
+// left edge, after a blank run of at least minimumGap pixels that follows
+// earlier ink; -1 when it does not. The row is scrolled into view first.
+int InkStartAfterGap(CWnd* list, int row, int minimumGap);
 
 // The text on the desktop's own clipboard, which other programs paste from.
 CString DesktopClipboardText();
