@@ -114,7 +114,18 @@ void CMainFrame::OnToolbarPrev() {
   SwitchToolbarPage(IDR_TOOLBAR_PAGE1);
 }
 
+bool CMainFrame::IsHelpKey(const MSG* msg) const {
+  if (msg->message != WM_KEYDOWN || msg->wParam != VK_F1) return false;
+  // Only keys of this window: an owned window such as the About box itself
+  // passes its keys here too.
+  return msg->hwnd == m_hWnd || IsChild(CWnd::FromHandle(msg->hwnd));
+}
+
 BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
   m_toolTip.RelayEvent(msg);
+  if (IsHelpKey(msg)) {
+    SendMessage(WM_COMMAND, ID_APP_ABOUT);
+    return TRUE;
+  }
   return CFrameWnd::PreTranslateMessage(msg);
 }

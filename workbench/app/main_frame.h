@@ -1,5 +1,6 @@
 // CMainFrame: the fixed main window with its two-page tool bar and the
-// tooltips of its buttons.
+// tooltips of its buttons. F1 anywhere in it opens the About box: the frame
+// shows no menu bar, so this key is the user's way to it.
 #ifndef WORKBENCH_APP_MAIN_FRAME_H
 #define WORKBENCH_APP_MAIN_FRAME_H
 
@@ -10,6 +11,7 @@ class CMainFrame : public CFrameWnd {
 
  public:
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  // Tooltips see every message; F1 opens the About box.
   BOOL PreTranslateMessage(MSG* msg) override;
 
   // What the tests and the screenshots look at.
@@ -30,6 +32,8 @@ class CMainFrame : public CFrameWnd {
   void RegisterToolbarTips();
   void RemoveToolbarTips();
   void SwitchToolbarPage(UINT resourceId);
+  // F1 pressed in this window or one of its child windows.
+  bool IsHelpKey(const MSG* msg) const;
 
   CImageList m_imageList;
   CToolBar m_wndToolBar;

@@ -19,6 +19,7 @@ namespace {
 int qtKeyFor(UINT vk) {
   if (vk >= 'A' && vk <= 'Z') return Qt::Key_A + static_cast<int>(vk - 'A');
   if (vk >= '0' && vk <= '9') return Qt::Key_0 + static_cast<int>(vk - '0');
+  if (vk >= VK_F1 && vk < VK_F1 + 24) return Qt::Key_F1 + static_cast<int>(vk - VK_F1);
   switch (vk) {
     case VK_BACK:
       return Qt::Key_Backspace;
