@@ -1,7 +1,10 @@
 // mathloom-screenshots DIR: starts Mathloom on Qt's offscreen platform, shows
 // each of the thirteen pages through its tool bar command and paints the main
-// window, frame included, into DIR/page-NN-<name>.png; then the About box.
+// window, frame included, into DIR/page-NN-<name>.png; then the pages in use
+// (a constants row chosen with the mouse, the pointer on a cover link, drawn
+// with its cursor) and the About box.
 #include <QDir>
+#include <QPainter>
 #include <QTimer>
 #include <cstdio>
 
@@ -11,6 +14,7 @@
 #include "resource.h"
 #include "workbench/app/main_frame.h"
 #include "workbench/app/mathloom_app.h"
+#include "workbench/app/mathloom_view.h"
 #include "workbench/app/screenshots/window_frame.h"
 
 namespace {
@@ -37,11 +41,25 @@ const Shot kShots[] = {
     {ID_SHOW_LOGIC, true, "logic"},
 };
 
-QImage FramedShot(CWnd* window, CaptionButtons buttons) {
+// The pointer as the user sees it: the cursor the control shows, its hot spot
+// at the point (client coordinates of the control).
+struct Pointer {
+  CWnd* control = nullptr;
+  CPoint at;
+};
+
+QImage FramedShot(CWnd* window, CaptionButtons buttons, Pointer pointer = {}) {
   QWidget* widget = window->m_hWnd->widget();
   mfc::testing::Process();
-  return FramedWindow(widget->grab().toImage(), widget->windowTitle(), widget->windowIcon(),
-                      buttons);
+  QImage client = widget->grab().toImage();
+  if (pointer.control) {
+    QWidget* under = pointer.control->m_hWnd->widget();
+    QCursor cursor = under->cursor();
+    QPoint tip = under->mapTo(widget, QPoint(pointer.at.x, pointer.at.y));
+    QPainter painter(&client);
+    painter.drawPixmap(tip - cursor.hotSpot(), cursor.pixmap());
+  }
+  return FramedWindow(client, widget->windowTitle(), widget->windowIcon(), buttons);
 }
 
 bool Save(const QImage& image, const QString& path) {
@@ -73,6 +91,22 @@ int main(int argc, char** argv) {
         QString("%1/page-%2-%3.png").arg(dir).arg(++number, 2, 10, QChar('0')).arg(shot.name);
     ok = Save(FramedShot(frame, {true, false, true}), path) && ok;
   }
+  // The pages in use, as a user drives them: a constants row chosen with the
+  // mouse, and the pointer on the cover's mail link, red under the hand.
+  auto* view = static_cast<CMathloomView*>(frame->GetActiveView());
+  frame->SendMessage(WM_COMMAND, ID_SHOW_CONSTANTS);
+  CWnd* constants = view->Page(9)->GetDlgItem(IDC_CONST_LIST);
+  mfc::testing::Click(constants, mfc::testing::RowCenter(constants, 7));
+  ok = Save(FramedShot(frame, {true, false, true}), dir + "/constants-row-chosen.png") && ok;
+  frame->SendMessage(WM_COMMAND, ID_TOOLBAR_PREV);
+  frame->SendMessage(WM_COMMAND, ID_SHOW_COVER);
+  CWnd* mailLink = view->Page(11)->GetDlgItem(IDC_MAIL_LINK);
+  const CPoint onLink(30, 4);
+  mfc::testing::MouseMove(mailLink, onLink);
+  ok = Save(FramedShot(frame, {true, false, true}, {mailLink, onLink}),
+            dir + "/cover-link-hover.png") &&
+       ok;
+  mfc::testing::MouseMove(mailLink, CPoint(-40, -40));
   // The About box is modal: it is painted from inside its own loop, then closed.
   CDialog::SetModalHook([&](CDialog& about) {
     ok = Save(FramedShot(&about, {false, false, true}), dir + "/about.png") && ok;
