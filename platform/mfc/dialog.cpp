@@ -194,6 +194,10 @@ INT_PTR CDialog::DoModal() {
   if (!CreateFromTemplate(m_lpszTemplateName, owner, true)) return -1;
   QWidget* window = m_hWnd->widget();
   window->setWindowModality(Qt::ApplicationModal);
+  // The windows a modal dialog disables lose the mouse capture, as every
+  // mode of theirs is cancelled: a capture kept would hold the mouse away
+  // from the dialog.
+  ReleaseCapture();
   CenterWindow(owner);
   window->show();
   window->activateWindow();

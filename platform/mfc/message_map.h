@@ -139,6 +139,11 @@ inline constexpr UINT WM_REFLECT_BASE = 0xBC00;
 #define ON_WM_LBUTTONUP() AFX_MOUSE_ENTRY(WM_LBUTTONUP, OnLButtonUp)
 #define ON_WM_LBUTTONDBLCLK() AFX_MOUSE_ENTRY(WM_LBUTTONDBLCLK, OnLButtonDblClk)
 #define ON_WM_MOUSEMOVE() AFX_MOUSE_ENTRY(WM_MOUSEMOVE, OnMouseMove)
+#define ON_WM_CAPTURECHANGED()                                                          \
+  {WM_CAPTURECHANGED, 0, 0, 0, [](CCmdTarget* t, const AFX_MESSAGE_CALL& c) -> BOOL {   \
+     AFX_THIS(t)->OnCaptureChanged(CWnd::FromHandle(reinterpret_cast<HWND>(c.lParam))); \
+     return TRUE;                                                                       \
+   }},
 #define ON_WM_SETCURSOR()                                                                     \
   {WM_SETCURSOR, 0, 0, 0, [](CCmdTarget* t, const AFX_MESSAGE_CALL& c) -> BOOL {              \
      *c.result = AFX_THIS(t)->OnSetCursor(CWnd::FromHandle(reinterpret_cast<HWND>(c.wParam)), \

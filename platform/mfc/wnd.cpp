@@ -334,7 +334,10 @@ CWnd* CWnd::GetFocus() {
 
 CWnd* CWnd::SetCapture() {
   CWnd* previous = GetCapture();
-  if (m_hWnd) m_hWnd->widget()->grabMouse();
+  if (!m_hWnd) return previous;
+  m_hWnd->widget()->grabMouse();
+  if (previous && previous != this)
+    previous->SendMessage(WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(m_hWnd));
   return previous;
 }
 
@@ -623,6 +626,9 @@ void CWnd::OnMouseMove(UINT, CPoint) {
 BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) {
   return static_cast<BOOL>(Default());
 }
+void CWnd::OnCaptureChanged(CWnd*) {
+  Default();
+}
 HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) {
   return reinterpret_cast<HBRUSH>(Default());
 }
@@ -648,7 +654,11 @@ HWND GetFocus() {
 }
 
 BOOL ReleaseCapture() {
-  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  QWidget* grabber = QWidget::mouseGrabber();
+  if (!grabber) return TRUE;
+  grabber->releaseMouse();
+  if (HWND loser = mfc::native::Window::FromWidget(grabber))
+    mfc::native::Send(loser, WM_CAPTURECHANGED, 0, 0);
   return TRUE;
 }
 

@@ -75,6 +75,8 @@ class CWnd : public CCmdTarget, public mfc::native::WindowEvents {
 
   CWnd* SetFocus();
   static CWnd* GetFocus();
+  // The window that takes the capture receives every mouse message until it
+  // releases it; the window that loses it is sent WM_CAPTURECHANGED.
   CWnd* SetCapture();
   static CWnd* GetCapture();
 
@@ -136,6 +138,8 @@ class CWnd : public CCmdTarget, public mfc::native::WindowEvents {
   afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
   afx_msg void OnMouseMove(UINT flags, CPoint point);
   afx_msg BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+  // The mouse capture went from this window to the one given (nullptr: to none).
+  afx_msg void OnCaptureChanged(CWnd* window);
   afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT ctlColor);
   afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
 

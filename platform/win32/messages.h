@@ -127,6 +127,8 @@ inline constexpr UINT WM_NULL = 0x0000, WM_CREATE = 0x0001, WM_DESTROY = 0x0002,
                       WM_RBUTTONUP = 0x0205, WM_RBUTTONDBLCLK = 0x0206, WM_MOUSELAST = 0x0209,
                       WM_CUT = 0x0300, WM_COPY = 0x0301, WM_PASTE = 0x0302, WM_CLEAR = 0x0303,
                       WM_UNDO = 0x0304, WM_USER = 0x0400, WM_APP = 0x8000;
+// Sent to the window that loses the mouse capture.
+inline constexpr UINT WM_CAPTURECHANGED = 0x0215;
 
 // Colour kinds of the WM_CTLCOLOR family.
 inline constexpr UINT CTLCOLOR_MSGBOX = 0, CTLCOLOR_EDIT = 1, CTLCOLOR_LISTBOX = 2,

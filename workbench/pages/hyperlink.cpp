@@ -14,6 +14,7 @@ ON_WM_CTLCOLOR_REFLECT()
 ON_WM_LBUTTONDOWN()
 ON_WM_MOUSEMOVE()
 ON_WM_SETCURSOR()
+ON_WM_CAPTURECHANGED()
 END_MESSAGE_MAP()
 
 CHyperLink::CHyperLink() = default;
@@ -61,6 +62,13 @@ void CHyperLink::OnMouseMove(UINT flags, CPoint point) {
 BOOL CHyperLink::OnSetCursor(CWnd*, UINT, UINT) {
   if (m_hCursor) ::SetCursor(m_hCursor);
   return FALSE;
+}
+
+void CHyperLink::OnCaptureChanged(CWnd* window) {
+  CStatic::OnCaptureChanged(window);
+  if (!m_hover) return;
+  m_hover = 0;
+  RedrawNow();
 }
 
 bool CHyperLink::IsInside(CPoint point) const {

@@ -3,7 +3,8 @@
 // the pointer then shows the hand, and a press on the text hands the link's
 // target to the desktop to open. While the pointer is over the link, the link
 // holds the mouse capture, so it also sees the move that takes the pointer
-// off it and can turn blue again.
+// off it and can turn blue again; a capture taken away from it (by a modal
+// dialog, say) turns it blue at once, as it would not see the pointer leave.
 #ifndef WORKBENCH_PAGES_HYPERLINK_H
 #define WORKBENCH_PAGES_HYPERLINK_H
 
@@ -33,6 +34,7 @@ class CHyperLink : public CStatic {
   afx_msg void OnLButtonDown(UINT flags, CPoint point);
   afx_msg void OnMouseMove(UINT flags, CPoint point);
   afx_msg BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+  afx_msg void OnCaptureChanged(CWnd* window);
 
   DECLARE_MESSAGE_MAP()
 

@@ -61,7 +61,7 @@ QWidget* KeyTarget(CWnd* target) {
 QWidget* MouseTarget(CWnd* control, QPoint& local) {
   QWidget* base = control->m_hWnd->widget();
   if (QWidget* grabber = QWidget::mouseGrabber()) {
-    local = grabber->mapFrom(base->window(), base->mapTo(base->window(), local));
+    local = grabber->mapFromGlobal(base->mapToGlobal(local));  // may be in another window
     return grabber;
   }
   QWidget* child = base->childAt(local);

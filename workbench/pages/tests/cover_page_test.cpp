@@ -101,6 +101,27 @@ TEST_F(CoverPageTest, APressOutsideWhileTheLinkHoldsTheCaptureOpensNothing) {
   EXPECT_TRUE(shell.opened.empty());
 }
 
+// The About box opened while the pointer rests on a link takes the mouse
+// from it: its button answers the first click, and the link is blue again.
+TEST_F(CoverPageTest, AModalBoxTakesTheCaptureFromALink) {
+  CWnd* mail = Link(IDC_MAIL_LINK);
+  MouseMove(mail, Centre(mail));
+  ASSERT_EQ(CWnd::GetCapture(), mail);
+  bool linkBlue = false;
+  bool closedByItsButton = false;
+  CDialog::SetModalHook([&](CDialog& about) {
+    linkBlue = Ink(page_, IDC_MAIL_LINK, kBlue) > 0.0 && Ink(page_, IDC_MAIL_LINK, kRed) == 0.0;
+    mfc::testing::Click(about.GetDlgItem(IDOK));
+    closedByItsButton = !about.IsWindowVisible();
+    if (!closedByItsButton) about.EndDialog(IDCANCEL);
+  });
+  PressKey(VK_F1, 0, page_);
+  CDialog::SetModalHook(nullptr);
+  EXPECT_EQ(CWnd::GetCapture(), nullptr);
+  EXPECT_TRUE(closedByItsButton);
+  EXPECT_TRUE(linkBlue);
+}
+
 TEST_F(CoverPageTest, EnterAndEscapeDoNothing) {
   ShellRecorder shell;
   for (UINT key : {VK_RETURN, VK_ESCAPE}) {
