@@ -71,12 +71,21 @@ expect "a press on the mail link opens its address" "mailto:lan@ml.example" \
 about_boxes() {
   xdotool search --onlyvisible --name '^关于 Mathloom$' 2>/dev/null | wc -l
 }
+# The pointer still rests on the link, which holds the capture: the About box
+# takes it, so its button answers the mouse.
 xdotool key F1
 sleep 0.5
 expect "F1 opens the About box" 1 "$(about_boxes)"
+about=$(xdotool search --onlyvisible --name '^关于 Mathloom$' | head -1)
+xdotool mousemove --window "$about" 304 21 click 1 # its button "确定"
+sleep 0.5
+expect "its button closes it" 0 "$(about_boxes)"
+xdotool key F1
+sleep 0.5
+expect "F1 opens it again" 1 "$(about_boxes)"
 xdotool key Escape
 sleep 0.5
 expect "Escape closes it" 0 "$(about_boxes)"
 
-echo "$((5 - failures)) passed, $failures failed"
+echo "$((7 - failures)) passed, $failures failed"
 [[ $failures -eq 0 ]]
