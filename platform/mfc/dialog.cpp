@@ -198,6 +198,10 @@ INT_PTR CDialog::DoModal() {
   // mode of theirs is cancelled: a capture kept would hold the mouse away
   // from the dialog.
   ReleaseCapture();
+  // A dialog without a sizing border keeps its template's size: the window
+  // manager, told equal minimum and maximum sizes, offers neither resizing
+  // nor maximising.
+  if (!(m_hWnd->dwStyle & WS_THICKFRAME)) window->setFixedSize(window->size());
   CenterWindow(owner);
   window->show();
   window->activateWindow();

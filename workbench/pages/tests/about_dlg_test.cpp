@@ -16,12 +16,14 @@ using mfc::testing::PressKey;
 struct AboutRun {
   INT_PTR result = 0;
   bool shown = false;
+  bool keptItsSize = false;
 };
 
 AboutRun RunAbout(const std::function<void(CDialog&)>& user) {
   AboutRun run;
   CDialog::SetModalHook([&](CDialog& about) {
     run.shown = about.IsWindowVisible();
+    run.keptItsSize = page_probe::KeepsItsSize(&about);
     user(about);
   });
   CAboutDlg about;
@@ -46,6 +48,7 @@ TEST_F(AboutDlgTest, ClosesWithItsButtonEnterAndEscape) {
   for (const Case& c : cases) {
     AboutRun run = RunAbout(c.close);
     EXPECT_TRUE(run.shown) << c.how;
+    EXPECT_TRUE(run.keptItsSize) << c.how;
     EXPECT_EQ(run.result, c.result) << c.how;
   }
 }

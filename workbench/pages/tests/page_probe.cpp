@@ -104,6 +104,11 @@ bool ShowsCursor(CWnd* control, UINT cursorId) {
          shown.pixmap().toImage() == resource->cursor.pixmap().toImage();
 }
 
+bool KeepsItsSize(CWnd* window) {
+  QWidget* widget = window->m_hWnd->widget();
+  return widget->minimumSize() == widget->size() && widget->maximumSize() == widget->size();
+}
+
 CPoint ShownCursorHotSpot(CWnd* control) {
   QPoint spot = control->m_hWnd->widget()->cursor().hotSpot();
   return CPoint(spot.x(), spot.y());

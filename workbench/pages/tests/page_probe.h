@@ -31,6 +31,9 @@ CToolTipCtrl* OwnedTooltips(CWnd* owner);
 
 // The control shows the cursor resource over it (same picture and hot spot).
 bool ShowsCursor(CWnd* control, UINT cursorId);
+// The window keeps its size: the window manager may neither resize nor
+// maximise it.
+bool KeepsItsSize(CWnd* window);
 // The hot spot of the cursor the control shows.
 CPoint ShownCursorHotSpot(CWnd* control);
 
