@@ -35,26 +35,27 @@ class ConstantsPageTest : public PageTest {
 
 TEST_F(ConstantsPageTest, EveryValueStartsAtByte37AndNoRowEndsInASpace) {
   ASSERT_EQ(list_->GetCount(), actions::kConstantCount);
-  const int column = 37;
+  const int kValueColumn = 37;
   const int kShortestPadding = 6 * 7 - 4;  // seven spaces, less the digits' bearings
   int valueAt = -1;
   for (int row = 0; row < list_->GetCount(); ++row) {
     const actions::Constant& constant = actions::kConstants[row];
     const std::string text = RowText(row).str();
     const std::string name(constant.name);
-    ASSERT_GT(static_cast<int>(text.size()), column) << "row " << row;
+    ASSERT_GT(static_cast<int>(text.size()), kValueColumn) << "row " << row;
     EXPECT_EQ(text.substr(0, name.size()), name) << "row " << row;
-    EXPECT_EQ(text.find_first_not_of(' ', name.size()), static_cast<size_t>(column))
+    EXPECT_EQ(text.find_first_not_of(' ', name.size()), static_cast<size_t>(kValueColumn))
         << "row " << row;
     const std::string value(constant.valueText);
-    EXPECT_EQ(text.substr(column, value.size()), value) << "row " << row;
-    const std::string unit = text.substr(column + value.size());
+    EXPECT_EQ(text.substr(kValueColumn, value.size()), value) << "row " << row;
+    const std::string unit = text.substr(kValueColumn + value.size());
     EXPECT_EQ(unit, constant.unit ? " " + std::string(constant.unit) : "") << "row " << row;
     EXPECT_NE(text.back(), ' ') << "row " << row;
     // A Chinese character takes two half-width cells of the list's font, so
     // the values stand in one column on the screen too: a digit's ink may
     // start a pixel or two into its cell, a shift would be a whole cell.
     int valueInk = page_probe::InkStartAfterGap(list_, row, kShortestPadding);
+    ASSERT_GT(valueInk, 0) << "row " << row;
     if (valueAt < 0) valueAt = valueInk;
     EXPECT_NEAR(valueInk, valueAt, 2) << "row " << row;
   }

@@ -122,16 +122,18 @@ int InkStartAfterGap(CWnd* list, int row, int minimumGap) {
   const QRect line = box->visualItemRect(box->item(row));
   const QImage painted =
       box->viewport()->grab(line).toImage().convertToFormat(QImage::Format_RGB32);
-  const QRgb background = painted.pixel(painted.width() - 1, painted.height() / 2);
+  // Inside the row's edge, where the focus frame of the current row runs.
+  const QRect inside = painted.rect().adjusted(1, 1, -1, -1);
+  const QRgb background = painted.pixel(inside.right() - 1, inside.center().y());
   auto inked = [&](int x) {
-    for (int y = 0; y < painted.height(); ++y) {
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
       if (painted.pixel(x, y) != background) return true;
     }
     return false;
   };
   int blank = 0;
   bool seenInk = false;
-  for (int x = 0; x < painted.width(); ++x) {
+  for (int x = inside.left(); x <= inside.right(); ++x) {
     if (!inked(x)) {
       ++blank;
       continue;
