@@ -96,16 +96,17 @@ TEST_F(AboutDlgTest, F1OpensTheAboutBoxWhereverTheFocusIsInTheMainWindow) {
     PressKey(VK_F1);  // F1 in the About box itself opens no second one
     about.EndDialog(IDOK);
   });
+  int presses = 0;
   for (const Place& place : places) {
     CDialog* page = ShowPage(place.command, place.page);
     CWnd* target = place.control ? page->GetDlgItem(place.control) : page;
     target->SetFocus();
     PressKey(VK_F1, 0, target);
-    EXPECT_EQ(opened, static_cast<int>(&place - places) + 1) << place.command;
+    EXPECT_EQ(opened, ++presses) << place.command;
   }
   frame_->SetFocus();
   PressKey(VK_F1, 0, frame_);
-  EXPECT_EQ(opened, 5);
+  EXPECT_EQ(opened, ++presses);
   CDialog::SetModalHook(nullptr);
   EXPECT_EQ(caption, "关于 Mathloom");
 }
