@@ -8,7 +8,9 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QValidator>
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "platform/mfc/native/clipboard.h"
 #include "platform/mfc/native/fonts.h"
@@ -61,24 +63,85 @@ LRESULT AnswerLimitOrReadOnly(Edit* edit, DWORD& style, int& limit, UINT message
   }
 }
 
-// Refuses input beyond the byte limit and, with ES_NUMBER, anything but digits.
+// The GBK byte length of a line, kept as its text changes: only the span that
+// differs from the last text is converted, so an edit costs the same whatever
+// the length of the line. (A character's GBK length does not depend on its
+// neighbours, so lengths of spans add up.)
+class GbkLength {
+ public:
+  int bytes() const { return bytes_; }
+  // The byte length text has, found from the span where it differs from the
+  // kept text.
+  int Of(const QString& text) const {
+    Change change = ChangeTo(text);
+    return bytes_ - SpanBytes(change.removed) + SpanBytes(change.inserted);
+  }
+  // The characters text has in place of the kept text.
+  QStringView InsertedIn(const QString& text) const { return ChangeTo(text).inserted; }
+  void Keep(const QString& text) {
+    bytes_ = Of(text);
+    text_ = text;
+  }
+
+ private:
+  struct Change {
+    QStringView removed;   // of the kept text
+    QStringView inserted;  // of the new text
+  };
+  Change ChangeTo(const QString& text) const {
+    QStringView before(text_), after(text);
+    const qsizetype shorter = std::min(before.size(), after.size());
+    const qsizetype prefix =
+        std::mismatch(before.begin(), before.begin() + shorter, after.begin()).first -
+        before.begin();
+    const qsizetype suffix =
+        std::mismatch(before.rbegin(), before.rbegin() + (shorter - prefix), after.rbegin()).first -
+        before.rbegin();
+    return {before.sliced(prefix, before.size() - prefix - suffix),
+            after.sliced(prefix, after.size() - prefix - suffix)};
+  }
+  static int SpanBytes(QStringView span) {
+    return span.empty() ? 0 : static_cast<int>(ToGbk(span.toString()).size());
+  }
+
+  QString text_;
+  int bytes_ = 0;
+};
+
+// Refuses input beyond the byte limit and, with ES_NUMBER, typed characters
+// other than digits. Only what the input changes is looked at.
 class EditValidator : public QValidator {
  public:
-  EditValidator(QObject* parent, const int* limit, bool digitsOnly)
-      : QValidator(parent), limit_(limit), digitsOnly_(digitsOnly) {}
+  EditValidator(QObject* parent, const int* limit, const GbkLength* length, bool digitsOnly)
+      : QValidator(parent), limit_(limit), length_(length), digitsOnly_(digitsOnly) {}
   State validate(QString& input, int&) const override {
     if (digitsOnly_) {
-      for (QChar c : input) {
+      for (QChar c : length_->InsertedIn(input)) {
         if (!c.isDigit()) return Invalid;
       }
     }
-    return static_cast<int>(ToGbk(input).size()) <= *limit_ ? Acceptable : Invalid;
+    return length_->Of(input) <= *limit_ ? Acceptable : Invalid;
   }
 
  private:
   const int* limit_;
+  const GbkLength* length_;
   bool digitsOnly_;
 };
+
+// The longest start of a GBK edit text that takes at most room bytes, cutting
+// neither a two-byte character nor a "\r\n" line break.
+std::string_view FittingStart(std::string_view gbk, int room) {
+  size_t end = 0;
+  while (end < gbk.size()) {
+    const unsigned char lead = static_cast<unsigned char>(gbk[end]);
+    size_t width = (lead >= 0x81 && lead <= 0xFE && end + 1 < gbk.size()) ? 2 : 1;
+    if (gbk.compare(end, 2, "\r\n") == 0) width = 2;
+    if (end + width > static_cast<size_t>(std::max(room, 0))) break;
+    end += width;
+  }
+  return gbk.substr(0, end);
+}
 
 class EditLineWindow : public QLineEdit, public Window {
  public:
@@ -92,11 +155,14 @@ class EditLineWindow : public QLineEdit, public Window {
     setReadOnly(dwStyle & ES_READONLY);
     ApplyReadOnlyLook(this, dwStyle & ES_READONLY);
     if (dwStyle & ES_PASSWORD) setEchoMode(QLineEdit::Password);
-    setValidator(new EditValidator(this, &limit_, dwStyle & ES_NUMBER));
+    setValidator(new EditValidator(this, &limit_, &length_, dwStyle & ES_NUMBER));
     setTextMargins(0, 0, 0, 0);
     setFocusPolicy((dwStyle & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     setContextMenuPolicy(Qt::DefaultContextMenu);
-    QObject::connect(this, &QLineEdit::textChanged, [this] { NotifyParent(EN_CHANGE); });
+    QObject::connect(this, &QLineEdit::textChanged, [this](const QString& text) {
+      length_.Keep(text);
+      NotifyParent(EN_CHANGE);
+    });
   }
 
   QString text() const override { return QLineEdit::text(); }
@@ -142,7 +208,8 @@ class EditLineWindow : public QLineEdit, public Window {
       case EM_LINEINDEX:
         return 0;
       case EM_LINELENGTH:
-        return static_cast<LRESULT>(ToGbk(current).size());
+      case WM_GETTEXTLENGTH:
+        return length_.bytes();
       case EM_GETLINE: {
         std::string gbk = ToGbk(current);
         WORD size = *reinterpret_cast<WORD*>(lParam);
@@ -158,7 +225,7 @@ class EditLineWindow : public QLineEdit, public Window {
         }
         return 0;
       case WM_PASTE:
-        if (!isReadOnly()) insert(FromGbk(ClipboardText()));
+        if (!isReadOnly()) Paste();
         return 0;
       case WM_CLEAR:
         if (!isReadOnly()) del();
@@ -181,11 +248,31 @@ class EditLineWindow : public QLineEdit, public Window {
     if (event->matches(QKeySequence::Copy)) return void(DefaultProc(WM_COPY, 0, 0));
     if (event->matches(QKeySequence::Cut)) return void(DefaultProc(WM_CUT, 0, 0));
     if (event->matches(QKeySequence::Paste)) return void(DefaultProc(WM_PASTE, 0, 0));
+    if (TypesBeyondLimit(event->text())) return;
     QLineEdit::keyPressEvent(event);
   }
 
  private:
+  // A character typed into a full line is refused before the line changes,
+  // so the line is not laid out for nothing.
+  bool TypesBeyondLimit(const QString& typed) const {
+    if (typed.isEmpty() || hasSelectedText() || isReadOnly()) return false;
+    for (QChar c : typed) {
+      if (!c.isPrint()) return false;
+    }
+    return length_.bytes() + static_cast<int>(ToGbk(typed).size()) > limit_;
+  }
+
+  // Inserts as much of the clipboard's text as the limit leaves room for.
+  void Paste() {
+    const std::string pasted = ClipboardText();
+    const int kept = length_.bytes() - static_cast<int>(ToGbk(selectedText()).size());
+    const std::string_view fitting = FittingStart(pasted, limit_ - kept);
+    if (!fitting.empty()) insert(FromGbk(fitting));
+  }
+
   int limit_ = kDefaultLimit;
+  GbkLength length_;
 };
 
 // Character positions of the Qt text and byte positions of its "\r\n" form.
@@ -290,7 +377,7 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
         }
         return 0;
       case WM_PASTE:
-        if (!isReadOnly()) insertPlainText(FromEditText(ClipboardText()));
+        if (!isReadOnly()) Paste(current);
         return 0;
       case WM_CLEAR:
         if (!isReadOnly()) textCursor().removeSelectedText();
@@ -318,6 +405,15 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
   }
 
  private:
+  // Inserts as much of the clipboard's text as the limit leaves room for.
+  void Paste(const QString& current) {
+    const std::string pasted = ClipboardText();
+    QString selected = textCursor().selectedText().replace(QChar(0x2029), QChar('\n'));
+    const int kept = static_cast<int>(ToEditText(current).size() - ToEditText(selected).size());
+    const std::string_view fitting = FittingStart(pasted, limit_ - kept);
+    if (!fitting.empty()) insertPlainText(FromEditText(fitting));
+  }
+
   void OnTextChanged() {
     if (settingText_) return;
     QString now = toPlainText();

@@ -39,6 +39,53 @@ TEST_F(FormTest, EditLimitRefusesTypingBeyondIt) {
   EXPECT_EQ(ItemText(&form, IDC_NAME), "abc");
 }
 
+TEST_F(FormTest, EditLimitCountsBytesAsTheTextChanges) {
+  form.nameEdit.SetWindowText("\326\320");  // "中", two bytes
+  form.nameEdit.LimitText(6);
+  form.nameEdit.SetFocus();
+  form.nameEdit.SetSel(2, 2);
+  TypeText("abcdef");
+  EXPECT_EQ(ItemText(&form, IDC_NAME), "\326\320abcd");
+  PressKey(VK_HOME);
+  PressKey(VK_DELETE);  // the two-byte character leaves room for two letters
+  TypeText("xyz");
+  EXPECT_EQ(ItemText(&form, IDC_NAME), "xyabcd");
+  EXPECT_EQ(form.nameEdit.GetWindowTextLength(), 6);
+}
+
+// A paste the limit has no room for is cut to what fits, never inside a
+// two-byte character or a line break.
+TEST_F(FormTest, EditPasteBeyondLimitInsertsWhatFits) {
+  struct Case {
+    int id;
+    const char* text;
+    int selectFrom, selectTo;
+    int limit;
+    const char* pasted;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {IDC_NAME, "ab", 2, 2, 5, "\326\320\316\304x", "ab\326\320"},
+      {IDC_NAME, "abcd", 1, 3, 5, "\326\320\316\304", "a\326\320d"},
+      {IDC_NAME, "abcde", 5, 5, 5, "xy", "abcde"},
+      {IDC_NAME, "", 0, 0, 4, "12345678", "1234"},
+      {IDC_NOTES, "x", 1, 1, 6, "ab\r\ncd", "xab\r\nc"},
+      {IDC_NOTES, "x", 1, 1, 3, "a\r\nb", "xa"},
+  };
+  mfc::testing::ClipboardRecorder clipboard;
+  for (const Case& c : cases) {
+    CEdit* edit = static_cast<CEdit*>(form.GetDlgItem(c.id));
+    edit->LimitText(0);
+    edit->SetWindowText(c.text);
+    edit->LimitText(c.limit);
+    edit->SetFocus();
+    edit->SetSel(c.selectFrom, c.selectTo);
+    clipboard.text = c.pasted;
+    PressKey('V', MK_CONTROL);
+    EXPECT_EQ(ItemText(&form, c.id), c.expected) << c.text << " + " << c.pasted;
+  }
+}
+
 TEST_F(FormTest, ListBoxSortsWithoutRegardToCaseAndFindsPrefixes) {
   CListBox* sorted = static_cast<CListBox*>(form.GetDlgItem(IDC_SORTED));
   sorted->AddString("beta");
