@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/text.h"
@@ -129,6 +130,17 @@ class FrameWindow : public QWidget, public Window {
     event->ignore();
     Post(this, WM_CLOSE, 0, 0);
   }
+  // Without WS_THICKFRAME the frame keeps the size the program gives it: the
+  // window manager is told equal minimum and maximum sizes, so it offers
+  // neither resizing nor maximising.
+  void showEvent(QShowEvent* event) override {
+    QWidget::showEvent(event);
+    HoldSizeUnlessThickFrame();
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    HoldSizeUnlessThickFrame();
+  }
   void paintEvent(QPaintEvent* event) override {
     QWidget::paintEvent(event);
     if (!firstPaintSeen) {
@@ -138,6 +150,12 @@ class FrameWindow : public QWidget, public Window {
   }
 
  private:
+  void HoldSizeUnlessThickFrame() {
+    if ((dwStyle & WS_THICKFRAME) || !windowHandle()) return;
+    windowHandle()->setMinimumSize(size());
+    windowHandle()->setMaximumSize(size());
+  }
+
   static Qt::WindowFlags Flags(DWORD dwStyle) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
     if (dwStyle & WS_CAPTION) flags |= Qt::WindowTitleHint;
