@@ -151,7 +151,12 @@ class FrameWindow : public QWidget, public Window {
 
  private:
   void HoldSizeUnlessThickFrame() {
-    if ((dwStyle & WS_THICKFRAME) || !windowHandle()) return;
+    // The offscreen platform has no window manager to tell.
+    if ((dwStyle & WS_THICKFRAME) || !windowHandle() ||
+        QGuiApplication::platformName() == QLatin1String("offscreen")) {
+      return;
+    }
+    if (windowHandle()->minimumSize() == size() && windowHandle()->maximumSize() == size()) return;
     windowHandle()->setMinimumSize(size());
     windowHandle()->setMaximumSize(size());
   }

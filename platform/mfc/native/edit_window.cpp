@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -156,7 +158,6 @@ class EditLineWindow : public QLineEdit, public Window {
     ApplyReadOnlyLook(this, dwStyle & ES_READONLY);
     if (dwStyle & ES_PASSWORD) setEchoMode(QLineEdit::Password);
     setValidator(new EditValidator(this, &limit_, &length_, dwStyle & ES_NUMBER));
-    setTextMargins(0, 0, 0, 0);
     setFocusPolicy((dwStyle & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     setContextMenuPolicy(Qt::DefaultContextMenu);
     QObject::connect(this, &QLineEdit::textChanged, [this](const QString& text) {
@@ -167,7 +168,10 @@ class EditLineWindow : public QLineEdit, public Window {
 
   QString text() const override { return QLineEdit::text(); }
   void setText(const QString& text) override { QLineEdit::setText(text); }
-  void applyFont(const QFont& font) override { setFont(font); }
+  void applyFont(const QFont& font) override {
+    setFont(font);
+    FitLineToHeight();
+  }
 
   LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     const QString current = QLineEdit::text();
@@ -251,8 +255,35 @@ class EditLineWindow : public QLineEdit, public Window {
     if (TypesBeyondLimit(event->text())) return;
     QLineEdit::keyPressEvent(event);
   }
+  void resizeEvent(QResizeEvent* event) override {
+    QLineEdit::resizeEvent(event);
+    FitLineToHeight();
+  }
 
  private:
+  // A line taller than the edit (宋体's substitute in an edit nine dialog units
+  // high: a 12-pixel cell in 10 pixels) is centred on its whole cell, which
+  // leaves the digits on the bottom edge, as the substitute's baseline lies a
+  // pixel lower in the cell than 宋体's. Lift the line towards centring the
+  // digits, by at most one pixel into the frame's inner edge, so the text
+  // sits where the template's font puts it.
+  void FitLineToHeight() {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const int content =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).height();
+    const QFontMetrics metrics(font());
+    int lift = 0;
+    if (metrics.height() > content) {
+      const int lineTop = (content - metrics.height() + 1) / 2;  // where the line is centred
+      const QRect digits = metrics.tightBoundingRect(QStringLiteral("0123456789"));
+      const int digitsBottom = lineTop + metrics.ascent() + digits.bottom();
+      const int centredBottom = (content + digits.height()) / 2 - 1;
+      lift = std::clamp(digitsBottom - centredBottom, 0, 1);
+    }
+    setTextMargins(0, -lift, 0, lift);
+  }
+
   // A character typed into a full line is refused before the line changes,
   // so the line is not laid out for nothing.
   bool TypesBeyondLimit(const QString& typed) const {

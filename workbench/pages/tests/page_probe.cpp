@@ -4,7 +4,10 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QStyle>
 #include <QWidget>
 #include <cstdlib>
 #include <functional>
@@ -38,6 +41,25 @@ double Share(const QRect& area, const std::function<bool(QPoint)>& counts) {
 QImage Picture(UINT pictureId) {
   const QImage* picture = mfc::gdi::ResourceBitmap(pictureId);
   return picture ? picture->convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+// Rows of the image's area holding a dark pixel.
+int DarkRows(const QImage& image, const QRect& area) {
+  int rows = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (qGray(image.pixel(x, y)) < 128) {
+        ++rows;
+        break;
+      }
+    }
+  }
+  return rows;
+}
+
+QRect InsideFrame(QWidget* widget) {
+  const int frame = widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget);
+  return widget->rect().adjusted(frame, frame, -frame, -frame);
 }
 
 }  // namespace
@@ -75,6 +97,36 @@ double PictureShareOfColour(CWnd* page, int controlId, UINT pictureId, COLORREF 
   QImage picture = Picture(pictureId);
   QRgb wanted = mfc::gdi::ToQColor(colour).rgb();
   return Share(RectInPage(page, controlId), [&](QPoint p) { return picture.pixel(p) == wanted; });
+}
+
+int ShownTextRows(CWnd* edit) {
+  QWidget* widget = edit->m_hWnd->widget();
+  return DarkRows(Painted(edit), InsideFrame(widget));
+}
+
+int FontTextRows(CWnd* edit) {
+  QWidget* widget = edit->m_hWnd->widget();
+  const QString text = static_cast<QLineEdit*>(widget)->text();
+  const QFontMetrics metrics(widget->font());
+  QImage image(metrics.horizontalAdvance(text) + 4, metrics.height() + 4, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(widget->font());
+  painter.setPen(Qt::black);
+  painter.drawText(2, 2 + metrics.ascent(), text);
+  painter.end();
+  return DarkRows(image, image.rect());
+}
+
+int ClearRowsBelowText(CWnd* edit) {
+  QWidget* widget = edit->m_hWnd->widget();
+  const QImage painted = Painted(edit);
+  const QRect inside = InsideFrame(widget);
+  int clear = 0;
+  for (int y = inside.bottom(); y >= inside.top(); --y, ++clear) {
+    if (DarkRows(painted, QRect(inside.left(), y, inside.width(), 1)) > 0) return clear;
+  }
+  return clear;
 }
 
 bool UsesFont(CWnd* control, const CFont& font) {

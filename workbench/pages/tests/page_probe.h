@@ -23,6 +23,14 @@ double ShareNearColour(CWnd* page, int controlId, COLORREF colour, int tolerance
 // so a test can tell the picture from a plain background there.
 double PictureShareOfColour(CWnd* page, int controlId, UINT pictureId, COLORREF colour);
 
+// Rows of a one-line edit's text as it is painted now, inside its frame (dark
+// rows, as the text colour is black), and rows of the same text drawn with the
+// edit's font where nothing clips it: equal when the edit shows the whole text.
+int ShownTextRows(CWnd* edit);
+int FontTextRows(CWnd* edit);
+// Rows inside the edit's frame below its text that the text leaves clear.
+int ClearRowsBelowText(CWnd* edit);
+
 // The control shows the font (same face, size, weight and stretch).
 bool UsesFont(CWnd* control, const CFont& font);
 
