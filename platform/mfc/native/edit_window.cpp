@@ -110,8 +110,8 @@ class GbkLength {
   int bytes_ = 0;
 };
 
-// Refuses input beyond the byte limit and, with ES_NUMBER, typed characters
-// other than digits. Only what the input changes is looked at.
+// Refuses input beyond the byte limit and, with ES_NUMBER, input that inserts
+// anything but digits. Only what the input changes is looked at.
 class EditValidator : public QValidator {
  public:
   EditValidator(QObject* parent, const int* limit, const GbkLength* length, bool digitsOnly)
