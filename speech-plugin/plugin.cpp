@@ -1,4 +1,8 @@
+// The platform's constants before GLib's TRUE and FALSE macros.
+// clang-format off
 #include "speech-plugin/plugin.h"
+#include "speech-plugin/module_state.h"
+// clang-format on
 
 #include <glib.h>
 #include <libintl.h>
@@ -7,10 +11,6 @@
 
 #include "speech-plugin/configure_dialog.h"
 #include "speech-plugin/speech.h"
-
-ISpVoice* theVoice = nullptr;
-void* hostData = nullptr;
-unsigned char settingsChanged = 0;
 
 namespace {
 

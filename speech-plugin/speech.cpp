@@ -10,7 +10,7 @@
 #include "platform/win32/module.h"
 #include "platform/win32/registry.h"
 #include "platform/win32/system_info.h"
-#include "speech-plugin/plugin.h"
+#include "speech-plugin/module_state.h"
 #include "speech-plugin/settings.h"
 
 namespace {
@@ -22,7 +22,7 @@ HRESULT Create(const CLSID& clsid, const IID& iid, Interface** object) {
   return CoCreateInstance(clsid, nullptr, CLSCTX_ALL, iid, reinterpret_cast<void**>(object));
 }
 
-// UTF-8 to UTF-16 the way the original measures and converts.
+// UTF-8 to UTF-16: measured first (with the closing zero), then converted.
 std::unique_ptr<WCHAR[]> WideText(const char* utf8) {
   int length = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
   if (length <= 0) return nullptr;

@@ -40,7 +40,8 @@ TEST_F(SpeechOutputTest, ANewWordCutsThePreviousOneShort) {
   tts_.speak("stop");
   std::vector<wav::Sound> heard = Heard();
   ASSERT_EQ(heard.size(), 2u);
-  EXPECT_LT(heard[0].Seconds(), 2.0);  // in full it takes over four seconds; slack for a busy machine
+  EXPECT_LT(heard[0].Seconds(),
+            2.0);  // in full it takes over four seconds; slack for a busy machine
   EXPECT_GT(heard[1].VoicedSeconds(), 0.2);
 }
 
