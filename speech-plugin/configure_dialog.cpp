@@ -8,7 +8,7 @@
 #include "platform/sapi/sapi.h"
 #include "platform/vocabox/plugin_records.h"
 #include "platform/win32/codepage.h"
-#include "speech-plugin/plugin.h"
+#include "speech-plugin/module_state.h"
 #include "speech-plugin/settings.h"
 #include "speech-plugin/speech.h"
 
@@ -24,7 +24,7 @@ struct DialogControls {
   GtkWidget* testButton;
 };
 
-// UTF-16 to UTF-8 the way the original measures and converts.
+// UTF-16 to UTF-8: measured first (with the closing zero), then converted.
 gchar* Utf8Text(LPCWSTR wide) {
   int length = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
   gchar* text = g_new0(gchar, length > 0 ? length : 1);
@@ -141,7 +141,7 @@ void SaveSettings(const DialogControls& controls) {
   int rate = static_cast<int>(gtk_range_get_value(GTK_RANGE(controls.rate)));
   gchar* contents = FormatDialogSettings(voice, volume, rate);
   gchar* path = ConfigFilePath();
-  g_file_set_contents(path, contents, -1, nullptr);
+  WriteSettingsFile(path, contents);
   g_free(path);
   g_free(contents);
   g_free(voice);

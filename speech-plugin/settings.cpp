@@ -1,6 +1,12 @@
 #include "speech-plugin/settings.h"
 
+#include <errno.h>
+#include <fcntl.h>
 #include <glib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
 
 namespace {
 
@@ -20,6 +26,70 @@ int ReadInteger(GKeyFile* file, const char* key, int lowest, int highest, int fa
   return value >= lowest && value <= highest ? value : fallback;
 }
 
+// The whole of a regular file, or nothing for anything else. Opening does not
+// wait for a FIFO's writer, and the type is taken from the opened file
+// itself, so nothing can be swapped in between the check and the read.
+std::optional<std::string> ReadRegularFile(const char* path) {
+  int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  std::optional<std::string> contents;
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    contents.emplace();
+    char buffer[65536];
+    for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) != 0;) {
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        contents.reset();
+        break;
+      }
+      contents->append(buffer, static_cast<std::size_t>(got));
+    }
+  }
+  close(fd);
+  return contents;
+}
+
+// The file a path finally names when its last part is a symbolic link,
+// followed hop by hop so that a link to a file not yet made still names it.
+// Folders along the way need no resolving: the rename goes through them.
+std::string FollowLinks(const char* path) {
+  std::string target = path;
+  for (int hop = 0; hop < 40; ++hop) {
+    gchar* link = g_file_read_link(target.c_str(), nullptr);
+    if (link == nullptr) break;
+    if (g_path_is_absolute(link)) {
+      target = link;
+    } else {
+      gchar* folder = g_path_get_dirname(target.c_str());
+      gchar* joined = g_build_filename(folder, link, nullptr);
+      target = joined;
+      g_free(joined);
+      g_free(folder);
+    }
+    g_free(link);
+  }
+  return target;
+}
+
+// The permissions a file made by open(..., 0666) would get.
+mode_t NewFileMode() {
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    ssize_t wrote = write(fd, data, size);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    data += wrote;
+    size -= static_cast<std::size_t>(wrote);
+  }
+  return true;
+}
+
 }  // namespace
 
 char* ConfigFilePath() {
@@ -28,9 +98,7 @@ char* ConfigFilePath() {
 
 Settings ReadSettings() {
   gchar* path = ConfigFilePath();
-  if (!g_file_test(path, G_FILE_TEST_EXISTS)) {
-    g_file_set_contents(path, kDefaultContents, -1, nullptr);
-  }
+  if (!g_file_test(path, G_FILE_TEST_EXISTS)) WriteSettingsFile(path, kDefaultContents);
   Settings settings = ReadSettingsFile(path);
   g_free(path);
   return settings;
@@ -38,7 +106,9 @@ Settings ReadSettings() {
 
 Settings ReadSettingsFile(const char* path) {
   GKeyFile* file = g_key_file_new();
-  g_key_file_load_from_file(file, path, G_KEY_FILE_NONE, nullptr);
+  if (std::optional<std::string> contents = ReadRegularFile(path)) {
+    g_key_file_load_from_data(file, contents->data(), contents->size(), G_KEY_FILE_NONE, nullptr);
+  }
 
   Settings settings;
   if (gchar* voice = g_key_file_get_string(file, kGroup, "voice", nullptr)) {
@@ -61,4 +131,23 @@ char* FormatDialogSettings(const char* voiceUtf8, int volume, int rate) {
       g_strdup_printf("[voxlet]\nvoice=%s\nvolume=%d\nrate=%d\n", escaped, volume, rate);
   g_free(escaped);
   return contents;
+}
+
+bool WriteSettingsFile(const char* path, const char* contents) {
+  std::string target = FollowLinks(path);
+  mode_t mode = NewFileMode();
+  struct stat existing {};
+  if (stat(target.c_str(), &existing) == 0) {
+    if (!S_ISREG(existing.st_mode)) return false;
+    mode = existing.st_mode & 07777;
+  }
+  std::string temporary = target + ".XXXXXX";
+  int fd = g_mkstemp_full(temporary.data(), O_WRONLY | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  bool written = WriteAll(fd, contents, std::char_traits<char>::length(contents)) &&
+                 fchmod(fd, mode) == 0 && fsync(fd) == 0;
+  written = close(fd) == 0 && written;
+  if (written && rename(temporary.c_str(), target.c_str()) == 0) return true;
+  unlink(temporary.c_str());
+  return false;
 }

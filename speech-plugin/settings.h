@@ -20,8 +20,17 @@ char* ConfigFilePath();
 Settings ReadSettings();
 // Reads the settings file at path; whatever cannot be read, and a volume or
 // rate outside 0..100 or -10..10, falls back to its default, and a file that
-// cannot be read at all gives the defaults.
+// cannot be read at all gives the defaults. Anything but a regular file (a
+// FIFO, a folder, a device) counts as no file and is never read, so it
+// cannot block or flood the reader.
 Settings ReadSettingsFile(const char* path);
+// Replaces the file's contents at once: a temporary file beside it, then a
+// rename, so a reader sees the old contents or the new ones, never a part.
+// A symbolic link at path is followed and its target replaced, keeping the
+// target's permissions; a new file gets the usual ones (0666 less the
+// umask). Anything but a regular file at the target is left alone. False
+// when nothing was written.
+bool WriteSettingsFile(const char* path, const char* contents);
 // The file's contents as the dialog writes them; the identifier in key-file
 // string syntax, so that reading gives it back unchanged. Freed with g_free.
 char* FormatDialogSettings(const char* voiceUtf8, int volume, int rate);

@@ -177,6 +177,22 @@ TEST_F(DialogTest, MovingOnlyTheVolumeWritesAllThreeKeys) {
   EXPECT_EQ(volume, 35);
 }
 
+TEST_F(DialogTest, SavingWritesThroughALinkAndKeepsThePermissions) {
+  fs::path target = ConfigHome() / "kept-settings.cfg";
+  WriteFile(target, "[voxlet]\nvolume=70\n");
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink(target, configFile_);
+  Start();
+  RunDialog([](Dialog& dialog) { gtk_range_set_value(GTK_RANGE(dialog.rate), 2); });
+  EXPECT_TRUE(fs::is_symlink(configFile_));
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  Settings saved = ReadSettingsFile(target.c_str());
+  EXPECT_EQ(saved.volume, 70);
+  EXPECT_EQ(saved.rate, 2);
+  fs::remove(target);
+}
+
 TEST_F(DialogTest, AChosenVoiceIsUsedByTheNextSpeakAndWrittenOnClose) {
   Start();
   RunDialog([](Dialog& dialog) {

@@ -6,6 +6,7 @@
 
 // The platform's constants before GLib's TRUE and FALSE macros.
 // clang-format off
+#include "speech-plugin/module_state.h"
 #include "speech-plugin/plugin.h"
 #include "speech-plugin/settings.h"
 #include "speech-plugin/speech.h"
@@ -24,14 +25,22 @@
 
 namespace fs = std::filesystem;
 
+// Made on first use, removed with everything in it when the test program ends.
 inline const fs::path& ConfigHome() {
-  static const fs::path home = [] {
-    char pattern[] = "/tmp/voxlet-config-XXXXXX";
-    fs::path made = mkdtemp(pattern);
-    setenv("XDG_CONFIG_HOME", made.c_str(), 1);
-    return made;
-  }();
-  return home;
+  struct TemporaryHome {
+    fs::path path;
+    TemporaryHome() {
+      std::string pattern = (fs::temp_directory_path() / "voxlet-config-XXXXXX").string();
+      path = mkdtemp(pattern.data());
+      setenv("XDG_CONFIG_HOME", path.c_str(), 1);
+    }
+    ~TemporaryHome() {
+      std::error_code ignored;
+      fs::remove_all(path, ignored);
+    }
+  };
+  static const TemporaryHome home;
+  return home.path;
 }
 
 inline std::string ReadFile(const fs::path& path) {

@@ -1,3 +1,8 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
 #include "speech-plugin/tests/plugin_fixture.h"
 
 namespace {
@@ -125,6 +130,97 @@ TEST_F(SettingsTest, AMissingOrBlockedFolderLeavesTheDefaults) {
   Start();
   ExpectDefaultsApplied();
   EXPECT_EQ(ReadFile(configFolder_), "a file where the folder belongs");
+}
+
+// Kills the test program if a step it guards blocks.
+class Watchdog {
+ public:
+  explicit Watchdog(unsigned seconds) { alarm(seconds); }
+  ~Watchdog() { alarm(0); }
+};
+
+fs::file_type TypeAt(const fs::path& path) {
+  return fs::symlink_status(path).type();
+}
+
+TEST_F(SettingsTest, AnythingButARegularFileCountsAsNoFileAndIsLeftAlone) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    fs::file_type left;
+  };
+  const Case cases[] = {
+      {"FIFO without a writer", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+       fs::file_type::fifo},
+      {"folder", [](const fs::path& p) { fs::create_directory(p); }, fs::file_type::directory},
+      {"link to a FIFO",
+       [](const fs::path& p) {
+         ASSERT_EQ(mkfifo((p.string() + ".fifo").c_str(), 0600), 0);
+         fs::create_symlink(p.filename().string() + ".fifo", p);
+       },
+       fs::file_type::symlink},
+      {"link to an endless device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+       fs::file_type::symlink},
+      {"link to a terminal", [](const fs::path& p) { fs::create_symlink("/dev/tty", p); },
+       fs::file_type::symlink},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(configFolder_);
+    fs::create_directories(configFolder_);
+    c.make(configFile_);
+    fs::file_type behind = fs::status(configFile_).type();
+    {
+      Watchdog watchdog(20);
+      Start();
+    }
+    ExpectDefaultsApplied();
+    // The dialog's save leaves it alone as well.
+    EXPECT_FALSE(WriteSettingsFile(configFile_.c_str(), "[voxlet]\nvolume=5\n"));
+    EXPECT_EQ(TypeAt(configFile_), c.left);
+    EXPECT_EQ(fs::status(configFile_).type(), behind);
+    vocabox_plugin_exit();
+    started_ = false;
+  }
+}
+
+TEST_F(SettingsTest, SavingFollowsLinksAndKeepsPermissions) {
+  fs::path elsewhere = ConfigHome() / "dotfiles";
+  fs::create_directories(elsewhere);
+  fs::path target = elsewhere / "voxlet.cfg";
+  WriteFile(target, kDefaults);
+  ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+  // A relative link to a second, absolute link to the file.
+  fs::create_symlink(target, elsewhere / "current");
+  fs::create_symlink("../dotfiles/current", configFile_);
+  struct stat before {};
+  ASSERT_EQ(stat(target.c_str(), &before), 0);
+
+  ASSERT_TRUE(WriteSettingsFile(configFile_.c_str(), "[voxlet]\nvolume=5\n"));
+  EXPECT_EQ(TypeAt(configFile_), fs::file_type::symlink);
+  EXPECT_EQ(TypeAt(elsewhere / "current"), fs::file_type::symlink);
+  EXPECT_EQ(ReadFile(target), "[voxlet]\nvolume=5\n");
+  struct stat after {};
+  ASSERT_EQ(stat(target.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mode & 07777, 0640u);
+  EXPECT_NE(after.st_ino, before.st_ino);  // replaced by a rename, never rewritten in place
+  // No temporary file is left beside the target.
+  EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 2);
+  EXPECT_EQ(ReadSettings().volume, 5);
+  fs::remove_all(elsewhere);
+}
+
+TEST_F(SettingsTest, ALinkToAFileNotYetMadeGetsTheDefaultsAtItsTarget) {
+  fs::path target = configFolder_ / "real.cfg";
+  fs::create_symlink("real.cfg", configFile_);
+  mode_t mask = umask(022);
+  Start();
+  umask(mask);
+  EXPECT_EQ(TypeAt(configFile_), fs::file_type::symlink);
+  EXPECT_EQ(ReadFile(target), kDefaults);
+  struct stat made {};
+  ASSERT_EQ(stat(target.c_str(), &made), 0);
+  EXPECT_EQ(made.st_mode & 07777, 0644u);
 }
 
 TEST_F(SettingsTest, WrittenIdentifiersReadBackExactly) {
