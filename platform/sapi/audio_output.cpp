@@ -1,13 +1,23 @@
 #include "platform/sapi/audio_output.h"
 
+#include <errno.h>
+#include <fcntl.h>
 #include <pcaudiolib/audio.h>
 #include <unistd.h>
 
+// The sound library declares its per-thread error handler outside the
+// header's C linkage block.
+extern "C" {
+#include <alsa/error.h>
+}
+
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -75,10 +85,43 @@ class DeviceOutput : public AudioOutput {
   audio_object* device_;
 };
 
-void PutLittleEndian(std::FILE* file, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) std::fputc(static_cast<int>((value >> (8 * i)) & 0xFF), file);
+// A 16-bit mono PCM header for dataBytes of samples.
+std::array<unsigned char, 44> WavHeader(std::uint32_t sampleRate, std::uint32_t dataBytes) {
+  std::array<unsigned char, 44> header{};
+  auto put = [&header](std::size_t at, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) header[at + i] = static_cast<unsigned char>(value >> (8 * i));
+  };
+  std::memcpy(&header[0], "RIFF", 4);
+  put(4, 36 + dataBytes, 4);
+  std::memcpy(&header[8], "WAVEfmt ", 8);
+  put(16, 16, 4);
+  put(20, 1, 2);  // PCM
+  put(22, 1, 2);  // mono
+  put(24, sampleRate, 4);
+  put(28, sampleRate * 2, 4);
+  put(32, 2, 2);
+  put(34, 16, 2);
+  std::memcpy(&header[36], "data", 4);
+  put(40, dataBytes, 4);
+  return header;
 }
 
+bool WriteAt(int fd, const void* data, std::size_t size, off_t offset) {
+  const char* bytes = static_cast<const char*>(data);
+  while (size > 0) {
+    ssize_t wrote = pwrite(fd, bytes, size, offset);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    bytes += wrote;
+    size -= static_cast<std::size_t>(wrote);
+    offset += wrote;
+  }
+  return true;
+}
+
+// The header is rewritten after every block of samples, once the samples are
+// in the file, so the file is a complete WAV at every moment: a process
+// killed mid-word leaves what it had spoken so far, playable.
 class WavOutput : public AudioOutput {
  public:
   WavOutput(std::filesystem::path folder, int sampleRate)
@@ -90,20 +133,19 @@ class WavOutput : public AudioOutput {
     char name[64];
     std::snprintf(name, sizeof name, "speech-%ld-%06u.wav", static_cast<long>(getpid()),
                   ++textCount_);
-    file_ = std::fopen((folder_ / name).c_str(), "wb");
+    fd_ = open((folder_ / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     samplesWritten_ = 0;
-    if (file_ != nullptr) WriteHeader();
+    WriteHeader();
     started_ = Clock::now();
   }
 
   bool Play(const short* samples, std::size_t count, const CancelSignal& cancel) override {
     if (cancel.IsSet()) return false;
-    if (file_ != nullptr) {
-      static_assert(std::endian::native == std::endian::little, "WAV samples are little-endian");
-      std::fwrite(samples, sizeof(short), count, file_);
-      std::fflush(file_);
+    static_assert(std::endian::native == std::endian::little, "WAV samples are little-endian");
+    if (fd_ >= 0 && WriteAt(fd_, samples, count * sizeof(short), DataEnd())) {
+      samplesWritten_ += count;
+      WriteHeader();
     }
-    samplesWritten_ += count;
     return cancel.WaitUntil(PlayedAt(samplesWritten_) - kDeviceLead);
   }
 
@@ -113,38 +155,31 @@ class WavOutput : public AudioOutput {
   }
 
  private:
+  static constexpr off_t kHeaderBytes = 44;
+
   Clock::time_point PlayedAt(std::uint64_t samples) const {
     return started_ + std::chrono::microseconds(samples * 1000000 / sampleRate_);
   }
 
+  off_t DataEnd() const { return kHeaderBytes + static_cast<off_t>(samplesWritten_ * 2); }
+
   void WriteHeader() {
-    std::uint32_t dataBytes = static_cast<std::uint32_t>(samplesWritten_ * 2);
-    std::fseek(file_, 0, SEEK_SET);
-    std::fputs("RIFF", file_);
-    PutLittleEndian(file_, 36 + dataBytes, 4);
-    std::fputs("WAVEfmt ", file_);
-    PutLittleEndian(file_, 16, 4);
-    PutLittleEndian(file_, 1, 2);  // PCM
-    PutLittleEndian(file_, 1, 2);  // mono
-    PutLittleEndian(file_, static_cast<std::uint32_t>(sampleRate_), 4);
-    PutLittleEndian(file_, static_cast<std::uint32_t>(sampleRate_) * 2, 4);
-    PutLittleEndian(file_, 2, 2);
-    PutLittleEndian(file_, 16, 2);
-    std::fputs("data", file_);
-    PutLittleEndian(file_, dataBytes, 4);
+    if (fd_ < 0) return;
+    auto header = WavHeader(static_cast<std::uint32_t>(sampleRate_),
+                            static_cast<std::uint32_t>(samplesWritten_ * 2));
+    WriteAt(fd_, header.data(), header.size(), 0);
   }
 
   void CloseFile() {
-    if (file_ == nullptr) return;
-    WriteHeader();
-    std::fclose(file_);
-    file_ = nullptr;
+    if (fd_ < 0) return;
+    close(fd_);
+    fd_ = -1;
   }
 
   std::filesystem::path folder_;
   int sampleRate_;
   unsigned textCount_ = 0;
-  std::FILE* file_ = nullptr;
+  int fd_ = -1;
   std::uint64_t samplesWritten_ = 0;
   Clock::time_point started_;
 };
@@ -162,16 +197,37 @@ std::unique_ptr<AudioOutput> WavFiles(const std::filesystem::path& folder, int s
   return std::make_unique<WavOutput>(folder, sampleRate);
 }
 
+// The sound library explains on standard error, in several lines of its own,
+// why no device opened; the layer's one line says what it means for the
+// listener. Its messages are dropped on this thread while a device is tried.
+class QuietSoundLibrary {
+ public:
+  QuietSoundLibrary() : previous_(snd_lib_error_set_local(&Drop)) {}
+  ~QuietSoundLibrary() { snd_lib_error_set_local(previous_); }
+  QuietSoundLibrary(const QuietSoundLibrary&) = delete;
+  QuietSoundLibrary& operator=(const QuietSoundLibrary&) = delete;
+
+ private:
+  static void Drop(const char*, int, const char*, int, const char*, va_list) {}
+  snd_local_error_handler_t previous_;
+};
+
+audio_object* OpenDevice(int sampleRate) {
+  QuietSoundLibrary quiet;
+  audio_object* device = create_audio_device_object(nullptr, "speech", "Text to speech");
+  if (device != nullptr && audio_object_open(device, AUDIO_OBJECT_FORMAT_S16LE,
+                                             static_cast<std::uint32_t>(sampleRate), 1) == 0) {
+    return device;
+  }
+  if (device != nullptr) audio_object_destroy(device);
+  return nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenAudioOutput(const std::string& wavFolder, int sampleRate) {
   if (!wavFolder.empty()) return WavFiles(wavFolder, sampleRate);
-  audio_object* device = create_audio_device_object(nullptr, "speech", "Text to speech");
-  if (device != nullptr && audio_object_open(device, AUDIO_OBJECT_FORMAT_S16LE,
-                                             static_cast<std::uint32_t>(sampleRate), 1) == 0) {
-    return std::make_unique<DeviceOutput>(device);
-  }
-  if (device != nullptr) audio_object_destroy(device);
+  if (audio_object* device = OpenDevice(sampleRate)) return std::make_unique<DeviceOutput>(device);
   std::filesystem::path folder = FallbackFolder();
   std::fprintf(stderr, "speech: no sound device could be opened; speech goes to WAV files in %s\n",
                folder.c_str());

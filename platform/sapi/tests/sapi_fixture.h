@@ -14,10 +14,10 @@
 class SapiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/sapi-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string pattern = (std::filesystem::temp_directory_path() / "sapi-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     wavFolder_ = pattern;
-    setenv("SAPI_WAV_DIR", pattern, 1);
+    setenv("SAPI_WAV_DIR", pattern.c_str(), 1);
     ASSERT_EQ(CoInitialize(nullptr), S_OK);
   }
   void TearDown() override {
