@@ -1,9 +1,5 @@
 // vocabox-host: a small stand-in for the Vocabox dictionary that loads a
-// speech plug-in and uses it.
-//   vocabox-host [--plugin PATH] speak WORD...   speaks each word in turn
-//   vocabox-host [--plugin PATH] configure       opens the plug-in's dialog
-//   vocabox-host [--plugin PATH] info            prints the plug-in's information text
-//   vocabox-host [--plugin PATH]                 speaks each line of standard input
+// speech plug-in and uses it; its commands are in kHelp below.
 #include <gtk/gtk.h>
 #include <libintl.h>
 #include <unistd.h>
@@ -36,9 +32,84 @@ void BindTextDomain() {
   textdomain(kTextDomain);
 }
 
-int Usage() {
-  std::cerr << "usage: vocabox-host [--plugin PATH] [speak WORD... | configure | info]\n";
+constexpr char kUsage[] =
+    "usage: vocabox-host [--plugin PATH] (speak WORD... | speak - | configure | info)\n"
+    "       vocabox-host --help | --version\n";
+
+constexpr char kHelp[] =
+    "Loads a Vocabox speech plug-in (by default the voxlet plug-in built beside this\n"
+    "program) the way the Vocabox dictionary does, and uses it.\n"
+    "\n"
+    "Commands:\n"
+    "  speak WORD...   speaks each word in turn, each to its end\n"
+    "  speak -         speaks each line of standard input in turn\n"
+    "  configure       opens the plug-in's configuration dialog (needs a display)\n"
+    "  info            prints the plug-in's engine name and information text\n"
+    "\n"
+    "Options:\n"
+    "  --plugin PATH   loads the plug-in at PATH instead\n"
+    "  -h, --help      shows this help\n"
+    "  --version       shows the host's version and its plug-in interface version\n"
+    "\n"
+    "The plug-in keeps its settings in $XDG_CONFIG_HOME/Vocabox/voxlet.cfg (by default\n"
+    "~/.config). Speech goes to the sound device; with SAPI_WAV_DIR set to a folder, or\n"
+    "when no device opens, it goes to WAV files instead.\n"
+    "\n"
+    "Exit status: 0 done, 1 the plug-in could not be loaded or started (or configure had\n"
+    "no display), 2 a usage error.\n"
+    "\n"
+    "Examples:\n"
+    "  vocabox-host speak hello world\n"
+    "  printf 'first line\\nsecond line\\n' | vocabox-host speak -\n"
+    "  SAPI_WAV_DIR=/tmp/speech vocabox-host speak hello\n";
+
+int Usage(const std::string& complaint) {
+  std::cerr << "vocabox-host: " << complaint << "\n" << kUsage;
   return 2;
+}
+
+// What the command line asks for, or the status to end with at once.
+struct Request {
+  std::string plugin;
+  std::string command;
+  std::vector<std::string> words;
+  int exitNow = -1;
+};
+
+Request ReadCommandLine(std::vector<std::string> args, std::string plugin) {
+  Request request{std::move(plugin), "", {}, -1};
+  if (!args.empty() && args[0] == "--plugin") {
+    if (args.size() < 2) {
+      request.exitNow = Usage("--plugin needs the path of a plug-in");
+      return request;
+    }
+    request.plugin = args[1];
+    args.erase(args.begin(), args.begin() + 2);
+  }
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << kUsage << "\n" << kHelp;
+    request.exitNow = 0;
+    return request;
+  }
+  if (args.size() == 1 && args[0] == "--version") {
+    std::cout << "vocabox-host 1.0 (plug-in interface " << kVocaboxPluginVersion << ")\n";
+    request.exitNow = 0;
+    return request;
+  }
+  if (args.empty()) {
+    request.exitNow = Usage("no command given");
+    return request;
+  }
+  request.command = args[0];
+  request.words.assign(args.begin() + 1, args.end());
+  if (request.command != "speak" && request.command != "configure" && request.command != "info") {
+    request.exitNow = Usage("unknown command or option '" + request.command + "'");
+  } else if (request.command == "speak" && request.words.empty()) {
+    request.exitNow = Usage("speak needs words, or - for the lines of standard input");
+  } else if (request.command != "speak" && !request.words.empty()) {
+    request.exitNow = Usage(request.command + " takes no arguments");
+  }
+  return request;
 }
 
 GtkWidget* CreateMainWindow() {
@@ -56,45 +127,44 @@ gboolean ConfigureThenQuit(gpointer host) {
   return FALSE;
 }
 
+void Speak(PluginHost& host, const std::vector<std::string>& words) {
+  if (words.size() == 1 && words[0] == "-") {
+    for (std::string line; std::getline(std::cin, line);) host.SpeakAndWait(line.c_str());
+    return;
+  }
+  for (const std::string& word : words) host.SpeakAndWait(word.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   BindTextDomain();
-  std::string plugin = (ProgramFolder() / ".." / "lib" / "libvoxlet.so").lexically_normal();
-  std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() >= 2 && args[0] == "--plugin") {
-    plugin = args[1];
-    args.erase(args.begin(), args.begin() + 2);
-  }
-  std::string command = args.empty() ? "" : args[0];
-  if (!command.empty() && command != "speak" && command != "configure" && command != "info") {
-    return Usage();
-  }
-  if (command == "speak" && args.size() < 2) return Usage();
+  Request request =
+      ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc),
+                      (ProgramFolder() / ".." / "lib" / "libvoxlet.so").lexically_normal());
+  if (request.exitNow >= 0) return request.exitNow;
 
   // The window is needed for the dialog only; speaking works without a display.
   bool haveDisplay = gtk_init_check(&argc, &argv);
-  if (command == "configure" && !haveDisplay) {
+  if (request.command == "configure" && !haveDisplay) {
     std::cerr << "vocabox-host: configure needs a display\n";
     return 1;
   }
   GtkWidget* mainWindow = haveDisplay ? CreateMainWindow() : nullptr;
 
   PluginHost host;
-  if (!host.Load(plugin, mainWindow)) {
+  if (!host.Load(request.plugin, mainWindow)) {
     std::cerr << "vocabox-host: " << host.error() << "\n";
     return 1;
   }
-  if (command == "info") {
+  if (request.command == "info") {
     std::cout << host.engineName() << "\n" << host.info() << "\n";
-  } else if (command == "speak") {
-    for (std::size_t i = 1; i < args.size(); ++i) host.SpeakAndWait(args[i].c_str());
-  } else if (command == "configure") {
+  } else if (request.command == "speak") {
+    Speak(host, request.words);
+  } else {
     gtk_widget_show_all(mainWindow);
     g_idle_add(&ConfigureThenQuit, &host);
     gtk_main();
-  } else {
-    for (std::string line; std::getline(std::cin, line);) host.SpeakAndWait(line.c_str());
   }
   return 0;
 }

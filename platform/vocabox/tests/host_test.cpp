@@ -1,10 +1,18 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/sapi/tests/wav_reader.h"
 
@@ -12,40 +20,55 @@ namespace fs = std::filesystem;
 
 namespace {
 
+extern "C" char** environ;
+
 struct HostRun {
   int exitCode;
-  std::string output;
+  std::string output;  // standard output and standard error, as a terminal shows them
+  std::string errors;  // standard error alone
 };
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+fs::path HostProgram() {
+  return fs::read_symlink("/proc/self/exe").parent_path() / "vocabox-host";
+}
 
 class HostTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/vocabox-host-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string pattern = (fs::temp_directory_path() / "vocabox-host-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     home_ = pattern;
     fs::create_directories(home_ / "Vocabox");
   }
   void TearDown() override { fs::remove_all(home_); }
 
-  // Runs the built host with a configuration and WAV folder of the test's own.
+  // Runs the built host with a configuration of the test's own, and with the
+  // speech in WAV files there unless wav is false.
   HostRun Host(const std::string& arguments, const std::string& input = "",
-               const std::string& language = "en") {
-    fs::path host = fs::read_symlink("/proc/self/exe").parent_path() / "vocabox-host";
+               const std::string& language = "en", bool wav = true) {
     fs::path stdinFile = home_ / "stdin";
-    FILE* in = std::fopen(stdinFile.c_str(), "w");
-    std::fputs(input.c_str(), in);
-    std::fclose(in);
-    std::string command = "XDG_CONFIG_HOME='" + home_.string() + "' SAPI_WAV_DIR='" +
-                          (home_ / "wav").string() + "' LC_ALL=C.UTF-8 LANGUAGE=" + language +
-                          " '" + host.string() + "' " + arguments + " <'" + stdinFile.string() +
-                          "' 2>&1";
+    fs::path stderrFile = home_ / "stderr";
+    std::ofstream(stdinFile, std::ios::binary) << input;
+    std::string command = "XDG_CONFIG_HOME='" + home_.string() + "' XDG_CACHE_HOME='" +
+                          (home_ / "cache").string() + "' LC_ALL=C.UTF-8 LANGUAGE=" + language +
+                          (wav ? " SAPI_WAV_DIR='" + (home_ / "wav").string() + "'" : "") + " '" +
+                          HostProgram().string() + "' " + arguments + " <'" + stdinFile.string() +
+                          "' 2>'" + stderrFile.string() + "'";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     char buffer[4096];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
       output.append(buffer, n);
     int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    std::string errors = Slurp(stderrFile);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output + errors, errors};
   }
 
   fs::path home_;
@@ -79,12 +102,127 @@ TEST_F(HostTest, SpeakSaysEachWordToItsEnd) {
   for (const fs::path& file : files) EXPECT_GT(wav::Read(file).VoicedSeconds(), 0.25) << file;
 }
 
-TEST_F(HostTest, WithoutACommandEachLineOfInputIsSpoken) {
-  HostRun run = Host("", "first line\nsecond line\n");
+TEST_F(HostTest, SpeakDashSpeaksEachLineOfInput) {
+  HostRun run = Host("speak -", "first line\nsecond line\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   auto files = wav::Files(home_ / "wav");
   ASSERT_EQ(files.size(), 2u);
   EXPECT_GT(wav::Read(files[1]).VoicedSeconds(), 0.4);
+}
+
+TEST_F(HostTest, TheCommandLineAnswersWithItsStatusOnItsStream) {
+  struct Case {
+    const char* arguments;
+    int exitCode;
+    const char* stdoutStart;  // empty: nothing on standard output
+    const char* stderrStart;  // empty: nothing on standard error
+  };
+  const Case cases[] = {
+      {"--help", 0, "usage: vocabox-host [--plugin PATH] (speak WORD...", ""},
+      {"-h", 0, "usage: vocabox-host", ""},
+      {"--plugin /nonexistent.so --help", 0, "usage: vocabox-host", ""},
+      {"--version", 0, "vocabox-host 1.0 (plug-in interface 3.0.1.2)\n", ""},
+      {"", 2, "", "vocabox-host: no command given\nusage: vocabox-host"},
+      {"dance", 2, "", "vocabox-host: unknown command or option 'dance'\nusage:"},
+      {"--helpme", 2, "", "vocabox-host: unknown command or option '--helpme'\nusage:"},
+      {"speak", 2, "", "vocabox-host: speak needs words, or - for the lines of standard input"},
+      {"info now", 2, "", "vocabox-host: info takes no arguments\nusage:"},
+      {"--plugin", 2, "", "vocabox-host: --plugin needs the path of a plug-in\nusage:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    HostRun run = Host(c.arguments);
+    std::string printed = run.output.substr(0, run.output.size() - run.errors.size());
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(printed.rfind(c.stdoutStart, 0), 0u) << printed;
+    EXPECT_EQ(printed.empty(), *c.stdoutStart == '\0') << printed;
+    EXPECT_EQ(run.errors.rfind(c.stderrStart, 0), 0u) << run.errors;
+    EXPECT_EQ(run.errors.empty(), *c.stderrStart == '\0') << run.errors;
+  }
+  EXPECT_FALSE(fs::exists(home_ / "Vocabox" / "voxlet.cfg"));  // none of them loaded the plug-in
+}
+
+TEST_F(HostTest, WithoutASoundDeviceOneLineSaysWhereSpeechGoes) {
+  HostRun run = Host("speak hi", "", "en", false);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  if (run.errors.empty()) GTEST_SKIP() << "a sound device opened; nothing to explain";
+  EXPECT_EQ(run.errors, "speech: no sound device could be opened; speech goes to WAV files in " +
+                            (home_ / "cache" / "sapi-speech").string() + "\n");
+  EXPECT_EQ(wav::Files(home_ / "cache" / "sapi-speech").size(), 1u);
+}
+
+// The WAV header as a WAV reader sees it.
+struct WavInfo {
+  std::uint32_t riffBytes, dataBytes;
+  std::uintmax_t fileBytes;
+};
+
+WavInfo ReadWavHeader(const fs::path& file) {
+  std::string bytes = Slurp(file);
+  auto little = [&bytes](std::size_t at) {
+    return wav::Little(reinterpret_cast<const unsigned char*>(bytes.data()) + at, 4);
+  };
+  return {bytes.size() >= 44 ? little(4) : 0, bytes.size() >= 44 ? little(40) : 0, bytes.size()};
+}
+
+std::string Shell(const std::string& command) {
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  char buffer[256];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    output.append(buffer, n);
+  pclose(pipe);
+  return output;
+}
+
+TEST_F(HostTest, AHostKilledMidWordLeavesAPlayableWav) {
+  fs::path wavFolder = home_ / "wav";
+  std::vector<std::string> settings = {"XDG_CONFIG_HOME=" + home_.string(),
+                                       "SAPI_WAV_DIR=" + wavFolder.string(), "LANGUAGE=en"};
+  std::vector<char*> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) environment.push_back(*entry);
+  for (std::string& setting : settings) environment.push_back(setting.data());
+  environment.push_back(nullptr);
+  std::string program = HostProgram().string();
+  std::string speak = "speak", text =
+                                   "incomprehensibilities of extraordinarily uncharacteristic "
+                                   "counterrevolutionaries";
+  char* arguments[] = {program.data(), speak.data(), text.data(), nullptr};
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  pid_t host = 0;
+  ASSERT_EQ(posix_spawn(&host, program.c_str(), &quiet, nullptr, arguments, environment.data()), 0);
+  posix_spawn_file_actions_destroy(&quiet);
+
+  // Killed once about half a second of the text has been written.
+  fs::path file;
+  for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+       std::chrono::steady_clock::now() < end;) {
+    std::vector<fs::path> files = wav::Files(wavFolder);
+    if (!files.empty() && fs::file_size(files[0]) > 44 + 22050) {
+      file = files[0];
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  kill(host, SIGKILL);
+  int status = 0;
+  waitpid(host, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_FALSE(file.empty()) << "no speech was written";
+
+  WavInfo header = ReadWavHeader(file);
+  EXPECT_GT(header.dataBytes, 22050u);
+  EXPECT_EQ(header.riffBytes, 36 + header.dataBytes);
+  EXPECT_LE(44 + header.dataBytes, header.fileBytes);
+  EXPECT_LT(header.fileBytes - 44 - header.dataBytes, 8192u);  // at most the block being written
+  // sox reads it as the 16-bit mono sound it is, as long as its header says.
+  EXPECT_EQ(Shell("for field in t r c b s; do soxi -$field '" + file.string() + "'; done 2>&1"),
+            "wav\n22050\n1\n16\n" + std::to_string(header.dataBytes / 2) + "\n");
+  EXPECT_EQ(Shell("sox -V1 '" + file.string() + "' -n stat 2>&1 | grep -c '^Samples read'"), "1\n");
+  EXPECT_GT(wav::Read(file).VoicedSeconds(), 0.2);
+  EXPECT_LT(wav::Read(file).Seconds(), 3.0);  // cut short: the whole text takes far longer
 }
 
 TEST_F(HostTest, ABadPluginOrCommandIsReported) {
@@ -94,8 +232,6 @@ TEST_F(HostTest, ABadPluginOrCommandIsReported) {
   HostRun notAPlugin = Host("--plugin libc.so.6 info");
   EXPECT_EQ(notAPlugin.exitCode, 1);
   EXPECT_NE(notAPlugin.output.find("is no speech plug-in"), std::string::npos);
-  EXPECT_EQ(Host("dance").exitCode, 2);
-  EXPECT_EQ(Host("speak").exitCode, 2);
 }
 
 }  // namespace
