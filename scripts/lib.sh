@@ -7,7 +7,7 @@ print_usage() {
 
 # Refuses a call with status 2: the complaint, then where the usage is.
 refuse() {
-  echo "$(basename "$0"): $*" >&2
+  echo "scripts/$(basename "$0"): $*" >&2
   echo "see: scripts/$(basename "$0") --help" >&2
   exit 2
 }

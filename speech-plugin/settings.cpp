@@ -72,13 +72,6 @@ std::string FollowLinks(const char* path) {
   return target;
 }
 
-// The permissions a file made by open(..., 0666) would get.
-mode_t NewFileMode() {
-  mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
-
 bool WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     ssize_t wrote = write(fd, data, size);
@@ -135,17 +128,19 @@ char* FormatDialogSettings(const char* voiceUtf8, int volume, int rate) {
 
 bool WriteSettingsFile(const char* path, const char* contents) {
   std::string target = FollowLinks(path);
-  mode_t mode = NewFileMode();
+  // A new file gets what open(..., 0666) gives under the umask; a file that
+  // is there keeps its own permissions.
+  std::optional<mode_t> kept;
   struct stat existing {};
   if (stat(target.c_str(), &existing) == 0) {
     if (!S_ISREG(existing.st_mode)) return false;
-    mode = existing.st_mode & 07777;
+    kept = existing.st_mode & 07777;
   }
   std::string temporary = target + ".XXXXXX";
-  int fd = g_mkstemp_full(temporary.data(), O_WRONLY | O_CLOEXEC, 0600);
+  int fd = g_mkstemp_full(temporary.data(), O_WRONLY | O_CLOEXEC, kept ? 0600 : 0666);
   if (fd < 0) return false;
   bool written = WriteAll(fd, contents, std::char_traits<char>::length(contents)) &&
-                 fchmod(fd, mode) == 0 && fsync(fd) == 0;
+                 (!kept || fchmod(fd, *kept) == 0) && fsync(fd) == 0;
   written = close(fd) == 0 && written;
   if (written && rename(temporary.c_str(), target.c_str()) == 0) return true;
   unlink(temporary.c_str());
