@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <span>
 #include <limits>
+#include <span>
 #include <string>
 
 #include "platform/crt/number_format.h"
@@ -115,10 +115,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::span<const double> given(values.values.data(), values.count);
 
   SetCurrentExpression(expression);
-  for (double x : {0.0, -0.0, -1.5, 1e-5, 123456789.0, 1234565.0, 1e300, -1e-310,
-                   std::numeric_limits<double>::infinity(),
-                   -std::numeric_limits<double>::infinity(),
-                   std::numeric_limits<double>::quiet_NaN()})
+  for (double x :
+       {0.0, -0.0, -1.5, 1e-5, 123456789.0, 1234565.0, 1e300, -1e-310,
+        std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN()})
     CheckEvaluateAtX(expression, x);
   for (double x : given) CheckEvaluateAtX(expression, x);
 

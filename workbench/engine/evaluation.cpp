@@ -14,6 +14,8 @@ namespace {
 // letter, both at every SetCurrentExpression.
 engine::ExpressionProgram xProgram;
 engine::ExpressionProgram parameterProgram;
+// Whether the text with x written in could pass the evaluator's limit.
+bool xTextMayOutgrowTheLimit = false;
 
 // Texts no longer than this stay within the evaluator's limit whatever number
 // is written in: "%g" writes at most 13 characters ("-1.23456e-123").
@@ -34,7 +36,7 @@ struct WrittenX {
 
 WrittenX WriteX(double x) {
   WrittenX written{0.0, xProgram.text_length};
-  if (!MayOutgrowTheLimit(xProgram) && engine::SixDigitValue(x, written.value)) return written;
+  if (!xTextMayOutgrowTheLimit && engine::SixDigitValue(x, written.value)) return written;
   char text[crt::kFormatGBufferSize];
   std::size_t length = crt::FormatG(x, 6, text);
   written.value = engine::ReadWrittenNumber(text, length);
@@ -48,6 +50,7 @@ void SetCurrentExpression(std::string_view text) {
   CurrentExpression.assign(text);
   engine::CompileExpression(CurrentExpression, engine::SlotRule::kX, xProgram);
   engine::CompileExpression(CurrentExpression, engine::SlotRule::kLetters, parameterProgram);
+  xTextMayOutgrowTheLimit = MayOutgrowTheLimit(xProgram);
 }
 
 double EvaluateAtX(double x) {

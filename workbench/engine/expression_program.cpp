@@ -40,7 +40,8 @@ enum CharacterClass : std::uint8_t {
 
 constexpr std::array<CharacterClass, 256> kClasses = [] {
   std::array<CharacterClass, 256> table{};
-  for (char c : std::string_view("0123456789.")) table[static_cast<unsigned char>(c)] = kNumberStart;
+  for (char c : std::string_view("0123456789."))
+    table[static_cast<unsigned char>(c)] = kNumberStart;
   for (char c : std::string_view("+*/^")) table[static_cast<unsigned char>(c)] = kOperatorCharacter;
   table['-'] = kMinus;
   table['('] = kOpeningParenthesis;
@@ -100,17 +101,22 @@ bool IsStandaloneLetter(std::string_view text, std::size_t i) {
 // its word) and not a "(" (after which a "-" would be unary).
 class Slots {
  public:
+  // Numbers the slots and counts them over the whole text: the length of the
+  // written-in text counts even where a bad word ends the reading.
   Slots(std::string_view text, SlotRule rule, ExpressionProgram& program)
       : text_(text), rule_(rule) {
-    if (rule != SlotRule::kLetters) {
-      program.slot_count = rule == SlotRule::kX ? 1 : 0;
-      return;
+    if (rule == SlotRule::kLetters) {
+      bool present[kMaxSlots] = {};
+      for (std::size_t i = 0; i < text.size(); ++i)
+        if (IsSlot(i)) present[LetterIndex(text[i])] = true;
+      for (std::size_t letter = 0; letter < kMaxSlots; ++letter)
+        if (present[letter])
+          slot_of_letter_[letter] = static_cast<std::uint8_t>(program.slot_count++);
+    } else if (rule == SlotRule::kX) {
+      program.slot_count = 1;
     }
-    bool present[kMaxSlots] = {};
     for (std::size_t i = 0; i < text.size(); ++i)
-      if (IsStandaloneLetter(text, i)) present[LetterIndex(text[i])] = true;
-    for (std::size_t letter = 0; letter < kMaxSlots; ++letter)
-      if (present[letter]) slot_of_letter_[letter] = static_cast<std::uint8_t>(program.slot_count++);
+      if (IsSlot(i)) ++program.occurrences[SlotAt(i)];
   }
 
   bool IsSlot(std::size_t i) const {
@@ -238,7 +244,8 @@ class Compiler {
   void ApplyFunction(char code) {
     if (depth_ == 0) return Fail();
     std::size_t arguments = code == 'n' ? 3 : (code == 'e' || code == 'l' || code == 'm') ? 2 : 1;
-    if (depth_ < arguments) return Fail(code == 'n' ? Step::kFailCompoundInterest : Step::kFailBadInput);
+    if (depth_ < arguments)
+      return Fail(code == 'n' ? Step::kFailCompoundInterest : Step::kFailBadInput);
     Emit({Step::kFunction, code, 0, 0.0});
     depth_ -= arguments - 1;
   }
@@ -293,8 +300,7 @@ int ParenthesisBalance(std::string_view text) {
 // Reads text token by token into the compiler and takes its parenthesis
 // balance. Returns false at the first word that is neither a function nor a
 // number; the balance then covers the text up to it.
-bool ReadTokens(std::string_view text, const Slots& slots, ExpressionProgram& program,
-                Compiler& compiler, int& balance) {
+bool ReadTokens(std::string_view text, const Slots& slots, Compiler& compiler, int& balance) {
   std::size_t i = 0;
   while (i < text.size()) {
     char c = text[i];
@@ -329,9 +335,7 @@ bool ReadTokens(std::string_view text, const Slots& slots, ExpressionProgram& pr
         continue;
       case kWordCharacter: {
         if (slots.IsSlot(i)) {
-          std::uint8_t slot = slots.SlotAt(i);
-          ++program.occurrences[slot];
-          compiler.Slot(slot);
+          compiler.Slot(slots.SlotAt(i));
           ++i;
           continue;
         }
@@ -381,7 +385,7 @@ void CompileExpression(std::string_view text, SlotRule rule, ExpressionProgram& 
   Slots slots(text, rule, program);
   Compiler compiler(program);
   int balance = 0;
-  bool words_read = ReadTokens(text, slots, program, compiler, balance);
+  bool words_read = ReadTokens(text, slots, compiler, balance);
   if (!words_read) balance = ParenthesisBalance(text);
   if (balance != 0)
     program.verdict = EvalParenMismatch;
@@ -397,60 +401,67 @@ std::size_t WrittenInLength(const ExpressionProgram& program, const std::size_t*
   return length;
 }
 
+// The top of the value stack is kept apart from the values below it
+// (below[1 ...]; below[0] takes the store of a first value's empty "top"), so
+// most steps never wait for memory.
 ExprResult RunProgram(const ExpressionProgram& program, const double* slots, int angle_mode) {
   if (program.verdict != EvalOk) return Failure(program.verdict);
-  double values[kMaxInstructions + 1];
-  std::size_t depth = 0;
-  for (std::size_t i = 0; i < program.size; ++i) {
-    const Instruction& instruction = program.instructions[i];
-    switch (instruction.step) {
+  double below[kMaxInstructions + 1];
+  double* next = below;  // where the top goes when a value is pushed
+  double top = 0;
+  for (const Instruction *instruction = program.instructions,
+                         *end = program.instructions + program.size;
+       instruction != end; ++instruction) {
+    switch (instruction->step) {
       case Step::kConstant:
-        values[depth++] = instruction.value;
+        *next++ = top;
+        top = instruction->value;
         break;
       case Step::kSlot:
-        values[depth++] = slots[instruction.slot];
+        *next++ = top;
+        top = slots[instruction->slot];
         break;
       case Step::kNegate:
-        values[depth - 1] = -values[depth - 1];
+        top = -top;
         break;
       case Step::kAdd:
-        --depth;
-        values[depth - 1] = values[depth - 1] + values[depth];
+        top = *--next + top;
         break;
       case Step::kSubtract:
-        --depth;
-        values[depth - 1] = values[depth - 1] - values[depth];
+        top = *--next - top;
         break;
       case Step::kMultiply:
-        --depth;
-        values[depth - 1] = values[depth - 1] * values[depth];
+        top = *--next * top;
         break;
       case Step::kDivide:
-        --depth;
-        if (values[depth] == 0) return Failure(EvalDivideByZero);
-        values[depth - 1] = values[depth - 1] / values[depth];
+        if (top == 0) return Failure(EvalDivideByZero);
+        top = *--next / top;
         break;
       case Step::kPower:
         // No check: a negative base with a fractional power is NaN, caught at
         // the end.
-        --depth;
-        values[depth - 1] = std::pow(values[depth - 1], values[depth]);
+        top = std::pow(*--next, top);
         break;
-      case Step::kFunction:
-        if (std::uint8_t failed = expression_functions::ApplyFunction(instruction.function, values,
-                                                                      depth, angle_mode))
+      case Step::kFunction: {
+        // The functions work on the stack in memory, from below[1] up.
+        *next = top;
+        std::size_t depth = static_cast<std::size_t>(next - below);
+        if (std::uint8_t failed = expression_functions::ApplyFunction(instruction->function,
+                                                                      below + 1, depth, angle_mode))
           return Failure(failed);
+        next = below + depth;
+        top = *next;
         break;
+      }
       case Step::kFailBadInput:
         return Failure(EvalBadInput);
-      case Step::kFailCompoundInterest: {
-        double periods = values[depth - 1];
-        if (periods <= 0 || std::floor(periods) != periods) return Failure(EvalMeaningless);
+      case Step::kFailCompoundInterest:
+        if (top <= 0 || std::floor(top) != top) return Failure(EvalMeaningless);
         return Failure(EvalBadInput);
-      }
     }
   }
-  return Classified(values[0]);
+  // The first value pushed is the result.
+  return Classified(next == below + 1 ? top : below[1]);
 }
 
 }  // namespace engine

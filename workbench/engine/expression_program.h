@@ -34,7 +34,7 @@ enum class Step : std::uint8_t {
   kMultiply,
   kDivide,  // fails with EvalDivideByZero on a zero divisor
   kPower,
-  kFunction,     // apply function to the values it takes
+  kFunction,  // apply function to the values it takes
   kFailBadInput,
   // "ci" with too few values: its period is checked all the same, then it fails.
   kFailCompoundInterest,

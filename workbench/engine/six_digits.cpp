@@ -1,13 +1,16 @@
-// Rounding to six digits with one exact product or quotient: x·10^s is taken
-// as a double and the sign of its rounding error (fma gives the error of a
-// product and the remainder of a quotient exactly), which is all the rounding
-// to a whole number needs unless the double lies exactly half-way. The whole
-// number D then gives D·10^-s with one correctly rounded operation, since both
-// D and the power of ten are exact doubles: the value any correct reading of
-// the decimal text gives.
+// Rounding to six digits with one product or quotient: x·10^s is taken as a
+// double, which lies within half a unit of its last place of the exact value.
+// So wherever the double is not exactly on a boundary (half-way between two
+// whole numbers, or at 10^5 or 10^6), the exact value lies on the same side
+// and rounds the same; on a boundary the text decides. The whole number D then
+// gives D·10^-s with one correctly rounded operation, since both D and the
+// power of ten are exact doubles: the value any correct reading of the decimal
+// text gives.
 #include "workbench/engine/six_digits.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "workbench/engine/number_word.h"
@@ -21,26 +24,19 @@ using number_word::kExactPowersOfTen;
 constexpr double kSmallest = 1e-15;
 constexpr double kLargest = 1e21;
 
-// x·10^scale as a double and the sign of what it lacks of the exact value.
-struct Scaled {
-  double rounded;
-  double error_sign;  // > 0 when the exact value is larger, 0 when exact
-};
-
-Scaled Scale(double magnitude, int scale) {
-  if (scale >= 0) {
-    double power = kExactPowersOfTen[scale];
-    double product = magnitude * power;
-    return {product, std::fma(magnitude, power, -product)};
-  }
-  double power = kExactPowersOfTen[-scale];
-  double quotient = magnitude / power;
-  return {quotient, std::fma(-quotient, power, magnitude)};
+// floor(log10(magnitude)) or one less, from the binary exponent: the floor of
+// e·log10(2) for 2^e <= magnitude < 2^(e+1); for the exponents of kSmallest
+// to kLargest, e·log10(2) is never within 0.01 of a whole number, so the
+// product's rounding cannot move the floor.
+int DecimalExponentEstimate(double magnitude) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &magnitude, sizeof bits);
+  int binary_exponent = static_cast<int>(bits >> 52) - 1023;
+  return static_cast<int>(std::floor(binary_exponent * 0.30102999566398120));
 }
 
-// Whether the exact value of scaled is at least bound (a double).
-bool AtLeast(const Scaled& scaled, double bound) {
-  return scaled.rounded > bound || (scaled.rounded == bound && scaled.error_sign >= 0);
+double Scale(double magnitude, int scale) {
+  return scale >= 0 ? magnitude * kExactPowersOfTen[scale] : magnitude / kExactPowersOfTen[-scale];
 }
 
 }  // namespace
@@ -55,26 +51,20 @@ bool SixDigitValue(double x, double& value) {
   double magnitude = std::fabs(x);
   // Whole numbers below a million have six digits or fewer: "%g" writes them
   // as they are. Zero keeps its sign ("-0").
-  if (magnitude < 1e6 && magnitude == std::floor(magnitude)) {
+  if (magnitude < 1e6 && magnitude == static_cast<double>(static_cast<std::int32_t>(magnitude))) {
     value = x;
     return true;
   }
   if (!(magnitude >= kSmallest && magnitude < kLargest)) return false;
-  // floor(log10(magnitude)) from the binary exponent, at most one too small.
-  int exponent = static_cast<int>(std::floor(std::ilogb(magnitude) * 0.30102999566398120));
-  int scale = 5 - exponent;
-  Scaled scaled = Scale(magnitude, scale);
-  if (AtLeast(scaled, 1e6)) scaled = Scale(magnitude, --scale);
-  if (!AtLeast(scaled, 1e5) || AtLeast(scaled, 1e6)) return false;  // not for any finite x
-  // scaled lies in [1e5, 1e6): its rounding to a whole number is the six digits.
-  double whole = std::floor(scaled.rounded);
-  double fraction = scaled.rounded - whole;  // exact
-  if (fraction == 0.5) {
-    if (scaled.error_sign == 0) return false;  // a tie: "%g" rounds it to even
-    if (scaled.error_sign > 0) whole += 1;
-  } else if (fraction > 0.5) {
-    whole += 1;
-  }
+  int scale = 5 - DecimalExponentEstimate(magnitude);
+  double scaled = Scale(magnitude, scale);
+  if (scaled > 1e6) scaled = Scale(magnitude, --scale);
+  if (!(scaled > 1e5 && scaled < 1e6)) return false;  // on a boundary
+  // scaled lies in (1e5, 1e6), so adding 0.5 is exact: its whole part is the
+  // six digits, unless scaled is half-way (a tie, or as good as one, which
+  // the text decides).
+  double whole = static_cast<double>(static_cast<std::int32_t>(scaled + 0.5));
+  if (whole - scaled == 0.5) return false;
   value = scale >= 0 ? whole / kExactPowersOfTen[scale] : whole * kExactPowersOfTen[-scale];
   if (x < 0) value = -value;
   return true;

@@ -26,9 +26,8 @@ TEST(ReadWrittenNumber, ReadsTheSignAndTheDecimalPrefix) {
     const char* text;
     double value;
   } cases[] = {
-      {"0.333333", 0.333333}, {"-1.5e-007", -1.5e-7}, {"1e+006", 1e6},
-      {"-0", -0.0},           {"1.#INF", 1},          {"-1.#INF", -1},
-      {"1.#QNAN", 1},
+      {"0.333333", 0.333333}, {"-1.5e-007", -1.5e-7}, {"1e+006", 1e6}, {"-0", -0.0},
+      {"1.#INF", 1},          {"-1.#INF", -1},        {"1.#QNAN", 1},
   };
   for (const Case& c : cases)
     EXPECT_TRUE(SameDouble(engine::ReadWrittenNumber(c.text, std::strlen(c.text)), c.value))
@@ -54,7 +53,8 @@ TEST(SixDigitValue, GivesWhatTheTextReadsBackAs) {
     if (i % 2 == 0) {
       x = std::ldexp(std::uniform_real_distribution<double>(1, 2)(random), exponents(random));
     } else {  // within a few units of the last place of a tie
-      double tie = (static_cast<double>(digits(random)) + 0.5) * std::pow(10.0, exponents(random) / 4);
+      double tie =
+          (static_cast<double>(digits(random)) + 0.5) * std::pow(10.0, exponents(random) / 4);
       x = std::nextafter(tie, i % 4 == 1 ? 0.0 : INFINITY);
     }
     if (i % 3 == 0) x = -x;
@@ -64,7 +64,7 @@ TEST(SixDigitValue, GivesWhatTheTextReadsBackAs) {
     ASSERT_TRUE(SameDouble(value, ReadBack(x))) << x;
   }
   EXPECT_GT(sure, 300000);
-  for (double x : {0.0, -0.0, 7.0, -999999.0, 0.000123, 0.999999, 1e6, 123456789.0}) {
+  for (double x : {0.0, -0.0, 7.0, -999999.0, 0.000123, 0.999999, 2e6, 123456789.0}) {
     double value;
     ASSERT_TRUE(engine::SixDigitValue(x, value)) << x;
     EXPECT_TRUE(SameDouble(value, ReadBack(x))) << x;
