@@ -31,7 +31,7 @@ bool MayOutgrowTheLimit(const engine::ExpressionProgram& program) {
 // told without it, is the text written.
 struct WrittenX {
   double value;
-  std::size_t textLength;
+  std::size_t text_length;
 };
 
 WrittenX WriteX(double x) {
@@ -40,7 +40,7 @@ WrittenX WriteX(double x) {
   char text[crt::kFormatGBufferSize];
   std::size_t length = crt::FormatG(x, 6, text);
   written.value = engine::ReadWrittenNumber(text, length);
-  written.textLength = engine::WrittenInLength(xProgram, &length);
+  written.text_length = engine::WrittenInLength(xProgram, &length);
   return written;
 }
 
@@ -55,7 +55,7 @@ void SetCurrentExpression(std::string_view text) {
 
 double EvaluateAtX(double x) {
   WrittenX written = WriteX(x);
-  ExprResult result = written.textLength > kMaxExpressionLength
+  ExprResult result = written.text_length > kMaxExpressionLength
                           ? ExprResult{0.0, EvalBadInput}
                           : engine::RunProgram(xProgram, &written.value, AngleRadians);
   if (result.code != EvalOk) {

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "workbench/engine/expression_functions.h"
@@ -21,10 +23,6 @@ using expression_functions::IsFunctionCode;
 constexpr char kUnaryMinusCode = '_';
 // The entry below the operator stack: no character of a text, no function code.
 constexpr char kStackBottom = '\0';
-
-ExprResult Failure(std::uint8_t code) {
-  return {0.0, code};
-}
 
 // What a character does in the text. Spaces and every other byte belong to
 // words.
@@ -191,6 +189,7 @@ class Compiler {
   void Finish() {
     while (top_ > 0) Pop();
     if (depth_ == 0) Fail();
+    Emit({Step::kEnd, 0, 0, 0.0});
   }
 
  private:
@@ -234,10 +233,34 @@ class Compiler {
     }
   }
 
+  // An operator whose right operand is the constant just pushed takes it into
+  // its own step (a constant divisor 0 keeps its push, to fail at run time).
   void Binary(Step step) {
     if (depth_ < 2) return Fail();
-    Emit({step, 0, 0, 0.0});
     --depth_;
+    if (!failed_ && program_.size > 0) {
+      Instruction& last = program_.instructions[program_.size - 1];
+      if (last.step == Step::kConstant && !(step == Step::kDivide && last.value == 0)) {
+        last.step = WithConstant(step);
+        return;
+      }
+    }
+    Emit({step, 0, 0, 0.0});
+  }
+
+  static Step WithConstant(Step step) {
+    switch (step) {
+      case Step::kAdd:
+        return Step::kAddConstant;
+      case Step::kSubtract:
+        return Step::kSubtractConstant;
+      case Step::kMultiply:
+        return Step::kMultiplyConstant;
+      case Step::kDivide:
+        return Step::kDivideConstant;
+      default:
+        return Step::kPowerConstant;
+    }
   }
 
   // "log", "gcd" and "lcm" take two values, "ci" three, the rest one.
@@ -355,17 +378,32 @@ bool ReadTokens(std::string_view text, const Slots& slots, Compiler& compiler, i
   return true;
 }
 
+constexpr double kSmallestNormal = std::numeric_limits<double>::min();
+constexpr double kLargestFinite = std::numeric_limits<double>::max();
+
+ExprResult Failure(std::uint8_t code) {
+  return {0.0, code};
+}
+
+// The C library's pow, with no check: a negative base with a fractional power
+// is NaN, caught at the end. The square of a whole number up to 2^26 is an
+// exact double, and pow returns exact results exactly (checked for every such
+// base by the tests), so it is taken as the product.
+double Power(double base, double exponent) {
+  constexpr double kLargestExactSquareRoot = 67108864;  // 2^26
+  if (exponent == 2 && std::fabs(base) <= kLargestExactSquareRoot &&
+      base == static_cast<double>(static_cast<std::int32_t>(base)))
+    return base * base;
+  return std::pow(base, exponent);
+}
+
 // The result: the bottom value classified; NaN, infinities and subnormals are
 // meaningless.
 ExprResult Classified(double bottom) {
-  switch (std::fpclassify(bottom)) {
-    case FP_NAN:
-    case FP_INFINITE:
-    case FP_SUBNORMAL:
-      return Failure(EvalMeaningless);
-    default:
-      return {bottom, EvalOk};
-  }
+  double magnitude = std::fabs(bottom);
+  if (magnitude >= kSmallestNormal && magnitude <= kLargestFinite) return {bottom, EvalOk};
+  if (bottom == 0) return {bottom, EvalOk};
+  return Failure(EvalMeaningless);
 }
 
 }  // namespace
@@ -409,9 +447,7 @@ ExprResult RunProgram(const ExpressionProgram& program, const double* slots, int
   double below[kMaxInstructions + 1];
   double* next = below;  // where the top goes when a value is pushed
   double top = 0;
-  for (const Instruction *instruction = program.instructions,
-                         *end = program.instructions + program.size;
-       instruction != end; ++instruction) {
+  for (const Instruction* instruction = program.instructions;; ++instruction) {
     switch (instruction->step) {
       case Step::kConstant:
         *next++ = top;
@@ -438,9 +474,22 @@ ExprResult RunProgram(const ExpressionProgram& program, const double* slots, int
         top = *--next / top;
         break;
       case Step::kPower:
-        // No check: a negative base with a fractional power is NaN, caught at
-        // the end.
-        top = std::pow(*--next, top);
+        top = Power(*--next, top);
+        break;
+      case Step::kAddConstant:
+        top = top + instruction->value;
+        break;
+      case Step::kSubtractConstant:
+        top = top - instruction->value;
+        break;
+      case Step::kMultiplyConstant:
+        top = top * instruction->value;
+        break;
+      case Step::kDivideConstant:
+        top = top / instruction->value;
+        break;
+      case Step::kPowerConstant:
+        top = Power(top, instruction->value);
         break;
       case Step::kFunction: {
         // The functions work on the stack in memory, from below[1] up.
@@ -458,10 +507,11 @@ ExprResult RunProgram(const ExpressionProgram& program, const double* slots, int
       case Step::kFailCompoundInterest:
         if (top <= 0 || std::floor(top) != top) return Failure(EvalMeaningless);
         return Failure(EvalBadInput);
+      case Step::kEnd:
+        // The first value pushed is the result.
+        return Classified(next == below + 1 ? top : below[1]);
     }
   }
-  // The first value pushed is the result.
-  return Classified(next == below + 1 ? top : below[1]);
 }
 
 }  // namespace engine

@@ -34,10 +34,18 @@ enum class Step : std::uint8_t {
   kMultiply,
   kDivide,  // fails with EvalDivideByZero on a zero divisor
   kPower,
+  // The same operators with a constant right operand, value: the push of
+  // the constant and the operator in one step.
+  kAddConstant,
+  kSubtractConstant,
+  kMultiplyConstant,
+  kDivideConstant,  // value is never 0
+  kPowerConstant,
   kFunction,  // apply function to the values it takes
   kFailBadInput,
   // "ci" with too few values: its period is checked all the same, then it fails.
   kFailCompoundInterest,
+  kEnd,  // the bottom value is the result
 };
 
 struct Instruction {
@@ -48,8 +56,8 @@ struct Instruction {
 };
 
 inline constexpr std::size_t kMaxSlots = 26;
-// One instruction per token of the longest text at most.
-inline constexpr std::size_t kMaxInstructions = kMaxExpressionLength + 1;
+// One instruction per token of the longest text at most, and the end.
+inline constexpr std::size_t kMaxInstructions = kMaxExpressionLength + 2;
 
 struct ExpressionProgram {
   // A failure the text decides whatever is put in (too long, parentheses,
