@@ -1,7 +1,8 @@
-// The evaluator parses every text afresh, thousands of times per user action;
-// muparser is the peer, once re-parsing per call (the same work) and once
-// parsing only once (the floor for any evaluator). Allocations per call are
-// counted alongside the time.
+// EvaluateExpression parses every text afresh; EvaluateAtX runs the formula
+// compiled once by SetCurrentExpression, thousands of times per user action.
+// muparser is the peer, once re-parsing per call and once parsing only once
+// (the same work as a compiled formula). Allocations per call are counted
+// alongside the time.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -11,7 +12,6 @@
 #include <new>
 #include <string>
 
-#include "platform/crt/number_format.h"
 #include "workbench/engine/evaluation.h"
 #include "workbench/engine/expression.h"
 #include "workbench/math/calculus.h"
@@ -114,7 +114,7 @@ void BM_PeerMuParserParsedOnce(benchmark::State& state) {
 }
 BENCHMARK(BM_PeerMuParserParsedOnce)->Arg(0)->Arg(1)->Arg(2);
 
-// The abscissas walk through [0, 1) so the "%g" text changes on every call.
+// The abscissas walk through [0, 1) so the six-digit value changes on every call.
 double NextAbscissa(double& x) {
   x += 0.000123;
   if (x >= 1) x -= 1;
@@ -131,17 +131,18 @@ void BM_EvaluateAtX(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluateAtX);
 
-// The part of every EvaluateAtX that is the platform's: writing the abscissa
-// with "%g".
-void BM_FormatGOfAbscissa(benchmark::State& state) {
+// The part of EvaluateAtX("4/(1+x^2)") that is the C library's: pow of the
+// six-digit abscissa and 2, which the formula must call (muparser computes
+// x*x instead, a different double in about one case in a thousand).
+void BM_PowOfAbscissa(benchmark::State& state) {
   double x = 0;
-  char text[crt::kFormatGBufferSize];
+  volatile double two = 2;  // keeps the compiler from turning pow into a product
   for (auto _ : state) {
-    benchmark::DoNotOptimize(crt::FormatG(NextAbscissa(x), 6, text));
-    benchmark::ClobberMemory();
+    double exponent = two;
+    benchmark::DoNotOptimize(std::pow(std::nearbyint(NextAbscissa(x) * 1e6) / 1e6, exponent));
   }
 }
-BENCHMARK(BM_FormatGOfAbscissa);
+BENCHMARK(BM_PowOfAbscissa);
 
 void BM_PeerMuParserReparseAtX(benchmark::State& state) {
   MuParser mu;

@@ -1,12 +1,16 @@
 // Any bytes as an expression: the evaluator in all three angle modes and with
-// an out-of-range mode, the calculator's line, the substitution of x at a few
-// abscissas, the result texts, and the parameter splitter with the
-// user-expression evaluation (the input is split at its first line break into
-// the expression and the parameter text). EvaluateAtX, which reads each "x"
-// in place, is checked against evaluating the substituted text.
+// an out-of-range mode, the calculator's line, the evaluation at x, the result
+// texts, and the parameter splitter with the user-expression evaluation (the
+// input is split at its first line break into the expression and the parameter
+// text). The compiled formula of EvaluateAtX and EvaluateWithParameters is
+// checked against evaluating the text with the numbers written in: x at a few
+// fixed abscissas and at every value of the parameter text, the parameters at
+// those values.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <span>
 #include <string>
 
 #include "platform/crt/number_format.h"
@@ -34,19 +38,60 @@ void CheckResult(ExprResult result) {
   FormatExprResult(result);
 }
 
-// The plain path of EvaluateAtX: the text with every "x" written as "(%g)".
-ExprResult EvaluateSubstituted(std::string_view expression, double x) {
+// The number written in for x or a parameter: "(%g)".
+std::string Written(double value) {
+  std::string text = "(";
+  crt::AppendG(text, value, 6);
+  return text + ")";
+}
+
+// EvaluateAtX by the text: every "x" written in.
+ExprResult EvaluateWrittenX(std::string_view expression, double x) {
   std::string text;
-  for (char c : expression) {
-    if (c != 'x') {
-      text += c;
+  for (char c : expression) text += c == 'x' ? Written(x) : std::string(1, c);
+  return EvaluateExpression(text, AngleRadians);
+}
+
+bool IsLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// EvaluateWithParameters by the text: every standalone letter written in, the
+// k-th present letter of the alphabet with values[k] (0 past the end).
+ExprResult EvaluateWrittenParameters(std::string_view expression, std::span<const double> values) {
+  auto standalone = [&](std::size_t i) {
+    return IsLetter(expression[i]) && (i == 0 || !IsLetter(expression[i - 1])) &&
+           (i + 1 == expression.size() || !IsLetter(expression[i + 1]));
+  };
+  bool present[26] = {};
+  for (std::size_t i = 0; i < expression.size(); ++i)
+    if (standalone(i)) present[(expression[i] | 0x20) - 'a'] = true;
+  std::string text;
+  for (std::size_t i = 0; i < expression.size(); ++i) {
+    if (!standalone(i)) {
+      text += expression[i];
       continue;
     }
-    text += '(';
-    crt::AppendG(text, x, 6);
-    text += ')';
+    int letter = (expression[i] | 0x20) - 'a';
+    std::size_t index = 0;
+    for (int before = 0; before < letter; ++before) index += present[before];
+    text += Written(index < values.size() ? values[index] : 0.0);
   }
   return EvaluateExpression(text, AngleRadians);
+}
+
+void CheckSame(ExprResult compiled, ExprResult written) {
+  if (compiled.code != written.code) __builtin_trap();
+  if (compiled.code == EvalOk && std::memcmp(&compiled.value, &written.value, sizeof(double)) != 0)
+    __builtin_trap();
+}
+
+void CheckEvaluateAtX(std::string_view expression, double x) {
+  EvalErrorFlag = 0;
+  EvalErrorCode = 0;
+  double value = EvaluateAtX(x);
+  if (EvalErrorFlag && value != 0.0) __builtin_trap();
+  CheckSame({value, static_cast<std::uint8_t>(EvalErrorCode)}, EvaluateWrittenX(expression, x));
 }
 
 }  // namespace
@@ -64,22 +109,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string line(expression);
   CheckResult(actions::CalculateLine(line, AngleRadians).payload);
 
-  SetCurrentExpression(expression);
-  for (double x : {0.0, -1.5, 1e-5, 123456789.0, 1e300, std::numeric_limits<double>::infinity()}) {
-    EvalErrorFlag = 0;
-    double value = EvaluateAtX(x);
-    if (EvalErrorFlag && value != 0.0) __builtin_trap();
-    // reading each "x" in place must give what the substituted text gives
-    ExprResult plain = EvaluateSubstituted(expression, x);
-    if (EvalErrorFlag != (plain.code != EvalOk)) __builtin_trap();
-    if (EvalErrorFlag && EvalErrorCode != plain.code) __builtin_trap();
-    if (!EvalErrorFlag && !(value == plain.value)) __builtin_trap();
-  }
-
   ParameterValues values;
   SplitParameterText(parameters, values);
   if (values.count > kMaxParameterValues) __builtin_trap();
-  CheckResult(EvaluateWithParameters(std::span<const double>(values.values.data(), values.count)));
+  std::span<const double> given(values.values.data(), values.count);
+
+  SetCurrentExpression(expression);
+  for (double x :
+       {0.0, -0.0, -1.5, 1e-5, 123456789.0, 1234565.0, 1e300, -1e-310,
+        std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN()})
+    CheckEvaluateAtX(expression, x);
+  for (double x : given) CheckEvaluateAtX(expression, x);
+
+  ExprResult withParameters = EvaluateWithParameters(given);
+  CheckResult(withParameters);
+  CheckSame(withParameters, EvaluateWrittenParameters(expression, given));
   actions::ComputeWithParameterText(expression, parameters);
   return 0;
 }

@@ -1,9 +1,8 @@
 #include "workbench/engine/evaluation.h"
 
-#include <cstring>
-
 #include "platform/crt/number_format.h"
-#include "workbench/engine/number_word.h"
+#include "workbench/engine/expression_program.h"
+#include "workbench/engine/six_digits.h"
 
 std::string CurrentExpression;
 int EvalErrorFlag = 0;
@@ -11,69 +10,54 @@ int EvalErrorCode = 0;
 
 namespace {
 
-constexpr std::size_t kTextBufferSize = kMaxExpressionLength + 1;
+// The formula compiled with a slot for x and with one slot per parameter
+// letter, both at every SetCurrentExpression.
+engine::ExpressionProgram xProgram;
+engine::ExpressionProgram parameterProgram;
+// Whether the text with x written in could pass the evaluator's limit.
+bool xTextMayOutgrowTheLimit = false;
 
-// Builds a substituted text in a fixed buffer. A text that outgrows the
-// evaluator's limit is marked too long instead of being cut.
-class SubstitutedText {
- public:
-  void Append(const char* text, std::size_t length) {
-    if (length > kMaxExpressionLength - length_) {
-      tooLong_ = true;
-      return;
-    }
-    std::memcpy(buffer_ + length_, text, length);
-    length_ += length;
-  }
-  void Append(char c) { Append(&c, 1); }
+// Texts no longer than this stay within the evaluator's limit whatever number
+// is written in: "%g" writes at most 13 characters ("-1.23456e-123").
+constexpr std::size_t kLongestWrittenNumber = 13;
 
-  ExprResult Evaluate() const {
-    if (tooLong_) return {0.0, EvalBadInput};
-    return EvaluateExpression(std::string_view(buffer_, length_), AngleRadians);
-  }
+bool MayOutgrowTheLimit(const engine::ExpressionProgram& program) {
+  return program.occurrences[0] > 0 &&
+         engine::WrittenInLength(program, &kLongestWrittenNumber) > kMaxExpressionLength;
+}
 
- private:
-  char buffer_[kTextBufferSize];
-  std::size_t length_ = 0;
-  bool tooLong_ = false;
+// The number "(%g)" of x reads as, and the length of the text with it written
+// in for every x. Only when the length could matter, or the rounding cannot be
+// told without it, is the text written.
+struct WrittenX {
+  double value;
+  std::size_t text_length;
 };
 
-// "(" + the value with six significant digits + ")"; returns the length.
-std::size_t ParenthesizedG(double value, char* out) {
-  out[0] = '(';
-  std::size_t length = crt::FormatG(value, 6, out + 1) + 1;
-  out[length++] = ')';
-  return length;
-}
-
-bool IsAsciiLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-int LetterIndex(char c) {
-  return (c | 0x20) - 'a';
-}
-
-bool IsStandaloneLetter(std::string_view text, std::size_t i) {
-  return IsAsciiLetter(text[i]) && (i == 0 || !IsAsciiLetter(text[i - 1])) &&
-         (i + 1 == text.size() || !IsAsciiLetter(text[i + 1]));
+WrittenX WriteX(double x) {
+  WrittenX written{0.0, xProgram.text_length};
+  if (!xTextMayOutgrowTheLimit && engine::SixDigitValue(x, written.value)) return written;
+  char text[crt::kFormatGBufferSize];
+  std::size_t length = crt::FormatG(x, 6, text);
+  written.value = engine::ReadWrittenNumber(text, length);
+  written.text_length = engine::WrittenInLength(xProgram, &length);
+  return written;
 }
 
 }  // namespace
 
 void SetCurrentExpression(std::string_view text) {
   CurrentExpression.assign(text);
+  engine::CompileExpression(CurrentExpression, engine::SlotRule::kX, xProgram);
+  engine::CompileExpression(CurrentExpression, engine::SlotRule::kLetters, parameterProgram);
+  xTextMayOutgrowTheLimit = MayOutgrowTheLimit(xProgram);
 }
 
 double EvaluateAtX(double x) {
-  // The "(%g)" text is not built: the evaluator reads each "x" as that text
-  // would read, from the number word's value.
-  char text[crt::kFormatGBufferSize];
-  std::size_t length = crt::FormatG(x, 6, text);
-  bool negative = text[0] == '-';
-  SubstitutedNumber number{length, negative,
-                           ReadNumberWord(std::string_view(text + negative, length - negative))};
-  ExprResult result = EvaluateWithX(CurrentExpression, number, AngleRadians);
+  WrittenX written = WriteX(x);
+  ExprResult result = written.text_length > kMaxExpressionLength
+                          ? ExprResult{0.0, EvalBadInput}
+                          : engine::RunProgram(xProgram, &written.value, AngleRadians);
   if (result.code != EvalOk) {
     EvalErrorFlag = 1;
     EvalErrorCode = result.code;
@@ -83,25 +67,18 @@ double EvaluateAtX(double x) {
 }
 
 ExprResult EvaluateWithParameters(std::span<const double> values) {
-  std::string_view expression = CurrentExpression;
-  bool present[26] = {};
-  for (std::size_t i = 0; i < expression.size(); ++i)
-    if (IsStandaloneLetter(expression, i)) present[LetterIndex(expression[i])] = true;
-  int valueIndex[26];
-  for (int letter = 0, next = 0; letter < 26; ++letter)
-    valueIndex[letter] = present[letter] ? next++ : -1;
-
-  SubstitutedText text;
-  for (std::size_t i = 0; i < expression.size(); ++i) {
-    if (!IsStandaloneLetter(expression, i)) {
-      text.Append(expression[i]);
-      continue;
-    }
-    std::size_t index = static_cast<std::size_t>(valueIndex[LetterIndex(expression[i])]);
-    char number[crt::kFormatGBufferSize + 2];
-    text.Append(number, ParenthesizedG(index < values.size() ? values[index] : 0.0, number));
+  // One text per present letter, as "%lg" writes it; a letter past the end of
+  // values reads 0.
+  const engine::ExpressionProgram& program = parameterProgram;
+  double slots[engine::kMaxSlots];
+  std::size_t lengths[engine::kMaxSlots];
+  for (std::size_t slot = 0; slot < program.slot_count; ++slot) {
+    char text[crt::kFormatGBufferSize];
+    lengths[slot] = crt::FormatG(slot < values.size() ? values[slot] : 0.0, 6, text);
+    slots[slot] = engine::ReadWrittenNumber(text, lengths[slot]);
   }
-  return text.Evaluate();
+  if (engine::WrittenInLength(program, lengths) > kMaxExpressionLength) return {0.0, EvalBadInput};
+  return engine::RunProgram(program, slots, AngleRadians);
 }
 
 std::string FormatExprResult(ExprResult result) {

@@ -18,6 +18,8 @@ extern std::string CurrentExpression;
 extern int EvalErrorFlag;
 extern int EvalErrorCode;
 
+// Stores text as CurrentExpression and compiles it once for EvaluateAtX and
+// EvaluateWithParameters; the only way CurrentExpression changes.
 void SetCurrentExpression(std::string_view text);
 
 // Evaluates CurrentExpression in radians with every "x" replaced by x written

@@ -42,17 +42,4 @@ ExprResult EvaluateExpression(const char* text, int mode);
 // The same for a text whose length is known.
 ExprResult EvaluateExpression(std::string_view text, int mode);
 
-// A number put in for a variable as "(" + text + ")", where text is what "%g"
-// writes: an optional "-" and one number word, whose only signs follow an "e".
-struct SubstitutedNumber {
-  std::size_t textLength;  // the "-" included
-  bool negative;
-  double value;  // of the number word after the "-"
-};
-
-// EvaluateExpression of text with every "x" replaced by x's text in
-// parentheses, without building that text: the same result, the same codes
-// (a replaced text longer than kMaxExpressionLength included).
-ExprResult EvaluateWithX(std::string_view text, const SubstitutedNumber& x, int mode);
-
 #endif  // WORKBENCH_ENGINE_EXPRESSION_H

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -176,6 +177,18 @@ TEST(EvaluateExpression, StaysInsideItsWorkAreasOnDeepOrDegenerateTexts) {
   functions += "4" + std::string(170, ')');
   ASSERT_LE(functions.size(), kMaxExpressionLength);
   EXPECT_EQ(EvaluateExpression(functions.c_str(), AngleRadians).code, EvalOk);
+}
+
+// A whole number up to 2^26 is squared as a product: the same double as pow,
+// for every such base.
+TEST(EvaluateExpression, SquaresWholeNumbersAsPowDoes) {
+  volatile double two = 2;  // keeps the compiler from turning pow into a product
+  for (std::int64_t base = -(std::int64_t{1} << 26); base <= (std::int64_t{1} << 26); ++base) {
+    double b = static_cast<double>(base);
+    if (std::pow(b, two) != b * b) FAIL() << base;
+  }
+  EXPECT_EQ(EvaluateExpression("3^2", AngleRadians).value, 9);
+  EXPECT_EQ(EvaluateExpression("(-67108864)^2", AngleRadians).value, 4503599627370496.0);
 }
 
 }  // namespace

@@ -1,0 +1,517 @@
+// The compiler reads the text token by token into the conversion to postfix
+// order (shunting-yard with the priority table below); what leaves the
+// conversion is a step of the program. The conversion depends on the kinds of
+// the tokens only, never on their values, and so does the number of values on
+// the stack at every step: an operator without enough operands is found here,
+// once, and the runner only computes.
+#include "workbench/engine/expression_program.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "workbench/engine/expression_functions.h"
+#include "workbench/engine/number_word.h"
+
+namespace engine {
+namespace {
+
+using expression_functions::IsFunctionCode;
+
+constexpr char kUnaryMinusCode = '_';
+// The entry below the operator stack: no character of a text, no function code.
+constexpr char kStackBottom = '\0';
+
+// What a character does in the text. Spaces and every other byte belong to
+// words.
+enum CharacterClass : std::uint8_t {
+  kWordCharacter,
+  kNumberStart,        // a digit or "."
+  kOperatorCharacter,  // "+", "*", "/" and "^"
+  kMinus,
+  kOpeningParenthesis,
+  kClosingParenthesis,
+  kComma,
+};
+
+constexpr std::array<CharacterClass, 256> kClasses = [] {
+  std::array<CharacterClass, 256> table{};
+  for (char c : std::string_view("0123456789."))
+    table[static_cast<unsigned char>(c)] = kNumberStart;
+  for (char c : std::string_view("+*/^")) table[static_cast<unsigned char>(c)] = kOperatorCharacter;
+  table['-'] = kMinus;
+  table['('] = kOpeningParenthesis;
+  table[')'] = kClosingParenthesis;
+  table[','] = kComma;
+  return table;
+}();
+
+// Every class from here on ends a word.
+constexpr CharacterClass kFirstWordEnd = kOperatorCharacter;
+
+CharacterClass ClassOf(char c) {
+  return kClasses[static_cast<unsigned char>(c)];
+}
+
+// The conversion's priorities: "/" above "*" and "-" above "+", so "2*3/4" is
+// 2·(3/4) and "5-3+1" is (5-3)+1; unary minus below "*", "/" and "^", so "-2^2"
+// is -4; functions above everything. "(" and the bottom of the stack rank below
+// every operator, so no operator moves them.
+constexpr std::array<signed char, 256> kPriorities = [] {
+  std::array<signed char, 256> table{};
+  table.fill(7);
+  table[static_cast<unsigned char>(kStackBottom)] = -1;
+  table['('] = 0;
+  table['+'] = 1;
+  table['-'] = 2;
+  table[static_cast<unsigned char>(kUnaryMinusCode)] = 3;
+  table['*'] = 4;
+  table['/'] = 5;
+  table['^'] = 6;
+  return table;
+}();
+
+int Priority(char code) {
+  return kPriorities[static_cast<unsigned char>(code)];
+}
+
+bool IsAsciiLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+int LetterIndex(char c) {
+  return (c | 0x20) - 'a';
+}
+
+bool IsStandaloneLetter(std::string_view text, std::size_t i) {
+  return IsAsciiLetter(text[i]) && (i == 0 || !IsAsciiLetter(text[i - 1])) &&
+         (i + 1 == text.size() || !IsAsciiLetter(text[i + 1]));
+}
+
+// Where the slots of a text are and which slot each one fills. A slot reads as
+// the text "(" + number + ")" would: its "(" closes the word before it (a
+// function name included, which then takes the number), a "-" right after that
+// "(" is unary, so a negative number is one operand; the number text is one
+// word, closed by the ")", which leaves no word pending. The character after
+// the ")" sees the same as after the letter: not an "e" (whose sign would join
+// its word) and not a "(" (after which a "-" would be unary).
+class Slots {
+ public:
+  // Numbers the slots and counts them over the whole text: the length of the
+  // written-in text counts even where a bad word ends the reading.
+  Slots(std::string_view text, SlotRule rule, ExpressionProgram& program)
+      : text_(text), rule_(rule) {
+    if (rule == SlotRule::kLetters) {
+      bool present[kMaxSlots] = {};
+      for (std::size_t i = 0; i < text.size(); ++i)
+        if (IsSlot(i)) present[LetterIndex(text[i])] = true;
+      for (std::size_t letter = 0; letter < kMaxSlots; ++letter)
+        if (present[letter])
+          slot_of_letter_[letter] = static_cast<std::uint8_t>(program.slot_count++);
+    } else if (rule == SlotRule::kX) {
+      program.slot_count = 1;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i)
+      if (IsSlot(i)) ++program.occurrences[SlotAt(i)];
+  }
+
+  bool IsSlot(std::size_t i) const {
+    switch (rule_) {
+      case SlotRule::kNone:
+        return false;
+      case SlotRule::kX:
+        return text_[i] == 'x';
+      case SlotRule::kLetters:
+        return IsStandaloneLetter(text_, i);
+    }
+    return false;
+  }
+
+  std::uint8_t SlotAt(std::size_t i) const {
+    return rule_ == SlotRule::kLetters ? slot_of_letter_[LetterIndex(text_[i])] : 0;
+  }
+
+ private:
+  std::string_view text_;
+  SlotRule rule_;
+  std::uint8_t slot_of_letter_[kMaxSlots] = {};
+};
+
+// Shunting-yard whose output becomes the program's steps: every operator is
+// left-associative, "^" included. A ")" that finds no "(" (counts equal, order
+// wrong) empties the stack to the output and goes on. The value count is
+// followed step by step; the first step that lacks operands becomes the
+// program's last step, a failure, because the first failing operation
+// decides. The text is still read to the end, as a bad word further on decides
+// before it.
+class Compiler {
+ public:
+  explicit Compiler(ExpressionProgram& program) : program_(program) {
+    operators_[0] = kStackBottom;
+    program_.size = 0;
+  }
+
+  void Number(double value) {
+    Emit({Step::kConstant, 0, 0, value});
+    ++depth_;
+  }
+
+  // The number put in for a slot with its parentheses: a function waiting for
+  // the "(" takes it.
+  void Slot(std::uint8_t slot) {
+    Emit({Step::kSlot, 0, slot, 0.0});
+    ++depth_;
+    PopFunction();
+  }
+
+  void OpeningParenthesis() { operators_[++top_] = '('; }
+
+  void Comma() { PopWhilePriorityAtLeast(1); }  // down to the "(" (which stays) or the bottom
+
+  void ClosingParenthesis() {
+    PopWhilePriorityAtLeast(1);
+    if (operators_[top_] == '(') {
+      --top_;
+      PopFunction();
+    }
+  }
+
+  // Operators and function codes.
+  void Operator(char code) {
+    PopWhilePriorityAtLeast(Priority(code));
+    operators_[++top_] = code;
+  }
+
+  // The rest of the stack, then the result: the bottom value, so a text that
+  // leaves none ("" or "()") fails.
+  void Finish() {
+    while (top_ > 0) Pop();
+    if (depth_ == 0) Fail();
+    Emit({Step::kEnd, 0, 0, 0.0});
+  }
+
+ private:
+  void Emit(Instruction instruction) {
+    if (!failed_) program_.instructions[program_.size++] = instruction;
+  }
+
+  void Fail(Step failure = Step::kFailBadInput) {
+    Emit({failure, 0, 0, 0.0});
+    failed_ = true;
+  }
+
+  void PopWhilePriorityAtLeast(int priority) {
+    while (Priority(operators_[top_]) >= priority) Pop();
+  }
+
+  void PopFunction() {
+    if (IsFunctionCode(operators_[top_])) ApplyFunction(operators_[top_--]);
+  }
+
+  void Pop() {
+    char code = operators_[top_--];
+    if (depth_ == 0) return Fail();
+    switch (code) {
+      case kUnaryMinusCode:
+        return Emit({Step::kNegate, 0, 0, 0.0});
+      case '(':
+        return;  // a stray "(" from parentheses out of order
+      case '+':
+        return Binary(Step::kAdd);
+      case '-':
+        return Binary(Step::kSubtract);
+      case '*':
+        return Binary(Step::kMultiply);
+      case '/':
+        return Binary(Step::kDivide);
+      case '^':
+        return Binary(Step::kPower);
+      default:
+        return ApplyFunction(code);
+    }
+  }
+
+  // An operator whose right operand is the constant just pushed takes it into
+  // its own step (a constant divisor 0 keeps its push, to fail at run time).
+  void Binary(Step step) {
+    if (depth_ < 2) return Fail();
+    --depth_;
+    if (!failed_ && program_.size > 0) {
+      Instruction& last = program_.instructions[program_.size - 1];
+      if (last.step == Step::kConstant && !(step == Step::kDivide && last.value == 0)) {
+        last.step = WithConstant(step);
+        return;
+      }
+    }
+    Emit({step, 0, 0, 0.0});
+  }
+
+  static Step WithConstant(Step step) {
+    switch (step) {
+      case Step::kAdd:
+        return Step::kAddConstant;
+      case Step::kSubtract:
+        return Step::kSubtractConstant;
+      case Step::kMultiply:
+        return Step::kMultiplyConstant;
+      case Step::kDivide:
+        return Step::kDivideConstant;
+      default:
+        return Step::kPowerConstant;
+    }
+  }
+
+  // "log", "gcd" and "lcm" take two values, "ci" three, the rest one.
+  void ApplyFunction(char code) {
+    if (depth_ == 0) return Fail();
+    std::size_t arguments = code == 'n' ? 3 : (code == 'e' || code == 'l' || code == 'm') ? 2 : 1;
+    if (depth_ < arguments)
+      return Fail(code == 'n' ? Step::kFailCompoundInterest : Step::kFailBadInput);
+    Emit({Step::kFunction, code, 0, 0.0});
+    depth_ -= arguments - 1;
+  }
+
+  ExpressionProgram& program_;
+  bool failed_ = false;
+  char operators_[kMaxInstructions + 1];
+  std::size_t top_ = 0;    // operators_[top_] is the top entry, [0] the bottom
+  std::size_t depth_ = 0;  // values on the stack when the steps so far have run
+};
+
+// The end of the word that goes on after position i. A "+" or "-" right after
+// a lower-case "e" stays in its word, so "1e-5" is one number (the "e" comes
+// first, so the sign is never the text's first character). A slot ends the
+// word as the "(" of its number would.
+std::size_t WordEnd(std::string_view text, const Slots& slots, std::size_t i) {
+  for (++i; i < text.size(); ++i) {
+    if ((ClassOf(text[i]) >= kFirstWordEnd || slots.IsSlot(i)) &&
+        !((text[i] == '-' || text[i] == '+') && text[i - 1] == 'e'))
+      break;
+  }
+  return i;
+}
+
+// Reads the number word that starts at i (with a digit or a point) and returns
+// its end. Its value is the longest decimal prefix ("2pi" is 2, a lone "." 0).
+// Most words hold nothing but their digits and are read in the same pass.
+std::size_t ReadNumber(std::string_view text, const Slots& slots, std::size_t i, double& value) {
+  number_word::Digits digits = number_word::ReadDigits(text, i);
+  // After a digit or a point no sign is an exponent's.
+  if (digits.end == text.size() || ClassOf(text[digits.end]) >= kFirstWordEnd ||
+      slots.IsSlot(digits.end)) {
+    std::string_view word = text.substr(i, digits.end - i);
+    if (digits.count == 0)
+      value = 0.0;
+    else if (!number_word::ExactValue(digits, value))
+      value = number_word::ReadByRuntime(word);
+    return digits.end;
+  }
+  std::size_t end = WordEnd(text, slots, digits.end - 1);
+  value = ReadNumberWord(text.substr(i, end - i));
+  return end;
+}
+
+// The number of "(" less the number of ")".
+int ParenthesisBalance(std::string_view text) {
+  int balance = 0;
+  for (char c : text) balance += (c == '(') - (c == ')');
+  return balance;
+}
+
+// Reads text token by token into the compiler and takes its parenthesis
+// balance. Returns false at the first word that is neither a function nor a
+// number; the balance then covers the text up to it.
+bool ReadTokens(std::string_view text, const Slots& slots, Compiler& compiler, int& balance) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    char c = text[i];
+    switch (ClassOf(c)) {
+      case kNumberStart: {
+        double value;
+        i = ReadNumber(text, slots, i, value);
+        compiler.Number(value);
+        continue;
+      }
+      case kOperatorCharacter:
+        compiler.Operator(c);
+        ++i;
+        continue;
+      case kMinus:
+        compiler.Operator(i == 0 || text[i - 1] == '(' ? kUnaryMinusCode : '-');
+        ++i;
+        continue;
+      case kOpeningParenthesis:
+        ++balance;
+        compiler.OpeningParenthesis();
+        ++i;
+        continue;
+      case kClosingParenthesis:
+        --balance;
+        compiler.ClosingParenthesis();
+        ++i;
+        continue;
+      case kComma:
+        compiler.Comma();
+        ++i;
+        continue;
+      case kWordCharacter: {
+        if (slots.IsSlot(i)) {
+          compiler.Slot(slots.SlotAt(i));
+          ++i;
+          continue;
+        }
+        std::size_t end = WordEnd(text, slots, i);
+        // A function name is recognised only when something closes it; at the
+        // end of the text a word is a number or nothing.
+        if (end == text.size()) return false;
+        char code = expression_functions::FunctionCode(text.substr(i, end - i));
+        if (code == 0) return false;
+        compiler.Operator(code);
+        i = end;
+        continue;
+      }
+    }
+  }
+  compiler.Finish();
+  return true;
+}
+
+constexpr double kSmallestNormal = std::numeric_limits<double>::min();
+constexpr double kLargestFinite = std::numeric_limits<double>::max();
+
+ExprResult Failure(std::uint8_t code) {
+  return {0.0, code};
+}
+
+// The C library's pow, with no check: a negative base with a fractional power
+// is NaN, caught at the end. The square of a whole number up to 2^26 is an
+// exact double, and pow returns exact results exactly (checked for every such
+// base by the tests), so it is taken as the product.
+double Power(double base, double exponent) {
+  constexpr double kLargestExactSquareRoot = 67108864;  // 2^26
+  if (exponent == 2 && std::fabs(base) <= kLargestExactSquareRoot &&
+      base == static_cast<double>(static_cast<std::int32_t>(base)))
+    return base * base;
+  return std::pow(base, exponent);
+}
+
+// The result: the bottom value classified; NaN, infinities and subnormals are
+// meaningless.
+ExprResult Classified(double bottom) {
+  double magnitude = std::fabs(bottom);
+  if (magnitude >= kSmallestNormal && magnitude <= kLargestFinite) return {bottom, EvalOk};
+  if (bottom == 0) return {bottom, EvalOk};
+  return Failure(EvalMeaningless);
+}
+
+}  // namespace
+
+// The order of the failures: the length, the parenthesis count, the first bad
+// word, then (when the program runs) the first failing operation and the
+// classification of the result.
+void CompileExpression(std::string_view text, SlotRule rule, ExpressionProgram& program) {
+  program.text_length = text.size();
+  program.slot_count = 0;
+  for (std::size_t& count : program.occurrences) count = 0;
+  program.size = 0;
+  if (text.size() > kMaxExpressionLength) {
+    program.verdict = EvalBadInput;
+    return;
+  }
+  Slots slots(text, rule, program);
+  Compiler compiler(program);
+  int balance = 0;
+  bool words_read = ReadTokens(text, slots, compiler, balance);
+  if (!words_read) balance = ParenthesisBalance(text);
+  if (balance != 0)
+    program.verdict = EvalParenMismatch;
+  else
+    program.verdict = words_read ? EvalOk : EvalBadInput;
+}
+
+std::size_t WrittenInLength(const ExpressionProgram& program, const std::size_t* slot_lengths) {
+  std::size_t length = program.text_length;
+  // Each letter gives way to its number and two parentheses.
+  for (std::size_t slot = 0; slot < program.slot_count; ++slot)
+    length += program.occurrences[slot] * (slot_lengths[slot] + 1);
+  return length;
+}
+
+// The top of the value stack is kept apart from the values below it
+// (below[1 ...]; below[0] takes the store of a first value's empty "top"), so
+// most steps never wait for memory.
+ExprResult RunProgram(const ExpressionProgram& program, const double* slots, int angle_mode) {
+  if (program.verdict != EvalOk) return Failure(program.verdict);
+  double below[kMaxInstructions + 1];
+  double* next = below;  // where the top goes when a value is pushed
+  double top = 0;
+  for (const Instruction* instruction = program.instructions;; ++instruction) {
+    switch (instruction->step) {
+      case Step::kConstant:
+        *next++ = top;
+        top = instruction->value;
+        break;
+      case Step::kSlot:
+        *next++ = top;
+        top = slots[instruction->slot];
+        break;
+      case Step::kNegate:
+        top = -top;
+        break;
+      case Step::kAdd:
+        top = *--next + top;
+        break;
+      case Step::kSubtract:
+        top = *--next - top;
+        break;
+      case Step::kMultiply:
+        top = *--next * top;
+        break;
+      case Step::kDivide:
+        if (top == 0) return Failure(EvalDivideByZero);
+        top = *--next / top;
+        break;
+      case Step::kPower:
+        top = Power(*--next, top);
+        break;
+      case Step::kAddConstant:
+        top = top + instruction->value;
+        break;
+      case Step::kSubtractConstant:
+        top = top - instruction->value;
+        break;
+      case Step::kMultiplyConstant:
+        top = top * instruction->value;
+        break;
+      case Step::kDivideConstant:
+        top = top / instruction->value;
+        break;
+      case Step::kPowerConstant:
+        top = Power(top, instruction->value);
+        break;
+      case Step::kFunction: {
+        // The functions work on the stack in memory, from below[1] up.
+        *next = top;
+        std::size_t depth = static_cast<std::size_t>(next - below);
+        if (std::uint8_t failed = expression_functions::ApplyFunction(instruction->function,
+                                                                      below + 1, depth, angle_mode))
+          return Failure(failed);
+        next = below + depth;
+        top = *next;
+        break;
+      }
+      case Step::kFailBadInput:
+        return Failure(EvalBadInput);
+      case Step::kFailCompoundInterest:
+        if (top <= 0 || std::floor(top) != top) return Failure(EvalMeaningless);
+        return Failure(EvalBadInput);
+      case Step::kEnd:
+        // The first value pushed is the result.
+        return Classified(next == below + 1 ? top : below[1]);
+    }
+  }
+}
+
+}  // namespace engine
