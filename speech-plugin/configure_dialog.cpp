@@ -12,6 +12,8 @@
 #include "speech-plugin/settings.h"
 #include "speech-plugin/speech.h"
 
+namespace voxlet {
+
 namespace {
 
 constexpr char kTestText[] = "This is test text";
@@ -101,11 +103,11 @@ DialogControls LayOut(GtkWidget* dialog) {
 
 // Lists the voices and selects the current one; null (and an empty list)
 // when the voices or the current voice cannot be read.
-VoiceIdentifiers* FillVoiceList(GtkWidget* comboBox, IEnumSpObjectTokens* voices) {
+VoiceIdentifiers* FillVoiceList(GtkWidget* combo_box, IEnumSpObjectTokens* voices) {
   ULONG count = 0;
   if (voices == nullptr || FAILED(voices->GetCount(&count)) || count == 0) return nullptr;
-  LPWSTR currentId = CurrentVoiceId();
-  if (currentId == nullptr) return nullptr;
+  LPWSTR current_id = CurrentVoiceId();
+  if (current_id == nullptr) return nullptr;
 
   auto* identifiers = new VoiceIdentifiers(count, nullptr);
   int chosen = -1;
@@ -117,18 +119,18 @@ VoiceIdentifiers* FillVoiceList(GtkWidget* comboBox, IEnumSpObjectTokens* voices
     if (FAILED(token->GetId(&id))) id = nullptr;
     // A voice without any description is listed by its identifier.
     gchar* text = Utf8Text(description != nullptr ? description : id != nullptr ? id : u"");
-    gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(comboBox), text);
+    gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(combo_box), text);
     g_free(text);
     CoTaskMemFree(description);
     (*identifiers)[index] = id;
-    if (chosen < 0 && id != nullptr && SameIdIgnoringCase(id, currentId)) {
+    if (chosen < 0 && id != nullptr && SameIdIgnoringCase(id, current_id)) {
       chosen = static_cast<int>(index);
     }
     token->Release();
     ++index;
   }
-  CoTaskMemFree(currentId);
-  if (chosen >= 0) gtk_combo_box_set_active(GTK_COMBO_BOX(comboBox), chosen);
+  CoTaskMemFree(current_id);
+  if (chosen >= 0) gtk_combo_box_set_active(GTK_COMBO_BOX(combo_box), chosen);
   return identifiers;
 }
 
@@ -155,10 +157,10 @@ GtkWindow* HostMainWindow() {
 
 }  // namespace
 
-void OnVoiceChanged(GtkComboBox* comboBox, void* voiceIdentifiers) {
+void OnVoiceChanged(GtkComboBox* combo_box, void* voice_identifiers) {
   settingsChanged = 1;
-  auto* identifiers = static_cast<VoiceIdentifiers*>(voiceIdentifiers);
-  int active = gtk_combo_box_get_active(comboBox);
+  auto* identifiers = static_cast<VoiceIdentifiers*>(voice_identifiers);
+  int active = gtk_combo_box_get_active(combo_box);
   if (identifiers == nullptr || active < 0 ||
       static_cast<std::size_t>(active) >= identifiers->size() ||
       (*identifiers)[active] == nullptr) {
@@ -220,3 +222,5 @@ void ShowConfigureDialog() {
   gtk_widget_destroy(dialog);
   if (voices != nullptr) voices->Release();
 }
+
+}  // namespace voxlet

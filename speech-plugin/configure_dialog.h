@@ -14,6 +14,8 @@ typedef struct _GtkComboBox GtkComboBox;
 typedef struct _GtkRange GtkRange;
 typedef struct _GtkButton GtkButton;
 
+namespace voxlet {
+
 // The configure callback: runs the modal dialog over the host's main window.
 void ShowConfigureDialog();
 
@@ -21,9 +23,11 @@ void ShowConfigureDialog();
 // from task memory (freed with CoTaskMemFree), null where none was read.
 using VoiceIdentifiers = std::vector<LPWSTR>;
 
-void OnVoiceChanged(GtkComboBox* comboBox, void* voiceIdentifiers);
+void OnVoiceChanged(GtkComboBox* combo_box, void* voice_identifiers);
 void OnVolumeChanged(GtkRange* scale, void* unused);
 void OnRateChanged(GtkRange* scale, void* unused);
 void OnTestClicked(GtkButton* button, void* entry);
+
+}  // namespace voxlet
 
 #endif  // SPEECH_PLUGIN_CONFIGURE_DIALOG_H

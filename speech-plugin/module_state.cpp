@@ -1,5 +1,9 @@
 #include "speech-plugin/module_state.h"
 
+namespace voxlet {
+
 ISpVoice* theVoice = nullptr;
 void* hostData = nullptr;
 unsigned char settingsChanged = 0;
+
+}  // namespace voxlet

@@ -5,8 +5,12 @@
 
 #include "platform/sapi/sapi.h"
 
+namespace voxlet {
+
 extern ISpVoice* theVoice;             // from speech start-up to vocabox_plugin_exit
 extern void* hostData;                 // the host's HostRecord
 extern unsigned char settingsChanged;  // some dialog handler ran
+
+}  // namespace voxlet
 
 #endif  // SPEECH_PLUGIN_MODULE_STATE_H

@@ -37,19 +37,19 @@ extern "C" bool vocabox_plugin_init(PluginRecord* record) {
   record->type = kSpeechPluginType;
   record->info = g_strdup_printf(kInfoTemplate, gettext("SAPI TTS"), gettext("SAPI TTS."),
                                  gettext("Pronounce words by SAPI TTS engine."));
-  record->configure = &ShowConfigureDialog;
-  hostData = record->hostData;
+  record->configure = &voxlet::ShowConfigureDialog;
+  voxlet::hostData = record->hostData;
   return false;
 }
 
 extern "C" bool vocabox_tts_plugin_init(TtsPluginRecord* record) {
-  return StartSpeech(record);
+  return voxlet::StartSpeech(record);
 }
 
 extern "C" void vocabox_plugin_exit() {
   // Only a successful start-up leaves a voice, and with it an initialised COM.
-  if (theVoice == nullptr) return;
-  theVoice->Release();
-  theVoice = nullptr;
+  if (voxlet::theVoice == nullptr) return;
+  voxlet::theVoice->Release();
+  voxlet::theVoice = nullptr;
   CoUninitialize();
 }

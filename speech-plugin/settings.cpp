@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace voxlet {
+
 namespace {
 
 constexpr char kGroup[] = "voxlet";
@@ -114,10 +116,10 @@ Settings ReadSettingsFile(const char* path) {
   return settings;
 }
 
-char* FormatDialogSettings(const char* voiceUtf8, int volume, int rate) {
+char* FormatDialogSettings(const char* voice_utf8, int volume, int rate) {
   // GLib's own writer escapes the text exactly as its reader unescapes it.
   GKeyFile* escaper = g_key_file_new();
-  g_key_file_set_string(escaper, kGroup, "voice", voiceUtf8);
+  g_key_file_set_string(escaper, kGroup, "voice", voice_utf8);
   gchar* escaped = g_key_file_get_value(escaper, kGroup, "voice", nullptr);
   g_key_file_free(escaper);
   gchar* contents =
@@ -146,3 +148,5 @@ bool WriteSettingsFile(const char* path, const char* contents) {
   unlink(temporary.c_str());
   return false;
 }
+
+}  // namespace voxlet

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace voxlet {
+
 struct Settings {
   std::optional<std::string> voice;  // UTF-8 token identifier; empty: SAPI's default voice
   int volume = 100;                  // 0 to 100
@@ -33,6 +35,8 @@ Settings ReadSettingsFile(const char* path);
 bool WriteSettingsFile(const char* path, const char* contents);
 // The file's contents as the dialog writes them; the identifier in key-file
 // string syntax, so that reading gives it back unchanged. Freed with g_free.
-char* FormatDialogSettings(const char* voiceUtf8, int volume, int rate);
+char* FormatDialogSettings(const char* voice_utf8, int volume, int rate);
+
+}  // namespace voxlet
 
 #endif  // SPEECH_PLUGIN_SETTINGS_H

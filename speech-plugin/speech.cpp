@@ -13,6 +13,8 @@
 #include "speech-plugin/module_state.h"
 #include "speech-plugin/settings.h"
 
+namespace voxlet {
+
 namespace {
 
 constexpr DWORD kSpeakFlags = SPF_ASYNC | SPF_PURGEBEFORESPEAK | SPF_IS_NOT_XML;  // 19
@@ -60,11 +62,11 @@ LANGID ParseHex(const WCHAR* text) {
 // Reads a text value of an HKEY_USERS key into a buffer of the given size in
 // bytes; 0 when it cannot be read. The last unit stays zero, so a value
 // stored without its closing zero still ends.
-LANGID ReadHexValue(LPCWSTR path, LPCWSTR name, DWORD bufferBytes) {
+LANGID ReadHexValue(LPCWSTR path, LPCWSTR name, DWORD buffer_bytes) {
   HKEY key = nullptr;
   if (RegOpenKeyExW(HKEY_USERS, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return 0;
-  std::unique_ptr<WCHAR[]> buffer = std::make_unique<WCHAR[]>(bufferBytes / sizeof(WCHAR));
-  DWORD size = bufferBytes - sizeof(WCHAR);
+  std::unique_ptr<WCHAR[]> buffer = std::make_unique<WCHAR[]>(buffer_bytes / sizeof(WCHAR));
+  DWORD size = buffer_bytes - sizeof(WCHAR);
   DWORD type = 0;
   LONG read =
       RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer.get()), &size);
@@ -75,9 +77,9 @@ LANGID ReadHexValue(LPCWSTR path, LPCWSTR name, DWORD bufferBytes) {
 LANGID KernelUiLanguage() {
   HMODULE kernel = LoadLibraryW(u"kernel32.dll");
   if (kernel == nullptr) return 0;
-  auto uiLanguage =
+  auto ui_language =
       reinterpret_cast<LANGID (*)()>(GetProcAddress(kernel, "GetUserDefaultUILanguage"));
-  LANGID language = uiLanguage != nullptr ? uiLanguage() : 0;
+  LANGID language = ui_language != nullptr ? ui_language() : 0;
   FreeLibrary(kernel);
   return language;
 }
@@ -108,9 +110,9 @@ bool StartSpeech(TtsPluginRecord* record) {
   return false;
 }
 
-void SpeakText(const char* utf8Text) {
-  if (theVoice == nullptr || utf8Text == nullptr) return;
-  std::unique_ptr<WCHAR[]> text = WideText(utf8Text);
+void SpeakText(const char* utf8_text) {
+  if (theVoice == nullptr || utf8_text == nullptr) return;
+  std::unique_ptr<WCHAR[]> text = WideText(utf8_text);
   if (text) theVoice->Speak(text.get(), kSpeakFlags, nullptr);
 }
 
@@ -179,10 +181,12 @@ WCHAR* LangIdToHex(LANGID language) {
 }
 
 LPWSTR VoiceDescription(ISpObjectToken* token) {
-  WCHAR* languageKey = LangIdToHex(UserUiLanguage());
+  WCHAR* language_key = LangIdToHex(UserUiLanguage());
   LPWSTR description = nullptr;
-  HRESULT result = token->GetStringValue(languageKey, &description);
-  g_free(languageKey);
+  HRESULT result = token->GetStringValue(language_key, &description);
+  g_free(language_key);
   if (result == SPERR_NOT_FOUND) result = token->GetStringValue(nullptr, &description);
   return SUCCEEDED(result) ? description : nullptr;
 }
+
+}  // namespace voxlet

@@ -6,10 +6,12 @@
 #include "platform/sapi/sapi.h"
 #include "platform/vocabox/plugin_records.h"
 
+namespace voxlet {
+
 // The body of vocabox_tts_plugin_init: true on failure.
 bool StartSpeech(TtsPluginRecord* record);
 
-void SpeakText(const char* utf8Text);
+void SpeakText(const char* utf8_text);
 
 HRESULT OpenVoiceToken(LPCWSTR id, ISpObjectToken** token);
 HRESULT OpenVoiceCategory(ISpObjectTokenCategory** category);
@@ -21,5 +23,7 @@ WCHAR* LangIdToHex(LANGID language);
 // The token's description in the user's language, or its default one; null
 // when neither can be read. Freed with CoTaskMemFree.
 LPWSTR VoiceDescription(ISpObjectToken* token);
+
+}  // namespace voxlet
 
 #endif  // SPEECH_PLUGIN_SPEECH_H

@@ -18,10 +18,10 @@ std::size_t WidenExponent(char* text, std::size_t length) {
   if (mark == nullptr) mark = static_cast<char*>(std::memchr(text, 'E', length));
   if (mark == nullptr) return length;
   char* digits = mark + 2;  // past the sign, which printf always writes
-  std::size_t digitCount = static_cast<std::size_t>(text + length - digits);
-  if (digitCount >= 3) return length;
-  std::size_t pad = 3 - digitCount;
-  std::memmove(digits + pad, digits, digitCount);
+  std::size_t digit_count = static_cast<std::size_t>(text + length - digits);
+  if (digit_count >= 3) return length;
+  std::size_t pad = 3 - digit_count;
+  std::memmove(digits + pad, digits, digit_count);
   std::memset(digits, '0', pad);
   return length + pad;
 }
@@ -52,11 +52,11 @@ void AppendPadded(std::string& out, std::string_view text, const ConversionSpec&
     out.append(text);
     out.append(pad, ' ');
   } else if (numeric && spec.flags.find('0') != std::string::npos) {
-    std::size_t signLength =
+    std::size_t sign_length =
         (!text.empty() && (text[0] == '-' || text[0] == '+' || text[0] == ' '));
-    out.append(text.substr(0, signLength));
+    out.append(text.substr(0, sign_length));
     out.append(pad, '0');
-    out.append(text.substr(signLength));
+    out.append(text.substr(sign_length));
   } else {
     out.append(pad, ' ');
     out.append(text);
@@ -65,7 +65,7 @@ void AppendPadded(std::string& out, std::string_view text, const ConversionSpec&
 
 // Builds the C library's own spec without width, so the exponent can be widened
 // before padding.
-std::string LibrarySpec(const ConversionSpec& spec, const char* lengthText) {
+std::string LibrarySpec(const ConversionSpec& spec, const char* length_text) {
   std::string text = "%";
   for (char flag : spec.flags)
     if (flag != '-' && flag != '0') text += flag;
@@ -73,7 +73,7 @@ std::string LibrarySpec(const ConversionSpec& spec, const char* lengthText) {
     text += '.';
     text += std::to_string(spec.precision);
   }
-  text += lengthText;
+  text += length_text;
   text += spec.conversion;
   return text;
 }
@@ -97,10 +97,10 @@ void AppendFloating(std::string& out, const ConversionSpec& spec, double value) 
 }
 
 void AppendInteger(std::string& out, const ConversionSpec& spec, va_list& args) {
-  bool isSigned = spec.conversion == 'd' || spec.conversion == 'i';
+  bool is_signed = spec.conversion == 'd' || spec.conversion == 'i';
   char buffer[96];
-  std::string libSpec = LibrarySpec(spec, "ll");
-  if (isSigned) {
+  std::string lib_spec = LibrarySpec(spec, "ll");
+  if (is_signed) {
     long long value;
     switch (spec.length) {
       case ConversionSpec::kLongLong:
@@ -116,7 +116,7 @@ void AppendInteger(std::string& out, const ConversionSpec& spec, va_list& args) 
         value = va_arg(args, int);
         break;
     }
-    std::snprintf(buffer, sizeof buffer, libSpec.c_str(), value);
+    std::snprintf(buffer, sizeof buffer, lib_spec.c_str(), value);
   } else {
     unsigned long long value;
     switch (spec.length) {
@@ -133,7 +133,7 @@ void AppendInteger(std::string& out, const ConversionSpec& spec, va_list& args) 
         value = va_arg(args, unsigned int);
         break;
     }
-    std::snprintf(buffer, sizeof buffer, libSpec.c_str(), value);
+    std::snprintf(buffer, sizeof buffer, lib_spec.c_str(), value);
   }
   AppendPadded(out, buffer, spec, spec.precision < 0);
 }
@@ -186,15 +186,15 @@ bool ReadSpec(const char*& cursor, va_list& args, ConversionSpec& spec) {
 
 // Writes "%g" of the decimal digits (trailing zeros already removed, at least
 // one digit) with the given decimal exponent of the first digit.
-std::size_t LayOutG(bool negative, const char* digits, int digitCount, int exponent, int precision,
+std::size_t LayOutG(bool negative, const char* digits, int digit_count, int exponent, int precision,
                     char* out) {
   char* write = out;
   if (negative) *write++ = '-';
   if (exponent < -4 || exponent >= precision) {
     *write++ = digits[0];
-    if (digitCount > 1) {
+    if (digit_count > 1) {
       *write++ = '.';
-      for (int i = 1; i < digitCount; ++i) *write++ = digits[i];
+      for (int i = 1; i < digit_count; ++i) *write++ = digits[i];
     }
     *write++ = 'e';
     *write++ = exponent < 0 ? '-' : '+';
@@ -206,12 +206,12 @@ std::size_t LayOutG(bool negative, const char* digits, int digitCount, int expon
     *write++ = '0';
     *write++ = '.';
     for (int i = -1; i > exponent; --i) *write++ = '0';
-    for (int i = 0; i < digitCount; ++i) *write++ = digits[i];
+    for (int i = 0; i < digit_count; ++i) *write++ = digits[i];
   } else {
-    for (int i = 0; i <= exponent; ++i) *write++ = i < digitCount ? digits[i] : '0';
-    if (digitCount > exponent + 1) {
+    for (int i = 0; i <= exponent; ++i) *write++ = i < digit_count ? digits[i] : '0';
+    if (digit_count > exponent + 1) {
       *write++ = '.';
-      for (int i = exponent + 1; i < digitCount; ++i) *write++ = digits[i];
+      for (int i = exponent + 1; i < digit_count; ++i) *write++ = digits[i];
     }
   }
   return static_cast<std::size_t>(write - out);
@@ -248,8 +248,8 @@ constexpr std::uint64_t kPowersOfTen[20] = {1ull,
 // The value mantissa * 2^binaryExponent times 10^scale as a whole part and the
 // rounding it needs: 1 above one half, 0 at exactly one half, -1 below. False
 // when the numbers involved do not fit 128 bits.
-bool ScaleExactly(std::uint64_t mantissa, int binaryExponent, int scale, Wide* whole,
-                  int* aboveHalf) {
+bool ScaleExactly(std::uint64_t mantissa, int binary_exponent, int scale, Wide* whole,
+                  int* above_half) {
   Wide numerator = mantissa;
   Wide denominator = 1;
   if (scale >= 0) {
@@ -259,19 +259,19 @@ bool ScaleExactly(std::uint64_t mantissa, int binaryExponent, int scale, Wide* w
     if (-scale > 19) return false;
     denominator = kPowersOfTen[-scale];
   }
-  if (binaryExponent >= 0) {
+  if (binary_exponent >= 0) {
     // mantissa * 10^scale is below 2^117, a bare mantissa below 2^53
-    if (binaryExponent > (scale >= 0 ? 10 : 74)) return false;
-    numerator <<= binaryExponent;
+    if (binary_exponent > (scale >= 0 ? 10 : 74)) return false;
+    numerator <<= binary_exponent;
   } else {
-    int shift = -binaryExponent;
+    int shift = -binary_exponent;
     if (denominator == 1) {
       if (shift > 126) return false;
       Wide mask = (Wide{1} << shift) - 1;
       Wide remainder = numerator & mask;
       Wide half = Wide{1} << (shift - 1);
       *whole = numerator >> shift;
-      *aboveHalf = remainder > half ? 1 : remainder == half ? 0 : -1;
+      *above_half = remainder > half ? 1 : remainder == half ? 0 : -1;
       return true;
     }
     if (shift > 63) return false;
@@ -288,7 +288,7 @@ bool ScaleExactly(std::uint64_t mantissa, int binaryExponent, int scale, Wide* w
     remainder = numerator % denominator;
   }
   Wide twice = remainder * 2;
-  *aboveHalf = twice > denominator ? 1 : twice == denominator ? 0 : -1;
+  *above_half = twice > denominator ? 1 : twice == denominator ? 0 : -1;
   return true;
 }
 
@@ -301,20 +301,20 @@ std::size_t FormatGExactly(double value, int precision, char* out) {
   bool negative = bits >> 63;
   int biased = static_cast<int>((bits >> 52) & 0x7FF);
   std::uint64_t mantissa = (bits & ((1ull << 52) - 1)) | (1ull << 52);
-  int binaryExponent = biased - 1075;
+  int binary_exponent = biased - 1075;
   // floor(log10(value)) or one less: log2(value) from below as the binary
   // power plus the fraction bits (log2(1 + f) >= f), in units of 2^-20, times
   // log10(2) from below (78913 / 2^18) or, for negative logarithms, from above
   // (78914 / 2^18).
-  std::int64_t log2Value =
+  std::int64_t log2_value =
       (std::int64_t{biased - 1023} << 20) + static_cast<std::int64_t>((bits >> 32) & 0xFFFFF);
-  int exponent = static_cast<int>((log2Value * (log2Value >= 0 ? 78913 : 78914)) >> 38);
+  int exponent = static_cast<int>((log2_value * (log2_value >= 0 ? 78913 : 78914)) >> 38);
   Wide whole = 0;
-  int aboveHalf = 0;
+  int above_half = 0;
   const Wide lowest = kPowersOfTen[precision - 1];
   const Wide limit = kPowersOfTen[precision];
   for (int attempt = 0; attempt < 2; ++attempt) {
-    if (!ScaleExactly(mantissa, binaryExponent, precision - 1 - exponent, &whole, &aboveHalf))
+    if (!ScaleExactly(mantissa, binary_exponent, precision - 1 - exponent, &whole, &above_half))
       return 0;
     if (whole >= limit) {
       ++exponent;
@@ -323,26 +323,26 @@ std::size_t FormatGExactly(double value, int precision, char* out) {
     break;
   }
   if (whole < lowest || whole >= limit) return 0;
-  if (aboveHalf > 0 || (aboveHalf == 0 && (whole & 1))) ++whole;
+  if (above_half > 0 || (above_half == 0 && (whole & 1))) ++whole;
   if (whole == limit) {  // 9.99999|5 became 10.0000
     whole = lowest;
     ++exponent;
   }
   // trailing zeros go before the digits are written
   std::uint64_t rest = static_cast<std::uint64_t>(whole);
-  int digitCount = precision;
-  while (digitCount > 1 && rest % 10 == 0) {
+  int digit_count = precision;
+  while (digit_count > 1 && rest % 10 == 0) {
     rest /= 10;
-    --digitCount;
+    --digit_count;
   }
   char digits[20];
-  int i = digitCount;
+  int i = digit_count;
   for (; i >= 2; i -= 2) {  // two digits a step
     std::memcpy(digits + i - 2, kDigitPairs + 2 * (rest % 100), 2);
     rest /= 100;
   }
   if (i == 1) digits[0] = static_cast<char>('0' + rest);
-  return LayOutG(negative, digits, digitCount, exponent, precision, out);
+  return LayOutG(negative, digits, digit_count, exponent, precision, out);
 }
 
 }  // namespace
@@ -389,8 +389,8 @@ std::string VSprintf(const char* format, va_list incoming) {
       break;
     }
     out.append(cursor, percent);
-    const char* specStart = percent + 1;
-    cursor = specStart;
+    const char* spec_start = percent + 1;
+    cursor = spec_start;
     ConversionSpec spec;
     if (!ReadSpec(cursor, args, spec)) {  // not a conversion: keep it as written
       out.append(percent, cursor);

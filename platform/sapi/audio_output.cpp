@@ -86,23 +86,23 @@ class DeviceOutput : public AudioOutput {
 };
 
 // A 16-bit mono PCM header for dataBytes of samples.
-std::array<unsigned char, 44> WavHeader(std::uint32_t sampleRate, std::uint32_t dataBytes) {
+std::array<unsigned char, 44> WavHeader(std::uint32_t sample_rate, std::uint32_t data_bytes) {
   std::array<unsigned char, 44> header{};
   auto put = [&header](std::size_t at, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) header[at + i] = static_cast<unsigned char>(value >> (8 * i));
   };
   std::memcpy(&header[0], "RIFF", 4);
-  put(4, 36 + dataBytes, 4);
+  put(4, 36 + data_bytes, 4);
   std::memcpy(&header[8], "WAVEfmt ", 8);
   put(16, 16, 4);
   put(20, 1, 2);  // PCM
   put(22, 1, 2);  // mono
-  put(24, sampleRate, 4);
-  put(28, sampleRate * 2, 4);
+  put(24, sample_rate, 4);
+  put(28, sample_rate * 2, 4);
   put(32, 2, 2);
   put(34, 16, 2);
   std::memcpy(&header[36], "data", 4);
-  put(40, dataBytes, 4);
+  put(40, data_bytes, 4);
   return header;
 }
 
@@ -124,8 +124,8 @@ bool WriteAt(int fd, const void* data, std::size_t size, off_t offset) {
 // killed mid-word leaves what it had spoken so far, playable.
 class WavOutput : public AudioOutput {
  public:
-  WavOutput(std::filesystem::path folder, int sampleRate)
-      : folder_(std::move(folder)), sampleRate_(sampleRate) {}
+  WavOutput(std::filesystem::path folder, int sample_rate)
+      : folder_(std::move(folder)), sampleRate_(sample_rate) {}
   ~WavOutput() override { CloseFile(); }
 
   void BeginText() override {
@@ -191,10 +191,10 @@ std::filesystem::path FallbackFolder() {
   return std::filesystem::path(home != nullptr ? home : "/tmp") / ".cache" / "sapi-speech";
 }
 
-std::unique_ptr<AudioOutput> WavFiles(const std::filesystem::path& folder, int sampleRate) {
+std::unique_ptr<AudioOutput> WavFiles(const std::filesystem::path& folder, int sample_rate) {
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
-  return std::make_unique<WavOutput>(folder, sampleRate);
+  return std::make_unique<WavOutput>(folder, sample_rate);
 }
 
 // The sound library explains on standard error, in several lines of its own,
@@ -212,11 +212,11 @@ class QuietSoundLibrary {
   snd_local_error_handler_t previous_;
 };
 
-audio_object* OpenDevice(int sampleRate) {
+audio_object* OpenDevice(int sample_rate) {
   QuietSoundLibrary quiet;
   audio_object* device = create_audio_device_object(nullptr, "speech", "Text to speech");
   if (device != nullptr && audio_object_open(device, AUDIO_OBJECT_FORMAT_S16LE,
-                                             static_cast<std::uint32_t>(sampleRate), 1) == 0) {
+                                             static_cast<std::uint32_t>(sample_rate), 1) == 0) {
     return device;
   }
   if (device != nullptr) audio_object_destroy(device);
@@ -225,13 +225,13 @@ audio_object* OpenDevice(int sampleRate) {
 
 }  // namespace
 
-std::unique_ptr<AudioOutput> OpenAudioOutput(const std::string& wavFolder, int sampleRate) {
-  if (!wavFolder.empty()) return WavFiles(wavFolder, sampleRate);
-  if (audio_object* device = OpenDevice(sampleRate)) return std::make_unique<DeviceOutput>(device);
+std::unique_ptr<AudioOutput> OpenAudioOutput(const std::string& wav_folder, int sample_rate) {
+  if (!wav_folder.empty()) return WavFiles(wav_folder, sample_rate);
+  if (audio_object* device = OpenDevice(sample_rate)) return std::make_unique<DeviceOutput>(device);
   std::filesystem::path folder = FallbackFolder();
   std::fprintf(stderr, "speech: no sound device could be opened; speech goes to WAV files in %s\n",
                folder.c_str());
-  return WavFiles(folder, sampleRate);
+  return WavFiles(folder, sample_rate);
 }
 
 }  // namespace sapi

@@ -47,7 +47,7 @@ class AudioOutput {
 
 // WAV files in wavFolder; with an empty folder the sound device, or WAV
 // files in the fallback folder when no device can be opened.
-std::unique_ptr<AudioOutput> OpenAudioOutput(const std::string& wavFolder, int sampleRate);
+std::unique_ptr<AudioOutput> OpenAudioOutput(const std::string& wav_folder, int sample_rate);
 
 }  // namespace sapi
 

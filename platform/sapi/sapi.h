@@ -53,12 +53,12 @@ class ISpObjectToken : public IUnknown {
   // Binds the token to a voice: tokenId is a full identifier below the voice
   // category, or, with a categoryId, one relative to its "Tokens" key.
   // Identifiers ignore letter case; GetId returns the text as it was bound.
-  virtual HRESULT SetId(LPCWSTR categoryId, LPCWSTR tokenId, BOOL createIfNotExist) = 0;
-  virtual HRESULT GetId(LPWSTR* coMemTokenId) = 0;
+  virtual HRESULT SetId(LPCWSTR category_id, LPCWSTR token_id, BOOL create_if_not_exist) = 0;
+  virtual HRESULT GetId(LPWSTR* co_mem_token_id) = 0;
   // The voice's description: name null or empty for the default value, or a
   // language identifier in hexadecimal ("409", "804"); SPERR_NOT_FOUND for
   // any other name.
-  virtual HRESULT GetStringValue(LPCWSTR valueName, LPWSTR* coMemValue) = 0;
+  virtual HRESULT GetStringValue(LPCWSTR value_name, LPWSTR* co_mem_value) = 0;
 };
 
 class IEnumSpObjectTokens : public IUnknown {
@@ -70,9 +70,9 @@ class IEnumSpObjectTokens : public IUnknown {
 
 class ISpObjectTokenCategory : public IUnknown {
  public:
-  virtual HRESULT SetId(LPCWSTR categoryId, BOOL createIfNotExist) = 0;
+  virtual HRESULT SetId(LPCWSTR category_id, BOOL create_if_not_exist) = 0;
   // Attribute filters are not offered: both must be null or empty.
-  virtual HRESULT EnumTokens(LPCWSTR requiredAttributes, LPCWSTR optionalAttributes,
+  virtual HRESULT EnumTokens(LPCWSTR required_attributes, LPCWSTR optional_attributes,
                              IEnumSpObjectTokens** enumerator) = 0;
 };
 
@@ -83,7 +83,7 @@ class ISpVoice : public IUnknown {
   // stops what this voice is still speaking. SPF_IS_NOT_XML speaks every
   // character as it stands; SPF_IS_XML (or a text that begins with "<"
   // without either flag) reads markup.
-  virtual HRESULT Speak(LPCWSTR text, DWORD flags, ULONG* streamNumber) = 0;
+  virtual HRESULT Speak(LPCWSTR text, DWORD flags, ULONG* stream_number) = 0;
   // Null selects the default voice. Takes effect from the next Speak.
   virtual HRESULT SetVoice(ISpObjectToken* token) = 0;
   virtual HRESULT GetVoice(ISpObjectToken** token) = 0;
@@ -95,7 +95,7 @@ class ISpVoice : public IUnknown {
   // Takes effect from the next Speak. Other values: E_INVALIDARG.
   virtual HRESULT SetRate(long rate) = 0;
   virtual HRESULT GetRate(long* rate) = 0;
-  virtual HRESULT GetStatus(SPVOICESTATUS* status, LPWSTR* lastBookmark) = 0;
+  virtual HRESULT GetStatus(SPVOICESTATUS* status, LPWSTR* last_bookmark) = 0;
   // S_OK once everything queued is spoken, S_FALSE when the time ran out.
   virtual HRESULT WaitUntilDone(ULONG milliseconds) = 0;
 };

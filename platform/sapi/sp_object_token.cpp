@@ -25,35 +25,35 @@ SpObjectToken* SpObjectToken::Bound(const VoiceToken& voice, std::u16string id) 
   return token;
 }
 
-HRESULT SpObjectToken::SetId(LPCWSTR categoryId, LPCWSTR tokenId, BOOL createIfNotExist) {
-  if (tokenId == nullptr) return E_POINTER;
+HRESULT SpObjectToken::SetId(LPCWSTR category_id, LPCWSTR token_id, BOOL create_if_not_exist) {
+  if (token_id == nullptr) return E_POINTER;
   if (voice_ != nullptr) return SPERR_ALREADY_INITIALIZED;
-  std::u16string id = tokenId;
-  if (categoryId != nullptr) id = std::u16string(categoryId) + u"\\Tokens\\" + id;
+  std::u16string id = token_id;
+  if (category_id != nullptr) id = std::u16string(category_id) + u"\\Tokens\\" + id;
   SpeechEngine* engine = nullptr;
   HRESULT started = SpeechEngine::Acquire(&engine);
   if (FAILED(started)) return started;
   const VoiceToken* voice = engine->catalog().Find(id);
   // The voices are installed for the machine, which a user cannot add to.
-  if (voice == nullptr) return createIfNotExist ? E_ACCESSDENIED : SPERR_NOT_FOUND;
+  if (voice == nullptr) return create_if_not_exist ? E_ACCESSDENIED : SPERR_NOT_FOUND;
   voice_ = voice;
   id_ = std::move(id);
   return S_OK;
 }
 
-HRESULT SpObjectToken::GetId(LPWSTR* coMemTokenId) {
-  if (coMemTokenId == nullptr) return E_POINTER;
+HRESULT SpObjectToken::GetId(LPWSTR* co_mem_token_id) {
+  if (co_mem_token_id == nullptr) return E_POINTER;
   if (voice_ == nullptr) return SPERR_UNINITIALIZED;
-  return CoMemCopy(id_, coMemTokenId);
+  return CoMemCopy(id_, co_mem_token_id);
 }
 
-HRESULT SpObjectToken::GetStringValue(LPCWSTR valueName, LPWSTR* coMemValue) {
-  if (coMemValue == nullptr) return E_POINTER;
+HRESULT SpObjectToken::GetStringValue(LPCWSTR value_name, LPWSTR* co_mem_value) {
+  if (co_mem_value == nullptr) return E_POINTER;
   if (voice_ == nullptr) return SPERR_UNINITIALIZED;
   std::optional<std::u16string> value =
-      VoiceCatalog::Description(*voice_, valueName != nullptr ? valueName : u"");
+      VoiceCatalog::Description(*voice_, value_name != nullptr ? value_name : u"");
   if (!value) return SPERR_NOT_FOUND;
-  return CoMemCopy(*value, coMemValue);
+  return CoMemCopy(*value, co_mem_value);
 }
 
 namespace {
@@ -86,11 +86,11 @@ class SpEnumTokens : public ComObject<IEnumSpObjectTokens, IID_IEnumSpObjectToke
 
 class SpObjectTokenCategory : public ComObject<ISpObjectTokenCategory, IID_ISpObjectTokenCategory> {
  public:
-  HRESULT SetId(LPCWSTR categoryId, BOOL createIfNotExist) override {
-    if (categoryId == nullptr) return E_POINTER;
+  HRESULT SetId(LPCWSTR category_id, BOOL create_if_not_exist) override {
+    if (category_id == nullptr) return E_POINTER;
     if (engine_ != nullptr) return SPERR_ALREADY_INITIALIZED;
-    if (!SameIdIgnoringCase(categoryId, SPCAT_VOICES)) {
-      return createIfNotExist ? E_ACCESSDENIED : SPERR_NOT_FOUND;
+    if (!SameIdIgnoringCase(category_id, SPCAT_VOICES)) {
+      return create_if_not_exist ? E_ACCESSDENIED : SPERR_NOT_FOUND;
     }
     return SpeechEngine::Acquire(&engine_);
   }

@@ -17,9 +17,9 @@ class SpObjectToken : public ComObject<ISpObjectToken, IID_ISpObjectToken> {
   static SpObjectToken* Bound(const VoiceToken& voice, std::u16string id);
   SpObjectToken() = default;
 
-  HRESULT SetId(LPCWSTR categoryId, LPCWSTR tokenId, BOOL createIfNotExist) override;
-  HRESULT GetId(LPWSTR* coMemTokenId) override;
-  HRESULT GetStringValue(LPCWSTR valueName, LPWSTR* coMemValue) override;
+  HRESULT SetId(LPCWSTR category_id, LPCWSTR token_id, BOOL create_if_not_exist) override;
+  HRESULT GetId(LPWSTR* co_mem_token_id) override;
+  HRESULT GetStringValue(LPCWSTR value_name, LPWSTR* co_mem_value) override;
 
   // Null until bound.
   const VoiceToken* voice() const { return voice_; }

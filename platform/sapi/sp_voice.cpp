@@ -28,7 +28,7 @@ class SpVoice : public ComObject<ISpVoice, IID_ISpVoice> {
  public:
   explicit SpVoice(SpeechEngine* engine) : engine_(engine) {}
 
-  HRESULT Speak(LPCWSTR text, DWORD flags, ULONG* streamNumber) override {
+  HRESULT Speak(LPCWSTR text, DWORD flags, ULONG* stream_number) override {
     if ((flags & ~kKnownFlags) != 0 || ((flags & SPF_IS_XML) && (flags & SPF_IS_NOT_XML))) {
       return E_INVALIDARG;
     }
@@ -47,7 +47,7 @@ class SpVoice : public ComObject<ISpVoice, IID_ISpVoice> {
                           rate_,
                           volume_};
     engine_->Submit(std::move(request), purge);
-    if (streamNumber != nullptr) *streamNumber = lastStream_;
+    if (stream_number != nullptr) *stream_number = lastStream_;
     if (!(flags & SPF_ASYNC)) engine_->WaitUntilDone(this, std::chrono::hours(24));
     return S_OK;
   }
@@ -102,7 +102,7 @@ class SpVoice : public ComObject<ISpVoice, IID_ISpVoice> {
     return S_OK;
   }
 
-  HRESULT GetStatus(SPVOICESTATUS* status, LPWSTR* lastBookmark) override {
+  HRESULT GetStatus(SPVOICESTATUS* status, LPWSTR* last_bookmark) override {
     if (status == nullptr) return E_POINTER;
     status->ulCurrentStream = engine_->AudibleStream(this);
     status->ulLastStreamQueued = lastStream_;
@@ -110,7 +110,7 @@ class SpVoice : public ComObject<ISpVoice, IID_ISpVoice> {
     status->dwRunningState = status->ulCurrentStream != 0 ? SPRS_IS_SPEAKING
                              : engine_->IsBusy(this)      ? 0
                                                           : SPRS_DONE;
-    if (lastBookmark != nullptr) return CoMemCopy(u"", lastBookmark);
+    if (last_bookmark != nullptr) return CoMemCopy(u"", last_bookmark);
     return S_OK;
   }
 
@@ -145,8 +145,8 @@ HRESULT CreateSpVoice(REFIID iid, void** object) {
   HRESULT started = SpeechEngine::Acquire(&engine);
   if (FAILED(started)) return started;
   if (engine->catalog().DefaultVoice() == nullptr) return SPERR_NOT_FOUND;
-  const char* wavFolder = std::getenv("SAPI_WAV_DIR");
-  engine->ChooseOutput(wavFolder != nullptr ? wavFolder : "");
+  const char* wav_folder = std::getenv("SAPI_WAV_DIR");
+  engine->ChooseOutput(wav_folder != nullptr ? wav_folder : "");
   return HandOut(new SpVoice(engine), iid, object);
 }
 

@@ -77,17 +77,17 @@ bool SpeechEngine::Start() {
   std::promise<bool> started;
   std::future<bool> result = started.get_future();
   worker_ = std::thread([this, &started] {
-    int sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kBufferMilliseconds, nullptr,
+    int sample_rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kBufferMilliseconds, nullptr,
                                        espeakINITIALIZE_DONT_EXIT);
-    if (sampleRate <= 0) {
+    if (sample_rate <= 0) {
       started.set_value(false);
       return;
     }
     workerEngine = this;
     espeak_SetSynthCallback(&SpeechEngine::SynthesisCallback);
     catalog_ = VoiceCatalog(ListInstalledVoices());
-    sampleRate_ = sampleRate;
-    stretch_ = sonicCreateStream(sampleRate, 1);
+    sampleRate_ = sample_rate;
+    stretch_ = sonicCreateStream(sample_rate, 1);
     started.set_value(true);
     Run();
   });
@@ -99,9 +99,9 @@ bool SpeechEngine::Start() {
   return false;
 }
 
-void SpeechEngine::ChooseOutput(std::string wavFolder) {
+void SpeechEngine::ChooseOutput(std::string wav_folder) {
   std::lock_guard<std::mutex> lock(mutex_);
-  chosenOutput_ = std::move(wavFolder);
+  chosenOutput_ = std::move(wav_folder);
 }
 
 void SpeechEngine::OpenChosenOutput() {

@@ -55,7 +55,7 @@ class SpeechEngine {
   // Where the texts from now on go: the folder of WAV files that
   // SAPI_WAV_DIR names, or (when it is empty) the sound device. Read from
   // the environment whenever a voice is created.
-  void ChooseOutput(std::string wavFolder);
+  void ChooseOutput(std::string wav_folder);
 
   // Queues a request; with purge, first drops what its owner queued before
   // and stops what the owner is speaking.

@@ -167,9 +167,9 @@ const VoiceToken* VoiceCatalog::DefaultVoice() const {
 }
 
 std::optional<std::u16string> VoiceCatalog::Description(const VoiceToken& token,
-                                                        std::u16string_view valueName) {
-  if (valueName.empty() || valueName == u"409") return token.englishDescription;
-  if (valueName == u"804") return token.chineseDescription;
+                                                        std::u16string_view value_name) {
+  if (value_name.empty() || value_name == u"409") return token.englishDescription;
+  if (value_name == u"804") return token.chineseDescription;
   return std::nullopt;
 }
 

@@ -37,7 +37,7 @@ class VoiceCatalog {
   const VoiceToken* DefaultVoice() const;
   // The description under a value name: empty for the default, "409", "804".
   static std::optional<std::u16string> Description(const VoiceToken& token,
-                                                   std::u16string_view valueName);
+                                                   std::u16string_view value_name);
 
  private:
   std::vector<VoiceToken> tokens_;

@@ -145,15 +145,15 @@ int main(int argc, char** argv) {
   if (request.exitNow >= 0) return request.exitNow;
 
   // The window is needed for the dialog only; speaking works without a display.
-  bool haveDisplay = gtk_init_check(&argc, &argv);
-  if (request.command == "configure" && !haveDisplay) {
+  bool have_display = gtk_init_check(&argc, &argv);
+  if (request.command == "configure" && !have_display) {
     std::cerr << "vocabox-host: configure needs a display\n";
     return 1;
   }
-  GtkWidget* mainWindow = haveDisplay ? CreateMainWindow() : nullptr;
+  GtkWidget* main_window = have_display ? CreateMainWindow() : nullptr;
 
   PluginHost host;
-  if (!host.Load(request.plugin, mainWindow)) {
+  if (!host.Load(request.plugin, main_window)) {
     std::cerr << "vocabox-host: " << host.error() << "\n";
     return 1;
   }
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
   } else if (request.command == "speak") {
     Speak(host, request.words);
   } else {
-    gtk_widget_show_all(mainWindow);
+    gtk_widget_show_all(main_window);
     g_idle_add(&ConfigureThenQuit, &host);
     gtk_main();
   }

@@ -20,22 +20,22 @@ PluginHost::~PluginHost() {
   if (library_ != nullptr) dlclose(library_);
 }
 
-bool PluginHost::Load(const std::string& path, void* mainWindow) {
+bool PluginHost::Load(const std::string& path, void* main_window) {
   library_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (library_ == nullptr) {
     error_ = dlerror();
     return false;
   }
   auto init = Find<PluginInitFunction>(library_, "vocabox_plugin_init");
-  auto ttsInit = Find<TtsPluginInitFunction>(library_, "vocabox_tts_plugin_init");
+  auto tts_init = Find<TtsPluginInitFunction>(library_, "vocabox_tts_plugin_init");
   auto exit = Find<PluginExitFunction>(library_, "vocabox_plugin_exit");
-  if (init == nullptr || ttsInit == nullptr || exit == nullptr) {
+  if (init == nullptr || tts_init == nullptr || exit == nullptr) {
     error_ = path + " is no speech plug-in of Vocabox";
     return false;
   }
   waitUntilIdle_ = Find<int (*)(std::uint32_t)>(library_, "SpWaitUntilIdle");
 
-  host_.mainWindow = mainWindow;
+  host_.mainWindow = main_window;
   plugin_.version = kVocaboxPluginVersion;
   plugin_.hostData = &host_;
   if (init(&plugin_)) {
@@ -43,7 +43,7 @@ bool PluginHost::Load(const std::string& path, void* mainWindow) {
     return false;
   }
   exit_ = exit;
-  if (ttsInit(&tts_)) {
+  if (tts_init(&tts_)) {
     error_ = "the plug-in's speech engine did not start";
     return false;
   }

@@ -17,7 +17,7 @@ class PluginHost {
 
   // Loads the library and starts it with mainWindow (a GtkWindow, or null)
   // as the host's main window; false with error() set when any step fails.
-  bool Load(const std::string& path, void* mainWindow);
+  bool Load(const std::string& path, void* main_window);
   const std::string& error() const { return error_; }
 
   const char* info() const { return plugin_.info; }

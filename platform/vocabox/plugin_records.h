@@ -17,7 +17,7 @@ struct PluginRecord {
 };
 
 struct TtsPluginRecord {
-  void (*speak)(const char* utf8Text);  // written
+  void (*speak)(const char* utf8_text);  // written
   const char* name;                     // written: the engine's display name
 };
 

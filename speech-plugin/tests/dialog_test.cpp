@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+namespace voxlet {
+
 namespace {
 
 // The dialog's controls, told apart the way a user tells them apart.
@@ -53,19 +55,19 @@ Dialog FindDialog() {
   return dialog;
 }
 
-std::string ActiveText(GtkWidget* comboBox) {
-  gchar* text = gtk_combo_box_text_get_active_text(GTK_COMBO_BOX_TEXT(comboBox));
+std::string ActiveText(GtkWidget* combo_box) {
+  gchar* text = gtk_combo_box_text_get_active_text(GTK_COMBO_BOX_TEXT(combo_box));
   std::string copy = text != nullptr ? text : "";
   g_free(text);
   return copy;
 }
 
-int EntryCount(GtkWidget* comboBox) {
-  return gtk_tree_model_iter_n_children(gtk_combo_box_get_model(GTK_COMBO_BOX(comboBox)), nullptr);
+int EntryCount(GtkWidget* combo_box) {
+  return gtk_tree_model_iter_n_children(gtk_combo_box_get_model(GTK_COMBO_BOX(combo_box)), nullptr);
 }
 
-int EntryIndex(GtkWidget* comboBox, const std::string& text) {
-  GtkTreeModel* model = gtk_combo_box_get_model(GTK_COMBO_BOX(comboBox));
+int EntryIndex(GtkWidget* combo_box, const std::string& text) {
+  GtkTreeModel* model = gtk_combo_box_get_model(GTK_COMBO_BOX(combo_box));
   GtkTreeIter iter;
   int index = 0;
   for (gboolean more = gtk_tree_model_get_iter_first(model, &iter); more;
@@ -96,12 +98,12 @@ class DialogTest : public PluginTest {
 
   // Opens the dialog, lets act work in it once it shows, then closes it with
   // its OK button (or, with closeByFrame, as the window frame would).
-  void RunDialog(std::function<void(Dialog&)> act, bool closeByFrame = false) {
+  void RunDialog(std::function<void(Dialog&)> act, bool close_by_frame = false) {
     struct Step {
       std::function<void(Dialog&)> act;
       bool closeByFrame;
       bool ran = false;
-    } step{std::move(act), closeByFrame};
+    } step{std::move(act), close_by_frame};
     g_timeout_add(
         20,
         [](gpointer data) -> gboolean {
@@ -249,3 +251,5 @@ TEST_F(DialogTest, TestButtonSpeaksTheEntryWithTheSettingsOfTheMoment) {
 }
 
 }  // namespace
+
+}  // namespace voxlet

@@ -3,6 +3,8 @@
 #include "platform/sapi/com.h"
 #include "speech-plugin/tests/plugin_fixture.h"
 
+namespace voxlet {
+
 namespace {
 
 class ExportsTest : public PluginTest {};
@@ -92,3 +94,5 @@ TEST_F(ExportsTest, TheLibraryShowsTheHostItsEntryPointsOnly) {
 }
 
 }  // namespace
+
+}  // namespace voxlet

@@ -23,6 +23,8 @@
 
 #include "platform/sapi/tests/wav_reader.h"
 
+namespace voxlet {
+
 namespace fs = std::filesystem;
 
 // Made on first use, removed with everything in it when the test program ends.
@@ -120,5 +122,7 @@ class PluginTest : public ::testing::Test {
 inline const std::string kVoices = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Speech\\Voices";
 inline const std::string kEnglishVoice = kVoices + "\\Tokens\\eSpeak-NG-en-US";
 inline const std::string kGermanVoice = kVoices + "\\Tokens\\eSpeak-NG-de";
+
+}  // namespace voxlet
 
 #endif  // SPEECH_PLUGIN_TESTS_PLUGIN_FIXTURE_H

@@ -5,6 +5,8 @@
 
 #include "speech-plugin/tests/plugin_fixture.h"
 
+namespace voxlet {
+
 namespace {
 
 const std::string kDefaults = "[voxlet]\nvoice=\nvolume=100\nrate=0\n";
@@ -245,3 +247,5 @@ TEST_F(SettingsTest, WrittenIdentifiersReadBackExactly) {
 }
 
 }  // namespace
+
+}  // namespace voxlet

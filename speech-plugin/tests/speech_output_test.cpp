@@ -3,6 +3,8 @@
 
 #include "speech-plugin/tests/plugin_fixture.h"
 
+namespace voxlet {
+
 namespace {
 
 class SpeechOutputTest : public PluginTest {
@@ -81,3 +83,5 @@ TEST_F(SpeechOutputTest, OddTextsAreSpokenOrIgnoredWithoutHarm) {
 }
 
 }  // namespace
+
+}  // namespace voxlet

@@ -4,6 +4,8 @@
 #include "platform/win32/system_info.h"
 #include "speech-plugin/tests/plugin_fixture.h"
 
+namespace voxlet {
+
 namespace {
 
 class UiLanguageTest : public PluginTest {
@@ -23,12 +25,12 @@ class UiLanguageTest : public PluginTest {
 };
 
 TEST_F(UiLanguageTest, EveryBranchOfTheSystemQuery) {
-  const std::u16string resourceLocale = u".DEFAULT\\Control Panel\\desktop\\ResourceLocale";
+  const std::u16string resource_locale = u".DEFAULT\\Control Panel\\desktop\\ResourceLocale";
   const std::u16string international = u".DEFAULT\\Control Panel\\International";
 
   win32::SetReportedVersion({VER_PLATFORM_WIN32_NT, 10, 0, 19045});
   // What the older systems would read is there, and not looked at.
-  win32::SetRegistryValue(HKEY_USERS, resourceLocale, u"", u"00000804");
+  win32::SetRegistryValue(HKEY_USERS, resource_locale, u"", u"00000804");
   win32::SetRegistryValue(HKEY_USERS, international, u"Locale", u"00000411");
   EXPECT_EQ(UserUiLanguage(), 0x407);  // the kernel's interface language
   win32::ResetRegistry();
@@ -37,11 +39,11 @@ TEST_F(UiLanguageTest, EveryBranchOfTheSystemQuery) {
   win32::ResetModules();
 
   win32::SetReportedVersion({VER_PLATFORM_WIN32_WINDOWS, 4, 10, 2222});
-  win32::SetRegistryValue(HKEY_USERS, resourceLocale, u"", u"00000804");
+  win32::SetRegistryValue(HKEY_USERS, resource_locale, u"", u"00000804");
   EXPECT_EQ(UserUiLanguage(), 0x804);
-  win32::SetRegistryValue(HKEY_USERS, resourceLocale, u"", u"zz");
+  win32::SetRegistryValue(HKEY_USERS, resource_locale, u"", u"zz");
   EXPECT_EQ(UserUiLanguage(), 0x407);  // no number: the user's language
-  win32::RemoveRegistryKey(HKEY_USERS, resourceLocale);
+  win32::RemoveRegistryKey(HKEY_USERS, resource_locale);
   EXPECT_EQ(UserUiLanguage(), 0x407);
 
   win32::SetReportedVersion({VER_PLATFORM_WIN32_NT, 4, 0, 1381});
@@ -89,3 +91,5 @@ TEST_F(UiLanguageTest, DescriptionsFollowTheInterfaceLanguage) {
 }
 
 }  // namespace
+
+}  // namespace voxlet

@@ -104,11 +104,11 @@ TEST_F(VoiceSpeechTest, VolumeScalesLoudness) {
 }
 
 TEST_F(VoiceSpeechTest, PurgeStopsTheTextBeingSpokenAtOnce) {
-  const std::u16string longText =
+  const std::u16string long_text =
       u"This sentence is long enough to take several seconds when it is spoken from its "
       u"beginning to its very end, word after word after word.";
   ULONG first = 0;
-  ASSERT_EQ(voice_->Speak(longText.c_str(), kPluginFlags, &first), S_OK);
+  ASSERT_EQ(voice_->Speak(long_text.c_str(), kPluginFlags, &first), S_OK);
   WaitUntilAudible(first);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   ASSERT_EQ(voice_->Speak(u"next", kPluginFlags, nullptr), S_OK);
@@ -162,16 +162,16 @@ TEST_F(VoiceSpeechTest, ChosenVoiceIsGivenBackAndSpeaks) {
   token->Release();
   ISpObjectToken* current = nullptr;
   ASSERT_EQ(voice_->GetVoice(&current), S_OK);
-  LPWSTR currentId = nullptr;
-  ASSERT_EQ(current->GetId(&currentId), S_OK);
-  EXPECT_EQ(Take(currentId), id);
+  LPWSTR current_id = nullptr;
+  ASSERT_EQ(current->GetId(&current_id), S_OK);
+  EXPECT_EQ(Take(current_id), id);
   current->Release();
   EXPECT_GT(SpeakToEnd(u"guten Tag").VoicedSeconds(), 0.2);
 
   ASSERT_EQ(voice_->SetVoice(nullptr), S_OK);
   ASSERT_EQ(voice_->GetVoice(&current), S_OK);
-  ASSERT_EQ(current->GetId(&currentId), S_OK);
-  EXPECT_EQ(Take(currentId), std::u16string(SPCAT_VOICES) + u"\\Tokens\\eSpeak-NG-en-US");
+  ASSERT_EQ(current->GetId(&current_id), S_OK);
+  EXPECT_EQ(Take(current_id), std::u16string(SPCAT_VOICES) + u"\\Tokens\\eSpeak-NG-en-US");
   current->Release();
 }
 

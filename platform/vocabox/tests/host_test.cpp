@@ -53,21 +53,21 @@ class HostTest : public ::testing::Test {
   // speech in WAV files there unless wav is false.
   HostRun Host(const std::string& arguments, const std::string& input = "",
                const std::string& language = "en", bool wav = true) {
-    fs::path stdinFile = home_ / "stdin";
-    fs::path stderrFile = home_ / "stderr";
-    std::ofstream(stdinFile, std::ios::binary) << input;
+    fs::path stdin_file = home_ / "stdin";
+    fs::path stderr_file = home_ / "stderr";
+    std::ofstream(stdin_file, std::ios::binary) << input;
     std::string command = "XDG_CONFIG_HOME='" + home_.string() + "' XDG_CACHE_HOME='" +
                           (home_ / "cache").string() + "' LC_ALL=C.UTF-8 LANGUAGE=" + language +
                           (wav ? " SAPI_WAV_DIR='" + (home_ / "wav").string() + "'" : "") + " '" +
-                          HostProgram().string() + "' " + arguments + " <'" + stdinFile.string() +
-                          "' 2>'" + stderrFile.string() + "'";
+                          HostProgram().string() + "' " + arguments + " <'" + stdin_file.string() +
+                          "' 2>'" + stderr_file.string() + "'";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     char buffer[4096];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
       output.append(buffer, n);
     int status = pclose(pipe);
-    std::string errors = Slurp(stderrFile);
+    std::string errors = Slurp(stderr_file);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output + errors, errors};
   }
 
@@ -176,9 +176,9 @@ std::string Shell(const std::string& command) {
 }
 
 TEST_F(HostTest, AHostKilledMidWordLeavesAPlayableWav) {
-  fs::path wavFolder = home_ / "wav";
+  fs::path wav_folder = home_ / "wav";
   std::vector<std::string> settings = {"XDG_CONFIG_HOME=" + home_.string(),
-                                       "SAPI_WAV_DIR=" + wavFolder.string(), "LANGUAGE=en"};
+                                       "SAPI_WAV_DIR=" + wav_folder.string(), "LANGUAGE=en"};
   std::vector<char*> environment;
   for (char** entry = environ; *entry != nullptr; ++entry) environment.push_back(*entry);
   for (std::string& setting : settings) environment.push_back(setting.data());
@@ -199,7 +199,7 @@ TEST_F(HostTest, AHostKilledMidWordLeavesAPlayableWav) {
   fs::path file;
   for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
        std::chrono::steady_clock::now() < end;) {
-    std::vector<fs::path> files = wav::Files(wavFolder);
+    std::vector<fs::path> files = wav::Files(wav_folder);
     if (!files.empty() && fs::file_size(files[0]) > 44 + 22050) {
       file = files[0];
       break;
@@ -229,9 +229,9 @@ TEST_F(HostTest, ABadPluginOrCommandIsReported) {
   HostRun missing = Host("--plugin /nonexistent/libvoxlet.so info");
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_NE(missing.output.find("vocabox-host: "), std::string::npos);
-  HostRun notAPlugin = Host("--plugin libc.so.6 info");
-  EXPECT_EQ(notAPlugin.exitCode, 1);
-  EXPECT_NE(notAPlugin.output.find("is no speech plug-in"), std::string::npos);
+  HostRun not_a_plugin = Host("--plugin libc.so.6 info");
+  EXPECT_EQ(not_a_plugin.exitCode, 1);
+  EXPECT_NE(not_a_plugin.output.find("is no speech plug-in"), std::string::npos);
 }
 
 }  // namespace
