@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/crt/number_format.h"
 #include "platform/crt/number_read.h"
@@ -220,11 +221,14 @@ void DDV_MinMaxInt(CDataExchange* dx, int value, int minimum, int maximum) {
 
 // Data exchange is a member of every window; it lives with the exchanges.
 BOOL CWnd::UpdateData(BOOL saveAndValidate) {
+  const bool outerExchange = std::exchange(m_notificationsLockedOut, true);
   CDataExchange dx(this, saveAndValidate);
+  BOOL exchanged = TRUE;
   try {
     DoDataExchange(&dx);
   } catch (const CDataExchangeFailure&) {
-    return FALSE;
+    exchanged = FALSE;
   }
-  return TRUE;
+  m_notificationsLockedOut = outerExchange;
+  return exchanged;
 }

@@ -537,11 +537,14 @@ LRESULT CWnd::Default() {
   return DefWindowProc(current.message, current.wParam, current.lParam);
 }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) {
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const bool fromControl = lParam != 0;
+  if (fromControl && m_notificationsLockedOut) return TRUE;
   return OnCmdMsg(LOWORD(wParam), HIWORD(wParam), nullptr, nullptr);
 }
 
 BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* result) {
+  if (m_notificationsLockedOut) return TRUE;
   auto* header = reinterpret_cast<NMHDR*>(lParam);
   return DispatchToMap(WM_NOTIFY, header->code, static_cast<UINT>(header->idFrom), 0, lParam,
                        result);

@@ -101,6 +101,8 @@ class CWnd : public CCmdTarget, public mfc::native::WindowEvents {
 
   // Dialog data exchange: TRUE reads the controls into the members, FALSE
   // writes the members into the controls. FALSE when a field does not parse.
+  // While it runs, the window's controls notify it of nothing: the texts an
+  // exchange writes, and a prompt it shows, never reach the handlers.
   BOOL UpdateData(BOOL saveAndValidate = TRUE);
   virtual void DoDataExchange(CDataExchange* dx);
 
@@ -160,6 +162,9 @@ class CWnd : public CCmdTarget, public mfc::native::WindowEvents {
 
  protected:
   bool m_bDestroyOnDelete = false;  // the object created its window
+
+ private:
+  bool m_notificationsLockedOut = false;  // UpdateData is running
 };
 
 // The window of a message box, the focus, a dialog control.

@@ -76,16 +76,34 @@ TEST_F(FormTest, ListBoxStringExchangeSelectsTheFirstEntryBeginningWithTheValue)
   EXPECT_EQ(form.history, "");
 }
 
-TEST_F(FormTest, WritingBackAnUnchangedTextSendsNoChangeNotification) {
+// An unchanged text is not set again, so the edit stays as the user left it.
+TEST_F(FormTest, WritingBackAnUnchangedTextLeavesTheEditAlone) {
+  auto* edit = static_cast<CEdit*>(form.GetDlgItem(IDC_NAME));
   form.name = "same";
   form.UpdateData(FALSE);
-  auto changes = [&] { return std::count(form.events.begin(), form.events.end(), "namechange"); };
-  long before = changes();
+  edit->SetSel(1, 1);
   form.UpdateData(FALSE);
-  EXPECT_EQ(changes(), before);
+  EXPECT_EQ(edit->GetSel(), static_cast<DWORD>(MAKELONG(1, 1)));
   form.name = "other";
   form.UpdateData(FALSE);
-  EXPECT_EQ(changes(), before + 1);
+  EXPECT_EQ(ItemText(&form, IDC_NAME), "other");
+  EXPECT_NE(edit->GetSel(), static_cast<DWORD>(MAKELONG(1, 1)));
+}
+
+// What an exchange writes never calls the form's handlers back (a handler that
+// exchanges data would otherwise run inside the exchange); what the user types
+// reaches them.
+TEST_F(FormTest, ControlsNotifyNothingWhileTheFormExchangesData) {
+  auto changes = [&] { return std::count(form.events.begin(), form.events.end(), "namechange"); };
+  form.name = "written";
+  form.UpdateData(FALSE);
+  EXPECT_EQ(ItemText(&form, IDC_NAME), "written");
+  EXPECT_EQ(changes(), 0);
+  Focus(IDC_NAME);
+  mfc::testing::TypeText("x");
+  EXPECT_EQ(changes(), 1);
+  form.SetDlgItemText(IDC_NAME, "set");
+  EXPECT_EQ(changes(), 2);
 }
 
 }  // namespace
