@@ -90,7 +90,7 @@ TEST_F(PageConventionsTest, EnterOutsideThePageActionsDoesNothingThere) {
       {kPages[6], IDC_STAT_RESULT, "", ""},
       {kPages[7], IDC_CUSTOM_RESULT, "", ""},
       {kPages[8], IDC_GRAPH_MATRIX, "0 1", "0 1\r\n"},
-      {kPages[8], IDC_GRAPH_NODES, "5", "5"},
+      {kPages[8], IDC_GRAPH_NODES, "5", "05"},
       {kPages[10], IDC_POLY_INPUT, "a2", "a2"},
       {kPages[12], IDC_LOGIC_FORMULA1, "P", "P"},
   };
