@@ -2,7 +2,8 @@
 // each of the thirteen pages through its tool bar command and paints the main
 // window, frame included, into DIR/page-NN-<name>.png; then the pages in use
 // (a constants row chosen with the mouse, the pointer on a cover link, drawn
-// with its cursor) and the About box.
+// with its cursor, a graph with its shortest route and spanning tree) and the
+// About box.
 #include <QDir>
 #include <QPainter>
 #include <QTimer>
@@ -68,6 +69,24 @@ bool Save(const QImage& image, const QString& path) {
   return saved;
 }
 
+// A five-node road map typed in as a user types it, the route from node 0 to
+// node 4 chosen with the up-down arrows, and its minimum spanning tree.
+void FillGraphPage(CDialog* page) {
+  const char* rows[] = {"0 2 0 6 0", "2 0 3 8 5", "0 3 0 0 7", "6 8 0 0 9", "0 5 7 9 0"};
+  page->GetDlgItem(IDC_GRAPH_MATRIX)->SetFocus();
+  for (const char* row : rows) {
+    mfc::testing::TypeText(row);
+    mfc::testing::PressKey(VK_RETURN);
+  }
+  page->GetDlgItem(IDC_GRAPH_NODES)->SetFocus();
+  page->GetDlgItem(IDC_GRAPH_NODES)->SendMessage(EM_SETSEL, 0, -1);
+  mfc::testing::TypeText("5");
+  CWnd* toSpin = page->GetDlgItem(IDC_GRAPH_TO_SPIN);
+  for (int i = 0; i < 4; ++i) mfc::testing::Click(toSpin, CPoint(5, 2));
+  mfc::testing::PressKey(VK_RETURN);
+  mfc::testing::Click(page->GetDlgItem(IDC_GRAPH_SPANNING_TREE));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,6 +126,10 @@ int main(int argc, char** argv) {
             dir + "/cover-link-hover.png") &&
        ok;
   mfc::testing::MouseMove(mailLink, CPoint(-40, -40));
+  frame->SendMessage(WM_COMMAND, ID_TOOLBAR_NEXT);
+  frame->SendMessage(WM_COMMAND, ID_SHOW_GRAPH);
+  FillGraphPage(view->Page(8));
+  ok = Save(FramedShot(frame, {true, false, true}), dir + "/graph-route-and-tree.png") && ok;
   // The About box is modal: it is painted from inside its own loop, then closed.
   CDialog::SetModalHook([&](CDialog& about) {
     ok = Save(FramedShot(&about, {false, false, true}), dir + "/about.png") && ok;
