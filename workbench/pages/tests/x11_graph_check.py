@@ -1,0 +1,216 @@
+#!/usr/bin/python3
+"""The graph page of the running Mathloom as a person and a screen reader meet
+it: every control read from the desktop's accessibility bus at its template
+place, then a graph typed and the node numbers chosen with the up-down arrows
+through xdotool, and the results read back from the bus.
+   x11_graph_check.py WINDOW-ID   (the main window; a bus and a display are up)
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+WINDOW = sys.argv[1]
+
+# The template's controls, in dialog units (x, y, width, height); 宋体 9 makes
+# a unit 6/4 pixels wide and 12/8 pixels high.
+EDITS = {
+    "matrix": (7, 22, 161, 126),
+    "tree": (225, 22, 161, 126),
+    "count": (128, 155, 40, 9),
+    "from": (32, 190, 32, 9),
+    "to": (100, 190, 32, 9),
+    "length": (194, 190, 39, 9),
+    "route": (235, 190, 152, 9),
+    "target": (100, 227, 32, 9),
+    "critical": (194, 227, 39, 9),
+}
+SPINS = {"from": (65, 188, 11, 14), "to": (133, 188, 11, 14), "target": (133, 226, 11, 14)}
+BUTTONS = {
+    "最小生成树": (172, 22, 50, 14),
+    "最短路径长": (146, 188, 45, 14),
+    "关键路径长": (146, 225, 45, 14),
+}
+LABELS = {
+    "请在下面的编辑框中以邻接矩阵的方式输入图的信息": (7, 7, 185, 8),
+    "结点数": (98, 156, 25, 8),
+    "最短路径": (7, 177, 33, 8),
+    "点": (22, 190, 9, 8),
+    "到点": (81, 190, 17, 8),
+    "关键路径（关键路径长为-1表示所求关键路径不存在）": (7, 214, 193, 8),
+    "起点到点": (66, 228, 33, 8),
+}
+
+failures = 0
+
+
+def expect(what, wanted, got):
+    global failures
+    if wanted == got:
+        print(f"ok: {what}")
+    else:
+        print(f"FAILED: {what}: wanted {wanted!r}, got {got!r}")
+        failures += 1
+
+
+def pixels(units):
+    x, y, w, h = units
+    return (x * 6 / 4, y * 12 / 8, w * 6 / 4, h * 12 / 8)
+
+
+def extents(node):
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (e.x, e.y, e.width, e.height)
+
+
+def shown_controls():
+    """The controls of the page on show, with their place on the screen."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "mathloom":
+            found = []
+
+            def walk(node):
+                for child in node:
+                    if child is None:
+                        continue
+                    if child.getState().contains(pyatspi.STATE_SHOWING):
+                        if child.getRoleName() != "filler":
+                            found.append(child)
+                        walk(child)
+
+            walk(app)
+            return found
+    return []
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+    time.sleep(0.4)
+
+
+def click_at(x, y):
+    xdotool("mousemove", str(int(x)), str(int(y)), "click", "1")
+
+
+def message_boxes():
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Mathloom$"],
+                           capture_output=True, text=True).stdout.split()
+    return len(found)
+
+
+# The graph page: the tool bar's second page, its first page button.
+xdotool("mousemove", "--window", WINDOW, "522", "27", "click", "1")
+xdotool("mousemove", "--window", WINDOW, "82", "27", "click", "1")
+controls = shown_controls()
+by_role = {}
+for c in controls:
+    by_role.setdefault(c.getRoleName(), []).append(c)
+
+# The matrix field, the left of the two large ones, places the page.
+large = [c for c in by_role.get("text", []) if extents(c)[2] > 200]
+matrix = min(large, key=lambda c: extents(c)[0]) if large else None
+if matrix is None:
+    print("FAILED: the graph page's matrix field is not on the bus")
+    sys.exit(1)
+mx, my, _, _ = extents(matrix)
+origin = (mx - pixels(EDITS["matrix"])[0], my - pixels(EDITS["matrix"])[1])
+
+
+def at_place(role, units):
+    """The control of that role whose place is the template's, within a pixel."""
+    px, py, pw, ph = pixels(units)
+    for c in by_role.get(role, []):
+        x, y, w, h = extents(c)
+        if (abs(x - origin[0] - px) <= 1 and abs(y - origin[1] - py) <= 1 and abs(w - pw) <= 1
+                and abs(h - ph) <= 1):
+            return c
+    return None
+
+
+edits = {name: at_place("text", units) for name, units in EDITS.items()}
+spins = {name: at_place("spin button", units) for name, units in SPINS.items()}
+for name, control in edits.items():
+    expect(f"the {name} field is on the bus at its place", True, control is not None)
+for name, control in spins.items():
+    expect(f"the {name} up-down is a spin button at its place", True, control is not None)
+for caption, units in BUTTONS.items():
+    button = at_place("push button", units)
+    expect(f"the button {caption} at its place", caption, button.name if button else None)
+expect("nothing else of the page is an edit (the spare one is hidden)", len(EDITS),
+       len(by_role.get("text", [])))
+if "label" in by_role:  # the framework puts painted labels on the bus
+    for caption, units in LABELS.items():
+        label = at_place("label", units)
+        expect(f"the label {caption} at its place", caption, label.name if label else None)
+else:
+    print("note: this build puts no static texts on the bus; the labels were not read")
+if failures:
+    sys.exit(1)
+
+
+def text(name):
+    t = edits[name].queryText()
+    return t.getText(0, -1)
+
+
+def value(name):
+    v = spins[name].queryValue()
+    return (v.currentValue, v.minimumValue, v.maximumValue)
+
+
+def centre(control):
+    x, y, w, h = extents(control)
+    return (x + w / 2, y + h / 2)
+
+
+def click_arrow(name, up=True, times=1):
+    x, y, w, h = extents(spins[name])
+    for _ in range(times):
+        click_at(x + w / 2, y + 3 if up else y + h - 4)
+
+
+expect("the node fields start at 0", ["0", "0", "0"], [text(n) for n in ("from", "to", "target")])
+
+click_at(*centre(edits["matrix"]))
+for row in ("0 1 4", "1 0 2", "4 2 0"):
+    xdotool("type", row)
+    xdotool("key", "Return")
+expect("the matrix typed a row a line", "0 1 4\n1 0 2\n4 2 0\n", text("matrix"))
+
+# The count field emptied: the integer prompt at once, and only once.
+click_at(*centre(edits["count"]))
+xdotool("key", "End", "BackSpace")
+time.sleep(0.6)
+expect("an emptied count shows one prompt", 1, message_boxes())
+xdotool("key", "Return")
+expect("Enter closes it", 0, message_boxes())
+xdotool("type", "3")
+expect("the count typed after it", "3", text("count"))
+expect("no further prompt", 0, message_boxes())
+expect("the up-downs run from 0 to 2", [(0, 0, 2)] * 3, [value(n) for n in SPINS])
+
+click_arrow("to", up=True, times=3)
+expect("the to node stops at 2", "2", text("to"))
+expect("its up-down reads 2", 2, value("to")[0])
+click_at(*centre(at_place("push button", BUTTONS["最短路径长"])))
+expect("the length from 0 to 2", "3", text("length"))
+expect("the route from 0 to 2", "0→1→2", text("route"))
+
+click_arrow("from", up=True, times=2)
+xdotool("key", "Return")  # in the from field, where the arrows left the focus
+expect("from 2 to 2: no length", "-1", text("length"))
+expect("from 2 to 2: the same node", "它们是同一点", text("route"))
+
+click_at(*centre(at_place("push button", BUTTONS["最小生成树"])))
+expect("the spanning tree as a matrix", "0,1,0,\n1,0,2,\n0,2,0", text("tree"))
+
+click_arrow("target", up=True)
+click_arrow("target", up=False, times=2)
+expect("the target node stops at 0", "0", text("target"))
+click_at(*centre(at_place("push button", BUTTONS["关键路径长"])))
+expect("a symmetric graph has no start node", "-1", text("critical"))
+expect("no message box was left", 0, message_boxes())
+
+print(f"{failures} failed")
+sys.exit(1 if failures else 0)
