@@ -27,6 +27,8 @@ function(mathloom_add_tests)
     set(labels ${ARG_LABELS})
     if(ARG_WINDOW STREQUAL "gtk")
       add_test(NAME ${target} COMMAND xvfb-run -a -s "-screen 0 1024x768x24" $<TARGET_FILE:${target}>)
+      # xvfb-run -a may give two runs started at once the same display.
+      set_tests_properties(${target} PROPERTIES RESOURCE_LOCK virtual_x_display)
       list(APPEND labels window)
     else()
       add_test(NAME ${target} COMMAND ${target})
