@@ -107,8 +107,8 @@ class UpDownWindow : public QWidget, public Window {
   int High() const { return std::max(lower_, upper_); }
   HWND Buddy() const { return buddy_; }
 
-  // One step towards the upper end of the range (up) or the lower end, from
-  // the number the buddy shows.
+  // A step of `size` towards the upper end of the range (up) or the lower
+  // end, from the number the buddy shows.
   void Step(bool up, int size = 1) {
     TakeBuddyInt();
     const int towardsUpper = upper_ >= lower_ ? 1 : -1;
