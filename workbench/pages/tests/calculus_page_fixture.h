@@ -31,16 +31,22 @@ class FieldPageTest : public PageTest {
   CDialog* page_ = nullptr;
 };
 
+enum class LeaveBy { kCancelButton, kEscape };
+
 // Runs action (a key or a click that starts a long computation) and, once its
 // progress window is up, inside that window's loop: look(progress), then
-// Cancel as a user clicks it. Answers whether the progress window appeared.
+// leave it as a user does. Answers whether the progress window appeared.
 inline bool CancelWhenProgressShows(const std::function<void()>& action,
-                                    const std::function<void(CDialog&)>& look) {
+                                    const std::function<void(CDialog&)>& look,
+                                    LeaveBy leave = LeaveBy::kCancelButton) {
   bool shown = false;
   CDialog::SetModalHook([&](CDialog& progress) {
     shown = true;
     look(progress);
-    mfc::testing::Click(progress.GetDlgItem(IDCANCEL));
+    if (leave == LeaveBy::kEscape)
+      mfc::testing::PressKey(VK_ESCAPE);
+    else
+      mfc::testing::Click(progress.GetDlgItem(IDCANCEL));
     // The window closes as soon as the computation has stopped.
     for (int i = 0; i < 200 && progress.IsWindowVisible(); ++i) mfc::testing::Process(5);
   });
