@@ -48,9 +48,8 @@ TEST(ProgressTest, WatchedIntegralsAreTheUnwatchedOnes) {
     int depth;
   };
   const Case cases[] = {
-      {"x^2", 0, 1, 1e-4, 10},       {"4/(1+x^2)", 0, 1, 1e-12, 16},
-      {"sin(x)", -2, 5, 1e-300, 15}, {"1/x", -1, 3, 1e-4, 14},
-      {"1/x", -1, 1, 1e-4, 14},      {"x", 3, 1, 1e-4, 2},
+      {"x^2", 0, 1, 1e-4, 10},  {"4/(1+x^2)", 0, 1, 1e-12, 16}, {"sin(x)", -2, 5, 1e-300, 15},
+      {"1/x", -1, 3, 1e-4, 14}, {"1/x", -1, 1, 1e-4, 14},       {"x", 3, 1, 1e-4, 2},
   };
   for (const Case& c : cases) {
     SetCurrentExpression(c.integrand);
@@ -95,8 +94,8 @@ TEST(ProgressTest, WatchedSeriesAreTheUnwatchedOnes) {
     char operation;
   };
   const Case cases[] = {
-      {"x", 0, 1, 0.1, '+'},         {"1/x", -1, 1, 1, '+'},   {"1+1/x^2", 1, 5000, 1, '*'},
-      {"sin(x)", 0, 3000, 0.5, '+'}, {"x", 1, 171, 1, '*'},    {"x", 5, 1, 1, '+'},
+      {"x", 0, 1, 0.1, '+'},         {"1/x", -1, 1, 1, '+'}, {"1+1/x^2", 1, 5000, 1, '*'},
+      {"sin(x)", 0, 3000, 0.5, '+'}, {"x", 1, 171, 1, '*'},  {"x", 5, 1, 1, '+'},
   };
   for (const Case& c : cases) {
     SetCurrentExpression(c.term);

@@ -1,10 +1,11 @@
 // RunLongComputation on its own: short work never shows a window; long work
 // gets the progress window, which shows the share done, closes by itself when
 // the work ends, and stops the work on Cancel, Escape or its close button.
+#include "workbench/pages/long_computation.h"
+
 #include <atomic>
 #include <thread>
 
-#include "workbench/pages/long_computation.h"
 #include "workbench/pages/tests/calculus_page_fixture.h"
 
 namespace {
@@ -30,10 +31,9 @@ TEST_F(LongComputationTest, ShortWorkShowsNoWindow) {
     progress.EndDialog(IDCANCEL);
   });
   int calls = 0;
-  ComputationEnd end =
-      RunLongComputation(frame_, "求和", [&](math::ProgressMonitor& monitor) {
-        calls += monitor.Continue(0.5) ? 1 : 0;
-      });
+  ComputationEnd end = RunLongComputation(frame_, "求和", [&](math::ProgressMonitor& monitor) {
+    calls += monitor.Continue(0.5) ? 1 : 0;
+  });
   CDialog::SetModalHook(nullptr);
   EXPECT_EQ(end, ComputationEnd::kCompleted);
   EXPECT_EQ(calls, 1);
@@ -59,8 +59,7 @@ TEST_F(LongComputationTest, TheWindowShowsTheShareDoneAndEachWayOutStopsTheWork)
           caption = mfc::testing::WindowText(&progress);
           note = mfc::testing::ItemText(&progress, IDC_PROGRESS_TEXT);
           button = mfc::testing::ItemText(&progress, IDCANCEL);
-          position =
-              static_cast<int>(progress.SendDlgItemMessage(IDC_PROGRESS_BAR, PBM_GETPOS));
+          position = static_cast<int>(progress.SendDlgItemMessage(IDC_PROGRESS_BAR, PBM_GETPOS));
         },
         way);
     ASSERT_TRUE(shown);
@@ -81,8 +80,7 @@ TEST_F(LongComputationTest, TheCloseButtonStopsTheWorkToo) {
     for (int i = 0; i < 200 && progress.IsWindowVisible(); ++i) mfc::testing::Process(5);
   });
   ComputationEnd end = RunLongComputation(
-      frame_, "定积分",
-      [&](math::ProgressMonitor& m) { ReportUntil(m, 0, release, &stopped); }, 0);
+      frame_, "定积分", [&](math::ProgressMonitor& m) { ReportUntil(m, 0, release, &stopped); }, 0);
   CDialog::SetModalHook(nullptr);
   EXPECT_TRUE(stopped);
   EXPECT_EQ(end, ComputationEnd::kCancelled);
@@ -98,8 +96,7 @@ TEST_F(LongComputationTest, TheWindowClosesByItselfWhenTheWorkEnds) {
     hiddenWithoutAUser = !progress.IsWindowVisible();
   });
   ComputationEnd end = RunLongComputation(
-      frame_, "定积分",
-      [&](math::ProgressMonitor& m) { ReportUntil(m, 1, release, &stopped); }, 0);
+      frame_, "定积分", [&](math::ProgressMonitor& m) { ReportUntil(m, 1, release, &stopped); }, 0);
   CDialog::SetModalHook(nullptr);
   EXPECT_TRUE(hiddenWithoutAUser);
   EXPECT_FALSE(stopped);

@@ -204,27 +204,29 @@ CString DesktopClipboardText() {
 
 void ClearDesktopClipboard() {
   QGuiApplication::clipboard()->clear();
-  class PaintCounter::Filter : public QObject {
-   public:
-    int paints = 0;
+}
 
-   protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-      if (event->type() == QEvent::Paint) ++paints;
-      return false;
-    }
-  };
+class PaintCounter::Filter : public QObject {
+ public:
+  int paints = 0;
 
-  PaintCounter::PaintCounter(CWnd * window) : filter_(new Filter) {
-    window->m_hWnd->widget()->installEventFilter(filter_);
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
   }
+};
 
-  PaintCounter::~PaintCounter() {
-    delete filter_;  // a deleted filter removes itself from the widget
-  }
+PaintCounter::PaintCounter(CWnd* window) : filter_(new Filter) {
+  window->m_hWnd->widget()->installEventFilter(filter_);
+}
 
-  int PaintCounter::Paints() const {
-    return filter_->paints;
-  }
+PaintCounter::~PaintCounter() {
+  delete filter_;  // a deleted filter removes itself from the widget
+}
+
+int PaintCounter::Paints() const {
+  return filter_->paints;
+}
 
 }  // namespace page_probe

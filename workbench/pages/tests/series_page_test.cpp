@@ -71,10 +71,10 @@ TEST_F(SeriesPageTest, SumsAndProducts) {
       {kProduct, "1", "5", "x", "1", "120"},
       {kSum, "5", "1", "x+", "1", "0"},  // start above end: no term, not even a malformed one
       {kProduct, "5", "1", "x+", "1", "1"},
-      {kSum, "3", "3", "x^2", "1", "9"},        // exactly one term
-      {kSum, "0", "0.3", "x", "0.1", "0.3"},    // the fourth abscissa lies just above 0.3
-      {kSum, "0", "1", "x", "0.1", "5.5"},      // the eleventh just below 1
-      {kSum, "1", "2", "x", "0.5", "4.5"},      // 1, 1.5 and 2
+      {kSum, "3", "3", "x^2", "1", "9"},      // exactly one term
+      {kSum, "0", "0.3", "x", "0.1", "0.3"},  // the fourth abscissa lies just above 0.3
+      {kSum, "0", "1", "x", "0.1", "5.5"},    // the eleventh just below 1
+      {kSum, "1", "2", "x", "0.5", "4.5"},    // 1, 1.5 and 2
       {kSum, "-1", "1", "1/x", "1", "除数为零错误"},
       {kProduct, "1", "171", "x", "1", "运算结果无意义"},
       {kSum, "1", "3", "X", "1", "表达式输入错误"},
@@ -167,16 +167,16 @@ TEST_F(SeriesPageTest, ALongSeriesCanBeCancelled) {
   CString caption;
   int position = -1;
   mfc::testing::MessageBoxRecorder boxes;
-  bool shown = CancelWhenProgressShows([&] { EnterIn(kSum.step); },
-                                       [&](CDialog& progress) {
-                                         caption = mfc::testing::WindowText(&progress);
-                                         int before = paints.Paints();
-                                         page_->Invalidate();
-                                         mfc::testing::Process(50);
-                                         paintsWhileComputing = paints.Paints() - before;
-                                         position = static_cast<int>(
-                                             progress.SendDlgItemMessage(IDC_PROGRESS_BAR, PBM_GETPOS));
-                                       });
+  bool shown = CancelWhenProgressShows(
+      [&] { EnterIn(kSum.step); },
+      [&](CDialog& progress) {
+        caption = mfc::testing::WindowText(&progress);
+        int before = paints.Paints();
+        page_->Invalidate();
+        mfc::testing::Process(50);
+        paintsWhileComputing = paints.Paints() - before;
+        position = static_cast<int>(progress.SendDlgItemMessage(IDC_PROGRESS_BAR, PBM_GETPOS));
+      });
   ASSERT_TRUE(shown);
   EXPECT_EQ(caption, "求和");
   EXPECT_GT(paintsWhileComputing, 0);
@@ -187,8 +187,8 @@ TEST_F(SeriesPageTest, ALongSeriesCanBeCancelled) {
   EXPECT_EQ(mfc::testing::FocusId(), kSum.step);
   // Escape in the progress window of the product does the same.
   FillGroup(kProduct, "0", "9e15", "1", "1");
-  EXPECT_TRUE(CancelWhenProgressShows([&] { Click(Item(kProduct.button)); },
-                                      [](CDialog&) {}, LeaveBy::kEscape));
+  EXPECT_TRUE(CancelWhenProgressShows([&] { Click(Item(kProduct.button)); }, [](CDialog&) {},
+                                      LeaveBy::kEscape));
   EXPECT_EQ(Text(kProduct.result), "");
   EXPECT_EQ(Text(kProduct.end), "9e15");
   EXPECT_EQ(Compute(kSum, "1", "100", "x"), "5050");
