@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "workbench/math/calculus.h"
+#include "workbench/actions/calculus.h"
 #include "workbench/pages/long_computation.h"
 #include "workbench/pages/page_conventions.h"
 
@@ -117,9 +117,9 @@ void CCalculusPage::OnIntegrate() {
   std::string integrand = m_integrand.str();
   double lower = m_lowerLimit, upper = m_upperLimit, precision = m_integralPrecision;
   int depth = m_integralDepth;
-  std::optional<ActionOutcome> outcome;
+  std::optional<actions::ActionResult<>> outcome;
   RunLongComputation(this, "定积分", [&](math::ProgressMonitor& monitor) {
-    outcome = IntegrateAction(integrand, lower, upper, precision, depth, monitor);
+    outcome = actions::Integrate(integrand, lower, upper, precision, depth, monitor);
   });
   if (!outcome) return;  // cancelled: every field and the result stay as they are
   ShowActionResult(*this, *outcome, m_integralResult);
@@ -130,8 +130,8 @@ void CCalculusPage::OnDifferentiate() {
   // At most twice the depth of evaluations (the depth's edit is hidden): never long.
   UpdateData(TRUE);
   ShowActionResult(*this,
-                   DifferentiateAction(m_derivativeExpression.str(), m_point, m_initialStep,
-                                       m_derivativePrecision, m_derivativeDepth),
+                   actions::Differentiate(m_derivativeExpression.str(), m_point, m_initialStep,
+                                          m_derivativePrecision, m_derivativeDepth),
                    m_derivativeResult);
   UpdateData(FALSE);
 }

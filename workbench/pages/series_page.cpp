@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "workbench/math/series.h"
+#include "workbench/actions/series.h"
 #include "workbench/pages/long_computation.h"
 #include "workbench/pages/page_conventions.h"
 
@@ -110,9 +110,9 @@ void CSeriesPage::OnProduct() {
 void CSeriesPage::Accumulate(const CString& term, double start, double end, double step,
                              char operation, const char* title, CString& result) {
   std::string text = term.str();
-  std::optional<ActionOutcome> outcome;
+  std::optional<actions::ActionResult<>> outcome;
   RunLongComputation(this, title, [&](math::ProgressMonitor& monitor) {
-    outcome = SeriesAction(text, start, end, step, operation, monitor);
+    outcome = actions::ComputeSeries(text, start, end, step, operation, monitor);
   });
   if (!outcome) return;  // cancelled: every field and the result stay as they are
   ShowActionResult(*this, *outcome, result);

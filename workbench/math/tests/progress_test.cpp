@@ -83,8 +83,6 @@ TEST(ProgressTest, AStopEndsTheLoopWithoutAResult) {
   RecordingMonitor seriesMonitor(2);
   EXPECT_FALSE(AccumulateSeries(0, 9e15, 1, '+', seriesMonitor).has_value());
   EXPECT_EQ(seriesMonitor.shares.size(), 2u);
-  RecordingMonitor actionMonitor(1);
-  EXPECT_FALSE(SeriesAction("x", 0, 9e15, 1, '*', actionMonitor).has_value());
 }
 
 TEST(ProgressTest, WatchedSeriesAreTheUnwatchedOnes) {
