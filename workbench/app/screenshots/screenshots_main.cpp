@@ -111,7 +111,7 @@ bool ShootProgressWindow(CDialog* calculusPage, const QString& path) {
     progress.SendMessage(WM_COMMAND, IDCANCEL);
   });
   Type(calculusPage, IDC_INTEGRAL_DEPTH, "28");
-  Type(calculusPage, IDC_INTEGRAL_PRECISION, "1e-15");
+  Type(calculusPage, IDC_INTEGRAL_PRECISION, "1e-300");
   Press(calculusPage, IDC_INTEGRATE);
   CDialog::SetModalHook(nullptr);
   Type(calculusPage, IDC_INTEGRAL_DEPTH, "10");

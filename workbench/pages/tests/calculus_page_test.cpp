@@ -218,13 +218,14 @@ TEST_F(CalculusPageTest, EnterComputesTheGroupOfTheFocusedField) {
   EXPECT_TRUE(page_->IsWindowVisible());
 }
 
-// A depth of 40 asks for 2^39 evaluations, hours of work: the progress window
-// takes the user, the page keeps repainting behind it, and Cancel leaves
-// every field and the result box as they were before the click.
+// A depth of 40 with a precision no row meets asks for 2^39 evaluations, hours
+// of work: the progress window takes the user, the page keeps repainting
+// behind it, and Cancel leaves every field and the result box as they were
+// before the click.
 TEST_F(CalculusPageTest, ALongIntegralCanBeCancelled) {
   Integrate("0", "1", "x^2");
   Fill(IDC_INTEGRAND, "4/(1+x^2)");
-  Fill(IDC_INTEGRAL_PRECISION, "1e-12");
+  Fill(IDC_INTEGRAL_PRECISION, "1.0e-300");
   Fill(IDC_INTEGRAL_DEPTH, "40");
   page_probe::PaintCounter paints(page_);
   int paintsWhileComputing = 0;
@@ -246,7 +247,7 @@ TEST_F(CalculusPageTest, ALongIntegralCanBeCancelled) {
   EXPECT_GT(paintsWhileComputing, 0);
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_EQ(Text(IDC_INTEGRAND), "4/(1+x^2)");
-  EXPECT_EQ(Text(IDC_INTEGRAL_PRECISION), "1e-12");  // not written back
+  EXPECT_EQ(Text(IDC_INTEGRAL_PRECISION), "1.0e-300");  // not written back as "1e-300"
   EXPECT_EQ(Text(IDC_INTEGRAL_DEPTH), "40");
   EXPECT_EQ(Text(IDC_INTEGRAL_RESULT), "0.333333333333333");
   EXPECT_EQ(mfc::testing::FocusId(), IDC_INTEGRAND);
