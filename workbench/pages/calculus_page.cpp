@@ -121,17 +121,23 @@ void CCalculusPage::OnIntegrate() {
   RunLongComputation(this, "定积分", [&](math::ProgressMonitor& monitor) {
     outcome = actions::Integrate(integrand, lower, upper, precision, depth, monitor);
   });
-  if (!outcome) return;  // cancelled: every field and the result stay as they are
+  if (!outcome) return;  // cancelled (or not run): every field and the result stay as they are
   ShowActionResult(*this, *outcome, m_integralResult);
   UpdateData(FALSE);
 }
 
 void CCalculusPage::OnDifferentiate() {
-  // At most twice the depth of evaluations (the depth's edit is hidden): never long.
   UpdateData(TRUE);
-  ShowActionResult(*this,
-                   actions::Differentiate(m_derivativeExpression.str(), m_point, m_initialStep,
-                                          m_derivativePrecision, m_derivativeDepth),
-                   m_derivativeResult);
+  // At most twice the depth of evaluations (its edit is hidden): never long,
+  // but it must not evaluate while another computation does.
+  std::string expression = m_derivativeExpression.str();
+  double point = m_point, step = m_initialStep, precision = m_derivativePrecision;
+  int depth = m_derivativeDepth;
+  std::optional<actions::ActionResult<>> outcome;
+  RunLongComputation(this, "微分", [&](math::ProgressMonitor&) {
+    outcome = actions::Differentiate(expression, point, step, precision, depth);
+  });
+  if (!outcome) return;
+  ShowActionResult(*this, *outcome, m_derivativeResult);
   UpdateData(FALSE);
 }

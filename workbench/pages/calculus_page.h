@@ -1,6 +1,6 @@
 // CCalculusPage: definite integrals (Romberg) and derivatives (central
-// differences) of an expression in x. The integral may run long; it runs
-// through RunLongComputation, so the user can leave it.
+// differences) of an expression in x. Both run through RunLongComputation:
+// the integral may run long and the user can leave it.
 // It follows the conventions every page shares (page_conventions.h).
 #ifndef WORKBENCH_PAGES_CALCULUS_PAGE_H
 #define WORKBENCH_PAGES_CALCULUS_PAGE_H

@@ -93,11 +93,20 @@ ON_WM_CLOSE()
 ON_MESSAGE(WM_TIMER, OnPoll)
 END_MESSAGE_MAP()
 
+// Set on the window thread while a computation runs.
+bool computationRunning = false;
+
 }  // namespace
+
+bool LongComputationRunning() {
+  return computationRunning;
+}
 
 ComputationEnd RunLongComputation(CWnd* owner, const char* title,
                                   const std::function<void(math::ProgressMonitor&)>& work,
                                   int showAfterMs) {
+  if (computationRunning) return ComputationEnd::kBusy;
+  computationRunning = true;
   WorkerMonitor monitor;
   std::packaged_task<void()> task([&] { work(monitor); });
   std::future<void> finished = task.get_future();
@@ -110,6 +119,7 @@ ComputationEnd RunLongComputation(CWnd* owner, const char* title,
     if (!IsReady(finished, std::chrono::milliseconds(0))) monitor.RequestCancel();
   }
   worker.join();
+  computationRunning = false;
   finished.get();
   return monitor.Stopped() ? ComputationEnd::kCancelled : ComputationEnd::kCompleted;
 }

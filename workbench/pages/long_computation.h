@@ -21,6 +21,7 @@
 enum class ComputationEnd {
   kCompleted,  // the work returned its result
   kCancelled,  // the user stopped it: its results are to be dropped
+  kBusy,       // another computation was running: the work did not run
 };
 
 // How long the work runs before the progress window appears.
@@ -30,8 +31,16 @@ inline constexpr int kProgressWindowDelayMs = 500;
 // the cores' loops (or asks it itself): monitor.Continue(share done) answers
 // false once the user cancelled, and the work must then return at once.
 // The progress window is centred on owner and captioned with title (GBK).
+//
+// The modal window keeps the keyboard and the mouse from the pages, but a
+// screen reader can still press a page's button behind it; so every page
+// action that evaluates runs through here (or first asks
+// LongComputationRunning), and one that comes while another runs does not run.
 ComputationEnd RunLongComputation(CWnd* owner, const char* title,
                                   const std::function<void(math::ProgressMonitor&)>& work,
                                   int showAfterMs = kProgressWindowDelayMs);
+
+// Whether a computation of RunLongComputation is under way (window thread).
+bool LongComputationRunning();
 
 #endif  // WORKBENCH_PAGES_LONG_COMPUTATION_H

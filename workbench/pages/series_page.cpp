@@ -114,7 +114,7 @@ void CSeriesPage::Accumulate(const CString& term, double start, double end, doub
   RunLongComputation(this, title, [&](math::ProgressMonitor& monitor) {
     outcome = actions::ComputeSeries(text, start, end, step, operation, monitor);
   });
-  if (!outcome) return;  // cancelled: every field and the result stay as they are
+  if (!outcome) return;  // cancelled (or not run): every field and the result stay as they are
   ShowActionResult(*this, *outcome, result);
   UpdateData(FALSE);
 }

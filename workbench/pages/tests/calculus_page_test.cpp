@@ -227,24 +227,31 @@ TEST_F(CalculusPageTest, ALongIntegralCanBeCancelled) {
   Fill(IDC_INTEGRAND, "4/(1+x^2)");
   Fill(IDC_INTEGRAL_PRECISION, "1.0e-300");
   Fill(IDC_INTEGRAL_DEPTH, "40");
+  Fill(IDC_DERIVATIVE_EXPR, "x");
   page_probe::PaintCounter paints(page_);
   int paintsWhileComputing = 0;
-  CString caption, note;
+  CString caption, note, derivativeMeanwhile;
   mfc::testing::MessageBoxRecorder boxes;
-  bool shown = CancelWhenProgressShows([&] { EnterIn(IDC_INTEGRAND); },
-                                       [&](CDialog& progress) {
-                                         caption = mfc::testing::WindowText(&progress);
-                                         note =
-                                             mfc::testing::ItemText(&progress, IDC_PROGRESS_TEXT);
-                                         int before = paints.Paints();
-                                         page_->Invalidate();
-                                         mfc::testing::Process(50);
-                                         paintsWhileComputing = paints.Paints() - before;
-                                       });
+  bool shown = CancelWhenProgressShows(
+      [&] { EnterIn(IDC_INTEGRAND); },
+      [&](CDialog& progress) {
+        caption = mfc::testing::WindowText(&progress);
+        note = mfc::testing::ItemText(&progress, IDC_PROGRESS_TEXT);
+        int before = paints.Paints();
+        page_->Invalidate();
+        mfc::testing::Process(50);
+        paintsWhileComputing = paints.Paints() - before;
+        // A screen reader presses the derivative's button
+        // behind the window: it must not evaluate now.
+        page_->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_DIFFERENTIATE, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(Item(IDC_DIFFERENTIATE)->m_hWnd));
+        derivativeMeanwhile = Text(IDC_DERIVATIVE_RESULT);
+      });
   ASSERT_TRUE(shown);
   EXPECT_EQ(caption, "定积分");
   EXPECT_EQ(note, "正在计算……");
   EXPECT_GT(paintsWhileComputing, 0);
+  EXPECT_EQ(derivativeMeanwhile, "");
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_EQ(Text(IDC_INTEGRAND), "4/(1+x^2)");
   EXPECT_EQ(Text(IDC_INTEGRAL_PRECISION), "1.0e-300");  // not written back as "1e-300"

@@ -103,4 +103,28 @@ TEST_F(LongComputationTest, TheWindowClosesByItselfWhenTheWorkEnds) {
   EXPECT_EQ(end, ComputationEnd::kCompleted);
 }
 
+// A screen reader can press a page's button behind the modal window: that
+// action must not evaluate beside the running work.
+TEST_F(LongComputationTest, NoSecondComputationRunsBesideTheFirst) {
+  std::atomic<bool> release{false};
+  bool stopped = false;
+  bool secondRan = false;
+  ComputationEnd second = ComputationEnd::kCompleted;
+  bool runningMeanwhile = false;
+  CDialog::SetModalHook([&](CDialog& progress) {
+    runningMeanwhile = LongComputationRunning();
+    second = RunLongComputation(frame_, "微分", [&](math::ProgressMonitor&) { secondRan = true; });
+    release = true;
+    for (int i = 0; i < 200 && progress.IsWindowVisible(); ++i) mfc::testing::Process(5);
+  });
+  ComputationEnd first = RunLongComputation(
+      frame_, "定积分", [&](math::ProgressMonitor& m) { ReportUntil(m, 0, release, &stopped); }, 0);
+  CDialog::SetModalHook(nullptr);
+  EXPECT_TRUE(runningMeanwhile);
+  EXPECT_EQ(second, ComputationEnd::kBusy);
+  EXPECT_FALSE(secondRan);
+  EXPECT_EQ(first, ComputationEnd::kCompleted);
+  EXPECT_FALSE(LongComputationRunning());
+}
+
 }  // namespace
