@@ -147,7 +147,6 @@ int main(int argc, char** argv) {
   }
   // The pages in use, as a user drives them: a constants row chosen with the
   // mouse, and the pointer on the cover's mail link, red under the hand.
-  auto* view = static_cast<CMathloomView*>(frame->GetActiveView());
   frame->SendMessage(WM_COMMAND, ID_SHOW_CONSTANTS);
   CWnd* constants = view->Page(9)->GetDlgItem(IDC_CONST_LIST);
   mfc::testing::Click(constants, mfc::testing::RowCenter(constants, 7));
