@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "speech-plugin/module_state.h"
 #include "speech-plugin/plugin.h"
 #include "speech-plugin/speech.h"
 
@@ -51,7 +52,7 @@ bool Started(benchmark::State& state) {
 
 SPVOICESTATUS Status() {
   SPVOICESTATUS status{};
-  theVoice->GetStatus(&status, nullptr);
+  voxlet::theVoice->GetStatus(&status, nullptr);
   return status;
 }
 
@@ -62,13 +63,13 @@ void WaitUntilAudible() {
 }
 
 void Silence() {
-  theVoice->Speak(nullptr, SPF_PURGEBEFORESPEAK, nullptr);
-  theVoice->WaitUntilDone(10000);
+  voxlet::theVoice->Speak(nullptr, SPF_PURGEBEFORESPEAK, nullptr);
+  voxlet::theVoice->WaitUntilDone(10000);
 }
 
 void BM_SpeakTextReturns(benchmark::State& state) {
   if (!Started(state)) return;
-  for (auto _ : state) SpeakText("hello");
+  for (auto _ : state) voxlet::SpeakText("hello");
   Silence();
 }
 BENCHMARK(BM_SpeakTextReturns)->Iterations(300)->Unit(benchmark::kMicrosecond);
@@ -77,7 +78,7 @@ void BM_FirstSample(benchmark::State& state) {
   if (!Started(state)) return;
   for (auto _ : state) {
     auto start = Clock::now();
-    SpeakText("hello world");
+    voxlet::SpeakText("hello world");
     WaitUntilAudible();
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     Silence();
@@ -88,11 +89,11 @@ BENCHMARK(BM_FirstSample)->Iterations(40)->UseManualTime()->Unit(benchmark::kMil
 void BM_PurgeSilencesThePreviousText(benchmark::State& state) {
   if (!Started(state)) return;
   for (auto _ : state) {
-    SpeakText(kLongText);
+    voxlet::SpeakText(kLongText);
     WaitUntilAudible();
     ULONG previous = Status().ulCurrentStream;
     auto start = Clock::now();
-    SpeakText("next");
+    voxlet::SpeakText("next");
     while (Status().ulCurrentStream == previous) {
     }
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 #include <cstring>
 
@@ -191,6 +192,10 @@ BOOL CDialog::Create(LPCSTR templateName, CWnd* parent) {
 
 INT_PTR CDialog::DoModal() {
   CWnd* owner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
+  // Where the keyboard focus goes back to when the dialog ends, as the
+  // owner's window takes the activation back.
+  QPointer<QWidget> focusBefore = QApplication::focusWidget();
+  QPointer<QWidget> activeBefore = QApplication::activeWindow();
   if (!CreateFromTemplate(m_lpszTemplateName, owner, true)) return -1;
   QWidget* window = m_hWnd->widget();
   window->setWindowModality(Qt::ApplicationModal);
@@ -226,6 +231,11 @@ INT_PTR CDialog::DoModal() {
   }
   m_loop = nullptr;
   if (m_hWnd) DestroyWindow();
+  if (activeBefore) {
+    activeBefore->activateWindow();
+    QApplication::setActiveWindow(activeBefore);
+  }
+  if (focusBefore) focusBefore->setFocus(Qt::ActiveWindowFocusReason);
   return m_result;
 }
 

@@ -222,6 +222,10 @@ inline constexpr UINT UDM_SETRANGE = WM_USER + 101, UDM_GETRANGE = WM_USER + 102
                       UDM_SETBUDDY = WM_USER + 105, UDM_GETBUDDY = WM_USER + 106,
                       UDM_SETRANGE32 = WM_USER + 111, UDM_GETRANGE32 = WM_USER + 112;
 
+// Progress bar messages.
+inline constexpr UINT PBM_SETPOS = WM_USER + 2, PBM_SETRANGE32 = WM_USER + 6,
+                      PBM_GETPOS = WM_USER + 8;
+
 // Tooltip control messages and flags.
 inline constexpr UINT TTM_ACTIVATE = WM_USER + 1, TTM_SETDELAYTIME = WM_USER + 3,
                       TTM_ADDTOOL = WM_USER + 4, TTM_DELTOOL = WM_USER + 5,

@@ -23,6 +23,17 @@ ActionResult<> Integrate(std::string_view integrand, double lower, double upper,
   return ActionResult<>::Shown(FormatExprResult(DefiniteIntegral(lower, upper, precision, depth)));
 }
 
+std::optional<ActionResult<>> Integrate(std::string_view integrand, double lower, double upper,
+                                        double precision, int depth,
+                                        math::ProgressMonitor& monitor) {
+  if (const char* refusal = PrecisionAndDepthRefusal(precision, depth); *refusal)
+    return ActionResult<>::Refused(refusal);
+  SetCurrentExpression(integrand);
+  std::optional<ExprResult> result = DefiniteIntegral(lower, upper, precision, depth, monitor);
+  if (!result) return std::nullopt;
+  return ActionResult<>::Shown(FormatExprResult(*result));
+}
+
 ActionResult<> Differentiate(std::string_view expression, double point, double step,
                              double precision, int depth) {
   if (const char* refusal = PrecisionAndDepthRefusal(precision, depth); *refusal)

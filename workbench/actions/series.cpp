@@ -5,19 +5,41 @@
 
 namespace actions {
 
-ActionResult<> ComputeSeries(std::string_view term, double start, double end, double step,
-                             char operation) {
-  if (term.empty()) return ActionResult<>::Refused("请输入表达式");
+namespace {
+
+// What the page refuses before computing, in its order; "" when nothing.
+const char* SeriesRefusal(std::string_view term, double start, double end, double step) {
+  if (term.empty()) return "请输入表达式";
   switch (CheckSeriesStep(start, end, step)) {
     case SeriesStep::kNotPositive:
-      return ActionResult<>::Refused("步长值必须为正数");
+      return "步长值必须为正数";
     case SeriesStep::kTooSmall:
-      return ActionResult<>::Refused("步长值太小，x无法到达终值");
+      return "步长值太小，x无法到达终值";
     case SeriesStep::kReachesEnd:
       break;
   }
+  return "";
+}
+
+}  // namespace
+
+ActionResult<> ComputeSeries(std::string_view term, double start, double end, double step,
+                             char operation) {
+  if (const char* refusal = SeriesRefusal(term, start, end, step); *refusal)
+    return ActionResult<>::Refused(refusal);
   SetCurrentExpression(term);
   return ActionResult<>::Shown(FormatExprResult(AccumulateSeries(start, end, step, operation)));
+}
+
+std::optional<ActionResult<>> ComputeSeries(std::string_view term, double start, double end,
+                                            double step, char operation,
+                                            math::ProgressMonitor& monitor) {
+  if (const char* refusal = SeriesRefusal(term, start, end, step); *refusal)
+    return ActionResult<>::Refused(refusal);
+  SetCurrentExpression(term);
+  std::optional<ExprResult> result = AccumulateSeries(start, end, step, operation, monitor);
+  if (!result) return std::nullopt;
+  return ActionResult<>::Shown(FormatExprResult(*result));
 }
 
 }  // namespace actions

@@ -2,9 +2,11 @@
 #ifndef WORKBENCH_ACTIONS_SERIES_H
 #define WORKBENCH_ACTIONS_SERIES_H
 
+#include <optional>
 #include <string_view>
 
 #include "workbench/actions/action_result.h"
+#include "workbench/math/progress.h"
 
 namespace actions {
 
@@ -13,6 +15,12 @@ namespace actions {
 // series would never end, otherwise stores the term and accumulates.
 ActionResult<> ComputeSeries(std::string_view term, double start, double end, double step,
                              char operation);
+
+// The same, with the series watched by the monitor (see math/progress.h);
+// nullopt when the monitor stopped it.
+std::optional<ActionResult<>> ComputeSeries(std::string_view term, double start, double end,
+                                            double step, char operation,
+                                            math::ProgressMonitor& monitor);
 
 }  // namespace actions
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "workbench/engine/evaluation.h"
 
@@ -16,9 +17,10 @@ ExprResult Failure(int code) {
   return {0.0, static_cast<std::uint8_t>(code)};
 }
 
-}  // namespace
-
-ExprResult DefiniteIntegral(double lower, double upper, double precision, int depth) {
+// The Romberg table, watched by the monitor when there is one: nullopt when
+// it stopped the computation.
+std::optional<ExprResult> Romberg(double lower, double upper, double precision, int depth,
+                                  math::ProgressMonitor* monitor) {
   EvalErrorFlag = 0;
   double row[kRombergRowCapacity + 1];  // row[1 ... k]: the current row, updated in place
   double h = upper - lower;
@@ -28,6 +30,8 @@ ExprResult DefiniteIntegral(double lower, double upper, double precision, int de
   if (EvalErrorFlag == 1) return Failure(EvalErrorCode);
   if (depth <= 1) return Failure(EvalIntegralMeaningless);  // one trapezoid is never enough
   int rows = std::min(depth, kRombergRowCapacity);
+  // The evaluations of all rows up to the depth: the ends, then 2^(k-2) in row k.
+  double mostEvaluations = std::ldexp(1.0, rows - 1) + 1;
   for (int k = 2; k <= rows; ++k) {
     if (EvalErrorFlag == 1) return Failure(EvalIntegralMeaningless);
     h *= 0.5;
@@ -35,8 +39,13 @@ ExprResult DefiniteIntegral(double lower, double upper, double precision, int de
     // of h rather than accumulated.
     double sum = 0;
     std::uint64_t midpoints = std::uint64_t{1} << (k - 2);
-    for (std::uint64_t c = 1; c <= midpoints; ++c)
+    double evaluationsBefore = static_cast<double>(midpoints) + 1;  // the ends and rows 2 to k-1
+    for (std::uint64_t c = 1; c <= midpoints; ++c) {
       sum = EvaluateAtX(lower + static_cast<double>(2 * c - 1) * h) + sum;
+      if (monitor && c % math::kEvaluationsPerReport == 0 &&
+          !monitor->Continue((evaluationsBefore + static_cast<double>(c)) / mostEvaluations))
+        return std::nullopt;
+    }
     double previous = row[1];
     row[1] = row[1] * 0.5 + sum * h;
     double divisor = 4.0;
@@ -50,10 +59,21 @@ ExprResult DefiniteIntegral(double lower, double upper, double precision, int de
     if (std::fabs(row[k] - previous) < precision) {
       if (EvalErrorFlag == 1) return Failure(EvalErrorCode);
       if (!std::isfinite(row[k])) return Failure(EvalIntegralMeaningless);
-      return {row[k], EvalOk};
+      return ExprResult{row[k], EvalOk};
     }
   }
   return Failure(EvalIntegralMeaningless);
+}
+
+}  // namespace
+
+ExprResult DefiniteIntegral(double lower, double upper, double precision, int depth) {
+  return *Romberg(lower, upper, precision, depth, nullptr);
+}
+
+std::optional<ExprResult> DefiniteIntegral(double lower, double upper, double precision, int depth,
+                                           math::ProgressMonitor& monitor) {
+  return Romberg(lower, upper, precision, depth, &monitor);
 }
 
 ExprResult DerivativeAt(double point, double step, double precision, int depth) {

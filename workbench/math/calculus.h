@@ -3,7 +3,10 @@
 #ifndef WORKBENCH_MATH_CALCULUS_H
 #define WORKBENCH_MATH_CALCULUS_H
 
+#include <optional>
+
 #include "workbench/engine/expression.h"
+#include "workbench/math/progress.h"
 
 // Integrates CurrentExpression from lower to upper: the first diagonal entry of
 // the Romberg table (rows 2 to depth) that differs from the one before by less
@@ -11,6 +14,10 @@
 // precision not met, a failure inside a row before it or a non-finite value
 // give EvalIntegralMeaningless.
 ExprResult DefiniteIntegral(double lower, double upper, double precision, int depth);
+// The same, telling the monitor how many of the evaluations up to the depth
+// are done; nullopt when the monitor stopped it.
+std::optional<ExprResult> DefiniteIntegral(double lower, double upper, double precision, int depth,
+                                           math::ProgressMonitor& monitor);
 
 // Differentiates CurrentExpression at point: central difference quotients with
 // the step halved, at most depth of them, until two successive ones (the first

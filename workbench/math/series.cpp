@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "workbench/engine/evaluation.h"
 
@@ -24,7 +25,12 @@ SeriesStep CheckSeriesStep(double start, double end, double step) {
   return SeriesStep::kReachesEnd;
 }
 
-ExprResult AccumulateSeries(double start, double end, double step, char operation) {
+namespace {
+
+// The loop of the series, watched by the monitor when there is one: nullopt
+// when it stopped the computation.
+std::optional<ExprResult> Accumulate(double start, double end, double step, char operation,
+                                     math::ProgressMonitor* monitor) {
   bool sum = operation == '+';
   double accumulated = sum ? 0 : 1;
   double x = start;
@@ -32,10 +38,14 @@ ExprResult AccumulateSeries(double start, double end, double step, char operatio
   if (!(start > end)) {
     if (CheckSeriesStep(start, end, step) != SeriesStep::kReachesEnd)
       return Failure(EvalMeaningless);
-    for (;;) {
+    double range = end - start;
+    for (std::uint64_t terms = 1;; ++terms) {
       if (EvalErrorFlag == 1) return Failure(EvalErrorCode);
       double term = EvaluateAtX(x);
       accumulated = sum ? term + accumulated : term * accumulated;
+      if (monitor && terms % math::kEvaluationsPerReport == 0 &&
+          !monitor->Continue((x - start) / range))
+        return std::nullopt;
       double next = x + step;
       // Rounding can still swallow the step at one abscissa inside the range;
       // x would then never move again.
@@ -46,5 +56,16 @@ ExprResult AccumulateSeries(double start, double end, double step, char operatio
     if (EvalErrorFlag == 1) return Failure(EvalErrorCode);
   }
   if (!std::isfinite(accumulated)) return Failure(EvalMeaningless);
-  return {accumulated, EvalOk};
+  return ExprResult{accumulated, EvalOk};
+}
+
+}  // namespace
+
+ExprResult AccumulateSeries(double start, double end, double step, char operation) {
+  return *Accumulate(start, end, step, operation, nullptr);
+}
+
+std::optional<ExprResult> AccumulateSeries(double start, double end, double step, char operation,
+                                           math::ProgressMonitor& monitor) {
+  return Accumulate(start, end, step, operation, &monitor);
 }

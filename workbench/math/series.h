@@ -3,7 +3,10 @@
 #ifndef WORKBENCH_MATH_SERIES_H
 #define WORKBENCH_MATH_SERIES_H
 
+#include <optional>
+
 #include "workbench/engine/expression.h"
+#include "workbench/math/progress.h"
 
 // Whether x = start, start + step, ... can ever pass the end value. With start
 // above end there is no term and any step will do.
@@ -20,5 +23,9 @@ SeriesStep CheckSeriesStep(double start, double end, double step);
 // non-finite result, or a step with which x can never pass the end, gives
 // EvalMeaningless.
 ExprResult AccumulateSeries(double start, double end, double step, char operation);
+// The same, telling the monitor how far x has come from start to end; nullopt
+// when the monitor stopped it.
+std::optional<ExprResult> AccumulateSeries(double start, double end, double step, char operation,
+                                           math::ProgressMonitor& monitor);
 
 #endif  // WORKBENCH_MATH_SERIES_H

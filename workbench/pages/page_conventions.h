@@ -47,6 +47,16 @@ using EnterAction = std::function<bool(int focusedControl)>;
 // and Escape, the dialog's own processing for everything else.
 BOOL FilterPageKeys(CDialog& page, MSG* msg, PageKeys variant, const EnterAction& enterAction = {});
 
+// Shows what a page action ended with: a refusal in a message box (the
+// result box keeps its text), otherwise the text as the page's new result.
+template <typename Result>
+void ShowActionResult(CWnd& page, const Result& outcome, CString& resultText) {
+  if (outcome.refused)
+    page.MessageBox(outcome.text.c_str());
+  else
+    resultText = outcome.text.c_str();
+}
+
 // WM_KEYDOWN of this virtual key?
 bool IsKeyDown(const MSG* msg, UINT virtualKey);
 

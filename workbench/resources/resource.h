@@ -385,4 +385,9 @@
 #define IDC_LOGIC_FORMULA2 1161
 #define IDC_LOGIC_DISJUNCTIVE_FORM 1162
 
+// The progress window of a long computation, with its "取消" button (IDCANCEL)
+#define IDD_PROGRESS 1200
+#define IDC_PROGRESS_TEXT 1201
+#define IDC_PROGRESS_BAR 1202
+
 #endif  // WORKBENCH_RESOURCES_RESOURCE_H_

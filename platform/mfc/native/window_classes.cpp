@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/mfc/native/progress_timers.h"
 #include "platform/mfc/native/window_operations.h"
 
 namespace mfc::native {
@@ -15,6 +16,7 @@ const WindowClass kWindowClasses[] = {
     {"ComboBox", [](QWidget* parent, DWORD style, DWORD) { return NewComboBox(parent, style); }},
     {"SysListView32", NewListView},
     {"msctls_updown32", [](QWidget* parent, DWORD, DWORD) { return NewUpDown(parent); }},
+    {"msctls_progress32", [](QWidget* parent, DWORD, DWORD) { return NewProgressBar(parent); }},
     {"RichEdit20A", NewRichEdit},
     {"ToolbarWindow32", [](QWidget* parent, DWORD, DWORD) { return NewToolbar(parent); }},
     {"tooltips_class32", [](QWidget* owner, DWORD, DWORD) { return NewTooltip(owner); }},

@@ -348,6 +348,7 @@ class StatementParser {
         {"combobox", "ComboBox"},
         {"syslistview32", "SysListView32"},
         {"msctls_updown32", "msctls_updown32"},
+        {"msctls_progress32", "msctls_progress32"},
         {"richedit20a", "RichEdit20A"},
         {"richedit", "RichEdit20A"},
         {"richedit20w", "RichEdit20A"},

@@ -119,4 +119,17 @@ TEST_F(FormTest, ModalDialogEndsWithEnterOrEscape) {
   CDialog::SetModalHook(nullptr);
 }
 
+// As on the platform, the window that was active before a modal dialog gets
+// the activation back when it ends, and its control the keys.
+TEST_F(FormTest, AModalDialogGivesTheFocusBackWhenItEnds) {
+  Focus(IDC_NUMBER);
+  NameDialog dialog;
+  CDialog::SetModalHook([](CDialog&) { PressKey(VK_ESCAPE); });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  CDialog::SetModalHook(nullptr);
+  EXPECT_EQ(FocusId(), IDC_NUMBER);
+  TypeText("7");
+  EXPECT_NE(ItemText(&form, IDC_NUMBER).str().find('7'), std::string::npos);
+}
+
 }  // namespace

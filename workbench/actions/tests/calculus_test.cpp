@@ -5,6 +5,8 @@
 #include <climits>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <tuple>
 
 #include "workbench/engine/evaluation.h"
 #include "workbench/math/calculus.h"
@@ -122,6 +124,32 @@ TEST_F(CalculusTest, DerivativeWithAHugeDepthEndsOnceTheStepIsHalvedToZero) {
   EXPECT_EQ(DerivativeAt(0, 0.01, 1e-4, INT_MAX).code, EvalDivideByZero);
   SetCurrentExpression("1");  // a precision below 0 is never met
   EXPECT_EQ(DerivativeAt(0, 0.01, -1, INT_MAX).code, EvalDerivativeMeaningless);
+}
+
+// The page runs the watched integral: the same refusals and texts, and no
+// result at all once the monitor stops it.
+class StopAfter : public math::ProgressMonitor {
+ public:
+  explicit StopAfter(int reports) : left_(reports) {}
+  bool Continue(double) override { return left_-- > 0; }
+
+ private:
+  int left_;
+};
+
+TEST_F(CalculusTest, TheWatchedIntegralRefusesAndComputesAsThePlainOne) {
+  StopAfter never(1000000);
+  for (auto [integrand, precision, depth] :
+       {std::tuple{"x^2", 0.0, 10}, {"x^2", 1e-4, 0}, {"4/(1+x^2)", 1e-12, 14}}) {
+    std::optional<actions::ActionResult<>> watched =
+        actions::Integrate(integrand, 0, 1, precision, depth, never);
+    ASSERT_TRUE(watched.has_value()) << integrand;
+    actions::ActionResult<> plain = actions::Integrate(integrand, 0, 1, precision, depth);
+    EXPECT_EQ(watched->refused, plain.refused) << integrand;
+    EXPECT_EQ(watched->text, plain.text) << integrand;
+  }
+  StopAfter stop(2);
+  EXPECT_FALSE(actions::Integrate("4/(1+x^2)", 0, 1, 1e-12, 40, stop).has_value());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <tuple>
 
 #include "workbench/engine/evaluation.h"
 #include "workbench/math/series.h"
@@ -93,6 +95,38 @@ TEST_F(SeriesTest, AccumulateEndsWhateverTheStep) {
   SetCurrentExpression("1/(x-x)");  // a failure at the stalled abscissa is reported as such
   EXPECT_EQ(AccumulateSeries(4503599627370496.0, 4503599627370497.0, 0.5, '+').code,
             EvalDivideByZero);
+}
+
+// The page runs the watched action: the same refusals and texts, and no
+// result at all once the monitor stops it.
+class StopAfter : public math::ProgressMonitor {
+ public:
+  explicit StopAfter(int reports) : left_(reports) {}
+  bool Continue(double) override {
+    ++asked;
+    return left_-- > 0;
+  }
+  int asked = 0;
+
+ private:
+  int left_;
+};
+
+TEST_F(SeriesTest, TheWatchedActionRefusesAndComputesAsThePlainOne) {
+  StopAfter never(1000000);
+  for (auto [term, start, end, step] :
+       {std::tuple{"", 1.0, 10.0, 1.0}, {"x", 1.0, 10.0, 0.0}, {"1/x^2", 1.0, 5000.0, 1.0}}) {
+    std::optional<actions::ActionResult<>> watched =
+        actions::ComputeSeries(term, start, end, step, '+', never);
+    ASSERT_TRUE(watched.has_value()) << term;
+    actions::ActionResult<> plain = actions::ComputeSeries(term, start, end, step, '+');
+    EXPECT_EQ(watched->refused, plain.refused) << term;
+    EXPECT_EQ(watched->text, plain.text) << term;
+  }
+  EXPECT_EQ(never.asked, 4);  // 5000 terms: reports at 1024, 2048, 3072 and 4096
+  StopAfter stop(1);
+  EXPECT_FALSE(actions::ComputeSeries("x", 0, 9e15, 1, '*', stop).has_value());
+  EXPECT_EQ(stop.asked, 2);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // mathloom-screenshots DIR: starts Mathloom on Qt's offscreen platform, shows
 // each of the thirteen pages through its tool bar command and paints the main
-// window, frame included, into DIR/page-NN-<name>.png; then the pages in use
-// (a constants row chosen with the mouse, the pointer on a cover link, drawn
-// with its cursor, a graph with its shortest route and spanning tree) and the
-// About box.
+// window, frame included, into DIR/page-NN-<name>.png (the integral and series
+// pages with values computed); then the pages in use (a constants row chosen
+// with the mouse, the pointer on a cover link, drawn with its cursor, a graph
+// with its shortest route and spanning tree), the progress window of a long
+// integral and the About box.
 #include <QDir>
 #include <QPainter>
 #include <QTimer>
@@ -87,6 +88,56 @@ void FillGraphPage(CDialog* page) {
   mfc::testing::Click(page->GetDlgItem(IDC_GRAPH_SPANNING_TREE));
 }
 
+void Type(CDialog* page, int id, const char* text) {
+  page->SetDlgItemText(id, text);
+}
+
+void Press(CDialog* page, int button) {
+  page->SendMessage(WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                    reinterpret_cast<LPARAM>(page->GetDlgItem(button)->m_hWnd));
+}
+
+// The integral and series pages are shown with values typed and computed.
+void FillCalculusPage(CDialog* page) {
+  Type(page, IDC_INTEGRAL_LOWER, "0");
+  Type(page, IDC_INTEGRAL_UPPER, "1");
+  Type(page, IDC_INTEGRAND, "4/(1+x^2)");
+  Type(page, IDC_INTEGRAL_PRECISION, "1e-9");
+  Press(page, IDC_INTEGRATE);
+  Type(page, IDC_DERIVATIVE_EXPR, "sin(x)*x^2");
+  Type(page, IDC_DERIVATIVE_POINT, "1.5");
+  Press(page, IDC_DIFFERENTIATE);
+}
+
+void FillSeriesPage(CDialog* page) {
+  Type(page, IDC_SERIES_SUM_START, "1");
+  Type(page, IDC_SERIES_SUM_END, "1000");
+  Type(page, IDC_SERIES_SUM_TERM, "1/x^2");
+  Press(page, IDC_SERIES_SUM);
+  Type(page, IDC_SERIES_PRODUCT_START, "1");
+  Type(page, IDC_SERIES_PRODUCT_END, "12");
+  Type(page, IDC_SERIES_PRODUCT_TERM, "x");
+  Press(page, IDC_SERIES_PRODUCT);
+}
+
+// A long integral (2^27 evaluations), painted once its progress window has
+// been up for a while, then cancelled.
+bool ShootProgressWindow(CDialog* calculusPage, const QString& path) {
+  bool ok = false;
+  CDialog::SetModalHook([&](CDialog& progress) {
+    mfc::testing::Process(1200);
+    ok = Save(FramedShot(&progress, {false, false, true}), path);
+    progress.SendMessage(WM_COMMAND, IDCANCEL);
+  });
+  Type(calculusPage, IDC_INTEGRAL_DEPTH, "28");
+  Type(calculusPage, IDC_INTEGRAL_PRECISION, "1e-300");
+  Press(calculusPage, IDC_INTEGRATE);
+  CDialog::SetModalHook(nullptr);
+  Type(calculusPage, IDC_INTEGRAL_DEPTH, "10");
+  Type(calculusPage, IDC_INTEGRAL_PRECISION, "1e-009");
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,7 +148,10 @@ int main(int argc, char** argv) {
   if (!app.InitInstance()) return 1;
   auto* frame = static_cast<CMainFrame*>(app.m_pMainWnd);
   mfc::testing::ShowAndActivate(frame);
-  bool ok = true;
+  auto* view = static_cast<CMathloomView*>(frame->GetActiveView());
+  FillCalculusPage(view->Page(3));
+  FillSeriesPage(view->Page(4));
+  bool ok = ShootProgressWindow(view->Page(3), dir + "/progress.png");
   bool onSecondPage = false;
   int number = 0;
   for (const Shot& shot : kShots) {
@@ -112,7 +166,6 @@ int main(int argc, char** argv) {
   }
   // The pages in use, as a user drives them: a constants row chosen with the
   // mouse, and the pointer on the cover's mail link, red under the hand.
-  auto* view = static_cast<CMathloomView*>(frame->GetActiveView());
   frame->SendMessage(WM_COMMAND, ID_SHOW_CONSTANTS);
   CWnd* constants = view->Page(9)->GetDlgItem(IDC_CONST_LIST);
   mfc::testing::Click(constants, mfc::testing::RowCenter(constants, 7));

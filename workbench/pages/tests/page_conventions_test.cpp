@@ -44,6 +44,8 @@ CWnd* KeyTarget(CDialog* page) {
 }
 
 TEST_F(PageConventionsTest, EscapeAndEnterNeverEndAPage) {
+  // Enter may run the page's action; its refusals are answered here.
+  mfc::testing::MessageBoxRecorder boxes;
   for (const PageSlot& slot : kPages) {
     CDialog* page = ShowPage(slot.command, slot.index);
     ASSERT_TRUE(page->IsWindowVisible()) << slot.name;

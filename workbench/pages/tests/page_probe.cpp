@@ -1,6 +1,7 @@
 #include "workbench/pages/tests/page_probe.h"
 
 #include <QClipboard>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
@@ -203,6 +204,29 @@ CString DesktopClipboardText() {
 
 void ClearDesktopClipboard() {
   QGuiApplication::clipboard()->clear();
+}
+
+class PaintCounter::Filter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+PaintCounter::PaintCounter(CWnd* window) : filter_(new Filter) {
+  window->m_hWnd->widget()->installEventFilter(filter_);
+}
+
+PaintCounter::~PaintCounter() {
+  delete filter_;  // a deleted filter removes itself from the widget
+}
+
+int PaintCounter::Paints() const {
+  return filter_->paints;
 }
 
 }  // namespace page_probe

@@ -53,6 +53,19 @@ int InkStartAfterGap(CWnd* list, int row, int minimumGap);
 // The text on the desktop's own clipboard, which other programs paste from.
 CString DesktopClipboardText();
 void ClearDesktopClipboard();
+// Counts the paint events the window's widget receives from its making on.
+class PaintCounter {
+ public:
+  explicit PaintCounter(CWnd* window);
+  ~PaintCounter();
+  PaintCounter(const PaintCounter&) = delete;
+  PaintCounter& operator=(const PaintCounter&) = delete;
+  int Paints() const;
+
+ private:
+  class Filter;
+  Filter* filter_;
+};
 
 }  // namespace page_probe
 

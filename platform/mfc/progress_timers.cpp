@@ -1,0 +1,13 @@
+#include "platform/mfc/progress_timers.h"
+
+#include "platform/mfc/native/progress_timers.h"
+
+UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, void* timerProc) {
+  if (!hwnd || timerProc) return 0;
+  mfc::native::StartTimer(hwnd, id, elapse);
+  return id;
+}
+
+BOOL KillTimer(HWND hwnd, UINT_PTR id) {
+  return hwnd && mfc::native::StopTimer(hwnd, id);
+}

@@ -1,0 +1,130 @@
+// RunLongComputation on its own: short work never shows a window; long work
+// gets the progress window, which shows the share done, closes by itself when
+// the work ends, and stops the work on Cancel, Escape or its close button.
+#include "workbench/pages/long_computation.h"
+
+#include <atomic>
+#include <thread>
+
+#include "workbench/pages/tests/calculus_page_fixture.h"
+
+namespace {
+
+using LongComputationTest = PageTest;
+
+// Reports done until the monitor says stop or release is set.
+void ReportUntil(math::ProgressMonitor& monitor, double done, const std::atomic<bool>& release,
+                 bool* stoppedByMonitor) {
+  while (!release.load()) {
+    if (!monitor.Continue(done)) {
+      *stoppedByMonitor = true;
+      return;
+    }
+    std::this_thread::yield();
+  }
+}
+
+TEST_F(LongComputationTest, ShortWorkShowsNoWindow) {
+  bool shown = false;
+  CDialog::SetModalHook([&](CDialog& progress) {
+    shown = true;
+    progress.EndDialog(IDCANCEL);
+  });
+  int calls = 0;
+  ComputationEnd end = RunLongComputation(frame_, "求和", [&](math::ProgressMonitor& monitor) {
+    calls += monitor.Continue(0.5) ? 1 : 0;
+  });
+  CDialog::SetModalHook(nullptr);
+  EXPECT_EQ(end, ComputationEnd::kCompleted);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(shown);
+}
+
+TEST_F(LongComputationTest, TheWindowShowsTheShareDoneAndEachWayOutStopsTheWork) {
+  const LeaveBy ways[] = {LeaveBy::kCancelButton, LeaveBy::kEscape};
+  for (LeaveBy way : ways) {
+    std::atomic<bool> release{false};
+    bool stopped = false;
+    CString caption, note, button;
+    int position = -1;
+    ComputationEnd end = ComputationEnd::kCompleted;
+    bool shown = CancelWhenProgressShows(
+        [&] {
+          end = RunLongComputation(
+              frame_, "求积",
+              [&](math::ProgressMonitor& m) { ReportUntil(m, 0.25, release, &stopped); }, 0);
+        },
+        [&](CDialog& progress) {
+          mfc::testing::Process(50);
+          caption = mfc::testing::WindowText(&progress);
+          note = mfc::testing::ItemText(&progress, IDC_PROGRESS_TEXT);
+          button = mfc::testing::ItemText(&progress, IDCANCEL);
+          position = static_cast<int>(progress.SendDlgItemMessage(IDC_PROGRESS_BAR, PBM_GETPOS));
+        },
+        way);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(caption, "求积");
+    EXPECT_EQ(note, "正在计算……");
+    EXPECT_EQ(button, "取消");
+    EXPECT_EQ(position, 250);
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(end, ComputationEnd::kCancelled);
+  }
+}
+
+TEST_F(LongComputationTest, TheCloseButtonStopsTheWorkToo) {
+  std::atomic<bool> release{false};
+  bool stopped = false;
+  CDialog::SetModalHook([&](CDialog& progress) {
+    progress.SendMessage(WM_CLOSE);
+    for (int i = 0; i < 200 && progress.IsWindowVisible(); ++i) mfc::testing::Process(5);
+  });
+  ComputationEnd end = RunLongComputation(
+      frame_, "定积分", [&](math::ProgressMonitor& m) { ReportUntil(m, 0, release, &stopped); }, 0);
+  CDialog::SetModalHook(nullptr);
+  EXPECT_TRUE(stopped);
+  EXPECT_EQ(end, ComputationEnd::kCancelled);
+}
+
+TEST_F(LongComputationTest, TheWindowClosesByItselfWhenTheWorkEnds) {
+  std::atomic<bool> release{false};
+  bool stopped = false;
+  bool hiddenWithoutAUser = false;
+  CDialog::SetModalHook([&](CDialog& progress) {
+    release = true;
+    for (int i = 0; i < 200 && progress.IsWindowVisible(); ++i) mfc::testing::Process(5);
+    hiddenWithoutAUser = !progress.IsWindowVisible();
+  });
+  ComputationEnd end = RunLongComputation(
+      frame_, "定积分", [&](math::ProgressMonitor& m) { ReportUntil(m, 1, release, &stopped); }, 0);
+  CDialog::SetModalHook(nullptr);
+  EXPECT_TRUE(hiddenWithoutAUser);
+  EXPECT_FALSE(stopped);
+  EXPECT_EQ(end, ComputationEnd::kCompleted);
+}
+
+// A screen reader can press a page's button behind the modal window: that
+// action must not evaluate beside the running work.
+TEST_F(LongComputationTest, NoSecondComputationRunsBesideTheFirst) {
+  std::atomic<bool> release{false};
+  bool stopped = false;
+  bool secondRan = false;
+  ComputationEnd second = ComputationEnd::kCompleted;
+  bool runningMeanwhile = false;
+  CDialog::SetModalHook([&](CDialog& progress) {
+    runningMeanwhile = LongComputationRunning();
+    second = RunLongComputation(frame_, "微分", [&](math::ProgressMonitor&) { secondRan = true; });
+    release = true;
+    for (int i = 0; i < 200 && progress.IsWindowVisible(); ++i) mfc::testing::Process(5);
+  });
+  ComputationEnd first = RunLongComputation(
+      frame_, "定积分", [&](math::ProgressMonitor& m) { ReportUntil(m, 0, release, &stopped); }, 0);
+  CDialog::SetModalHook(nullptr);
+  EXPECT_TRUE(runningMeanwhile);
+  EXPECT_EQ(second, ComputationEnd::kBusy);
+  EXPECT_FALSE(secondRan);
+  EXPECT_EQ(first, ComputationEnd::kCompleted);
+  EXPECT_FALSE(LongComputationRunning());
+}
+
+}  // namespace
