@@ -218,17 +218,12 @@ class ComboBoxWindow : public QComboBox, public Window {
     switch (message) {
       case CB_ADDSTRING: {
         int at = (dwStyle & CBS_SORT) ? SortedPosition(count(), text, textAt) : count();
-        Quietly([&] { insertItem(at, FromGbk(text ? text : "")); });
-        if (currentIndex() >= 0 && !chosen_) Quietly([&] { setCurrentIndex(-1); });
-        return at;
+        return Insert(at, text);
       }
       case CB_INSERTSTRING: {
         int at = static_cast<int>(static_cast<LONG>(wParam));
         if (at > count()) return CB_ERR;
-        at = at < 0 ? count() : at;
-        Quietly([&] { insertItem(at, FromGbk(text ? text : "")); });
-        if (!chosen_) Quietly([&] { setCurrentIndex(-1); });
-        return at;
+        return Insert(at < 0 ? count() : at, text);
       }
       case CB_DELETESTRING: {
         int at = static_cast<int>(wParam);
@@ -240,7 +235,6 @@ class ComboBoxWindow : public QComboBox, public Window {
       }
       case CB_RESETCONTENT:
         Quietly([&] { clear(); });
-        chosen_ = false;
         return 0;
       case CB_GETCOUNT:
         return count();
@@ -250,7 +244,6 @@ class ComboBoxWindow : public QComboBox, public Window {
         int at = static_cast<int>(static_cast<LONG>(wParam));
         bool valid = at >= 0 && at < count();
         Quietly([&] { setCurrentIndex(valid ? at : -1); });
-        chosen_ = valid;
         return valid ? at : CB_ERR;
       }
       case CB_GETLBTEXT: {
@@ -287,6 +280,16 @@ class ComboBoxWindow : public QComboBox, public Window {
   UINT DialogCode(const MSG*) const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
 
  private:
+  // A new item never changes what is chosen: Qt chooses the first item put
+  // into an empty list by itself, which is taken back here; an item inserted
+  // before the chosen one moves the choice along with its item.
+  LRESULT Insert(int at, const char* text) {
+    const bool nothingChosen = currentIndex() < 0;
+    Quietly([&] { insertItem(at, FromGbk(text ? text : "")); });
+    if (nothingChosen) Quietly([&] { setCurrentIndex(-1); });
+    return at;
+  }
+
   template <typename Change>
   void Quietly(Change change) {
     programmatic_ = true;
@@ -294,7 +297,6 @@ class ComboBoxWindow : public QComboBox, public Window {
     programmatic_ = false;
   }
   bool programmatic_ = false;
-  bool chosen_ = false;  // a selection was made; adding items keeps "nothing chosen" otherwise
 };
 
 class ListViewWindow : public QTreeWidget, public Window {

@@ -130,6 +130,22 @@ TEST_F(FormTest, ComboBoxStartsWithTemplateItemsAndNothingChosen) {
   EXPECT_EQ(Count(form.events, "kind"), 1);
 }
 
+TEST_F(FormTest, ComboBoxAddingItemsNeverChangesTheChoice) {
+  form.kindCombo.ResetContent();
+  form.kindCombo.AddString("a");
+  EXPECT_EQ(form.kindCombo.GetCurSel(), CB_ERR);
+  form.kindCombo.SetFocus();
+  PressKey(VK_DOWN);  // the user chooses "a"
+  form.kindCombo.AddString("b");
+  EXPECT_EQ(form.kindCombo.GetCurSel(), 0);
+  form.kindCombo.InsertString(0, "c");
+  EXPECT_EQ(form.kindCombo.GetCurSel(), 1);
+  form.kindCombo.DeleteString(1);
+  EXPECT_EQ(form.kindCombo.GetCurSel(), CB_ERR);
+  form.kindCombo.AddString("d");
+  EXPECT_EQ(form.kindCombo.GetCurSel(), CB_ERR);
+}
+
 TEST_F(FormTest, AutomaticRadioButtonsCheckOneOfTheirGroupAndReachTheRangeHandler) {
   Click(form.GetDlgItem(IDC_RADIANS));
   Click(form.GetDlgItem(IDC_DEGREES));
