@@ -1,5 +1,7 @@
 #include "workbench/pages/linear_system_page.h"
 
+#include <string>
+
 #include "workbench/pages/page_conventions.h"
 
 namespace {
@@ -9,22 +11,47 @@ const int kLabelIds[] = {IDC_LINSYS_PROMPT, IDC_LINSYS_VARIABLES_LABEL};
 
 }  // namespace
 
+BEGIN_MESSAGE_MAP(CLinearSystemPage, CDialog)
+ON_BN_CLICKED(IDC_LINSYS_SOLVE, OnSolve)
+END_MESSAGE_MAP()
+
 CLinearSystemPage::CLinearSystemPage() : CDialog(IDD) {}
 
 void CLinearSystemPage::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
+  DDX_Control(dx, IDC_LINSYS_TEXT, m_textEdit);
   DDX_Controls(dx, kLabelIds, m_labels);
+  DDX_Control(dx, IDC_LINSYS_SOLUTIONS, m_solutions);
+  DDX_Text(dx, IDC_LINSYS_VARIABLES, m_variables);
+  DDX_Text(dx, IDC_LINSYS_TEXT, m_text);
 }
 
 BOOL CLinearSystemPage::OnInitDialog() {
   CDialog::OnInitDialog();
   m_textFont = CreatePageFont(20, 8, FW_BOLD, "Arial");
   SetPageFont(*this, *m_textFont, {IDC_LINSYS_TEXT});
+  // The 10,100 coefficients of 100 equations are far longer than an edit
+  // takes by default; the edit takes any length and the solve refuses what is
+  // too long.
+  m_textEdit.LimitText(0);
   return TRUE;
 }
 
 BOOL CLinearSystemPage::PreTranslateMessage(MSG* msg) {
-  // No control of the page has an Enter action yet: Enter goes to the
-  // focused control.
-  return FilterPageKeys(*this, msg, PageKeys::kActionKeys);
+  return FilterPageKeys(*this, msg, PageKeys::kActionKeys, [this](int focused) {
+    if (focused != IDC_LINSYS_SOLVE && focused != IDC_LINSYS_VARIABLES) return false;
+    OnSolve();
+    return true;
+  });
+}
+
+void CLinearSystemPage::OnSolve() {
+  UpdateData(TRUE);
+  math::LinearSystemOutcome outcome =
+      math::SolveLinearSystemText(m_variables, m_text.str(), m_grid);
+  if (outcome.clears_list) m_solutions.ResetContent();
+  if (!outcome.message.empty()) MessageBox(outcome.message.c_str());
+  // The list sorts the lines as text, so x10 comes before x2.
+  for (const std::string& line : outcome.lines) m_solutions.AddString(line.c_str());
+  if (outcome.shows_fields) UpdateData(FALSE);
 }

@@ -1,5 +1,11 @@
 #include "workbench/pages/matrix_page.h"
 
+#include <algorithm>
+#include <string>
+
+#include "workbench/math/matrix_list.h"
+#include "workbench/math/matrix_operations.h"
+#include "workbench/math/number_text.h"
 #include "workbench/pages/page_conventions.h"
 
 namespace {
@@ -11,7 +17,31 @@ const int kLabelIds[] = {IDC_MATRIX_PROMPT,      IDC_MATRIX_NAME_LABEL,   IDC_MA
 // The frames and boxes that lie on the page picture.
 const int kFrameIds[] = {IDC_MATRIX_OPERATIONS, IDC_MATRIX_AUTO_FORMAT};
 
+constexpr const char* kNoNameMessage = "请输入矩阵的名称";
+constexpr const char* kListFullMessage = "矩阵列表已满";
+constexpr const char* kListEmptyMessage = "矩阵列表中已经没有矩阵";
+constexpr const char* kDeleteQuestion = "是否真的要删除当前矩阵？";
+
+// Deletes item index; a list that showed that item shows the one now at its
+// place, or the new last one, and a list that showed another keeps it.
+void DeleteItemKeepingChoice(CComboBox& list, int index) {
+  const bool showedDeleted = list.GetCurSel() == index;
+  list.DeleteString(static_cast<UINT>(index));
+  if (showedDeleted) list.SetCurSel(std::min(index, list.GetCount() - 1));
+}
+
 }  // namespace
+
+BEGIN_MESSAGE_MAP(CMatrixPage, CDialog)
+ON_BN_CLICKED(IDC_MATRIX_ADD, OnAddMatrix)
+ON_BN_CLICKED(IDC_MATRIX_DELETE, OnDeleteMatrix)
+ON_BN_CLICKED(IDC_MATRIX_SUM, OnMatrixSum)
+ON_BN_CLICKED(IDC_MATRIX_DIFFERENCE, OnMatrixDifference)
+ON_BN_CLICKED(IDC_MATRIX_PRODUCT, OnMatrixProduct)
+ON_BN_CLICKED(IDC_MATRIX_ECHELON, OnEchelon)
+ON_BN_CLICKED(IDC_MATRIX_INVERSE, OnInverse)
+ON_CBN_SELCHANGE(IDC_MATRIX_LIST, OnSelectMatrix)
+END_MESSAGE_MAP()
 
 CMatrixPage::CMatrixPage() : CDialog(IDD) {}
 
@@ -19,15 +49,140 @@ void CMatrixPage::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Controls(dx, kLabelIds, m_labels);
   DDX_Controls(dx, kFrameIds, m_frames);
+  DDX_Control(dx, IDC_MATRIX_TEXT, m_textEdit);
+  DDX_Control(dx, IDC_MATRIX_OPERAND, m_unaryOperand);
+  DDX_Control(dx, IDC_MATRIX_OPERAND_B, m_operandB);
+  DDX_Control(dx, IDC_MATRIX_OPERAND_A, m_operandA);
+  DDX_Control(dx, IDC_MATRIX_LIST, m_matrixList);
+  DDX_Text(dx, IDC_MATRIX_COLS, m_cols);
+  DDX_Text(dx, IDC_MATRIX_ROWS, m_rows);
+  DDX_Text(dx, IDC_MATRIX_TEXT, m_text);
+  DDX_Text(dx, IDC_MATRIX_NAME, m_name);
+  DDX_Check(dx, IDC_MATRIX_AUTO_FORMAT, m_autoFormat);
+  DDX_Text(dx, IDC_MATRIX_RANK, m_rank);
 }
 
 BOOL CMatrixPage::OnInitDialog() {
   CDialog::OnInitDialog();
+  m_matrixCount = 0;
   m_textFont = CreatePageFont(20, 8, FW_BOLD, "Arial");
   SetPageFont(*this, *m_textFont, {IDC_MATRIX_TEXT});
+  // A pasted matrix of 100 × 100 numbers is far longer than an edit takes by
+  // default; the edit takes any length and adding refuses what is too long.
+  m_textEdit.LimitText(0);
   return TRUE;
 }
 
 BOOL CMatrixPage::PreTranslateMessage(MSG* msg) {
   return FilterPageKeys(*this, msg, PageKeys::kEscapeOnly);
+}
+
+bool CMatrixPage::AskYes(const CString& question) {
+  return MessageBox(question, "", MB_YESNO) == IDYES;
+}
+
+void CMatrixPage::OnAddMatrix() {
+  UpdateData(TRUE);
+  m_text.TrimLeft();
+  m_text.TrimRight();
+  std::string refusal = math::MatrixEntryRefusal(m_text.str(), m_rows, m_cols);
+  if (refusal.empty() && m_name.IsEmpty()) refusal = kNoNameMessage;
+  if (!refusal.empty()) {
+    MessageBox(refusal.c_str());
+    return;
+  }
+  const int existing = m_matrixList.FindStringExact(-1, m_name);
+  if (existing >= 0) {
+    if (AskYes("矩阵" + m_name + "已存在，是否覆盖？")) StoreFieldsAt(existing);
+    return;
+  }
+  if (m_matrixCount == math::kMatrixListLimit) {
+    MessageBox(kListFullMessage);
+    return;
+  }
+  StoreFieldsAt(m_matrixCount++);
+  m_matrixList.SetCurSel(m_matrixList.AddString(m_name));
+  for (CComboBox* operands : {&m_operandA, &m_operandB, &m_unaryOperand})
+    operands->AddString(m_name);
+}
+
+void CMatrixPage::StoreFieldsAt(int index) {
+  if (m_autoFormat == 1) m_text = math::ReflowMatrixText(m_text.str(), m_rows, m_cols);
+  math::MatrixEntry& entry = math::MatrixList[index];
+  entry.rows = m_rows;
+  entry.cols = m_cols;
+  entry.text = m_text.str();
+  UpdateData(FALSE);
+}
+
+void CMatrixPage::OnDeleteMatrix() {
+  UpdateData(TRUE);
+  if (m_matrixList.GetCount() == 0) {
+    MessageBox(kListEmptyMessage);
+    return;
+  }
+  if (!AskYes(kDeleteQuestion)) return;
+  const int deleted = m_matrixList.GetCurSel();
+  for (CComboBox* list : {&m_matrixList, &m_operandA, &m_operandB, &m_unaryOperand})
+    DeleteItemKeepingChoice(*list, deleted);
+  math::EraseMatrixEntry(deleted, m_matrixCount--);
+  if (m_matrixList.GetCount() > 0) {
+    TakeEntry(m_matrixList.GetCurSel());
+  } else {
+    m_text.Empty();
+    m_name.Empty();
+    m_rows = 0;
+    m_cols = 0;
+  }
+  UpdateData(FALSE);
+}
+
+void CMatrixPage::OnSelectMatrix() {
+  UpdateData(TRUE);
+  TakeEntry(m_matrixList.GetCurSel());
+  UpdateData(FALSE);
+}
+
+void CMatrixPage::TakeEntry(int index) {
+  const math::MatrixEntry& entry = math::MatrixList[index];
+  m_text = entry.text;
+  m_rows = entry.rows;
+  m_cols = entry.cols;
+  m_matrixList.GetLBText(index, m_name);
+}
+
+// The operations work on the stored entries, never on the fields, and show
+// the fields only with a result or after the refusals that say so.
+void CMatrixPage::RunOperation(char op, int a, int b) {
+  math::MatrixOperationOutcome outcome = math::RunMatrixAction(op, a, b);
+  if (!outcome.message.empty()) {
+    MessageBox(outcome.message.c_str());
+  } else {
+    m_text = outcome.text;
+    m_rows = outcome.rows;
+    m_cols = outcome.cols;
+    m_name = outcome.name;
+    if (outcome.sets_rank) m_rank = outcome.rank;
+  }
+  if (outcome.shows_fields) UpdateData(FALSE);
+}
+
+void CMatrixPage::OnMatrixSum() {
+  RunOperation(math::kMatrixSum, m_operandA.GetCurSel(), m_operandB.GetCurSel());
+}
+
+void CMatrixPage::OnMatrixDifference() {
+  RunOperation(math::kMatrixDifference, m_operandA.GetCurSel(), m_operandB.GetCurSel());
+}
+
+void CMatrixPage::OnMatrixProduct() {
+  RunOperation(math::kMatrixProduct, m_operandA.GetCurSel(), m_operandB.GetCurSel());
+}
+
+void CMatrixPage::OnEchelon() {
+  RunOperation(math::kMatrixEchelon, m_unaryOperand.GetCurSel(), -1);
+}
+
+void CMatrixPage::OnInverse() {
+  RunOperation(math::kMatrixInverse, m_unaryOperand.GetCurSel(), -1);
 }
