@@ -12,9 +12,12 @@ namespace {
 const char* IconvName(UINT codePage) {
   switch (codePage) {
     case CP_ACP:
-    case CP_GBK: return "CP936";
-    case CP_UTF8: return "UTF-8";
-    default: return nullptr;
+    case CP_GBK:
+      return "CP936";
+    case CP_UTF8:
+      return "UTF-8";
+    default:
+      return nullptr;
   }
 }
 
@@ -28,12 +31,11 @@ class Converter {
   }
   bool valid() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
 
-  // Converts input; where a unit cannot be converted, appends replacement and
-  // skips skipOnError bytes of input.
-  std::string Run(std::string_view input, std::string_view replacement, std::size_t skipOnError) {
+  // Converts input and appends it to out; where a unit cannot be converted,
+  // appends replacement and skips skipOnError bytes of input.
+  void Run(std::string_view input, std::string_view replacement, std::size_t skipOnError,
+           std::string& out) {
     std::lock_guard<std::mutex> lock(mutex_);
-    std::string out;
-    out.reserve(input.size() * 2 + 4);
     char* in = const_cast<char*>(input.data());
     std::size_t inLeft = input.size();
     char buffer[1024];
@@ -51,7 +53,6 @@ class Converter {
       in += skip;
       inLeft -= skip;
     }
-    return out;
   }
 
  private:
@@ -81,16 +82,47 @@ Converter& FromUtf16(UINT codePage) {
   return codePage == CP_UTF8 ? toUtf8 : toGbk;
 }
 
+// Both code pages write the characters below 0x80 as the single byte of the
+// same value, and numbers, the bulk of the program's long texts, are nothing
+// else; such characters are copied, and only the runs between them go
+// through iconv. A byte below 0x40 is never the second byte of a GBK character
+// nor part of a UTF-8 sequence, so a run handed to iconv ends before the next
+// one, where iconv reading the whole text would begin a character too.
 std::u16string DecodeToUtf16(UINT codePage, std::string_view bytes) {
   static const char16_t kUtf8Replacement = u'\uFFFD';
   static const char16_t kGbkReplacement = u'\u30FB';
   char16_t replacement = codePage == CP_UTF8 ? kUtf8Replacement : kGbkReplacement;
-  return FromBytes(ToUtf16(codePage).Run(bytes, AsBytes({&replacement, 1}), 1));
+  std::string utf16;
+  utf16.reserve(bytes.size() * 2);
+  for (std::size_t i = 0; i < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+      utf16 += bytes[i++];
+      utf16 += '\0';
+      continue;
+    }
+    std::size_t end = i + 1;
+    while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= 0x40) ++end;
+    ToUtf16(codePage).Run(bytes.substr(i, end - i), AsBytes({&replacement, 1}), 1, utf16);
+    i = end;
+  }
+  return FromBytes(utf16);
 }
 
 std::string EncodeFromUtf16(UINT codePage, std::u16string_view text, std::string_view defaultChar) {
-  // Skip a whole UTF-16 unit on error; a lone surrogate is one unit too.
-  return FromUtf16(codePage).Run(AsBytes(text), defaultChar, 2);
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] < 0x80) {
+      out += static_cast<char>(text[i++]);
+      continue;
+    }
+    std::size_t end = i + 1;
+    while (end < text.size() && text[end] >= 0x80) ++end;
+    // Skip a whole UTF-16 unit on error; a lone surrogate is one unit too.
+    FromUtf16(codePage).Run(AsBytes(text.substr(i, end - i)), defaultChar, 2, out);
+    i = end;
+  }
+  return out;
 }
 
 std::size_t MeasureInput(const void* text, int length, std::size_t unit) {
@@ -122,8 +154,8 @@ int WideCharToMultiByte(UINT codePage, DWORD, LPCWSTR text, int length, LPSTR ou
   std::string bytes = EncodeFromUtf16(codePage, {text, inputLength}, replacement);
   if (usedDefaultChar) {
     // Only meaningful for the ANSI code page; measured by converting back.
-    *usedDefaultChar = codePage != CP_UTF8 && DecodeToUtf16(codePage, bytes) !=
-                                                   std::u16string_view(text, inputLength);
+    *usedDefaultChar = codePage != CP_UTF8 &&
+                       DecodeToUtf16(codePage, bytes) != std::u16string_view(text, inputLength);
   }
   if (outSize == 0) return static_cast<int>(bytes.size());
   if (bytes.size() > static_cast<std::size_t>(outSize)) return 0;
@@ -133,13 +165,23 @@ int WideCharToMultiByte(UINT codePage, DWORD, LPCWSTR text, int length, LPSTR ou
 
 namespace win32 {
 
-std::u16string GbkToUtf16(std::string_view gbk) { return DecodeToUtf16(CP_GBK, gbk); }
-std::string Utf16ToGbk(std::u16string_view text) { return EncodeFromUtf16(CP_GBK, text, "?"); }
-std::u16string Utf8ToUtf16(std::string_view utf8) { return DecodeToUtf16(CP_UTF8, utf8); }
+std::u16string GbkToUtf16(std::string_view gbk) {
+  return DecodeToUtf16(CP_GBK, gbk);
+}
+std::string Utf16ToGbk(std::u16string_view text) {
+  return EncodeFromUtf16(CP_GBK, text, "?");
+}
+std::u16string Utf8ToUtf16(std::string_view utf8) {
+  return DecodeToUtf16(CP_UTF8, utf8);
+}
 std::string Utf16ToUtf8(std::u16string_view text) {
   return EncodeFromUtf16(CP_UTF8, text, "\xEF\xBF\xBD");
 }
-std::string GbkToUtf8(std::string_view gbk) { return Utf16ToUtf8(GbkToUtf16(gbk)); }
-std::string Utf8ToGbk(std::string_view utf8) { return Utf16ToGbk(Utf8ToUtf16(utf8)); }
+std::string GbkToUtf8(std::string_view gbk) {
+  return Utf16ToUtf8(GbkToUtf16(gbk));
+}
+std::string Utf8ToGbk(std::string_view utf8) {
+  return Utf16ToGbk(Utf8ToUtf16(utf8));
+}
 
 }  // namespace win32
