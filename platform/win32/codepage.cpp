@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 
@@ -82,6 +83,23 @@ Converter& FromUtf16(UINT codePage) {
   return codePage == CP_UTF8 ? toUtf8 : toGbk;
 }
 
+// Appends the characters below 0x80 from position i on to out; answers the
+// position of the first character it did not copy.
+template <typename Text, typename Out>
+std::size_t CopyPlainRun(const Text& text, std::size_t i, Out& out) {
+  const std::size_t start = out.size();
+  out.resize(start + (text.size() - i));
+  auto* copy = out.data() + start;
+  std::size_t n = 0;
+  for (; i + n < text.size(); ++n) {
+    const auto unit = static_cast<std::uint16_t>(text[i + n]);
+    if (unit >= 0x80) break;
+    copy[n] = static_cast<typename Out::value_type>(unit);
+  }
+  out.resize(start + n);
+  return i + n;
+}
+
 // Both code pages write the characters below 0x80 as the single byte of the
 // same value, and numbers, the bulk of the program's long texts, are nothing
 // else; such characters are copied, and only the runs between them go
@@ -92,30 +110,28 @@ std::u16string DecodeToUtf16(UINT codePage, std::string_view bytes) {
   static const char16_t kUtf8Replacement = u'\uFFFD';
   static const char16_t kGbkReplacement = u'\u30FB';
   char16_t replacement = codePage == CP_UTF8 ? kUtf8Replacement : kGbkReplacement;
-  std::string utf16;
-  utf16.reserve(bytes.size() * 2);
+  std::u16string utf16;
+  utf16.reserve(bytes.size());
+  std::string converted;
   for (std::size_t i = 0; i < bytes.size();) {
-    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
-      utf16 += bytes[i++];
-      utf16 += '\0';
-      continue;
-    }
+    i = CopyPlainRun(bytes, i, utf16);
+    if (i == bytes.size()) break;
     std::size_t end = i + 1;
     while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= 0x40) ++end;
-    ToUtf16(codePage).Run(bytes.substr(i, end - i), AsBytes({&replacement, 1}), 1, utf16);
+    converted.clear();
+    ToUtf16(codePage).Run(bytes.substr(i, end - i), AsBytes({&replacement, 1}), 1, converted);
+    utf16 += FromBytes(converted);
     i = end;
   }
-  return FromBytes(utf16);
+  return utf16;
 }
 
 std::string EncodeFromUtf16(UINT codePage, std::u16string_view text, std::string_view defaultChar) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    if (text[i] < 0x80) {
-      out += static_cast<char>(text[i++]);
-      continue;
-    }
+    i = CopyPlainRun(text, i, out);
+    if (i == text.size()) break;
     std::size_t end = i + 1;
     while (end < text.size() && text[end] >= 0x80) ++end;
     // Skip a whole UTF-16 unit on error; a lone surrogate is one unit too.
