@@ -1,10 +1,11 @@
 // mathloom-screenshots DIR: starts Mathloom on Qt's offscreen platform, shows
 // each of the thirteen pages through its tool bar command and paints the main
 // window, frame included, into DIR/page-NN-<name>.png (the integral and series
-// pages with values computed); then the pages in use (a constants row chosen
-// with the mouse, the pointer on a cover link, drawn with its cursor, a graph
-// with its shortest route and spanning tree), the progress window of a long
-// integral and the About box.
+// pages with values computed, the matrix, determinant, linear-system and
+// statistics pages with input typed and computed once shown, page_contents.h);
+// then the pages in use (a constants row chosen with the mouse, the pointer on
+// a cover link, drawn with its cursor, a graph with its shortest route and
+// spanning tree), the progress window of a long integral and the About box.
 #include <QDir>
 #include <QPainter>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include "workbench/app/main_frame.h"
 #include "workbench/app/mathloom_app.h"
 #include "workbench/app/mathloom_view.h"
+#include "workbench/app/screenshots/page_contents.h"
 #include "workbench/app/screenshots/window_frame.h"
 
 namespace {
@@ -42,6 +44,26 @@ const Shot kShots[] = {
     {ID_SHOW_POLYNOMIAL, true, "polynomial"},
     {ID_SHOW_LOGIC, true, "logic"},
 };
+
+// The pages shown with input of their own, filled before their picture.
+const struct {
+  UINT command;
+  PageContents fill;
+} kContents[] = {
+    {ID_SHOW_MATRIX, FillMatrixPage},
+    {ID_SHOW_DETERMINANT, FillDeterminantPage},
+    {ID_SHOW_LINEAR_SYSTEM, FillLinearSystemPage},
+    {ID_SHOW_STATISTICS, FillStatisticsPage},
+};
+
+void FillShownPage(CMainFrame* frame, UINT command) {
+  auto* view = static_cast<CMathloomView*>(frame->GetActiveView());
+  for (const auto& contents : kContents) {
+    if (contents.command != command) continue;
+    for (int i = 0; i < view->PageCount(); ++i)
+      if (view->Page(i)->IsWindowVisible()) contents.fill(view->Page(i));
+  }
+}
 
 // The pointer as the user sees it: the cursor the control shows, its hot spot
 // at the point (client coordinates of the control).
@@ -160,6 +182,7 @@ int main(int argc, char** argv) {
       onSecondPage = shot.secondToolbarPage;
     }
     frame->SendMessage(WM_COMMAND, shot.command);
+    FillShownPage(frame, shot.command);
     QString path =
         QString("%1/page-%2-%3.png").arg(dir).arg(++number, 2, 10, QChar('0')).arg(shot.name);
     ok = Save(FramedShot(frame, {true, false, true}), path) && ok;
