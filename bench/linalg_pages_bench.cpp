@@ -21,11 +21,12 @@
 #include "platform/mfc/native/window.h"
 #include "platform/mfc/testing/mfc_testing.h"
 #include "resource.h"
+#include "workbench/actions/linear_system.h"
+#include "workbench/actions/matrix.h"
+#include "workbench/actions/statistics.h"
 #include "workbench/app/main_frame.h"
 #include "workbench/app/mathloom_app.h"
 #include "workbench/app/mathloom_view.h"
-#include "workbench/math/linear_system.h"
-#include "workbench/math/matrix_list.h"
 #include "workbench/math/matrix_operations.h"
 #include "workbench/math/statistics.h"
 
@@ -138,8 +139,8 @@ BENCHMARK(BM_LinearSystemPageSolves100Equations)->Unit(benchmark::kMillisecond);
 void BM_PeerLinearSystemWithoutWindow(benchmark::State& state) {
   static math::LinearSystemGrid grid;
   for (auto _ : state) {
-    math::LinearSystemOutcome outcome = math::SolveLinearSystemText(kOrder, SystemText(), grid);
-    benchmark::DoNotOptimize(outcome.lines.data());
+    auto result = actions::SolveLinearSystem(kOrder, SystemText(), grid);
+    benchmark::DoNotOptimize(result.payload.lines.data());
   }
 }
 BENCHMARK(BM_PeerLinearSystemWithoutWindow)->Unit(benchmark::kMillisecond);
@@ -156,10 +157,9 @@ void BM_StatisticsPageComputesAMebibyte(benchmark::State& state) {
 BENCHMARK(BM_StatisticsPageComputesAMebibyte)->Unit(benchmark::kMillisecond);
 
 void BM_PeerStatisticsWithoutWindow(benchmark::State& state) {
-  double result = 0;
   for (auto _ : state) {
-    math::ComputeStatisticText(math::StatisticDeviation, MebibyteOfNumbers(), &result);
-    benchmark::DoNotOptimize(result);
+    auto result = actions::ComputeStatistic(math::StatisticDeviation, MebibyteOfNumbers());
+    benchmark::DoNotOptimize(result.payload);
   }
 }
 BENCHMARK(BM_PeerStatisticsWithoutWindow)->Unit(benchmark::kMillisecond);
@@ -225,8 +225,8 @@ BENCHMARK(BM_MatrixPageShowsTheProductOfOrder100)->Unit(benchmark::kMillisecond)
 void BM_PeerProductWithoutWindow(benchmark::State& state) {
   MatrixPageWithOperands();
   for (auto _ : state) {
-    math::MatrixOperationOutcome outcome = math::RunMatrixAction(math::kMatrixProduct, 0, 1);
-    benchmark::DoNotOptimize(outcome.text.data());
+    auto result = actions::RunMatrixOperation(math::kMatrixProduct, 0, 1);
+    benchmark::DoNotOptimize(result.text.data());
   }
 }
 BENCHMARK(BM_PeerProductWithoutWindow)->Unit(benchmark::kMillisecond);

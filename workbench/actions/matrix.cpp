@@ -29,6 +29,10 @@ Result Shown(std::string text, const char* name, int rows, int cols,
 
 }  // namespace
 
+std::string MatrixOverwriteQuestion(std::string_view name) {
+  return "矩阵" + std::string(name) + "已存在，是否覆盖？";
+}
+
 ActionResult<> CheckMatrixEntry(std::string_view trimmed_text, int rows, int cols) {
   if (trimmed_text.empty()) return ActionResult<>::Refused(kMatrixEmptyTextMessage);
   if (rows < 1 || cols < 1) return ActionResult<>::Refused(kMatrixSizeMessage);

@@ -20,6 +20,13 @@ inline constexpr const char* kProductShapeMessage =
 inline constexpr const char* kSquareOnlyMessage = "只有方阵才能求逆";
 inline constexpr const char* kNotInvertibleMessage = "矩阵不可逆";
 inline constexpr const char* kMatrixTooLargeMessage = "参与运算的矩阵的行数和列数都不能超过100。";
+inline constexpr const char* kMatrixNoNameMessage = "请输入矩阵的名称";
+inline constexpr const char* kMatrixListFullMessage = "矩阵列表已满";
+inline constexpr const char* kMatrixListEmptyMessage = "矩阵列表中已经没有矩阵";
+inline constexpr const char* kMatrixDeleteQuestion = "是否真的要删除当前矩阵？";
+
+// The question before a stored matrix of the same name is overwritten.
+std::string MatrixOverwriteQuestion(std::string_view name);
 
 // The checks of adding a matrix that concern its numbers, in the page's order,
 // on the text trimmed as math::TrimMatrixText does: refused, or shown with no

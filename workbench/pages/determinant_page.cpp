@@ -1,7 +1,6 @@
 #include "workbench/pages/determinant_page.h"
 
-#include <string>
-
+#include "workbench/actions/determinant.h"
 #include "workbench/pages/page_conventions.h"
 #include "workbench/pages/result_field.h"
 
@@ -50,10 +49,12 @@ BOOL CDeterminantPage::PreTranslateMessage(MSG* msg) {
 
 void CDeterminantPage::OnEvaluateDeterminant() {
   UpdateData(TRUE);
-  std::string refusal = math::EvaluateDeterminant(m_order, m_text.str(), m_grid, &m_value);
-  if (!refusal.empty()) {
-    MessageBox(refusal.c_str());
+  actions::ActionResult<double> result =
+      actions::EvaluateDeterminant(m_order, m_text.str(), m_grid);
+  if (result.refused) {
+    MessageBox(result.text.c_str());
     return;
   }
+  m_value = result.payload;
   UpdateData(FALSE);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "workbench/actions/linear_system.h"
 #include "workbench/pages/page_conventions.h"
 
 namespace {
@@ -47,11 +48,12 @@ BOOL CLinearSystemPage::PreTranslateMessage(MSG* msg) {
 
 void CLinearSystemPage::OnSolve() {
   UpdateData(TRUE);
-  math::LinearSystemOutcome outcome =
-      math::SolveLinearSystemText(m_variables, m_text.str(), m_grid);
-  if (outcome.clears_list) m_solutions.ResetContent();
-  if (!outcome.message.empty()) MessageBox(outcome.message.c_str());
+  actions::ActionResult<actions::LinearSystemSolution> result =
+      actions::SolveLinearSystem(m_variables, m_text.str(), m_grid);
+  const actions::LinearSystemSolution& solution = result.payload;
+  if (solution.solutions_cleared) m_solutions.ResetContent();
+  if (result.refused) MessageBox(result.text.c_str());
   // The list sorts the lines as text, so x10 comes before x2.
-  for (const std::string& line : outcome.lines) m_solutions.AddString(line.c_str());
-  if (outcome.shows_fields) UpdateData(FALSE);
+  for (const std::string& line : solution.lines) m_solutions.AddString(line.c_str());
+  if (solution.fields_written_back) UpdateData(FALSE);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "workbench/actions/matrix.h"
 #include "workbench/math/matrix_list.h"
 #include "workbench/math/matrix_operations.h"
 #include "workbench/math/number_text.h"
@@ -16,11 +17,6 @@ const int kLabelIds[] = {IDC_MATRIX_PROMPT,      IDC_MATRIX_NAME_LABEL,   IDC_MA
                          IDC_MATRIX_RANK_LABEL};
 // The frames and boxes that lie on the page picture.
 const int kFrameIds[] = {IDC_MATRIX_OPERATIONS, IDC_MATRIX_AUTO_FORMAT};
-
-constexpr const char* kNoNameMessage = "请输入矩阵的名称";
-constexpr const char* kListFullMessage = "矩阵列表已满";
-constexpr const char* kListEmptyMessage = "矩阵列表中已经没有矩阵";
-constexpr const char* kDeleteQuestion = "是否真的要删除当前矩阵？";
 
 // Deletes item index; a list that showed that item shows the one now at its
 // place, or the new last one, and a list that showed another keeps it.
@@ -85,19 +81,20 @@ void CMatrixPage::OnAddMatrix() {
   UpdateData(TRUE);
   m_text.TrimLeft();
   m_text.TrimRight();
-  std::string refusal = math::MatrixEntryRefusal(m_text.str(), m_rows, m_cols);
-  if (refusal.empty() && m_name.IsEmpty()) refusal = kNoNameMessage;
-  if (!refusal.empty()) {
-    MessageBox(refusal.c_str());
+  actions::ActionResult<> check = actions::CheckMatrixEntry(m_text.str(), m_rows, m_cols);
+  if (!check.refused && m_name.IsEmpty())
+    check = actions::ActionResult<>::Refused(actions::kMatrixNoNameMessage);
+  if (check.refused) {
+    MessageBox(check.text.c_str());
     return;
   }
   const int existing = m_matrixList.FindStringExact(-1, m_name);
   if (existing >= 0) {
-    if (AskYes("矩阵" + m_name + "已存在，是否覆盖？")) StoreFieldsAt(existing);
+    if (AskYes(actions::MatrixOverwriteQuestion(m_name.str()).c_str())) StoreFieldsAt(existing);
     return;
   }
   if (m_matrixCount == math::kMatrixListLimit) {
-    MessageBox(kListFullMessage);
+    MessageBox(actions::kMatrixListFullMessage);
     return;
   }
   StoreFieldsAt(m_matrixCount++);
@@ -118,10 +115,10 @@ void CMatrixPage::StoreFieldsAt(int index) {
 void CMatrixPage::OnDeleteMatrix() {
   UpdateData(TRUE);
   if (m_matrixList.GetCount() == 0) {
-    MessageBox(kListEmptyMessage);
+    MessageBox(actions::kMatrixListEmptyMessage);
     return;
   }
-  if (!AskYes(kDeleteQuestion)) return;
+  if (!AskYes(actions::kMatrixDeleteQuestion)) return;
   const int deleted = m_matrixList.GetCurSel();
   for (CComboBox* list : {&m_matrixList, &m_operandA, &m_operandB, &m_unaryOperand})
     DeleteItemKeepingChoice(*list, deleted);
@@ -154,17 +151,17 @@ void CMatrixPage::TakeEntry(int index) {
 // The operations work on the stored entries, never on the fields, and show
 // the fields only with a result or after the refusals that say so.
 void CMatrixPage::RunOperation(char op, int a, int b) {
-  math::MatrixOperationOutcome outcome = math::RunMatrixAction(op, a, b);
-  if (!outcome.message.empty()) {
-    MessageBox(outcome.message.c_str());
+  actions::ActionResult<actions::MatrixResult> result = actions::RunMatrixOperation(op, a, b);
+  if (result.refused) {
+    MessageBox(result.text.c_str());
   } else {
-    m_text = outcome.text;
-    m_rows = outcome.rows;
-    m_cols = outcome.cols;
-    m_name = outcome.name;
-    if (outcome.sets_rank) m_rank = outcome.rank;
+    m_text = result.text;
+    m_rows = result.payload.rows;
+    m_cols = result.payload.cols;
+    m_name = result.payload.name;
+    if (result.payload.rank) m_rank = *result.payload.rank;
   }
-  if (outcome.shows_fields) UpdateData(FALSE);
+  if (result.payload.fields_written_back) UpdateData(FALSE);
 }
 
 void CMatrixPage::OnMatrixSum() {

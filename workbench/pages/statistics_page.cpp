@@ -1,8 +1,6 @@
 #include "workbench/pages/statistics_page.h"
 
-#include <string>
-
-#include "workbench/math/statistics.h"
+#include "workbench/actions/statistics.h"
 #include "workbench/pages/page_conventions.h"
 #include "workbench/pages/result_field.h"
 
@@ -51,10 +49,11 @@ BOOL CStatisticsPage::PreTranslateMessage(MSG* msg) {
 
 void CStatisticsPage::OnStatistics() {
   UpdateData(TRUE);
-  std::string refusal = math::ComputeStatisticText(m_kind, m_data.str(), &m_result);
-  if (!refusal.empty()) {
-    MessageBox(refusal.c_str());
+  actions::ActionResult<double> result = actions::ComputeStatistic(m_kind, m_data.str());
+  if (result.refused) {
+    MessageBox(result.text.c_str());
     return;
   }
+  m_result = result.payload;
   UpdateData(FALSE);
 }
