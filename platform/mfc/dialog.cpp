@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/mfc/afx_globals.h"
+#include "platform/mfc/native/accessibility.h"
 #include "platform/mfc/native/fonts.h"
 #include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/text.h"
@@ -168,6 +169,7 @@ BOOL CDialog::CreateFromTemplate(UINT templateId, CWnd* parent, bool modal) {
   QObject::connect(hwnd->widget(), &QObject::destroyed, [font] { delete font; });
   mfc::native::Send(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   CreateControls(*t, hwnd, units, font);
+  mfc::native::NameControlsByTheirLabels(hwnd);
   LRESULT focusDefault = SendMessage(WM_INITDIALOG, 0, 0);
   if (!m_hWnd) return FALSE;  // the dialog ended itself while starting
   if (focusDefault) {

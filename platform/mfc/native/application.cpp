@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QStyleFactory>
 
+#include "platform/mfc/native/accessibility.h"
 #include "platform/mfc/native/fonts.h"
 #include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/window.h"
@@ -145,6 +146,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setPalette(ClassicPalette());
   setFont(DefaultGuiFont());
   setDoubleClickInterval(500);
+  InstallAccessibility();
   QObject::connect(this, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
     if (now) RememberFocus(now);
   });

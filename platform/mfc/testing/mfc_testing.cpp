@@ -1,6 +1,7 @@
 #include "platform/mfc/testing/mfc_testing.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -241,6 +242,23 @@ COLORREF PixelAt(CWnd* window, CPoint at) {
   QWidget* widget = window->m_hWnd->widget();
   QColor c = widget->grab(QRect(at.x, at.y, 1, 1)).toImage().pixelColor(0, 0);
   return RGB(static_cast<BYTE>(c.red()), static_cast<BYTE>(c.green()), static_cast<BYTE>(c.blue()));
+}
+
+AccessibleView Accessible(CWnd* window) {
+  static const std::pair<QAccessible::Role, const char*> kRoles[] = {
+      {QAccessible::StaticText, "label"},         {QAccessible::CheckBox, "check box"},
+      {QAccessible::RadioButton, "radio button"}, {QAccessible::Grouping, "grouping"},
+      {QAccessible::Graphic, "graphic"},          {QAccessible::EditableText, "text"},
+      {QAccessible::ComboBox, "combo box"},       {QAccessible::List, "list"},
+      {QAccessible::PushButton, "push button"}};
+  AccessibleView view{"other", "", false};
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window->m_hWnd->widget());
+  if (!face) return view;
+  for (const auto& [role, name] : kRoles)
+    if (face->role() == role) view.role = name;
+  view.name = CString(mfc::native::ToGbk(face->text(QAccessible::Name)));
+  view.checked = face->state().checked;
+  return view;
 }
 
 }  // namespace mfc::testing

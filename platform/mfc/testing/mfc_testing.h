@@ -7,6 +7,7 @@
 #define PLATFORM_MFC_TESTING_MFC_TESTING_H
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "platform/mfc/mfc.h"
@@ -89,6 +90,17 @@ int FocusId();
 
 // The colour of a client pixel of the window as it is painted now.
 COLORREF PixelAt(CWnd* window, CPoint at);
+
+// What a screen reader reads of a window on the accessibility bus: its role
+// ("label", "check box", "radio button", "grouping", "graphic", "text",
+// "combo box", "list", "push button"; "other" for the rest), its name and, for
+// check boxes and radio buttons, whether it is checked.
+struct AccessibleView {
+  std::string role;
+  CString name;
+  bool checked = false;
+};
+AccessibleView Accessible(CWnd* window);
 
 }  // namespace mfc::testing
 

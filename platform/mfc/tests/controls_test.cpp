@@ -146,6 +146,22 @@ TEST_F(FormTest, ComboBoxAddingItemsNeverChangesTheChoice) {
   EXPECT_EQ(form.kindCombo.GetCurSel(), CB_ERR);
 }
 
+TEST_F(FormTest, ScreenReadersReadPaintedControlsAndControlsNamedByTheLabelBeforeThem) {
+  using mfc::testing::Accessible;
+  EXPECT_EQ(Accessible(form.GetDlgItem(IDC_LABEL)).role, "label");
+  EXPECT_EQ(Accessible(form.GetDlgItem(IDC_LABEL)).name, "标签");
+  EXPECT_EQ(Accessible(form.GetDlgItem(IDC_PICTURE)).role, "graphic");
+  EXPECT_EQ(Accessible(form.GetDlgItem(IDC_LIST)).name, "标签");
+  EXPECT_EQ(Accessible(form.GetDlgItem(IDC_NAME)).name, "");  // nothing labels it
+  EXPECT_EQ(Accessible(form.GetDlgItem(IDC_RUN)).name, "计算(C)");
+  mfc::testing::AccessibleView radians = Accessible(form.GetDlgItem(IDC_RADIANS));
+  EXPECT_EQ(radians.role, "radio button");
+  EXPECT_EQ(radians.name, "弧度制");
+  EXPECT_FALSE(radians.checked);
+  Click(form.GetDlgItem(IDC_RADIANS));
+  EXPECT_TRUE(Accessible(form.GetDlgItem(IDC_RADIANS)).checked);
+}
+
 TEST_F(FormTest, AutomaticRadioButtonsCheckOneOfTheirGroupAndReachTheRangeHandler) {
   Click(form.GetDlgItem(IDC_RADIANS));
   Click(form.GetDlgItem(IDC_DEGREES));
