@@ -24,6 +24,15 @@ class DeterminantPageTest : public NumericPageTest {
   }
 };
 
+TEST_F(DeterminantPageTest, ScreenReadersReadTheFieldsByTheirLabels) {
+  ExpectScreenReadersRead({
+      {IDC_DET_PROMPT, "label", "请在下面的编辑框中输入行列式"},
+      {IDC_DET_TEXT, "text", "请在下面的编辑框中输入行列式"},
+      {IDC_DET_ORDER, "text", "阶数"},
+      {IDC_DET_EVALUATE, "push button", "求值(A)"},
+  });
+}
+
 TEST_F(DeterminantPageTest, ValuesWithFifteenDigits) {
   struct Case {
     const char* order;

@@ -25,6 +25,16 @@ class LinearSystemPageTest : public NumericPageTest {
   }
 };
 
+TEST_F(LinearSystemPageTest, ScreenReadersReadTheFieldsByTheirLabels) {
+  ExpectScreenReadersRead({
+      {IDC_LINSYS_PROMPT, "label", "请在下面的编辑框中输入方程组的系数矩阵"},
+      {IDC_LINSYS_TEXT, "text", "请在下面的编辑框中输入方程组的系数矩阵"},
+      {IDC_LINSYS_VARIABLES, "text", "元数"},
+      {IDC_LINSYS_SOLVE, "push button", "解出(E)"},
+      {IDC_LINSYS_SOLUTIONS, "list", ""},
+  });
+}
+
 TEST_F(LinearSystemPageTest, SolutionsAreListedOneLinePerVariable) {
   struct Case {
     const char* variables;

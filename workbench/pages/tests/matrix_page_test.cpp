@@ -62,6 +62,30 @@ class MatrixPageTest : public NumericPageTest {
   }
 };
 
+// Labels, the frame and the check box read their captions; the fields and
+// lists read the label placed before them.
+TEST_F(MatrixPageTest, ScreenReadersReadEveryControlByItsCaption) {
+  ExpectScreenReadersRead({
+      {IDC_MATRIX_PROMPT, "label", "请在下面的编辑框中输入矩阵"},
+      {IDC_MATRIX_TEXT, "text", "请在下面的编辑框中输入矩阵"},
+      {IDC_MATRIX_NAME, "text", "名称："},
+      {IDC_MATRIX_ROWS, "text", "尺寸："},
+      {IDC_MATRIX_ADD, "push button", "添加(A)"},
+      {IDC_MATRIX_DELETE, "push button", "删除(D)"},
+      {IDC_MATRIX_AUTO_FORMAT, "check box", "自动转换格式"},
+      {IDC_MATRIX_OPERATIONS, "grouping", "矩阵运算"},
+      {IDC_MATRIX_OPERAND_A, "combo box", "双目运算："},
+      {IDC_MATRIX_SUM, "push button", "+"},
+      {IDC_MATRIX_OPERAND, "combo box", "单目运算："},
+      {IDC_MATRIX_INVERSE, "push button", "求逆"},
+      {IDC_MATRIX_ECHELON, "push button", "化为梯阵"},
+      {IDC_MATRIX_RANK, "text", "矩阵的秩"},
+  });
+  EXPECT_FALSE(mfc::testing::Accessible(Item(IDC_MATRIX_AUTO_FORMAT)).checked);
+  AutoFormat(true);
+  EXPECT_TRUE(mfc::testing::Accessible(Item(IDC_MATRIX_AUTO_FORMAT)).checked);
+}
+
 TEST_F(MatrixPageTest, AddingPutsTheNameIntoEveryListAndChoosesItInTheFirstOnly) {
   Add("A", "2", "2", "1 2 3 4");
   Add("B", "1", "3", "5 6 7");

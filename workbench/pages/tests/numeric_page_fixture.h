@@ -67,6 +67,20 @@ class NumericPageTest : public PageTest {
     return texts;
   }
 
+  // Each control reads as its role and name on the accessibility bus.
+  struct ReadAs {
+    int id;
+    const char* role;
+    const char* name;
+  };
+  void ExpectScreenReadersRead(const std::vector<ReadAs>& controls) const {
+    for (const ReadAs& control : controls) {
+      mfc::testing::AccessibleView view = mfc::testing::Accessible(Item(control.id));
+      EXPECT_EQ(view.role, control.role) << control.id;
+      EXPECT_EQ(view.name, control.name) << control.id;
+    }
+  }
+
   CDialog* page_ = nullptr;
   mfc::testing::MessageBoxRecorder boxes_;
   mfc::testing::ClipboardRecorder clipboard_;

@@ -35,6 +35,16 @@ TEST_F(StatisticsPageTest, StartsWithTheTenStatisticsNoneChosenAndAnEmptyNote) {
   EXPECT_EQ(Text(IDC_STAT_RESULT), "0");
 }
 
+TEST_F(StatisticsPageTest, ScreenReadersReadTheFieldsByTheirLabelsAndAnEmptyNote) {
+  ExpectScreenReadersRead({
+      {IDC_STAT_PROMPT, "label", "请在下面的编辑框中输入要进行统计的数据"},
+      {IDC_STAT_DATA, "text", "请在下面的编辑框中输入要进行统计的数据"},
+      {IDC_STAT_KIND, "combo box", "统计计算"},
+      {IDC_STAT_COMPUTE, "push button", "统计(S)"},
+      {IDC_STAT_NOTE, "label", ""},
+  });
+}
+
 TEST_F(StatisticsPageTest, NoStatisticChosenGivesZero) {
   EXPECT_EQ(Compute(-1, "1 2 3 4"), "0");
   EXPECT_TRUE(Messages().empty());
