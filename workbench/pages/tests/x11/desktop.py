@@ -82,7 +82,7 @@ def text_of(node):
 
 
 def settle():
-    time.sleep(0.25)
+    time.sleep(0.1)
 
 
 def click(node):
