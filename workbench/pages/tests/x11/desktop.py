@@ -8,6 +8,7 @@ the bus and the program.
 import subprocess
 import time
 
+import gi.repository.GLib
 import pyatspi
 
 # Client x of the buttons of the first tool bar page, and their row.
@@ -51,13 +52,6 @@ def main_window_id():
         'xdotool', 'search', '--onlyvisible', '--name', 'Mathloom').split())[0]
 
 
-def descendants(node):
-    yield node
-    for child in node:
-        if child is not None:
-            yield from descendants(child)
-
-
 def showing(node):
     try:
         return node.getState().contains(pyatspi.STATE_SHOWING)
@@ -65,15 +59,34 @@ def showing(node):
         return False
 
 
+def descendants(node):
+    """The node and everything showing below it; hidden pages are not walked."""
+    yield node
+    for child in node:
+        if child is not None and showing(child):
+            yield from descendants(child)
+
+
+def patiently(question):
+    """Asks the bus; a program slow to answer (the bus gives up after 25 s) is
+    asked once more, and said so, before the check fails."""
+    try:
+        return question()
+    except gi.repository.GLib.GError as error:
+        if 'Did not receive a reply' not in str(error):
+            raise
+        print('WARNING: the program did not answer the bus in time; asking again', flush=True)
+        return question()
+
+
 def extents(node):
-    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    e = patiently(lambda: node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
     return e.x, e.y, e.width, e.height
 
 
 def shown_controls(root, role=None):
     """The showing nodes under root (of the role given), in tree order."""
-    return [n for n in descendants(root)
-            if showing(n) and (role is None or n.getRoleName() == role)]
+    return [n for n in descendants(root) if role is None or n.getRoleName() == role]
 
 
 def text_of(node):
@@ -148,13 +161,13 @@ def answer_message_box(app, expected_text, caption='Mathloom', button='确定'):
     wait_for('the message box to close', lambda: not message_boxes(app))
 
 
-def choose(app, combo, item):
+def choose(combo, item):
     """Opens the drop-down list and clicks the item."""
     click(combo)
     top = extents(combo)[1]
 
     def dropped_item():
-        for node in shown_controls(app, 'list item'):
+        for node in shown_controls(combo, 'list item'):
             x, y, w, h = extents(node)
             if node.name == item and y > top and w > 0 and x > 0:
                 return node
