@@ -127,9 +127,15 @@ void BM_LinearSystemPageSolves100Equations(benchmark::State& state) {
   Program& program = Program::Get();
   CDialog* page = program.Show(ID_SHOW_LINEAR_SYSTEM, 5);
   program.Type(page, IDC_LINSYS_VARIABLES, "100");
-  program.Paste(page, IDC_LINSYS_TEXT, SystemText());
   CWnd* solve = page->GetDlgItem(IDC_LINSYS_SOLVE);
-  for (auto _ : state) mfc::testing::Click(solve);
+  // Each solve follows a paste, as a user's does: the edit's text is new to
+  // the page every time.
+  for (auto _ : state) {
+    state.PauseTiming();
+    program.Paste(page, IDC_LINSYS_TEXT, SystemText());
+    state.ResumeTiming();
+    mfc::testing::Click(solve);
+  }
   if (page->GetDlgItem(IDC_LINSYS_SOLUTIONS)->SendMessage(LB_GETCOUNT) != kOrder)
     state.SkipWithError("the system was not solved");
   state.SetLabel(std::to_string(SystemText().size()) + " bytes");
@@ -148,10 +154,14 @@ BENCHMARK(BM_PeerLinearSystemWithoutWindow)->Unit(benchmark::kMillisecond);
 void BM_StatisticsPageComputesAMebibyte(benchmark::State& state) {
   Program& program = Program::Get();
   CDialog* page = program.Show(ID_SHOW_STATISTICS, 6);
-  program.Paste(page, IDC_STAT_DATA, MebibyteOfNumbers());
   program.Choose(page, IDC_STAT_KIND, math::StatisticDeviation);
   CWnd* compute = page->GetDlgItem(IDC_STAT_COMPUTE);
-  for (auto _ : state) mfc::testing::Click(compute);
+  for (auto _ : state) {
+    state.PauseTiming();
+    program.Paste(page, IDC_STAT_DATA, MebibyteOfNumbers());
+    state.ResumeTiming();
+    mfc::testing::Click(compute);
+  }
   state.SetLabel(std::to_string(MebibyteOfNumbers().size()) + " bytes");
 }
 BENCHMARK(BM_StatisticsPageComputesAMebibyte)->Unit(benchmark::kMillisecond);

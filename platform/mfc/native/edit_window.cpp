@@ -347,23 +347,23 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
     // Setting the text of a multi-line edit sends no EN_CHANGE.
     settingText_ = true;
     setPlainText(text);
-    accepted_ = text;
+    if (HasLimit()) accepted_ = text;
     settingText_ = false;
   }
   void applyFont(const QFont& font) override { setFont(font); }
 
   LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    const QString current = toPlainText();
     switch (message) {
       case WM_SETTEXT:
         setText(FromEditText(lParam ? reinterpret_cast<const char*>(lParam) : ""));
         return TRUE;
       case WM_GETTEXT:
-        CopyOut(ToEditText(current), wParam, lParam);
-        return static_cast<LRESULT>(std::min(ToEditText(current).size(), wParam ? wParam - 1 : 0));
+        CopyOut(EditText(), wParam, lParam);
+        return static_cast<LRESULT>(std::min(EditText().size(), wParam ? wParam - 1 : 0));
       case WM_GETTEXTLENGTH:
-        return static_cast<LRESULT>(ToEditText(current).size());
+        return static_cast<LRESULT>(EditText().size());
       case EM_GETSEL: {
+        const QString current = toPlainText();
         QTextCursor c = textCursor();
         return AnswerSelection(EditBytes(current, c.selectionStart()),
                                EditBytes(current, c.selectionEnd()), wParam, lParam);
@@ -375,6 +375,7 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
         if (start == -1) {
           c.clearSelection();
         } else {
+          const QString current = toPlainText();
           int length = static_cast<int>(current.size());
           c.setPosition(start < 0 ? length : EditChars(current, start));
           c.setPosition(end < 0 ? length : EditChars(current, end), QTextCursor::KeepAnchor);
@@ -389,6 +390,9 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
         ensureCursorVisible();
         return TRUE;
       case EM_LIMITTEXT:
+        AnswerLimitOrReadOnly(this, dwStyle, limit_, message, wParam);
+        accepted_ = HasLimit() ? toPlainText() : QString();
+        return 0;
       case EM_GETLIMITTEXT:
       case EM_SETREADONLY:
         return AnswerLimitOrReadOnly(this, dwStyle, limit_, message, wParam);
@@ -397,7 +401,7 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
       case EM_LINEINDEX: {
         int line = static_cast<int>(static_cast<LONG>(wParam));
         QTextBlock block = line < 0 ? textCursor().block() : document()->findBlockByNumber(line);
-        return block.isValid() ? EditBytes(current, block.position()) : -1;
+        return block.isValid() ? EditBytes(toPlainText(), block.position()) : -1;
       }
       case WM_COPY:
       case WM_CUT:
@@ -408,7 +412,7 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
         }
         return 0;
       case WM_PASTE:
-        if (!isReadOnly()) Paste(current);
+        if (!isReadOnly()) Paste();
         return 0;
       case WM_CLEAR:
         if (!isReadOnly()) textCursor().removeSelectedText();
@@ -437,18 +441,39 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
 
  private:
   // Inserts as much of the clipboard's text as the limit leaves room for.
-  void Paste(const QString& current) {
+  void Paste() {
     const std::string pasted = ClipboardText();
+    if (!HasLimit()) return insertPlainText(FromEditText(pasted));
     QString selected = textCursor().selectedText().replace(QChar(0x2029), QChar('\n'));
-    const int kept = static_cast<int>(ToEditText(current).size() - ToEditText(selected).size());
+    const int kept = static_cast<int>(EditText().size() - ToEditText(selected).size());
     const std::string_view fitting = FittingStart(pasted, limit_ - kept);
     if (!fitting.empty()) insertPlainText(FromEditText(fitting));
   }
 
+  // The text as the program reads it ("\r\n" line breaks, GBK): converted
+  // once after each change, however often it is read, so reading a long text
+  // back (every exchange of a page's fields does) costs no more than a copy.
+  const std::string& EditText() const {
+    if (!editTextKnown_) {
+      editText_ = ToEditText(toPlainText());
+      editTextKnown_ = true;
+    }
+    return editText_;
+  }
+
+  bool HasLimit() const { return limit_ != kNoLimit; }
+
+  // An edit without a limit has nothing to check or to restore, so a key
+  // costs the same whatever the length of its text.
   void OnTextChanged() {
+    editTextKnown_ = false;
     if (settingText_) return;
+    if (!HasLimit()) {
+      NotifyParent(EN_CHANGE);
+      return;
+    }
     QString now = toPlainText();
-    if (static_cast<int>(ToEditText(now).size()) > limit_) {
+    if (static_cast<int>(EditText().size()) > limit_) {
       // Typing beyond the limit is refused, as the control does it.
       int position = std::min(textCursor().position(), static_cast<int>(accepted_.size()));
       settingText_ = true;
@@ -466,7 +491,9 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
 
   int limit_ = kDefaultLimit;
   bool settingText_ = false;
-  QString accepted_;
+  QString accepted_;  // the last text within the limit
+  mutable std::string editText_;
+  mutable bool editTextKnown_ = false;
 };
 
 // Rich edit: a default and a selection character format; text replaced at the

@@ -86,6 +86,38 @@ TEST_F(FormTest, EditPasteBeyondLimitInsertsWhatFits) {
   }
 }
 
+// The text read back is the text as it is after every kind of change, with or
+// without a limit, and a limit set later holds from the text it finds.
+TEST_F(FormTest, MultiLineEditReadsBackEveryChange) {
+  CEdit* notes = static_cast<CEdit*>(form.GetDlgItem(IDC_NOTES));
+  mfc::testing::ClipboardRecorder clipboard;
+  for (int limit : {0, 30}) {
+    notes->LimitText(limit);
+    notes->SetWindowText("1 2");
+    EXPECT_EQ(ItemText(&form, IDC_NOTES), "1 2");
+    notes->SetFocus();
+    notes->SetSel(3, 3);
+    TypeText(" 3");
+    PressKey(VK_RETURN);
+    EXPECT_EQ(ItemText(&form, IDC_NOTES), "1 2 3\r\n");
+    clipboard.text = "4\r\n5";
+    PressKey('V', MK_CONTROL);
+    EXPECT_EQ(ItemText(&form, IDC_NOTES), "1 2 3\r\n4\r\n5");
+    EXPECT_EQ(notes->GetWindowTextLength(), 11);
+    notes->SetSel(0, 2);
+    notes->Cut();
+    EXPECT_EQ(ItemText(&form, IDC_NOTES), "2 3\r\n4\r\n5");
+    notes->ReplaceSel("0 ");
+    EXPECT_EQ(ItemText(&form, IDC_NOTES), "0 2 3\r\n4\r\n5");
+  }
+  notes->LimitText(0);
+  notes->SetWindowText("abc");
+  notes->LimitText(4);
+  notes->SetSel(3, 3);
+  TypeText("de");
+  EXPECT_EQ(ItemText(&form, IDC_NOTES), "abcd");
+}
+
 TEST_F(FormTest, ListBoxSortsWithoutRegardToCaseAndFindsPrefixes) {
   CListBox* sorted = static_cast<CListBox*>(form.GetDlgItem(IDC_SORTED));
   sorted->AddString("beta");
