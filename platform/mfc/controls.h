@@ -101,6 +101,19 @@ class CListBox : public CWnd {
   int SetTopIndex(int index) {
     return Int(SendMessage(LB_SETTOPINDEX, static_cast<WPARAM>(index)));
   }
+  int GetCaretIndex() const { return Int(SendMessage(LB_GETCARETINDEX)); }
+  int SetCaretIndex(int index) {
+    return Int(SendMessage(LB_SETCARETINDEX, static_cast<WPARAM>(index)));
+  }
+  int GetItemHeight(int index) const {
+    return Int(SendMessage(LB_GETITEMHEIGHT, static_cast<WPARAM>(index)));
+  }
+  void SetHorizontalExtent(int pixels) {
+    SendMessage(LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(pixels));
+  }
+  int GetHorizontalExtent() const { return Int(SendMessage(LB_GETHORIZONTALEXTENT)); }
+  // The number of lines of a list box that keeps no data (LBS_NODATA).
+  int SetCount(int count) { return Int(SendMessage(LB_SETCOUNT, static_cast<WPARAM>(count))); }
 
  private:
   static int Int(LRESULT r) { return static_cast<int>(r); }

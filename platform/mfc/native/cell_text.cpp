@@ -16,6 +16,8 @@ int CellsOf(QChar c) {
   return c.unicode() < 0x80 || c.unicode() == 0x20AC ? 1 : 2;
 }
 
+}  // namespace
+
 void DrawInCells(QPainter& painter, const QRect& area, const QString& text) {
   QFontMetrics metrics(painter.font());
   const int cell = metrics.horizontalAdvance(QLatin1Char('0'));
@@ -30,8 +32,6 @@ void DrawInCells(QPainter& painter, const QRect& area, const QString& text) {
     if (x > area.right()) break;
   }
 }
-
-}  // namespace
 
 bool LaysOutInCells(const QFont& font) {
   return font.family() == MapFace(QString::fromUtf8("宋体"));

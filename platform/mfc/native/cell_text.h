@@ -9,12 +9,17 @@
 #define PLATFORM_MFC_NATIVE_CELL_TEXT_H
 
 #include <QFont>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace mfc::native {
 
 // The font is the look-alike of 宋体, whose text stands in cells.
 bool LaysOutInCells(const QFont& font);
+
+// Draws a line of text in the painter's font, each character in its cells,
+// vertically centred in the area.
+void DrawInCells(QPainter& painter, const QRect& area, const QString& text);
 
 // Draws the items of a list like the list's own delegate, but with the text
 // of a 宋体 item in its cells.

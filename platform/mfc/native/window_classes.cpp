@@ -12,7 +12,11 @@ const WindowClass kWindowClasses[] = {
     {"Static", [](QWidget* parent, DWORD style, DWORD) { return NewStatic(parent, style); }},
     {"Button", [](QWidget* parent, DWORD style, DWORD) { return NewButton(parent, style); }},
     {"Edit", NewEdit},
-    {"ListBox", NewListBox},
+    {"ListBox",
+     [](QWidget* parent, DWORD style, DWORD exStyle) {
+       return (style & LBS_NODATA) ? NewNoDataListBox(parent, style, exStyle)
+                                   : NewListBox(parent, style, exStyle);
+     }},
     {"ComboBox", [](QWidget* parent, DWORD style, DWORD) { return NewComboBox(parent, style); }},
     {"SysListView32", NewListView},
     {"msctls_updown32", [](QWidget* parent, DWORD, DWORD) { return NewUpDown(parent); }},

@@ -22,6 +22,8 @@ Window* NewButton(QWidget* parent, DWORD dwStyle);
 Window* NewEdit(QWidget* parent, DWORD dwStyle, DWORD dwExStyle);
 Window* NewRichEdit(QWidget* parent, DWORD dwStyle, DWORD dwExStyle);
 Window* NewListBox(QWidget* parent, DWORD dwStyle, DWORD dwExStyle);
+// A list box that keeps no lines (LBS_NODATA): no_data_list_box.h.
+Window* NewNoDataListBox(QWidget* parent, DWORD dwStyle, DWORD dwExStyle);
 Window* NewComboBox(QWidget* parent, DWORD dwStyle);
 Window* NewListView(QWidget* parent, DWORD dwStyle, DWORD dwExStyle);
 Window* NewUpDown(QWidget* parent);

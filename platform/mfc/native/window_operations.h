@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/mfc/native/window.h"
@@ -31,6 +33,10 @@ bool IsPushButton(HWND hwnd);
 
 // A combo box's list drops this many pixels (the height its template gives).
 void SetComboDroppedHeight(HWND combo, int pixels);
+// A list box without data (LBS_NODATA) asks this for the GBK text of a line.
+using ListRowSource = std::function<std::string(int row)>;
+void SetListRowSource(HWND list, ListRowSource source);
+
 // An up-down control with UDS_AUTOBUDDY takes the control before it as its buddy.
 void TakeAutoBuddy(HWND upDown);
 

@@ -40,6 +40,10 @@ int qtKeyFor(UINT vk) {
       return Qt::Key_Up;
     case VK_DOWN:
       return Qt::Key_Down;
+    case VK_PRIOR:
+      return Qt::Key_PageUp;
+    case VK_NEXT:
+      return Qt::Key_PageDown;
     case VK_HOME:
       return Qt::Key_Home;
     case VK_END:
@@ -220,7 +224,36 @@ CPoint RowCenter(CWnd* list, int row) {
     QPoint c = tree->viewport()->mapTo(w, QPoint(r.left() + 10, r.center().y()));
     return CPoint(c.x(), c.y());
   }
+  if (auto* area = dynamic_cast<QAbstractScrollArea*>(w)) {
+    // A list box that keeps no lines places them by its top line and line height.
+    const int top = static_cast<int>(list->SendMessage(LB_GETTOPINDEX));
+    const int height = static_cast<int>(list->SendMessage(LB_GETITEMHEIGHT));
+    QPoint c = area->viewport()->mapTo(w, QPoint(10, (row - top) * height + height / 2));
+    return CPoint(c.x(), c.y());
+  }
   return CPoint(0, 0);
+}
+
+int AccessibleChildCount(CWnd* window) {
+  QAccessibleInterface* accessible =
+      QAccessible::queryAccessibleInterface(window->m_hWnd->widget());
+  return accessible ? accessible->childCount() : -1;
+}
+
+AccessibleChild AccessibleChildAt(CWnd* window, int index) {
+  AccessibleChild answer;
+  QAccessibleInterface* accessible =
+      QAccessible::queryAccessibleInterface(window->m_hWnd->widget());
+  QAccessibleInterface* child = accessible ? accessible->child(index) : nullptr;
+  if (!child) return answer;
+  answer.exists = true;
+  answer.name = native::ToGbk(child->text(QAccessible::Name)).c_str();
+  const QAccessible::State state = child->state();
+  answer.shown = !state.invisible && !state.offscreen;
+  answer.focused = state.focused;
+  answer.selected = state.selected;
+  answer.index = accessible->indexOfChild(child);
+  return answer;
 }
 
 CString WindowText(CWnd* window) {

@@ -84,6 +84,19 @@ void MouseUp(CWnd* control, CPoint at);
 // The centre of a list box or list control row, in its client coordinates.
 CPoint RowCenter(CWnd* list, int row);
 
+// What a screen reader is told of a window's children (the lines of a list):
+// how many there are, and a child's name and state.
+struct AccessibleChild {
+  bool exists = false;
+  CString name;
+  bool shown = false;  // neither invisible nor scrolled out of view
+  bool focused = false;
+  bool selected = false;
+  int index = -1;  // where the window says the child is
+};
+int AccessibleChildCount(CWnd* window);
+AccessibleChild AccessibleChildAt(CWnd* window, int index);
+
 CString WindowText(CWnd* window);
 CString ItemText(CWnd* dialog, int id);
 int FocusId();

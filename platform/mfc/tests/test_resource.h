@@ -1,6 +1,7 @@
 // Identifiers of the framework tests' resource script.
 #define IDD_FORM     200
 #define IDD_MODAL    201
+#define IDD_ROWS     202
 #define IDC_NAME     1000
 #define IDC_NUMBER   1001
 #define IDC_COUNT    1002
@@ -18,6 +19,8 @@
 #define IDC_RICH     1014
 #define IDC_PICTURE  1015
 #define IDC_KEY      1016
+#define IDC_ROWS     1017
+#define IDC_ROWS_NOSEL 1018
 #define IDS_GREETING 300
 #define IDR_MAIN     128
 #define IDB_UP       310
