@@ -1,5 +1,8 @@
 #include "workbench/pages/logic_page.h"
 
+#include <utility>
+
+#include "workbench/actions/logic.h"
 #include "workbench/pages/page_conventions.h"
 
 namespace {
@@ -8,26 +11,123 @@ namespace {
 const int kLabelIds[] = {IDC_LOGIC_HELP, IDC_LOGIC_INPUT_LABEL, IDC_LOGIC_FORMULA1_LABEL,
                          IDC_LOGIC_FORMULA2_LABEL};
 
+// The table keeps the template font, whose characters stand in half-width
+// cells of 6 pixels (a Chinese one takes two).
+constexpr int kTableCellPixels = 6;
+
+// The table's lines are as wide as its header: three cells per variable,
+// then "公式" in four.
+int TableWidthPixels(const std::string& header) {
+  return (static_cast<int>(header.size()) + 1) * kTableCellPixels;
+}
+
 }  // namespace
+
+BEGIN_MESSAGE_MAP(CLogicPage, CDialog)
+ON_BN_CLICKED(IDC_LOGIC_TRUTH_TABLE, OnTruthTable)
+ON_BN_CLICKED(IDC_LOGIC_EQUIVALENCE, OnEquivalence)
+ON_BN_CLICKED(IDC_LOGIC_IMPLICATION, OnImplication)
+ON_BN_CLICKED(IDC_LOGIC_CONJUNCTIVE, OnConjunctiveNormalForm)
+ON_BN_CLICKED(IDC_LOGIC_DISJUNCTIVE, OnDisjunctiveNormalForm)
+END_MESSAGE_MAP()
 
 CLogicPage::CLogicPage() : CDialog(IDD) {}
 
 void CLogicPage::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
+  DDX_Control(dx, IDC_LOGIC_DISJUNCTIVE_FORM, m_disjunctiveEdit);
+  DDX_Control(dx, IDC_LOGIC_CONJUNCTIVE_FORM, m_conjunctiveEdit);
+  DDX_Control(dx, IDC_LOGIC_TABLE, m_table);
+  DDX_Control(dx, IDC_LOGIC_FORMULA2, m_formulaTwoEdit);
+  DDX_Control(dx, IDC_LOGIC_FORMULA1, m_formulaOneEdit);
   DDX_Controls(dx, kLabelIds, m_labels);
+  DDX_Text(dx, IDC_LOGIC_FORMULA1, m_formulaOne);
+  DDX_Text(dx, IDC_LOGIC_FORMULA2, m_formulaTwo);
+  DDX_Text(dx, IDC_LOGIC_CONJUNCTIVE_FORM, m_conjunctiveForm);
+  DDX_Text(dx, IDC_LOGIC_DISJUNCTIVE_FORM, m_disjunctiveForm);
 }
 
 BOOL CLogicPage::OnInitDialog() {
   CDialog::OnInitDialog();
   m_textFont = CreatePageFont(30, 10, FW_BOLD, "Arial");
   SetPageFont(*this, *m_textFont,
-              {IDC_LOGIC_FORMULA1, IDC_LOGIC_CONJUNCTIVE_FORM, IDC_LOGIC_FORMULA2,
+              {IDC_LOGIC_FORMULA1, IDC_LOGIC_FORMULA2, IDC_LOGIC_CONJUNCTIVE_FORM,
                IDC_LOGIC_DISJUNCTIVE_FORM});
   return TRUE;
 }
 
+void CLogicPage::OnTruthTable() {
+  UpdateData(TRUE);
+  auto result = actions::BuildTruthTable(m_formulaOne.str());
+  if (result.refused) {
+    MessageBox(result.text.c_str());
+    return;  // the table keeps what it showed
+  }
+  m_table.ResetContent();
+  m_truthTable = std::move(result.payload);
+  m_tableHeader = std::move(result.text);
+  m_table.SetRowSource([this](int line) {
+    return line == 0 ? m_tableHeader : m_truthTable->Row(static_cast<std::uint64_t>(line - 1));
+  });
+  m_table.SetCount(static_cast<int>(m_truthTable->RowCount() + 1));
+  m_table.SetHorizontalExtent(TableWidthPixels(m_tableHeader));
+}
+
+void CLogicPage::OnEquivalence() {
+  TestFormulas(logic::FormulaTest::kEquivalence);
+}
+
+void CLogicPage::OnImplication() {
+  TestFormulas(logic::FormulaTest::kImplication);
+}
+
+void CLogicPage::TestFormulas(logic::FormulaTest test) {
+  UpdateData(TRUE);
+  MessageBox(actions::TestFormulas(test, m_formulaOne.str(), m_formulaTwo.str()).text.c_str());
+}
+
+void CLogicPage::OnConjunctiveNormalForm() {
+  MakeNormalForm(logic::NormalForm::kConjunctive, m_conjunctiveForm);
+}
+
+void CLogicPage::OnDisjunctiveNormalForm() {
+  MakeNormalForm(logic::NormalForm::kDisjunctive, m_disjunctiveForm);
+}
+
+void CLogicPage::MakeNormalForm(logic::NormalForm form, CString& text) {
+  UpdateData(TRUE);
+  auto result = actions::PrincipalNormalForm(form, m_formulaOne.str());
+  if (result.refused) {
+    MessageBox(result.text.c_str());
+  } else {
+    text = CString(std::move(result.text));
+  }
+  UpdateData(FALSE);
+}
+
+bool CLogicPage::RunEnterAction(int focusedControl) {
+  switch (focusedControl) {
+    case IDC_LOGIC_TRUTH_TABLE:
+      OnTruthTable();
+      return true;
+    case IDC_LOGIC_EQUIVALENCE:
+      OnEquivalence();
+      return true;
+    case IDC_LOGIC_IMPLICATION:
+      OnImplication();
+      return true;
+    case IDC_LOGIC_CONJUNCTIVE:
+      OnConjunctiveNormalForm();
+      return true;
+    case IDC_LOGIC_DISJUNCTIVE:
+      OnDisjunctiveNormalForm();
+      return true;
+    default:
+      return false;
+  }
+}
+
 BOOL CLogicPage::PreTranslateMessage(MSG* msg) {
-  // No control of the page has an Enter action yet: Enter goes to the
-  // focused control.
-  return FilterPageKeys(*this, msg, PageKeys::kActionKeys);
+  return FilterPageKeys(*this, msg, PageKeys::kActionKeys,
+                        [this](int focused) { return RunEnterAction(focused); });
 }
