@@ -3,9 +3,10 @@
 // window, frame included, into DIR/page-NN-<name>.png (the integral and series
 // pages with values computed, the matrix, determinant, linear-system and
 // statistics pages with input typed and computed once shown, page_contents.h);
-// then the pages in use (a constants row chosen with the mouse, the pointer on
-// a cover link, drawn with its cursor, a graph with its shortest route and
-// spanning tree), the progress window of a long integral and the About box.
+// then the pages in use (a constants row chosen with the mouse, a truth table
+// with both normal forms, the pointer on a cover link, drawn with its cursor, a
+// graph with its shortest route and spanning tree), the progress window of a
+// long integral and the About box.
 #include <QDir>
 #include <QPainter>
 #include <QTimer>
@@ -193,6 +194,14 @@ int main(int argc, char** argv) {
   CWnd* constants = view->Page(9)->GetDlgItem(IDC_CONST_LIST);
   mfc::testing::Click(constants, mfc::testing::RowCenter(constants, 7));
   ok = Save(FramedShot(frame, {true, false, true}), dir + "/constants-row-chosen.png") && ok;
+  // The logic page at work: a formula's truth table and both normal forms.
+  frame->SendMessage(WM_COMMAND, ID_SHOW_LOGIC);
+  CDialog* logic = view->Page(12);
+  logic->GetDlgItem(IDC_LOGIC_FORMULA1)->SetWindowText("A>B");
+  logic->GetDlgItem(IDC_LOGIC_FORMULA2)->SetWindowText("~AvB");
+  for (int button : {IDC_LOGIC_TRUTH_TABLE, IDC_LOGIC_CONJUNCTIVE, IDC_LOGIC_DISJUNCTIVE})
+    mfc::testing::Click(logic->GetDlgItem(button));
+  ok = Save(FramedShot(frame, {true, false, true}), dir + "/logic-table-and-forms.png") && ok;
   frame->SendMessage(WM_COMMAND, ID_TOOLBAR_PREV);
   frame->SendMessage(WM_COMMAND, ID_SHOW_COVER);
   CWnd* mailLink = view->Page(11)->GetDlgItem(IDC_MAIL_LINK);
