@@ -114,6 +114,25 @@ void BM_TruthTable2VariablesToFirstPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_TruthTable2VariablesToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The conjunctive form of an 18-variable conjunction, 2^18 - 1 maxterms of 37
+// to 54 characters (12.3 MB), from the button to the text in its box.
+void BM_ConjunctiveForm18Variables(benchmark::State& state) {
+  LogicPage& logic = Page();
+  logic.page->GetDlgItem(IDC_LOGIC_FORMULA1)->SetWindowText("A^B^C^D^E^F^G^H^I^J^K^L^M^N^O^P^Q^R");
+  CWnd* form = logic.page->GetDlgItem(IDC_LOGIC_CONJUNCTIVE_FORM);
+  for (auto _ : state) {
+    form->SetWindowText("");
+    mfc::testing::Click(logic.page->GetDlgItem(IDC_LOGIC_CONJUNCTIVE));
+    mfc::testing::Process();
+  }
+  if (form->GetWindowTextLength() < 37 * ((1 << 18) - 1))
+    state.SkipWithError("the form is shorter than its terms");
+}
+BENCHMARK(BM_ConjunctiveForm18Variables)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
 // The peer: a list that holds 2^20 lines as 26-variable rows, filled and painted.
 void BM_PeerListHolding2To20Lines(benchmark::State& state) {
   Page();
@@ -134,6 +153,9 @@ void BM_PeerListHolding2To20Lines(benchmark::State& state) {
     state.counters["MB_while_shown"] = ResidentMegabytes() - before;
   }
 }
-BENCHMARK(BM_PeerListHolding2To20Lines)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PeerListHolding2To20Lines)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace
