@@ -3,7 +3,9 @@
 // offscreen platform, and the memory the 26-variable table adds to the idle
 // program once it is shown and scrolled to its last line. The peer is a Qt
 // list that keeps its lines, filled with 2^20 lines of the same width (a
-// sixty-fourth of the 26-variable table), in the same application.
+// sixty-fourth of the 26-variable table), in the same application. Also the
+// equivalence test over 26 variables and an 18-variable normal form, each from
+// its button to what the user sees.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractScrollArea>
@@ -113,6 +115,23 @@ void BM_TruthTable2VariablesToFirstPaint(benchmark::State& state) {
   TimeTable(state, "A^B", 5);
 }
 BENCHMARK(BM_TruthTable2VariablesToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Equivalence of two formulas over 26 variables that agree everywhere, so
+// that every assignment is tried, from the button to the message.
+void BM_Equivalence26VariablesToMessage(benchmark::State& state) {
+  LogicPage& logic = Page();
+  mfc::testing::MessageBoxRecorder boxes;
+  logic.page->GetDlgItem(IDC_LOGIC_FORMULA1)->SetWindowText(kFormula26);
+  logic.page->GetDlgItem(IDC_LOGIC_FORMULA2)
+      ->SetWindowText(
+          "~(~Av~Bv~Cv~Dv~Ev~Fv~Gv~Hv~Iv~Jv~Kv~Lv~Mv~Nv~Ov~Pv~Qv~Rv~Sv~Tv~Uv~Vv~Wv~Xv~Yv~Z)");
+  for (auto _ : state) {
+    boxes.shown.clear();
+    mfc::testing::Click(logic.page->GetDlgItem(IDC_LOGIC_EQUIVALENCE));
+  }
+  if (boxes.shown.size() != 1) state.SkipWithError("not one message");
+}
+BENCHMARK(BM_Equivalence26VariablesToMessage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The conjunctive form of an 18-variable conjunction, 2^18 - 1 maxterms of 37
 // to 54 characters (12.3 MB), from the button to the text in its box.
