@@ -1,0 +1,194 @@
+#!/usr/bin/python3
+"""The logic page of the running Mathloom as a person and a screen reader meet
+it: its controls read from the desktop's accessibility bus at their template
+places, a 26-variable formula typed with xdotool and its truth table of
+2^26 + 1 lines read line by line, scrolled to its end and back with the keys,
+Enter on a button and in formula one, and a test's message box.
+   x11_logic_check.py WINDOW-ID   (the main window; a bus and a display are up)
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+WINDOW = sys.argv[1]
+LINES = 2**26 + 1
+LETTERS = [chr(c) for c in range(ord("A"), ord("Z") + 1)]
+
+# The template's controls, in dialog units (x, y, width, height); 宋体 9 makes
+# a unit 6/4 pixels wide and 12/8 pixels high.
+BUTTONS = {
+    "公式一的真值表(T)": (12, 104, 92, 14),
+    "验证公式一是否与公式二等价(E)": (191, 122, 125, 14),
+    "验证公式一是否蕴含公式二(I)": (191, 141, 125, 14),
+    "公式一的主合取范式(H)": (191, 160, 125, 14),
+    "公式一的主析取范式(X)": (191, 202, 125, 14),
+}
+LABELS = {
+    "表达式输入": (12, 4, 41, 8),
+    "公式一：": (28, 49, 33, 8),
+    "公式二：": (28, 76, 33, 8),
+}
+HELP = (28, 15, 352, 25)
+TABLE = (12, 121, 160, 118)
+EDITS = {
+    "formula one": (65, 44, 318, 21),
+    "formula two": (65, 70, 318, 21),
+    "conjunctive form": (191, 175, 192, 21),
+    "disjunctive form": (192, 218, 191, 21),
+}
+
+failures = 0
+
+
+def expect(what, wanted, got):
+    global failures
+    if wanted == got:
+        print(f"ok: {what}")
+    else:
+        print(f"FAILED: {what}: wanted {wanted!r}, got {got!r}")
+        failures += 1
+
+
+def pixels(units):
+    x, y, w, h = units
+    return (x * 6 / 4, y * 12 / 8, w * 6 / 4, h * 12 / 8)
+
+
+def extents(node):
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (e.x, e.y, e.width, e.height)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def shown_controls():
+    """The controls on show, with their place on the screen; a list's lines
+    are not walked (the table has millions)."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "mathloom":
+            found = []
+
+            def walk(node):
+                for child in node:
+                    if child is not None and showing(child):
+                        found.append(child)
+                        if child.getRoleName() != "list":
+                            walk(child)
+
+            walk(app)
+            return found
+    return []
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+    time.sleep(0.4)
+
+
+def click_at(x, y):
+    xdotool("mousemove", str(int(x)), str(int(y)), "click", "1")
+
+
+def centre(node):
+    x, y, w, h = extents(node)
+    return (x + w / 2, y + h / 2)
+
+
+def text_of(node):
+    return node.queryText().getText(0, -1)
+
+
+def message_boxes():
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Mathloom$"],
+                           capture_output=True, text=True).stdout.split()
+    return len(found)
+
+
+# The logic page: the tool bar's second page, its fourth page button.
+xdotool("mousemove", "--window", WINDOW, "522", "27", "click", "1")
+xdotool("mousemove", "--window", WINDOW, "247", "27", "click", "1")
+controls = shown_controls()
+buttons = {c.name: c for c in controls if c.getRoleName() == "push button"}
+table_button = buttons.get("公式一的真值表(T)")
+if table_button is None:
+    print("FAILED: the logic page's table button is not on the bus")
+    sys.exit(1)
+bx, by, _, _ = extents(table_button)
+origin = (bx - pixels(BUTTONS["公式一的真值表(T)"])[0], by - pixels(BUTTONS["公式一的真值表(T)"])[1])
+
+
+def place(units):
+    x, y, w, h = pixels(units)
+    return (round(origin[0] + x), round(origin[1] + y), round(w), round(h))
+
+
+def near(a, b):
+    return all(abs(p - q) <= 1 for p, q in zip(a, b))
+
+
+for name, units in BUTTONS.items():
+    found = buttons.get(name)
+    expect(f"button {name} at its place", True, found is not None and near(extents(found), place(units)))
+labels = [c for c in controls if c.getRoleName() == "label"]
+for name, units in LABELS.items():
+    found = [c for c in labels if c.name == name]
+    expect(f"label {name} at its place", True, any(near(extents(c), place(units)) for c in found))
+help_text = next((c for c in labels if near(extents(c), place(HELP))), None)
+expect("the help text's three lines", 3, len(help_text.name.splitlines()) if help_text else 0)
+lists = [c for c in controls if c.getRoleName() == "list"]
+table = next((c for c in lists if near(extents(c), place(TABLE))), None)
+expect("the truth table's list at its place", True, table is not None)
+texts = [c for c in controls if c.getRoleName() == "text"]
+edits = {}
+for name, units in EDITS.items():
+    edits[name] = next((c for c in texts if near(extents(c), place(units))), None)
+    expect(f"the {name} edit at its place", True, edits[name] is not None)
+if table is None or None in edits.values():
+    sys.exit(1)
+
+# A conjunction of all 26 letters: its table appears at once, every line on the bus.
+click_at(*centre(edits["formula one"]))
+xdotool("type", "^".join(LETTERS))
+expect("formula one as typed", "^".join(LETTERS), text_of(edits["formula one"]))
+click_at(*centre(table_button))
+expect("the table's lines on the bus", LINES, table.childCount)
+expect("its header", "".join(f"{c}  " for c in LETTERS) + "公式", table.getChildAtIndex(0).name)
+expect("its first line", "0  " * 26 + "  0", table.getChildAtIndex(1).name)
+
+click_at(*centre(table))
+xdotool("key", "End")
+last = table.getChildAtIndex(LINES - 1)
+expect("End shows the last line", ("1  " * 26 + "  1", True), (last.name, showing(last)))
+expect("the reader is at the last line", True, last.getState().contains(pyatspi.STATE_FOCUSED))
+expect("the first line scrolled away", False, showing(table.getChildAtIndex(1)))
+xdotool("key", "Home")
+expect("Home shows the first line again", True, showing(table.getChildAtIndex(1)))
+
+# Enter in formula one runs nothing; on the conjunctive form's button it runs it.
+click_at(*centre(edits["formula one"]))
+xdotool("key", "ctrl+a", "BackSpace")
+xdotool("type", "AvB")
+xdotool("key", "Return")
+expect("Enter in formula one shows no message", 0, message_boxes())
+expect("nor a conjunctive form", "", text_of(edits["conjunctive form"]))
+for _ in range(6):  # formula two, the table button, the table, the two tests' buttons, the form's
+    xdotool("key", "Tab")
+xdotool("key", "Return")
+expect("Enter on its button shows the conjunctive form", "(AvB)", text_of(edits["conjunctive form"]))
+xdotool("key", "Escape")
+expect("Escape leaves the page", True, showing(table))
+
+# A test answers in one message box, which Enter closes.
+click_at(*centre(edits["formula two"]))
+xdotool("type", "BvA")
+click_at(*centre(buttons["验证公式一是否与公式二等价(E)"]))
+expect("the equivalence test shows one message box", 1, message_boxes())
+xdotool("key", "Return")
+expect("Enter closes it", 0, message_boxes())
+
+print(f"{failures} failed")
+sys.exit(1 if failures else 0)
