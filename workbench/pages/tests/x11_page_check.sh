@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# The graph page on a real X display with a window manager and the desktop's
-# accessibility bus: x11_graph_check.py reads the page's controls from the bus
-# and drives the page with xdotool.
-#   x11_graph_check.sh PATH/TO/mathloom     (inside xvfb-run and dbus-run-session)
+# A page on a real X display with a window manager and the desktop's
+# accessibility bus: the page's check (x11_graph_check.py, say) reads the
+# page's controls from the bus and drives the page with xdotool.
+#   x11_page_check.sh PATH/TO/mathloom CHECK.py  (inside xvfb-run and dbus-run-session)
 # Ends with 77 (skipped) when a tool it needs is missing.
 set -uo pipefail
 program=$1
-here=$(cd "$(dirname "$0")" && pwd)
+check=$2
 bus_launcher=/usr/libexec/at-spi-bus-launcher
 for tool in openbox xdotool xprop; do
   command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
@@ -38,4 +38,4 @@ for _ in $(seq 100); do
 done
 [[ -n "$window" ]] || { echo "the main window did not appear"; exit 1; }
 sleep 1
-/usr/bin/python3 "$here/x11_graph_check.py" "$window"
+/usr/bin/python3 "$check" "$window"
