@@ -5,6 +5,25 @@
 
 namespace actions {
 
+namespace {
+
+// What the user is shown of a normal form; nullopt when it was stopped.
+std::optional<ActionResult<>> NormalFormResult(logic::NormalFormStatus status, std::string text) {
+  switch (status) {
+    case logic::NormalFormStatus::kFormulaError:
+      return ActionResult<>::Refused(kFormulaErrorMessage);
+    case logic::NormalFormStatus::kTooLong:
+      return ActionResult<>::Refused(kNormalFormTooLongMessage);
+    case logic::NormalFormStatus::kStopped:
+      return std::nullopt;
+    case logic::NormalFormStatus::kDone:
+      break;
+  }
+  return ActionResult<>::Shown(std::move(text));
+}
+
+}  // namespace
+
 ActionResult<std::unique_ptr<logic::TruthTable>> BuildTruthTable(std::string_view formula) {
   using Result = ActionResult<std::unique_ptr<logic::TruthTable>>;
   auto table = std::make_unique<logic::TruthTable>();
@@ -24,15 +43,15 @@ ActionResult<> TestFormulas(logic::FormulaTest test, std::string_view formula_on
 
 ActionResult<> PrincipalNormalForm(logic::NormalForm form, std::string_view formula) {
   std::string text;
-  switch (logic::PrincipalNormalForm(form, formula, text)) {
-    case logic::NormalFormStatus::kFormulaError:
-      return ActionResult<>::Refused(kFormulaErrorMessage);
-    case logic::NormalFormStatus::kTooLong:
-      return ActionResult<>::Refused(kNormalFormTooLongMessage);
-    case logic::NormalFormStatus::kDone:
-      break;
-  }
-  return ActionResult<>::Shown(std::move(text));
+  const logic::NormalFormStatus status = logic::PrincipalNormalForm(form, formula, text);
+  return *NormalFormResult(status, std::move(text));
+}
+
+std::optional<ActionResult<>> PrincipalNormalForm(logic::NormalForm form, std::string_view formula,
+                                                  math::ProgressMonitor& monitor) {
+  std::string text;
+  const logic::NormalFormStatus status = logic::PrincipalNormalForm(form, formula, text, monitor);
+  return NormalFormResult(status, std::move(text));
 }
 
 }  // namespace actions

@@ -5,10 +5,12 @@
 #define WORKBENCH_ACTIONS_LOGIC_H
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "workbench/actions/action_result.h"
 #include "workbench/math/logic_computations.h"
+#include "workbench/math/progress.h"
 
 namespace actions {
 
@@ -29,6 +31,10 @@ ActionResult<> TestFormulas(logic::FormulaTest test, std::string_view formula_on
 
 // The principal form of formula one.
 ActionResult<> PrincipalNormalForm(logic::NormalForm form, std::string_view formula);
+// The same, watched by the monitor (see math/progress.h); nullopt when the
+// monitor stopped it.
+std::optional<ActionResult<>> PrincipalNormalForm(logic::NormalForm form, std::string_view formula,
+                                                  math::ProgressMonitor& monitor);
 
 }  // namespace actions
 

@@ -1,5 +1,6 @@
 #include "workbench/math/logic_computations.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace logic {
@@ -64,6 +65,46 @@ void AppendTerm(NormalForm form, const FormulaWorkspace& workspace, std::uint64_
     text += workspace.variables[i];
   }
   text += ')';
+}
+
+// Both forms' loop; the monitor, when there is one, hears from it every
+// kEvaluationsPerReport assignments.
+NormalFormStatus PrincipalNormalForm(NormalForm form, std::string_view formula, std::string& text,
+                                     math::ProgressMonitor* monitor) {
+  text.clear();
+  FormulaWorkspace workspace;
+  FormulaProgram program;
+  if (!CheckFormulaOne(workspace, formula) || !program.Compile(formula, workspace)) {
+    return NormalFormStatus::kFormulaError;
+  }
+  int variable_count = workspace.variable_count;
+  std::uint64_t words = WordCount(variable_count);
+  std::uint64_t valid = ValidBits(variable_count);
+  constexpr std::uint64_t kAssignmentsPerPass = 64 * FormulaProgram::kLanes;
+  constexpr std::uint64_t kPassesPerReport =
+      std::max<std::uint64_t>(1, math::kEvaluationsPerReport / kAssignmentsPerPass);
+  FormulaProgram::Words values;
+  std::uint64_t pass = 0;
+  for (std::uint64_t first = 0; first < words; first += FormulaProgram::kLanes, ++pass) {
+    if (monitor && pass > 0 && pass % kPassesPerReport == 0 &&
+        !monitor->Continue(static_cast<double>(first) / static_cast<double>(words))) {
+      text.clear();
+      return NormalFormStatus::kStopped;
+    }
+    program.Evaluate(first, values);
+    for (std::uint64_t l = 0; l < FormulaProgram::kLanes && first + l < words; ++l) {
+      // Maxterms come from the assignments that make the formula false.
+      std::uint64_t terms = (form == NormalForm::kConjunctive ? ~values[l] : values[l]) & valid;
+      for (; terms != 0; terms &= terms - 1) {
+        AppendTerm(form, workspace, 64 * (first + l) + std::countr_zero(terms), text);
+        if (text.size() > kMaxNormalFormLength) {
+          text.clear();
+          return NormalFormStatus::kTooLong;
+        }
+      }
+    }
+  }
+  return NormalFormStatus::kDone;
 }
 
 }  // namespace
@@ -142,31 +183,12 @@ std::optional<bool> TestFormulas(FormulaTest test, std::string_view formula_one,
 }
 
 NormalFormStatus PrincipalNormalForm(NormalForm form, std::string_view formula, std::string& text) {
-  text.clear();
-  FormulaWorkspace workspace;
-  FormulaProgram program;
-  if (!CheckFormulaOne(workspace, formula) || !program.Compile(formula, workspace)) {
-    return NormalFormStatus::kFormulaError;
-  }
-  int variable_count = workspace.variable_count;
-  std::uint64_t words = WordCount(variable_count);
-  std::uint64_t valid = ValidBits(variable_count);
-  FormulaProgram::Words values;
-  for (std::uint64_t first = 0; first < words; first += FormulaProgram::kLanes) {
-    program.Evaluate(first, values);
-    for (std::uint64_t l = 0; l < FormulaProgram::kLanes && first + l < words; ++l) {
-      // Maxterms come from the assignments that make the formula false.
-      std::uint64_t terms = (form == NormalForm::kConjunctive ? ~values[l] : values[l]) & valid;
-      for (; terms != 0; terms &= terms - 1) {
-        AppendTerm(form, workspace, 64 * (first + l) + std::countr_zero(terms), text);
-        if (text.size() > kMaxNormalFormLength) {
-          text.clear();
-          return NormalFormStatus::kTooLong;
-        }
-      }
-    }
-  }
-  return NormalFormStatus::kDone;
+  return PrincipalNormalForm(form, formula, text, nullptr);
+}
+
+NormalFormStatus PrincipalNormalForm(NormalForm form, std::string_view formula, std::string& text,
+                                     math::ProgressMonitor& monitor) {
+  return PrincipalNormalForm(form, formula, text, &monitor);
 }
 
 }  // namespace logic

@@ -13,6 +13,7 @@
 
 #include "workbench/math/logic_formula.h"
 #include "workbench/math/logic_program.h"
+#include "workbench/math/progress.h"
 
 namespace logic {
 
@@ -60,11 +61,15 @@ std::optional<bool> TestFormulas(FormulaTest test, std::string_view formula_one,
 
 enum class NormalForm { kConjunctive, kDisjunctive };
 
-enum class NormalFormStatus { kDone, kFormulaError, kTooLong };
+enum class NormalFormStatus { kDone, kFormulaError, kTooLong, kStopped };
 
 // The principal form of formula one into text, its terms in binary counting
 // order; text is left empty unless the status is kDone.
 NormalFormStatus PrincipalNormalForm(NormalForm form, std::string_view formula, std::string& text);
+// The same, telling the monitor the share of the assignments tried; kStopped
+// when the monitor stopped it.
+NormalFormStatus PrincipalNormalForm(NormalForm form, std::string_view formula, std::string& text,
+                                     math::ProgressMonitor& monitor);
 
 }  // namespace logic
 

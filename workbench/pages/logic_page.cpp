@@ -1,8 +1,10 @@
 #include "workbench/pages/logic_page.h"
 
+#include <optional>
 #include <utility>
 
 #include "workbench/actions/logic.h"
+#include "workbench/pages/long_computation.h"
 #include "workbench/pages/page_conventions.h"
 
 namespace {
@@ -57,6 +59,7 @@ BOOL CLogicPage::OnInitDialog() {
 }
 
 void CLogicPage::OnTruthTable() {
+  if (LongComputationRunning()) return;
   UpdateData(TRUE);
   auto result = actions::BuildTruthTable(m_formulaOne.str());
   if (result.refused) {
@@ -82,6 +85,7 @@ void CLogicPage::OnImplication() {
 }
 
 void CLogicPage::TestFormulas(logic::FormulaTest test) {
+  if (LongComputationRunning()) return;
   UpdateData(TRUE);
   MessageBox(actions::TestFormulas(test, m_formulaOne.str(), m_formulaTwo.str()).text.c_str());
 }
@@ -96,11 +100,17 @@ void CLogicPage::OnDisjunctiveNormalForm() {
 
 void CLogicPage::MakeNormalForm(logic::NormalForm form, CString& text) {
   UpdateData(TRUE);
-  auto result = actions::PrincipalNormalForm(form, m_formulaOne.str());
-  if (result.refused) {
-    MessageBox(result.text.c_str());
+  const std::string formula = m_formulaOne.str();
+  std::optional<actions::ActionResult<>> outcome;
+  const char* title = form == logic::NormalForm::kConjunctive ? "主合取范式" : "主析取范式";
+  RunLongComputation(this, title, [&](math::ProgressMonitor& monitor) {
+    outcome = actions::PrincipalNormalForm(form, formula, monitor);
+  });
+  if (!outcome) return;  // cancelled (or not run): every field stays as it is
+  if (outcome->refused) {
+    MessageBox(outcome->text.c_str());
   } else {
-    text = CString(std::move(result.text));
+    text = CString(std::move(outcome->text));
   }
   UpdateData(FALSE);
 }

@@ -41,6 +41,8 @@ class CLogicPage : public CDialog {
 
   void TestFormulas(logic::FormulaTest test);
   // Puts formula one's form into text; on a refusal text keeps what it held.
+  // A form that takes long is made behind the progress window, whose Cancel
+  // leaves every field as it was.
   void MakeNormalForm(logic::NormalForm form, CString& text);
   bool RunEnterAction(int focusedControl);
 

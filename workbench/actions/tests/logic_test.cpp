@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -199,6 +201,44 @@ TEST(LogicNormalForms, FormsBeyondTheSizeBoundAreRefused) {
   ASSERT_FALSE(widest.refused);
   EXPECT_EQ(widest.text.size(), (std::uint64_t{1} << 18) * 38 - 1 + 18 * (std::uint64_t{1} << 17));
   EXPECT_LE(widest.text.size(), kMaxNormalFormLength);
+}
+
+// A monitor that lets the loop run for a number of reports, noting the shares.
+class StoppingMonitor : public math::ProgressMonitor {
+ public:
+  explicit StoppingMonitor(int reports) : reports_(reports) {}
+  bool Continue(double done) override {
+    shares.push_back(done);
+    return static_cast<int>(shares.size()) < reports_;
+  }
+  std::vector<double> shares;
+
+ private:
+  int reports_;
+};
+
+TEST(LogicNormalForms, AWatchedFormIsTheSameUntilItsMonitorStopsIt) {
+  // 2^20 assignments: a report every 1024 of them.
+  const std::string formula = Conjunction('T', 'v');
+  StoppingMonitor patient(1 << 30);
+  std::optional<actions::ActionResult<>> watched =
+      actions::PrincipalNormalForm(NormalForm::kConjunctive, formula, patient);
+  ASSERT_TRUE(watched.has_value());
+  EXPECT_EQ(watched->text, actions::PrincipalNormalForm(NormalForm::kConjunctive, formula).text);
+  EXPECT_EQ(patient.shares.size(), (1u << 10) - 1);
+  EXPECT_TRUE(std::is_sorted(patient.shares.begin(), patient.shares.end()));
+  EXPECT_GT(patient.shares.front(), 0);
+  EXPECT_LT(patient.shares.back(), 1);
+
+  StoppingMonitor stopping(3);
+  EXPECT_FALSE(actions::PrincipalNormalForm(NormalForm::kDisjunctive, formula, stopping));
+  EXPECT_EQ(stopping.shares.size(), 3u);
+
+  // A refusal is an answer, not a stop.
+  std::optional<actions::ActionResult<>> refused =
+      actions::PrincipalNormalForm(NormalForm::kDisjunctive, Conjunction('T', '#'), patient);
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(refused->text, actions::kNormalFormTooLongMessage);
 }
 
 }  // namespace
