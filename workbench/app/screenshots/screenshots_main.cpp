@@ -4,11 +4,13 @@
 // pages with values computed, the matrix, determinant, linear-system and
 // statistics pages with input typed and computed once shown, page_contents.h);
 // then the pages in use (a constants row chosen with the mouse, a truth table
-// with both normal forms, the pointer on a cover link, drawn with its cursor, a
-// graph with its shortest route and spanning tree), the progress window of a
-// long integral and the About box.
+// with both normal forms and one of 26 variables at its end, the pointer on a
+// cover link, drawn with its cursor, a graph with its shortest route and
+// spanning tree), the progress window of a long integral and the About box.
+#include <QAbstractScrollArea>
 #include <QDir>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTimer>
 #include <cstdio>
 
@@ -202,6 +204,17 @@ int main(int argc, char** argv) {
   for (int button : {IDC_LOGIC_TRUTH_TABLE, IDC_LOGIC_CONJUNCTIVE, IDC_LOGIC_DISJUNCTIVE})
     mfc::testing::Click(logic->GetDlgItem(button));
   ok = Save(FramedShot(frame, {true, false, true}), dir + "/logic-table-and-forms.png") && ok;
+  // A table of all 26 letters, 2^26 + 1 lines, at its end (End in the list)
+  // with its scroll bar moved to the formula's column.
+  logic->GetDlgItem(IDC_LOGIC_FORMULA1)
+      ->SetWindowText("A^B^C^D^E^F^G^H^I^J^K^L^M^N^O^P^Q^R^S^T^U^V^W^X^Y^Z");
+  mfc::testing::Click(logic->GetDlgItem(IDC_LOGIC_TRUTH_TABLE));
+  CWnd* table = logic->GetDlgItem(IDC_LOGIC_TABLE);
+  table->SetFocus();
+  mfc::testing::PressKey(VK_END);
+  if (auto* area = dynamic_cast<QAbstractScrollArea*>(table->m_hWnd->widget()))
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+  ok = Save(FramedShot(frame, {true, false, true}), dir + "/logic-26-variables-end.png") && ok;
   frame->SendMessage(WM_COMMAND, ID_TOOLBAR_PREV);
   frame->SendMessage(WM_COMMAND, ID_SHOW_COVER);
   CWnd* mailLink = view->Page(11)->GetDlgItem(IDC_MAIL_LINK);
