@@ -69,8 +69,8 @@ void AppendTerm(NormalForm form, const FormulaWorkspace& workspace, std::uint64_
 
 // Both forms' loop; the monitor, when there is one, hears from it every
 // kEvaluationsPerReport assignments.
-NormalFormStatus PrincipalNormalForm(NormalForm form, std::string_view formula, std::string& text,
-                                     math::ProgressMonitor* monitor) {
+NormalFormStatus CollectTerms(NormalForm form, std::string_view formula, std::string& text,
+                              math::ProgressMonitor* monitor) {
   text.clear();
   FormulaWorkspace workspace;
   FormulaProgram program;
@@ -183,12 +183,12 @@ std::optional<bool> TestFormulas(FormulaTest test, std::string_view formula_one,
 }
 
 NormalFormStatus PrincipalNormalForm(NormalForm form, std::string_view formula, std::string& text) {
-  return PrincipalNormalForm(form, formula, text, nullptr);
+  return CollectTerms(form, formula, text, nullptr);
 }
 
 NormalFormStatus PrincipalNormalForm(NormalForm form, std::string_view formula, std::string& text,
                                      math::ProgressMonitor& monitor) {
-  return PrincipalNormalForm(form, formula, text, &monitor);
+  return CollectTerms(form, formula, text, &monitor);
 }
 
 }  // namespace logic
