@@ -37,7 +37,7 @@ void Replace(const char* data, std::size_t size) {
   }
 }
 
-void CheckWithinRange(const Settings& settings) {
+void CheckWithinRange(const voxlet::Settings& settings) {
   if (settings.volume < 0 || settings.volume > 100) __builtin_trap();
   if (settings.rate < -10 || settings.rate > 10) __builtin_trap();
   if (settings.voice && !g_utf8_validate(settings.voice->data(), -1, nullptr)) __builtin_trap();
@@ -45,10 +45,10 @@ void CheckWithinRange(const Settings& settings) {
 
 // What the dialog writes for settings reads back as exactly those settings.
 void CheckWrittenReadsBack(const std::string& voice, int volume, int rate) {
-  char* written = FormatDialogSettings(voice.c_str(), volume, rate);
+  char* written = voxlet::FormatDialogSettings(voice.c_str(), volume, rate);
   Replace(written, std::char_traits<char>::length(written));
   g_free(written);
-  Settings read = ReadSettingsFile(SettingsFile().path.c_str());
+  voxlet::Settings read = voxlet::ReadSettingsFile(SettingsFile().path.c_str());
   if (read.voice != voice || read.volume != volume || read.rate != rate) __builtin_trap();
 }
 
@@ -57,7 +57,7 @@ void CheckWrittenReadsBack(const std::string& voice, int volume, int rate) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const char* bytes = reinterpret_cast<const char*>(data);
   Replace(bytes, size);
-  Settings read = ReadSettingsFile(SettingsFile().path.c_str());
+  voxlet::Settings read = voxlet::ReadSettingsFile(SettingsFile().path.c_str());
   CheckWithinRange(read);
   CheckWrittenReadsBack(read.voice.value_or(""), read.volume, read.rate);
 
