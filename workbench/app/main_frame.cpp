@@ -1,11 +1,13 @@
 #include "workbench/app/main_frame.h"
 
 #include "resource.h"
+#include "workbench/app/mathloom_view.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
 ON_WM_CREATE()
+ON_WM_CLOSE()
 ON_COMMAND(ID_TOOLBAR_NEXT, OnToolbarNext)
 ON_COMMAND(ID_TOOLBAR_PREV, OnToolbarPrev)
 END_MESSAGE_MAP()
@@ -54,6 +56,12 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
   cs.cy = 464;
   cs.hMenu = nullptr;
   return TRUE;
+}
+
+void CMainFrame::OnClose() {
+  auto* view = static_cast<CMathloomView*>(GetActiveView());
+  if (view && !view->CanCloseProgram()) return;
+  CFrameWnd::OnClose();
 }
 
 int CMainFrame::OnCreate(LPCREATESTRUCT cs) {

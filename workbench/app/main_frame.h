@@ -20,6 +20,8 @@ class CMainFrame : public CFrameWnd {
 
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT cs);
+  // Closes unless the view keeps the program open.
+  afx_msg void OnClose();
   afx_msg void OnToolbarNext();
   afx_msg void OnToolbarPrev();
 

@@ -122,6 +122,11 @@ void CMathloomView::OnDestroy() {
   }
 }
 
+BOOL CMathloomView::CanCloseProgram() {
+  auto* page = static_cast<CCustomExprPage*>(m_pages[kCustomExprPage]);
+  return page ? page->QueryClose() : TRUE;
+}
+
 void CMathloomView::ShowPage(int k) {
   for (int i = 0; i < m_pageCount; ++i) {
     m_pages[i]->ShowWindow(i == k ? SW_SHOW : SW_HIDE);

@@ -11,10 +11,14 @@ class CMathloomView : public CScrollView {
  public:
   static constexpr int kPageCount = 13;
   static constexpr int kCoverPage = 11;
+  static constexpr int kCustomExprPage = 7;
 
   void OnInitialUpdate() override;
   CDialog* Page(int index) const { return m_pages[index]; }
   int PageCount() const { return m_pageCount; }
+  // Whether the program may close: the user-expression page asks about a list
+  // that was never saved. FALSE keeps the program open.
+  BOOL CanCloseProgram();
 
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT cs);
