@@ -27,7 +27,9 @@ std::string WithUnixLineBreaks(std::string text) {
 
 }  // namespace
 
-std::string ArgumentText(std::string_view utf8) { return win32::Utf8ToGbk(utf8); }
+std::string ArgumentText(std::string_view utf8) {
+  return win32::Utf8ToGbk(utf8);
+}
 
 std::string ArgumentOrStandardInput(std::string_view utf8) {
   if (!utf8.empty() && utf8 != "-") return ArgumentText(utf8);
@@ -35,11 +37,19 @@ std::string ArgumentOrStandardInput(std::string_view utf8) {
   return ArgumentText(input);
 }
 
+std::string ExpressionArgument(std::string_view utf8) {
+  std::string text = ArgumentOrStandardInput(utf8);
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
 void PrintResult(std::string_view gbk) {
   std::cout << WithUnixLineBreaks(win32::GbkToUtf8(gbk)) << '\n';
 }
 
-void Refuse(std::string_view gbk) { RefuseUtf8(WithUnixLineBreaks(win32::GbkToUtf8(gbk))); }
+void Refuse(std::string_view gbk) {
+  RefuseUtf8(WithUnixLineBreaks(win32::GbkToUtf8(gbk)));
+}
 
 double NumberOption(std::string_view utf8) {
   double value = 0;

@@ -28,6 +28,10 @@ std::string ArgumentText(std::string_view utf8);
 // The text argument of a subcommand, or standard input when it is "-" or empty.
 std::string ArgumentOrStandardInput(std::string_view utf8);
 
+// An expression as an edit box holds it: the argument or standard input as one
+// line, so the line break that ends standard input is not part of it.
+std::string ExpressionArgument(std::string_view utf8);
+
 // Prints a GBK result text in UTF-8 on standard output with a line break after
 // it; a "\r\n" inside becomes a line break.
 void PrintResult(std::string_view gbk);

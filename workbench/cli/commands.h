@@ -7,9 +7,10 @@
 namespace cli {
 
 // Each adds its subcommands to app; a subcommand's callback does the work.
-void AddPolyLogicCommands(CLI::App& app);  // poly, logic
-void AddLinalgCommands(CLI::App& app);  // det, solve, matrix, stats, graph
-void AddEngineCommands(CLI::App& app);  // calc, integral, derivative, sum, product, custom
+void AddPolyLogicCommands(CLI::App& app);         // poly, logic
+void AddLinalgCommands(CLI::App& app);            // det, solve, matrix, stats, graph
+void AddEngineCommands(CLI::App& app);            // calc, integral, derivative, sum, product
+void AddCustomExpressionCommands(CLI::App& app);  // custom, expressions
 }  // namespace cli
 
 #endif  // WORKBENCH_CLI_COMMANDS_H

@@ -1,4 +1,4 @@
-// calc, integral, derivative, sum, product and custom: each runs the same
+// calc, integral, derivative, sum and product: each runs the same
 // checks and prints the same texts as the page action it mirrors.
 #include <climits>
 #include <memory>
@@ -7,7 +7,6 @@
 
 #include "workbench/actions/calculator.h"
 #include "workbench/actions/calculus.h"
-#include "workbench/actions/custom_expressions.h"
 #include "workbench/actions/series.h"
 #include "workbench/cli/cli_io.h"
 #include "workbench/cli/commands.h"
@@ -15,14 +14,6 @@
 
 namespace cli {
 namespace {
-
-// An expression as an edit box holds it: one line, so the line break that ends
-// standard input is not part of it.
-std::string ExpressionArgument(const std::string& utf8) {
-  std::string text = ArgumentOrStandardInput(utf8);
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return text;
-}
 
 int DepthOption(const std::string& utf8) {
   return static_cast<int>(IntegerOption(utf8, INT_MIN, INT_MAX));
@@ -121,24 +112,6 @@ void AddSeries(CLI::App& app, const char* name, const char* description, char op
   });
 }
 
-void AddCustom(CLI::App& app) {
-  struct Arguments {
-    std::string expression, values;
-  };
-  auto arguments = std::make_shared<Arguments>();
-  CLI::App* command = app.add_subcommand(
-      "custom",
-      "Evaluates an expression whose variables are single letters; VALUES gives them in "
-      "alphabetical order of the letters, separated by commas or spaces.");
-  command->add_option("EXPR", arguments->expression, "the expression (\"-\": standard input)")
-      ->required();
-  command->add_option("VALUES", arguments->values, "the parameter values")->required();
-  command->callback([arguments] {
-    std::string expression = ExpressionArgument(arguments->expression);
-    PrintOrRefuse(actions::ComputeWithParameterText(expression, ArgumentText(arguments->values)));
-  });
-}
-
 }  // namespace
 
 void AddEngineCommands(CLI::App& app) {
@@ -147,7 +120,6 @@ void AddEngineCommands(CLI::App& app) {
   AddDerivative(app);
   AddSeries(app, "sum", "Sum of the term over x = from, from + step, ... up to to.", '+');
   AddSeries(app, "product", "Product of the term over x = from, from + step, ... up to to.", '*');
-  AddCustom(app);
 }
 
 }  // namespace cli

@@ -4,11 +4,13 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QStyle>
+#include <QTreeWidget>
 #include <QWidget>
 #include <cstdlib>
 #include <functional>
@@ -136,6 +138,17 @@ bool UsesFont(CWnd* control, const CFont& font) {
   return shown.family() == wanted.family() && shown.pixelSize() == wanted.pixelSize() &&
          shown.weight() == wanted.weight() && shown.stretch() == wanted.stretch() &&
          shown.italic() == wanted.italic();
+}
+
+std::vector<ListColumn> ListColumns(CWnd* list) {
+  std::vector<ListColumn> columns;
+  auto* tree = dynamic_cast<QTreeWidget*>(list->m_hWnd->widget());
+  if (!tree) return columns;
+  for (int i = 0; i < tree->columnCount(); ++i) {
+    columns.push_back(
+        {CString(mfc::native::ToGbk(tree->headerItem()->text(i))), tree->header()->sectionSize(i)});
+  }
+  return columns;
 }
 
 CToolTipCtrl* OwnedTooltips(CWnd* owner) {

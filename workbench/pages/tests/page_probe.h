@@ -4,6 +4,8 @@
 #ifndef WORKBENCH_PAGES_TESTS_PAGE_PROBE_H
 #define WORKBENCH_PAGES_TESTS_PAGE_PROBE_H
 
+#include <vector>
+
 #include "platform/mfc/mfc.h"
 
 namespace page_probe {
@@ -33,6 +35,13 @@ int ClearRowsBelowText(CWnd* edit);
 
 // The control shows the font (same face, size, weight and stretch).
 bool UsesFont(CWnd* control, const CFont& font);
+
+// The headings (GBK) and widths in pixels of a list control's columns.
+struct ListColumn {
+  CString heading;
+  int width;
+};
+std::vector<ListColumn> ListColumns(CWnd* list);
 
 // The tooltip control the window owns, or nullptr.
 CToolTipCtrl* OwnedTooltips(CWnd* owner);

@@ -1,0 +1,90 @@
+// custom and expressions: the user-expression page's computation, with the
+// expression typed or taken by name from an expression file, and the list an
+// expression file holds. A file that the page refuses is refused here with the
+// page's message.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "workbench/actions/custom_expressions.h"
+#include "workbench/cli/cli_io.h"
+#include "workbench/cli/commands.h"
+
+namespace cli {
+namespace {
+
+// The expressions of the file, or the end of the program with the page's
+// message. A short file also prints its whole records when printWhole says so.
+std::vector<exprfile::Expression> ReadExpressionFile(const std::string& path, bool printWhole) {
+  actions::ActionResult<actions::OpenedList> opened = actions::OpenExpressionFile(path);
+  if (opened.refused && printWhole) {
+    for (const exprfile::Expression& expression : opened.payload.expressions)
+      PrintResult(expression.name + "\t" + expression.text);
+  }
+  return std::move(Accepted(opened).payload.expressions);
+}
+
+void AddExpressions(CLI::App& app) {
+  auto path = std::make_shared<std::string>();
+  CLI::App* command = app.add_subcommand(
+      "expressions",
+      "Lists the expressions of an expression file, one a line: the name, a tab, the expression.");
+  command->add_option("FILE", *path, "the expression file")->required();
+  command->callback([path] {
+    for (const exprfile::Expression& expression : ReadExpressionFile(*path, true))
+      PrintResult(expression.name + "\t" + expression.text);
+  });
+}
+
+void AddCustom(CLI::App& app) {
+  struct Arguments {
+    std::string file, name;
+    std::vector<std::string> operands;
+  };
+  auto arguments = std::make_shared<Arguments>();
+  CLI::App* command = app.add_subcommand(
+      "custom",
+      "Evaluates an expression whose variables are single letters; VALUES gives them in "
+      "alphabetical order of the letters, separated by commas or spaces.");
+  CLI::Option* file = command->add_option(
+      "--file", arguments->file, "an expression file; the expression is the one named --name");
+  CLI::Option* name =
+      command->add_option("--name", arguments->name, "the name of the expression in --file");
+  file->needs(name);
+  name->needs(file);
+  command
+      ->add_option("EXPR VALUES", arguments->operands,
+                   "the expression (\"-\": standard input; none with --file) and the parameter "
+                   "values")
+      ->required()
+      ->expected(1, 2);
+  command->callback([arguments] {
+    const bool fromFile = !arguments->file.empty();
+    const std::vector<std::string>& operands = arguments->operands;
+    if (operands.size() != (fromFile ? 1u : 2u))
+      throw CLI::ValidationError(fromFile ? "with --file give VALUES only"
+                                          : "give EXPR and VALUES");
+    std::string expression;
+    if (fromFile) {
+      std::string wanted = ArgumentText(arguments->name);
+      std::vector<exprfile::Expression> list = ReadExpressionFile(arguments->file, false);
+      auto found = std::find_if(list.begin(), list.end(),
+                                [&](const exprfile::Expression& e) { return e.name == wanted; });
+      if (found == list.end()) Refuse("表达式文件中没有名为“" + wanted + "”的表达式");
+      expression = found->text;
+    } else {
+      expression = ExpressionArgument(operands[0]);
+    }
+    PrintOrRefuse(actions::ComputeWithParameterText(expression, ArgumentText(operands.back())));
+  });
+}
+
+}  // namespace
+
+void AddCustomExpressionCommands(CLI::App& app) {
+  AddCustom(app);
+  AddExpressions(app);
+}
+
+}  // namespace cli
