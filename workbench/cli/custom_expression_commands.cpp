@@ -63,8 +63,8 @@ void AddCustom(CLI::App& app) {
     const bool fromFile = !arguments->file.empty();
     const std::vector<std::string>& operands = arguments->operands;
     if (operands.size() != (fromFile ? 1u : 2u))
-      throw CLI::ValidationError(fromFile ? "with --file give VALUES only"
-                                          : "give EXPR and VALUES");
+      throw CLI::ValidationError(fromFile ? "with --file, VALUES is the only argument"
+                                          : "VALUES is required");
     std::string expression;
     if (fromFile) {
       std::string wanted = ArgumentText(arguments->name);
