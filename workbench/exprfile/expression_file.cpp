@@ -100,9 +100,16 @@ ReadResult Read(const std::string& path) {
   std::string bytes(kHeaderBytes, '\0');
   bytes.resize(std::fread(bytes.data(), 1, kHeaderBytes, file.get()));
   if (bytes.size() == kHeaderBytes && bytes[0] == kMagic) {
+    // In pieces, so that a damaged count costs no more memory than the file has bytes.
     std::size_t wanted = CountAt(bytes) * kRecordBytes;
-    bytes.resize(kHeaderBytes + wanted);
-    bytes.resize(kHeaderBytes + std::fread(bytes.data() + kHeaderBytes, 1, wanted, file.get()));
+    char piece[1 << 16];
+    while (wanted > 0) {
+      std::size_t asked = std::min(wanted, sizeof piece);
+      std::size_t got = std::fread(piece, 1, asked, file.get());
+      bytes.append(piece, got);
+      wanted -= got;
+      if (got < asked) break;
+    }
   }
   if (std::ferror(file.get())) {
     result.error = errno ? errno : EIO;
