@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <cstdio>
+#include <iterator>
 
 #include "platform/mfc/native/text.h"
 #include "platform/mfc/native/window.h"
@@ -163,6 +164,43 @@ bool ShootProgressWindow(CDialog* calculusPage, const QString& path) {
   return ok;
 }
 
+// The user-expression page with a list typed in through its name dialog (the
+// last dialog painted too), a row clicked and its values computed.
+bool ShootFilledExpressionList(CMainFrame* frame, CMathloomView* view, const QString& dir) {
+  struct Named {
+    const char* name;
+    const char* expression;
+  };
+  const Named kExpressions[] = {
+      {"三角形面积", "sqrt(s*(s-a)*(s-b)*(s-c))"},
+      {"复利", "ci(p,r,n)"},
+      {"圆面积", "3.14159265*r^2"},
+      {"勾股定理", "sqrt(a^2+b^2)"},
+  };
+  frame->SendMessage(WM_COMMAND, ID_SHOW_CUSTOM_EXPR);
+  CDialog* page = view->Page(CMathloomView::kCustomExprPage);
+  bool ok = true;
+  for (const Named& named : kExpressions) {
+    bool last = &named == std::end(kExpressions) - 1;
+    CDialog::SetModalHook([&](CDialog& dialog) {
+      dialog.GetDlgItem(IDC_EXPRNAME_NAME)
+          ->SetWindowText(mfc::native::ToGbk(QString::fromUtf8(named.name)).c_str());
+      dialog.GetDlgItem(IDC_EXPRNAME_EXPRESSION)->SetWindowText(named.expression);
+      if (last)
+        ok = Save(FramedShot(&dialog, {false, false, true}), dir + "/expression-name.png") && ok;
+      mfc::testing::Click(dialog.GetDlgItem(IDOK));
+    });
+    mfc::testing::Click(page->GetDlgItem(IDC_CUSTOM_ADD));
+  }
+  CDialog::SetModalHook(nullptr);
+  CWnd* list = page->GetDlgItem(IDC_CUSTOM_LIST);
+  mfc::testing::Click(list, mfc::testing::RowCenter(list, 0));
+  page->GetDlgItem(IDC_CUSTOM_PARAMETERS)
+      ->SetWindowText(mfc::native::ToGbk(QString::fromUtf8("3，4")).c_str());
+  mfc::testing::Click(page->GetDlgItem(IDC_CUSTOM_COMPUTE));
+  return Save(FramedShot(frame, {true, false, true}), dir + "/custom-expressions-filled.png") && ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -228,6 +266,7 @@ int main(int argc, char** argv) {
   frame->SendMessage(WM_COMMAND, ID_SHOW_GRAPH);
   FillGraphPage(view->Page(8));
   ok = Save(FramedShot(frame, {true, false, true}), dir + "/graph-route-and-tree.png") && ok;
+  ok = ShootFilledExpressionList(frame, view, dir) && ok;
   // The About box is modal: it is painted from inside its own loop, then closed.
   CDialog::SetModalHook([&](CDialog& about) {
     ok = Save(FramedShot(&about, {false, false, true}), dir + "/about.png") && ok;
