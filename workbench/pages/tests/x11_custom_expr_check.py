@@ -153,7 +153,9 @@ for caption, units in BUTTONS.items():
 edits = {name: at_place("text", units) for name, units in EDITS.items()}
 for name, edit in edits.items():
     expect(f"the {name} edit at its place", True, edit is not None)
-labels = [c for c in controls if c.name in LABELS]
+expect("the current-name edit is read out with its label", "当前表达式",
+       edits["current name"].name if edits["current name"] else None)
+labels = [c for c in controls if c.name in LABELS and c.getRoleName() == "label"]
 for caption, units in LABELS.items():
     label = next((c for c in labels if c.name == caption), None)
     x, y = extents(label)[:2] if label else (-99, -99)
