@@ -6,6 +6,7 @@
 #include "platform/mfc/file_names.h"
 #include "workbench/actions/custom_expressions.h"
 #include "workbench/pages/expr_name_dlg.h"
+#include "workbench/pages/long_computation.h"
 #include "workbench/pages/page_conventions.h"
 
 namespace {
@@ -173,6 +174,9 @@ bool CCustomExprPage::SaveToChosenFile() {
 }
 
 void CCustomExprPage::OnComputeExpr() {
+  // The evaluation services hold one formula; another page's long computation
+  // is using it (a screen reader can press this button behind its window).
+  if (LongComputationRunning()) return;
   UpdateData(TRUE);
   CString expression;
   if (IsRow(m_rememberedRow)) expression = m_list.GetItemText(m_rememberedRow, kExpressionColumn);

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "workbench/pages/long_computation.h"
 #include "workbench/pages/tests/page_fixture.h"
 #include "workbench/pages/tests/page_probe.h"
 
@@ -176,6 +178,30 @@ TEST_F(CustomExprPageTest, ComputesTheClickedExpressionWithTheValuesInLetterOrde
   Compute("1,0,0");
   EXPECT_EQ(Result(), "1");
   EXPECT_EQ(Messages(), Texts{});
+}
+
+// A screen reader can press 计算 behind another page's progress window; the
+// evaluation services are busy with that computation, so nothing is computed.
+TEST_F(CustomExprPageTest, ComputesNothingWhileAnotherPageComputes) {
+  Add("面积", "a*b");
+  ClickRow(0);
+  TypeParameters("3,4");
+  std::atomic<bool> pressed{false};
+  CDialog::SetModalHook([&](CDialog& progress) {
+    Click(Item(IDC_CUSTOM_COMPUTE));
+    pressed = true;
+    for (int i = 0; i < 200 && progress.IsWindowVisible(); ++i) mfc::testing::Process(5);
+  });
+  RunLongComputation(
+      page_, "定积分",
+      [&](math::ProgressMonitor& monitor) {
+        while (!pressed) monitor.Continue(0);
+      },
+      0);
+  CDialog::SetModalHook(nullptr);
+  EXPECT_EQ(Result(), "");
+  Click(Item(IDC_CUSTOM_COMPUTE));
+  EXPECT_EQ(Result(), "12");
 }
 
 TEST_F(CustomExprPageTest, EnterComputesOnlyInTheParameterEdit) {
