@@ -9,6 +9,9 @@
 
 namespace {
 
+// What Trim takes away: the white space of isspace in the "C" locale.
+constexpr const char* kWhiteSpace = " \t\n\v\f\r";
+
 // Applies change to every single-byte character, stepping over the second
 // byte of each double-byte character.
 template <typename Change>
@@ -87,13 +90,13 @@ CString& CString::MakeUpper() {
 }
 
 CString& CString::TrimLeft() {
-  size_t first = text_.find_first_not_of(" \t\r\n");
+  size_t first = text_.find_first_not_of(kWhiteSpace);
   text_.erase(0, first == std::string::npos ? text_.size() : first);
   return *this;
 }
 
 CString& CString::TrimRight() {
-  size_t last = text_.find_last_not_of(" \t\r\n");
+  size_t last = text_.find_last_not_of(kWhiteSpace);
   text_.erase(last == std::string::npos ? 0 : last + 1);
   return *this;
 }

@@ -147,6 +147,18 @@ TEST_F(MatrixPageTest, TheTextIsStoredTrimmedAndReLaidOnlyWithAutomaticFormat) {
   EXPECT_TRUE(Messages().empty());
 }
 
+// Pasted text may bring form feeds and vertical tabs along; they are white
+// space like the rest and trimmed with it.
+TEST_F(MatrixPageTest, TheTextIsTrimmedOfEveryKindOfWhiteSpace) {
+  Paste(IDC_MATRIX_TEXT, "\f\v 1 2 3 4\t\v\f");
+  Fill(IDC_MATRIX_NAME, "A");
+  Fill(IDC_MATRIX_ROWS, "2");
+  Fill(IDC_MATRIX_COLS, "2");
+  Press(IDC_MATRIX_ADD);
+  EXPECT_EQ(Fields(), (Strings{"A", "2", "2", "1 2 3 4"}));
+  EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(MatrixPageTest, AnExistingNameOfAnyCaseAsksBeforeItIsOverwritten) {
   Add("Sum", "1", "2", "1 2");
   Add("Other", "1", "1", "0");
