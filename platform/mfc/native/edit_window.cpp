@@ -173,8 +173,8 @@ class EditLineWindow : public LineEditor, public Window {
   // Typing, deleting and pasting keep within the byte limit, and with
   // ES_NUMBER insert digits only.
   bool AcceptsUserEdit(int from, int to, QStringView inserted) const override {
-    if (digitsOnly_ && !std::all_of(inserted.begin(), inserted.end(),
-                                    [](QChar c) { return c.isDigit(); }))
+    if (digitsOnly_ &&
+        !std::all_of(inserted.begin(), inserted.end(), [](QChar c) { return c.isDigit(); }))
       return false;
     if (inserted.empty()) return true;
     const QStringView removed = QStringView(LineEditor::text()).sliced(from, to - from);

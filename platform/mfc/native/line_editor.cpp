@@ -89,23 +89,28 @@ void LineEditor::undo() {
 }
 
 bool LineEditor::replaceByUser(int from, int to, const QString& text) {
+  return ReplaceByUser(from, to, text, ChangeKind::Other);
+}
+
+bool LineEditor::ReplaceByUser(int from, int to, const QString& text, ChangeKind kind) {
   from = std::clamp(from, 0, static_cast<int>(text_.size()));
   to = std::clamp(to, from, static_cast<int>(text_.size()));
   if (readOnly_ || !AcceptsUserEdit(from, to, text)) return false;
-  Replace(from, to, text, (to == from && !text.isEmpty()) ? ChangeKind::Typing : ChangeKind::Other);
+  Replace(from, to, text, kind);
   return true;
 }
 
 void LineEditor::Replace(int from, int to, const QString& inserted, ChangeKind kind) {
   const QString removed = text_.mid(from, to - from);
-  const bool continuesTyping =
-      kind == ChangeKind::Typing && lastChange_ == ChangeKind::Typing && from == lastChangeEnd_;
+  const bool continuesTyping = kind == ChangeKind::Typing && lastChange_ == ChangeKind::Typing &&
+                               from == to && from == lastChangeEnd_;
   if (!continuesTyping) undo_ = {text_, anchor_, cursor_};
   const int oldCursor = cursor_;
   const bool hadSelection = hasSelectedText();
   text_.replace(from, to - from, inserted);
-  widths_.Replace(from, to, password_ ? shownText(from, from + static_cast<int>(inserted.size()))
-                                      : QStringView(inserted));
+  widths_.Replace(from, to,
+                  password_ ? shownText(from, from + static_cast<int>(inserted.size()))
+                            : QStringView(inserted));
   anchor_ = cursor_ = from + static_cast<int>(inserted.size());
   lastChange_ = kind;
   lastChangeEnd_ = cursor_;
@@ -157,10 +162,10 @@ void LineEditor::setReadOnly(bool readOnly) {
 
 void LineEditor::setPassword(bool password) {
   password_ = password;
-  passwordCharacter_ =
-      QChar(static_cast<char16_t>(style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, this)));
-  setInputMethodHints(password ? Qt::ImhHiddenText | Qt::ImhSensitiveData |
-                                     Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText
+  passwordCharacter_ = QChar(static_cast<char16_t>(
+      style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, this)));
+  setInputMethodHints(password ? Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoAutoUppercase |
+                                     Qt::ImhNoPredictiveText
                                : Qt::ImhNone);
   widths_.SetFont(font(), shownText(0, static_cast<int>(text_.size())));
   update();
@@ -303,7 +308,8 @@ int LineEditor::PreviousBoundary(int position) const {
 int LineEditor::NextBoundary(int position) const {
   const int length = static_cast<int>(text_.size());
   position = std::clamp(position + 1, 0, length);
-  if (position < length && text_[position].isLowSurrogate() && text_[position - 1].isHighSurrogate())
+  if (position < length && text_[position].isLowSurrogate() &&
+      text_[position - 1].isHighSurrogate())
     ++position;
   return position;
 }
@@ -350,9 +356,11 @@ bool LineEditor::HandleCaretKey(QKeyEvent* event) {
   const int length = static_cast<int>(text_.size());
   if (event->matches(K::SelectAll)) {
     selectAll();
-  } else if (MatchesAny(event, {K::MoveToStartOfLine, K::MoveToStartOfBlock, K::MoveToStartOfDocument})) {
+  } else if (MatchesAny(event,
+                        {K::MoveToStartOfLine, K::MoveToStartOfBlock, K::MoveToStartOfDocument})) {
     MoveCursor(0, false);
-  } else if (MatchesAny(event, {K::SelectStartOfLine, K::SelectStartOfBlock, K::SelectStartOfDocument})) {
+  } else if (MatchesAny(event,
+                        {K::SelectStartOfLine, K::SelectStartOfBlock, K::SelectStartOfDocument})) {
     MoveCursor(0, true);
   } else if (MatchesAny(event, {K::MoveToEndOfLine, K::MoveToEndOfBlock, K::MoveToEndOfDocument})) {
     MoveCursor(length, false);
@@ -402,7 +410,7 @@ bool LineEditor::HandleEditKey(QKeyEvent* event) {
   } else if (event->matches(K::Delete)) {
     replaceByUser(from, selected ? to : NextBoundary(cursor_), QString());
   } else if (IsTyped(event)) {
-    replaceByUser(from, to, event->text());
+    ReplaceByUser(from, to, event->text(), ChangeKind::Typing);
   } else {
     return false;
   }
@@ -441,7 +449,8 @@ bool LineEditor::IsEditorShortcut(QKeyEvent* event) {
 }
 
 bool LineEditor::event(QEvent* event) {
-  if (event->type() == QEvent::ShortcutOverride && IsEditorShortcut(static_cast<QKeyEvent*>(event))) {
+  if (event->type() == QEvent::ShortcutOverride &&
+      IsEditorShortcut(static_cast<QKeyEvent*>(event))) {
     event->accept();
     return true;
   }
@@ -537,9 +546,9 @@ void LineEditor::contextMenuEvent(QContextMenuEvent* event) {
       ->setEnabled(selected && !password_);
   menu.addAction(QStringLiteral(u"粘贴(&P)"), this, [this] { PasteFromClipboard(); })
       ->setEnabled(editable);
-  menu.addAction(QStringLiteral(u"删除(&D)"), this, [this] {
-        replaceByUser(selectionStart(), selectionEnd(), QString());
-      })->setEnabled(editable && selected);
+  menu.addAction(QStringLiteral(u"删除(&D)"), this,
+                 [this] { replaceByUser(selectionStart(), selectionEnd(), QString()); })
+      ->setEnabled(editable && selected);
   menu.addSeparator();
   menu.addAction(QStringLiteral(u"全选(&A)"), this, [this] { selectAll(); })
       ->setEnabled(!text_.isEmpty());
@@ -554,7 +563,7 @@ void LineEditor::inputMethodEvent(QInputMethodEvent* event) {
     to = std::min(from + event->replacementLength(), static_cast<int>(text_.size()));
   }
   if (!event->commitString().isEmpty() || event->replacementLength() > 0)
-    replaceByUser(from, to, event->commitString());
+    ReplaceByUser(from, to, event->commitString(), ChangeKind::Typing);
   event->accept();
 }
 

@@ -107,13 +107,14 @@ class LineEditor : public QWidget {
   };
 
   void Replace(int from, int to, const QString& inserted, ChangeKind kind);
+  bool ReplaceByUser(int from, int to, const QString& text, ChangeKind kind);
   void MoveCursor(int position, bool extend);
   void StartTripleClickWait(QPoint at);
   bool HandleEditKey(QKeyEvent* event);
   bool HandleCaretKey(QKeyEvent* event);
   static bool IsEditorShortcut(QKeyEvent* event);
   LineBox Line() const;
-  int VisibleX(int position) const;  // editor x of a boundary as drawn
+  int VisibleX(int position) const;    // editor x of a boundary as drawn
   int OnBoundary(int position) const;  // off the middle of a surrogate pair
   int PreviousBoundary(int position) const;
   int NextBoundary(int position) const;

@@ -17,7 +17,8 @@ void LineWidths::SetFont(const QFont& font, QStringView line) {
 
 void LineWidths::Replace(int from, int to, QStringView inserted) {
   std::vector<qreal> added(static_cast<size_t>(inserted.size()));
-  for (qsizetype i = 0; i < inserted.size(); ++i) added[static_cast<size_t>(i)] = Advance(inserted, i);
+  for (qsizetype i = 0; i < inserted.size(); ++i)
+    added[static_cast<size_t>(i)] = Advance(inserted, i);
   advances_.erase(advances_.begin() + from, advances_.begin() + to);
   advances_.insert(advances_.begin() + from, added.begin(), added.end());
   starts_.resize(advances_.size() + 1);

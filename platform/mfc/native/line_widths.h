@@ -42,7 +42,7 @@ class LineWidths {
   QFont font_;
   QFontMetricsF metrics_{QFont()};
   QHash<char16_t, qreal> measured_;
-  std::vector<qreal> advances_;  // of each UTF-16 unit: a surrogate pair's on its first unit
+  std::vector<qreal> advances_;     // of each UTF-16 unit: a surrogate pair's on its first unit
   std::vector<qreal> starts_{0.0};  // x of each boundary, valid up to summed_
   int summed_ = 0;
 };
