@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "platform/mfc/native/line_editor_accessible.h"
@@ -269,28 +270,30 @@ void LineEditor::paintEvent(QPaintEvent*) {
   // Only the characters the content shows are laid out and drawn.
   const int first = OnBoundary(widths_.CharacterAt(content.left() - origin));
   const int last = NextBoundary(std::max(widths_.CharacterAt(content.right() + 1 - origin), first));
-  const int baseline = line.rect.y() + QFontMetrics(font()).ascent();
-  const QString shown = shownText(first, last);
-  painter.setFont(widths_.font());
-  painter.setPen(panel.palette.color(QPalette::Text));
-  painter.drawText(QPointF(origin + widths_.X(first), baseline), shown);
-
+  // The shown part is laid out as one line, placed where the whole line
+  // would put it.
+  QTextLayout layout(shownText(first, last), widths_.font());
+  layout.beginLayout();
+  const QTextLine laidOut = layout.createLine();
+  layout.endLayout();
+  const int ascentShift = qRound(laidOut.ascent()) - QFontMetrics(font()).ascent();
+  const QPointF at(origin + widths_.X(first), line.rect.y() - ascentShift);
+  QList<QTextLayout::FormatRange> selections;
   const int selectedFrom = std::max(selectionStart(), first);
   const int selectedTo = std::min(selectionEnd(), last);
   if (selectedFrom < selectedTo) {
-    const QRectF selected(origin + widths_.X(selectedFrom), line.rect.y(),
-                          widths_.X(selectedTo) - widths_.X(selectedFrom), line.rect.height());
-    painter.fillRect(selected, panel.palette.brush(QPalette::Highlight));
-    painter.save();
-    painter.setClipRect(selected, Qt::IntersectClip);
-    painter.setPen(panel.palette.color(QPalette::HighlightedText));
-    painter.drawText(QPointF(origin + widths_.X(first), baseline), shown);
-    painter.restore();
+    QTextLayout::FormatRange selected;
+    selected.start = selectedFrom - first;
+    selected.length = selectedTo - selectedFrom;
+    selected.format.setBackground(panel.palette.brush(QPalette::Highlight));
+    selected.format.setForeground(panel.palette.brush(QPalette::HighlightedText));
+    selections.append(selected);
   }
-  if (caretShown_ && !readOnly_) {
-    const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
-    painter.fillRect(QRectF(origin + widths_.X(cursor_), line.rect.y(), width, line.rect.height()),
-                     panel.palette.color(QPalette::Text));
+  painter.setPen(panel.palette.color(QPalette::Text));
+  layout.draw(&painter, at, selections, content);
+  if (caretShown_ && !readOnly_ && cursor_ >= first && cursor_ <= last) {
+    layout.drawCursor(&painter, at, cursor_ - first,
+                      style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
   }
 }
 
