@@ -3,8 +3,9 @@
 // the edit's byte limit) with the program running on the offscreen platform,
 // at a short line and at one that fills the edit's limit of 30,000 bytes.
 // The peer is a plain QLineEdit of the same font and limit given the same key
-// events in the same application, so the difference is what the framework adds
-// to Qt's own editing and layout of the line.
+// events in the same application: Qt's own single-line edit, which lays out
+// and draws its whole line on every change, where the framework's edit lays
+// out only the part it shows.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
