@@ -46,14 +46,16 @@ CWnd* CalculatorInput() {
   return input;
 }
 
-// Each iteration types a digit at the end of a line of length - 1 characters
-// and takes it back with Backspace: two keystrokes at the given length.
-void BM_CalculatorInputKeystroke(benchmark::State& state) {
+// Each iteration types a digit at the caret of a line of length - 1
+// characters and takes it back with Backspace: two keystrokes at the given
+// length, with the caret at the line's end or at its start.
+void TypeAndTakeBack(benchmark::State& state, bool atStart) {
   const int length = static_cast<int>(state.range(0));
   CWnd* input = CalculatorInput();
   input->SetWindowText(CString(Digits(length - 1).c_str()));
   input->SetFocus();
-  input->SendMessage(EM_SETSEL, length, length);
+  const int caret = atStart ? 0 : length;
+  input->SendMessage(EM_SETSEL, caret, caret);
   mfc::testing::Process();
   for (auto _ : state) {
     mfc::testing::TypeText("7");
@@ -64,7 +66,17 @@ void BM_CalculatorInputKeystroke(benchmark::State& state) {
   state.counters["per_key"] = benchmark::Counter(
       2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+void BM_CalculatorInputKeystroke(benchmark::State& state) {
+  TypeAndTakeBack(state, false);
+}
 BENCHMARK(BM_CalculatorInputKeystroke)->Arg(1000)->Arg(kEditLimit)->Unit(benchmark::kMicrosecond);
+void BM_CalculatorInputKeystrokeAtStart(benchmark::State& state) {
+  TypeAndTakeBack(state, true);
+}
+BENCHMARK(BM_CalculatorInputKeystrokeAtStart)
+    ->Arg(1000)
+    ->Arg(kEditLimit)
+    ->Unit(benchmark::kMicrosecond);
 
 // A keystroke the full line refuses.
 void BM_CalculatorInputRefusedKeystroke(benchmark::State& state) {

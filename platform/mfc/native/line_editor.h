@@ -13,6 +13,7 @@
 #include <QMargins>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/mfc/native/line_widths.h"
 
