@@ -3,8 +3,9 @@
 // the edit's byte limit) with the program running on the offscreen platform,
 // at a short line and at one that fills the edit's limit of 30,000 bytes.
 // The peer is a plain QLineEdit of the same font and limit given the same key
-// events in the same application, so the difference is what the framework adds
-// to Qt's own editing and layout of the line.
+// events in the same application: Qt's own single-line edit, which lays out
+// and draws its whole line on every change, where the framework's edit lays
+// out only the part it shows.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -45,14 +46,16 @@ CWnd* CalculatorInput() {
   return input;
 }
 
-// Each iteration types a digit at the end of a line of length - 1 characters
-// and takes it back with Backspace: two keystrokes at the given length.
-void BM_CalculatorInputKeystroke(benchmark::State& state) {
+// Each iteration types a digit at the caret of a line of length - 1
+// characters and takes it back with Backspace: two keystrokes at the given
+// length, with the caret at the line's end or at its start.
+void TypeAndTakeBack(benchmark::State& state, bool atStart) {
   const int length = static_cast<int>(state.range(0));
   CWnd* input = CalculatorInput();
   input->SetWindowText(CString(Digits(length - 1).c_str()));
   input->SetFocus();
-  input->SendMessage(EM_SETSEL, length, length);
+  const int caret = atStart ? 0 : length;
+  input->SendMessage(EM_SETSEL, caret, caret);
   mfc::testing::Process();
   for (auto _ : state) {
     mfc::testing::TypeText("7");
@@ -63,7 +66,17 @@ void BM_CalculatorInputKeystroke(benchmark::State& state) {
   state.counters["per_key"] = benchmark::Counter(
       2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+void BM_CalculatorInputKeystroke(benchmark::State& state) {
+  TypeAndTakeBack(state, false);
+}
 BENCHMARK(BM_CalculatorInputKeystroke)->Arg(1000)->Arg(kEditLimit)->Unit(benchmark::kMicrosecond);
+void BM_CalculatorInputKeystrokeAtStart(benchmark::State& state) {
+  TypeAndTakeBack(state, true);
+}
+BENCHMARK(BM_CalculatorInputKeystrokeAtStart)
+    ->Arg(1000)
+    ->Arg(kEditLimit)
+    ->Unit(benchmark::kMicrosecond);
 
 // A keystroke the full line refuses.
 void BM_CalculatorInputRefusedKeystroke(benchmark::State& state) {

@@ -1,15 +1,11 @@
-// Edit controls: single-line (QLineEdit), multi-line (QPlainTextEdit) and the
+// Edit controls: single-line (LineEditor), multi-line (QPlainTextEdit) and the
 // rich edit (QTextEdit). Positions, lengths and limits count bytes of the GBK
 // text, line breaks of multi-line edits are "\r\n", as the program sees them.
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QValidator>
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -17,6 +13,7 @@
 #include "platform/mfc/native/clipboard.h"
 #include "platform/mfc/native/fonts.h"
 #include "platform/mfc/native/gdi_objects.h"
+#include "platform/mfc/native/line_editor.h"
 #include "platform/mfc/native/text.h"
 #include "platform/mfc/native/window_classes.h"
 #include "platform/mfc/native/window_operations.h"
@@ -65,72 +62,6 @@ LRESULT AnswerLimitOrReadOnly(Edit* edit, DWORD& style, int& limit, UINT message
   }
 }
 
-// The GBK byte length of a line, kept as its text changes: only the span that
-// differs from the last text is converted, so an edit costs the same whatever
-// the length of the line. (A character's GBK length does not depend on its
-// neighbours, so lengths of spans add up.)
-class GbkLength {
- public:
-  int bytes() const { return bytes_; }
-  // The byte length text has, found from the span where it differs from the
-  // kept text.
-  int Of(const QString& text) const {
-    Change change = ChangeTo(text);
-    return bytes_ - SpanBytes(change.removed) + SpanBytes(change.inserted);
-  }
-  // The characters text has in place of the kept text.
-  QStringView InsertedIn(const QString& text) const { return ChangeTo(text).inserted; }
-  void Keep(const QString& text) {
-    bytes_ = Of(text);
-    text_ = text;
-  }
-
- private:
-  struct Change {
-    QStringView removed;   // of the kept text
-    QStringView inserted;  // of the new text
-  };
-  Change ChangeTo(const QString& text) const {
-    QStringView before(text_), after(text);
-    const qsizetype shorter = std::min(before.size(), after.size());
-    const qsizetype prefix =
-        std::mismatch(before.begin(), before.begin() + shorter, after.begin()).first -
-        before.begin();
-    const qsizetype suffix =
-        std::mismatch(before.rbegin(), before.rbegin() + (shorter - prefix), after.rbegin()).first -
-        before.rbegin();
-    return {before.sliced(prefix, before.size() - prefix - suffix),
-            after.sliced(prefix, after.size() - prefix - suffix)};
-  }
-  static int SpanBytes(QStringView span) {
-    return span.empty() ? 0 : static_cast<int>(ToGbk(span.toString()).size());
-  }
-
-  QString text_;
-  int bytes_ = 0;
-};
-
-// Refuses input beyond the byte limit and, with ES_NUMBER, input that inserts
-// anything but digits. Only what the input changes is looked at.
-class EditValidator : public QValidator {
- public:
-  EditValidator(QObject* parent, const int* limit, const GbkLength* length, bool digitsOnly)
-      : QValidator(parent), limit_(limit), length_(length), digitsOnly_(digitsOnly) {}
-  State validate(QString& input, int&) const override {
-    if (digitsOnly_) {
-      for (QChar c : length_->InsertedIn(input)) {
-        if (!c.isDigit()) return Invalid;
-      }
-    }
-    return length_->Of(input) <= *limit_ ? Acceptable : Invalid;
-  }
-
- private:
-  const int* limit_;
-  const GbkLength* length_;
-  bool digitsOnly_;
-};
-
 // The longest start of a GBK edit text that takes at most room bytes, cutting
 // neither a two-byte character nor a "\r\n" line break.
 std::string_view FittingStart(std::string_view gbk, int room) {
@@ -145,10 +76,13 @@ std::string_view FittingStart(std::string_view gbk, int room) {
   return gbk.substr(0, end);
 }
 
-class EditLineWindow : public QLineEdit, public Window {
+// The single-line edit. Its byte length is kept as the line changes: only
+// what an edit removes and inserts is converted (a character's GBK length does
+// not depend on its neighbours, so lengths of spans add up).
+class EditLineWindow : public LineEditor, public Window {
  public:
   EditLineWindow(QWidget* parent, DWORD dwStyle, DWORD dwExStyle)
-      : QLineEdit(parent), Window(this, "Edit") {
+      : LineEditor(parent), Window(this, "Edit"), digitsOnly_(dwStyle & ES_NUMBER) {
     Qt::Alignment horizontal = (dwStyle & ES_RIGHT)    ? Qt::AlignRight
                                : (dwStyle & ES_CENTER) ? Qt::AlignHCenter
                                                        : Qt::AlignLeft;
@@ -156,32 +90,23 @@ class EditLineWindow : public QLineEdit, public Window {
     setFrame((dwStyle & WS_BORDER) || (dwExStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)));
     setReadOnly(dwStyle & ES_READONLY);
     ApplyReadOnlyLook(this, dwStyle & ES_READONLY);
-    if (dwStyle & ES_PASSWORD) setEchoMode(QLineEdit::Password);
-    setValidator(new EditValidator(this, &limit_, &length_, dwStyle & ES_NUMBER));
+    if (dwStyle & ES_PASSWORD) setPassword(true);
     setFocusPolicy((dwStyle & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
-    setContextMenuPolicy(Qt::DefaultContextMenu);
-    QObject::connect(this, &QLineEdit::textChanged, [this](const QString& text) {
-      length_.Keep(text);
-      NotifyParent(EN_CHANGE);
-    });
   }
 
-  QString text() const override { return QLineEdit::text(); }
-  void setText(const QString& text) override { QLineEdit::setText(text); }
+  QString text() const override { return LineEditor::text(); }
+  void setText(const QString& text) override { LineEditor::setText(text); }
   void applyFont(const QFont& font) override {
     setFont(font);
     FitLineToHeight();
   }
 
   LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    const QString current = QLineEdit::text();
+    const QString& current = LineEditor::text();
     switch (message) {
-      case EM_GETSEL: {
-        int start = hasSelectedText() ? selectionStart() : cursorPosition();
-        int end = hasSelectedText() ? selectionEnd() : cursorPosition();
-        return AnswerSelection(CharOffsetToByteOffset(current, start),
-                               CharOffsetToByteOffset(current, end), wParam, lParam);
-      }
+      case EM_GETSEL:
+        return AnswerSelection(CharOffsetToByteOffset(current, selectionStart()),
+                               CharOffsetToByteOffset(current, selectionEnd()), wParam, lParam);
       case EM_SETSEL: {
         int start = static_cast<int>(static_cast<LONG>(wParam));
         int end = static_cast<int>(static_cast<LONG>(lParam));
@@ -192,15 +117,13 @@ class EditLineWindow : public QLineEdit, public Window {
         int length = static_cast<int>(current.size());
         int from = start < 0 ? length : std::min(ByteOffsetToCharOffset(current, start), length);
         int to = end < 0 ? length : std::min(ByteOffsetToCharOffset(current, end), length);
-        setSelection(from, to - from);
-        if (from == to) setCursorPosition(to);
+        setSelection(from, to);
         return 0;
       }
-      case EM_REPLACESEL: {
+      case EM_REPLACESEL:
         // Replacing the selection is the program's doing and not held to the limit.
         insert(FromGbk(reinterpret_cast<const char*>(lParam)));
         return 0;
-      }
       case EM_SCROLLCARET:
         return TRUE;
       case EM_LIMITTEXT:
@@ -213,7 +136,7 @@ class EditLineWindow : public QLineEdit, public Window {
         return 0;
       case EM_LINELENGTH:
       case WM_GETTEXTLENGTH:
-        return length_.bytes();
+        return bytes_;
       case EM_GETLINE: {
         std::string gbk = ToGbk(current);
         WORD size = *reinterpret_cast<WORD*>(lParam);
@@ -247,20 +170,35 @@ class EditLineWindow : public QLineEdit, public Window {
   }
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    // Ctrl+C/X/V go through the clipboard seam, as WM_COPY and friends do.
-    if (event->matches(QKeySequence::Copy)) return void(DefaultProc(WM_COPY, 0, 0));
-    if (event->matches(QKeySequence::Cut)) return void(DefaultProc(WM_CUT, 0, 0));
-    if (event->matches(QKeySequence::Paste)) return void(DefaultProc(WM_PASTE, 0, 0));
-    if (TypesBeyondLimit(event->text())) return;
-    QLineEdit::keyPressEvent(event);
+  // Typing, deleting and pasting keep within the byte limit, and with
+  // ES_NUMBER insert digits only.
+  bool AcceptsUserEdit(int from, int to, QStringView inserted) const override {
+    if (digitsOnly_ &&
+        !std::all_of(inserted.begin(), inserted.end(), [](QChar c) { return c.isDigit(); }))
+      return false;
+    if (inserted.empty()) return true;
+    const QStringView removed = QStringView(LineEditor::text()).sliced(from, to - from);
+    return bytes_ - SpanBytes(removed) + SpanBytes(inserted) <= limit_;
   }
+  void TextReplaced(int, QStringView removed, QStringView inserted) override {
+    bytes_ += SpanBytes(inserted) - SpanBytes(removed);
+    NotifyParent(EN_CHANGE);
+  }
+  // Ctrl+C/X/V go through the clipboard seam, as WM_COPY and friends do.
+  void CopyToClipboard() override { DefaultProc(WM_COPY, 0, 0); }
+  void CutToClipboard() override { DefaultProc(WM_CUT, 0, 0); }
+  void PasteFromClipboard() override { DefaultProc(WM_PASTE, 0, 0); }
+
   void resizeEvent(QResizeEvent* event) override {
-    QLineEdit::resizeEvent(event);
+    LineEditor::resizeEvent(event);
     FitLineToHeight();
   }
 
  private:
+  static int SpanBytes(QStringView span) {
+    return span.empty() ? 0 : static_cast<int>(ToGbk(span.toString()).size());
+  }
+
   // A line taller than the edit (宋体's substitute in an edit nine dialog units
   // high: a 12-pixel cell in 10 pixels) is centred on its whole cell, which
   // leaves the digits on the bottom edge, as the substitute's baseline lies a
@@ -268,10 +206,7 @@ class EditLineWindow : public QLineEdit, public Window {
   // digits, by at most one pixel into the frame's inner edge, so the text
   // sits where the template's font puts it.
   void FitLineToHeight() {
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    const int content =
-        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).height();
+    const int content = contentsRectInFrame().height();
     const QFontMetrics metrics(font());
     int lift = 0;
     if (metrics.height() > content) {
@@ -281,29 +216,20 @@ class EditLineWindow : public QLineEdit, public Window {
       const int centredBottom = (content + digits.height()) / 2 - 1;
       lift = std::clamp(digitsBottom - centredBottom, 0, 1);
     }
-    setTextMargins(0, -lift, 0, lift);
-  }
-
-  // A character typed into a full line is refused before the line changes,
-  // so the line is not laid out for nothing.
-  bool TypesBeyondLimit(const QString& typed) const {
-    if (typed.isEmpty() || hasSelectedText() || isReadOnly()) return false;
-    for (QChar c : typed) {
-      if (!c.isPrint()) return false;
-    }
-    return length_.bytes() + static_cast<int>(ToGbk(typed).size()) > limit_;
+    setTextMargins(QMargins(0, -lift, 0, lift));
   }
 
   // Inserts as much of the clipboard's text as the limit leaves room for.
   void Paste() {
     const std::string pasted = ClipboardText();
-    const int kept = length_.bytes() - static_cast<int>(ToGbk(selectedText()).size());
+    const int kept = bytes_ - SpanBytes(selectedText());
     const std::string_view fitting = FittingStart(pasted, limit_ - kept);
-    if (!fitting.empty()) insert(FromGbk(fitting));
+    if (!fitting.empty()) replaceByUser(selectionStart(), selectionEnd(), FromGbk(fitting));
   }
 
   int limit_ = kDefaultLimit;
-  GbkLength length_;
+  int bytes_ = 0;
+  bool digitsOnly_;
 };
 
 // Character positions of the Qt text and byte positions of its "\r\n" form.

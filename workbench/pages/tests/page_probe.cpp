@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QStyle>
@@ -109,7 +108,7 @@ int ShownTextRows(CWnd* edit) {
 
 int FontTextRows(CWnd* edit) {
   QWidget* widget = edit->m_hWnd->widget();
-  const QString text = static_cast<QLineEdit*>(widget)->text();
+  const QString text = edit->m_hWnd->text();
   const QFontMetrics metrics(widget->font());
   QImage image(metrics.horizontalAdvance(text) + 4, metrics.height() + 4, QImage::Format_RGB32);
   image.fill(Qt::white);
