@@ -14,6 +14,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/mfc/native/char_formats.h"
 #include "platform/mfc/native/clipboard.h"
 #include "platform/mfc/native/fonts.h"
 #include "platform/mfc/native/gdi_objects.h"
@@ -528,7 +529,7 @@ class RichEditWindow : public QTextEdit, public Window {
   void setText(const QString& text) override {
     clear();
     QTextCursor c(document());
-    c.insertText(text, ToQt(defaultFormat_));
+    c.insertText(text, ToQtCharFormat(defaultFormat_));
   }
   void applyFont(const QFont& font) override { setFont(font); }
 
@@ -537,31 +538,46 @@ class RichEditWindow : public QTextEdit, public Window {
       case EM_SETCHARFORMAT: {
         const CHARFORMAT* format = reinterpret_cast<const CHARFORMAT*>(lParam);
         if (wParam & SCF_SELECTION) {
-          Merge(selectionFormat_, *format);
+          MergeCharFormat(selectionFormat_, *format);
           QTextCursor c = textCursor();
-          if (c.hasSelection()) c.mergeCharFormat(ToQt(selectionFormat_));
+          if (c.hasSelection()) {
+            ChangeCharFormat(*document(), c.selectionStart(), c.selectionEnd(), *format,
+                             defaultFormat_);
+          }
         } else {
-          Merge(defaultFormat_, *format);
+          MergeCharFormat(defaultFormat_, *format);
           if (wParam & SCF_ALL) {
-            QTextCursor c(document());
-            c.select(QTextCursor::Document);
-            c.mergeCharFormat(ToQt(defaultFormat_));
+            ChangeCharFormat(*document(), 0, document()->characterCount(), *format,
+                             defaultFormat_);
           }
           if (!textCursor().hasSelection() && document()->isEmpty())
             selectionFormat_ = defaultFormat_;
         }
         return TRUE;
       }
-      case EM_GETCHARFORMAT:
-        *reinterpret_cast<CHARFORMAT*>(lParam) =
-            (wParam & SCF_SELECTION) ? selectionFormat_ : defaultFormat_;
-        return static_cast<LRESULT>(reinterpret_cast<CHARFORMAT*>(lParam)->dwMask);
+      case EM_GETCHARFORMAT: {
+        CHARFORMAT* answer = reinterpret_cast<CHARFORMAT*>(lParam);
+        QTextCursor c = textCursor();
+        if (!(wParam & SCF_SELECTION)) {
+          *answer = defaultFormat_;
+        } else if (c.hasSelection()) {
+          *answer = CharFormatOfRange(*document(), c.selectionStart(), c.selectionEnd(),
+                                      defaultFormat_);
+        } else {
+          *answer = selectionFormat_;
+        }
+        return static_cast<LRESULT>(answer->dwMask);
+      }
       case EM_REPLACESEL: {
         QTextCursor c = textCursor();
-        c.insertText(FromEditText(reinterpret_cast<const char*>(lParam)), ToQt(selectionFormat_));
+        c.insertText(FromEditText(reinterpret_cast<const char*>(lParam)),
+                     ToQtCharFormat(selectionFormat_));
         setTextCursor(c);
         return 0;
       }
+      case EM_REPLACESELRUNS:
+        ReplaceSelectionWithRuns(*reinterpret_cast<const RUNSREPLACEMENT*>(lParam));
+        return 0;
       case EM_SETSEL:
       case EM_EXSETSEL: {
         int start, end;
@@ -614,36 +630,21 @@ class RichEditWindow : public QTextEdit, public Window {
   }
 
  private:
-  static void Merge(CHARFORMAT& into, const CHARFORMAT& from) {
-    DWORD mask = from.dwMask;
-    if (mask & CFM_SIZE) into.yHeight = from.yHeight;
-    if (mask & CFM_OFFSET) into.yOffset = from.yOffset;
-    if (mask & CFM_CHARSET) into.bCharSet = from.bCharSet;
-    if (mask & CFM_FACE) std::memcpy(into.szFaceName, from.szFaceName, sizeof into.szFaceName);
-    if (mask & CFM_COLOR) {
-      into.crTextColor = from.crTextColor;
-      into.dwEffects = (into.dwEffects & ~CFE_AUTOCOLOR) | (from.dwEffects & CFE_AUTOCOLOR);
+  // Replaces the selection with the runs' text in one edit, so the document
+  // is laid out once.
+  void ReplaceSelectionWithRuns(const RUNSREPLACEMENT& replacement) {
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    c.removeSelectedText();
+    const char* text = replacement.text;
+    for (LONG i = 0; i < replacement.runCount; ++i) {
+      const TEXTRUN& run = replacement.runs[i];
+      c.insertText(FromEditText(std::string_view(text, static_cast<size_t>(run.length))),
+                   ToQtCharFormat(*run.format));
+      text += run.length;
     }
-    for (DWORD bit : {CFM_BOLD, CFM_ITALIC, CFM_UNDERLINE, CFM_STRIKEOUT}) {
-      if (mask & bit) into.dwEffects = (into.dwEffects & ~bit) | (from.dwEffects & bit);
-    }
-    into.dwMask |= mask;
-  }
-
-  static QTextCharFormat ToQt(const CHARFORMAT& f) {
-    QTextCharFormat format;
-    format.setFontFamilies(
-        {MapFace(FromGbk(std::string(f.szFaceName, strnlen(f.szFaceName, LF_FACESIZE))))});
-    double points = f.yHeight > 0 ? f.yHeight / 20.0 : 10.0;
-    format.setFontPointSize(points);
-    format.setFontWeight((f.dwEffects & CFE_BOLD) ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(f.dwEffects & CFE_ITALIC);
-    format.setFontUnderline(f.dwEffects & CFE_UNDERLINE);
-    format.setFontStrikeOut(f.dwEffects & CFE_STRIKEOUT);
-    if (!(f.dwEffects & CFE_AUTOCOLOR)) format.setForeground(gdi::ToQColor(f.crTextColor));
-    // The offset raises the text by so many twips: a share of its own height.
-    if (f.yOffset != 0 && f.yHeight > 0) format.setBaselineOffset(100.0 * f.yOffset / f.yHeight);
-    return format;
+    c.endEditBlock();
+    setTextCursor(c);
   }
 
   CHARFORMAT defaultFormat_{};
