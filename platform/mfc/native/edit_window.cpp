@@ -547,8 +547,7 @@ class RichEditWindow : public QTextEdit, public Window {
         } else {
           MergeCharFormat(defaultFormat_, *format);
           if (wParam & SCF_ALL) {
-            ChangeCharFormat(*document(), 0, document()->characterCount(), *format,
-                             defaultFormat_);
+            ChangeCharFormat(*document(), 0, document()->characterCount(), *format, defaultFormat_);
           }
           if (!textCursor().hasSelection() && document()->isEmpty())
             selectionFormat_ = defaultFormat_;
@@ -561,8 +560,8 @@ class RichEditWindow : public QTextEdit, public Window {
         if (!(wParam & SCF_SELECTION)) {
           *answer = defaultFormat_;
         } else if (c.hasSelection()) {
-          *answer = CharFormatOfRange(*document(), c.selectionStart(), c.selectionEnd(),
-                                      defaultFormat_);
+          *answer =
+              CharFormatOfRange(*document(), c.selectionStart(), c.selectionEnd(), defaultFormat_);
         } else {
           *answer = selectionFormat_;
         }
