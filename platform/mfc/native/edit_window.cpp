@@ -9,10 +9,13 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 #include <QValidator>
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/mfc/native/char_formats.h"
 #include "platform/mfc/native/clipboard.h"
@@ -40,6 +43,17 @@ LRESULT AnswerSelection(int start, int end, WPARAM wParam, LPARAM lParam) {
   if (lParam) *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(end);
   return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(std::min(start, 0xFFFF)),
                                        static_cast<WORD>(std::min(end, 0xFFFF))));
+}
+
+// Qt looks for a word boundary all along a line that has none, which makes
+// laying out a long text without spaces quadratic. Such a text is broken
+// wherever the width ends, as the system's edit control breaks it; a text with
+// spaces is broken at them.
+QTextOption::WrapMode WrapModeFor(const QString& text) {
+  for (QChar c : text) {
+    if (c.isSpace()) return QTextOption::WrapAtWordBoundaryOrAnywhere;
+  }
+  return QTextOption::WrapAnywhere;
 }
 
 void ApplyReadOnlyLook(QWidget* widget, bool readOnly) {
@@ -347,6 +361,7 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
   void setText(const QString& text) override {
     // Setting the text of a multi-line edit sends no EN_CHANGE.
     settingText_ = true;
+    setWordWrapMode(WrapModeFor(text));
     setPlainText(text);
     if (HasLimit()) accepted_ = text;
     settingText_ = false;
@@ -506,8 +521,8 @@ class RichEditWindow : public QTextEdit, public Window {
     setAcceptRichText(false);
     setLineWrapMode((dwStyle & (ES_AUTOHSCROLL | WS_HSCROLL)) ? QTextEdit::NoWrap
                                                               : QTextEdit::WidgetWidth);
-    setVerticalScrollBarPolicy((dwStyle & WS_VSCROLL) ? Qt::ScrollBarAsNeeded
-                                                      : Qt::ScrollBarAlwaysOff);
+    scrollsVertically_ = (dwStyle & WS_VSCROLL) != 0;
+    setVerticalScrollBarPolicy(scrollsVertically_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy((dwStyle & WS_HSCROLL) ? Qt::ScrollBarAsNeeded
                                                         : Qt::ScrollBarAlwaysOff);
     if (!((dwStyle & WS_BORDER) || (dwExStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)))) {
@@ -530,6 +545,9 @@ class RichEditWindow : public QTextEdit, public Window {
     clear();
     QTextCursor c(document());
     c.insertText(text, ToQtCharFormat(defaultFormat_));
+    // Fitted once the events of the moment are handled: a text cleared to be
+    // filled again at once keeps its bar standing in between.
+    QTimer::singleShot(0, this, [this] { FitScrollBar(); });
   }
   void applyFont(const QFont& font) override { setFont(font); }
 
@@ -630,8 +648,16 @@ class RichEditWindow : public QTextEdit, public Window {
 
  private:
   // Replaces the selection with the runs' text in one edit, so the document
-  // is laid out once.
+  // is laid out once. Runs share a handful of formats, each converted once.
   void ReplaceSelectionWithRuns(const RUNSREPLACEMENT& replacement) {
+    std::vector<std::pair<const CHARFORMAT*, QTextCharFormat>> formats;
+    auto qtFormat = [&formats](const CHARFORMAT* format) -> const QTextCharFormat& {
+      for (const auto& known : formats) {
+        if (known.first == format) return known.second;
+      }
+      formats.emplace_back(format, ToQtCharFormat(*format));
+      return formats.back().second;
+    };
     QTextCursor c = textCursor();
     c.beginEditBlock();
     c.removeSelectedText();
@@ -639,15 +665,31 @@ class RichEditWindow : public QTextEdit, public Window {
     for (LONG i = 0; i < replacement.runCount; ++i) {
       const TEXTRUN& run = replacement.runs[i];
       c.insertText(FromEditText(std::string_view(text, static_cast<size_t>(run.length))),
-                   ToQtCharFormat(*run.format));
+                   qtFormat(run.format));
       text += run.length;
     }
+    StandScrollBar();
     c.endEditBlock();
     setTextCursor(c);
+    FitScrollBar();
+  }
+
+  // A vertical scroll bar that appears only once a long text is laid out
+  // narrows the view and has the text laid out again, and Qt lays it out once
+  // more when a needed bar changes from "as needed" to "always": so the bar
+  // stands before a replacement and keeps standing while the text needs it.
+  void StandScrollBar() {
+    if (scrollsVertically_) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  }
+  void FitScrollBar() {
+    if (!scrollsVertically_) return;
+    bool needed = document()->size().height() > viewport()->height();
+    setVerticalScrollBarPolicy(needed ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
   }
 
   CHARFORMAT defaultFormat_{};
   CHARFORMAT selectionFormat_{};
+  bool scrollsVertically_ = false;
 };
 
 }  // namespace
