@@ -1,7 +1,8 @@
 #include "platform/mfc/native/sent_messages.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
+#include <QEvent>
+#include <QObject>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -22,12 +23,23 @@ struct Message {
   LRESULT answer = 0;
 };
 
+void DeliverWaitingMessages();
+
+// Lives on the window thread; an event posted to it there has the waiting
+// messages delivered. The event itself is only Qt's to read: Qt hands it over
+// between the threads by means of its own.
+class Deliverer : public QObject {
+ protected:
+  void customEvent(QEvent*) override { DeliverWaitingMessages(); }
+};
+
 // Everything here is guarded by the one mutex.
 struct Queue {
   std::mutex mutex;
   std::condition_variable answered;
   std::unordered_set<const Window*> windows;
   std::deque<Message*> waiting;
+  Deliverer* deliverer = nullptr;  // made on the window thread with its first window
 };
 
 Queue& TheQueue() {
@@ -70,8 +82,7 @@ void DeliverWaitingMessages() {
 bool Enqueue(Queue& queue, Message* message) {
   if (!queue.windows.count(message->window)) return false;
   queue.waiting.push_back(message);
-  QMetaObject::invokeMethod(QCoreApplication::instance(), &DeliverWaitingMessages,
-                            Qt::QueuedConnection);
+  QCoreApplication::postEvent(queue.deliverer, new QEvent(QEvent::User));
   return true;
 }
 
@@ -81,6 +92,7 @@ void WindowMade(Window* window) {
   windowThread = true;
   Queue& queue = TheQueue();
   std::lock_guard lock(queue.mutex);
+  if (!queue.deliverer) queue.deliverer = new Deliverer;
   queue.windows.insert(window);
 }
 

@@ -235,7 +235,10 @@ void DestroyNativeWindow(HWND hwnd) {
   }
   QPointer<QWidget> root(hwnd->widget());
   if (root) delete root.data();
-  for (WindowEvents* object : bound) object->WindowDestroyed();
+  // Children are told first and the window itself last, as the system does:
+  // a frame that deletes itself then also deletes the control objects it
+  // holds, after they were told, not before.
+  for (auto it = bound.rbegin(); it != bound.rend(); ++it) (*it)->WindowDestroyed();
 }
 
 }  // namespace mfc::native
