@@ -69,13 +69,14 @@ class PolynomialPageTest : public PageTest {
     rich_ = static_cast<CRichEditCtrl*>(page_->GetDlgItem(IDC_POLY_RICH_RESULT));
   }
 
-  // Replaces the input as a user does: select everything, paste.
+  // Replaces the input as a user does: select everything, delete, paste.
   void EnterInput(const std::string& text) {
     ClipboardRecorder clipboard;
     clipboard.text = text.c_str();
     input_->SetFocus();
     input_->SetSel(0, -1);
-    PressKey('V', MK_CONTROL);
+    PressKey(VK_DELETE);
+    if (!text.empty()) PressKey('V', MK_CONTROL);
   }
 
   void Compute() { Click(button_); }
