@@ -301,7 +301,10 @@ TEST_F(PolynomialPageTest, AComputationStartsAgainRightAfterAStop) {
   EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(PolynomialPageTest, EnterAndEscapeLeaveThePageShownAndComputeNothing) {
+// Enter and Escape go to the dialog manager: in the input (no line breaks of
+// its own) Enter is the dialog's OK and Escape its cancel, and both leave the
+// page as it is; Enter on the focused button presses it.
+TEST_F(PolynomialPageTest, EnterAndEscapeLeaveThePageShownAndEnterPressesTheFocusedButton) {
   MessageBoxRecorder boxes;
   input_->SetFocus();
   TypeText("a+b*a+b");
@@ -312,6 +315,14 @@ TEST_F(PolynomialPageTest, EnterAndEscapeLeaveThePageShownAndComputeNothing) {
   EXPECT_EQ(ItemText(page_, IDC_POLY_INPUT), "a+b*a+b");
   EXPECT_EQ(Result(), "");
   EXPECT_TRUE(boxes.shown.empty());
+
+  button_->SetFocus();
+  PressKey(VK_RETURN);
+  ASSERT_TRUE(WaitUntilIdle());
+  EXPECT_EQ(Result(), "a2+2ab+b2");
+  PressKey(VK_ESCAPE);
+  EXPECT_TRUE(page_->IsWindowVisible());
+  EXPECT_EQ(Result(), "a2+2ab+b2");
 }
 
 // The program closed while a worker computes: the page stops it and waits for
