@@ -274,6 +274,15 @@ TEST_F(FormTest, RichEditKeepsDefaultAndSelectionFormats) {
   EXPECT_EQ(ItemText(&form, IDC_RICH), "a2");
 }
 
+// A window bound to its object takes no second one, which would leave the
+// first unbound and never told that its window went away.
+TEST_F(FormTest, AWindowKeepsItsOnePermanentObject) {
+  CRichEditCtrl second;
+  EXPECT_FALSE(second.Attach(form.rich.m_hWnd));
+  EXPECT_EQ(second.m_hWnd, nullptr);
+  EXPECT_EQ(CWnd::FromHandlePermanent(form.rich.m_hWnd), &form.rich);
+}
+
 // Formatted runs go in as one edit; each character then answers the format of
 // its run, a selection across runs answers only what they share, and a format
 // set on a selection changes only the fields its mask names.
