@@ -224,6 +224,12 @@ class CRichEditCtrl : public CWnd {
   void ReplaceSel(LPCSTR text, BOOL canUndo = FALSE) {
     SendMessage(EM_REPLACESEL, canUndo, reinterpret_cast<LPARAM>(text));
   }
+  // Replaces the selection, in one edit, with text whose bytes take the
+  // formats of the runs in turn (EM_REPLACESELRUNS); never undoable.
+  void ReplaceSelRuns(LPCSTR text, const TEXTRUN* runs, int runCount) {
+    RUNSREPLACEMENT replacement{text, runs, static_cast<LONG>(runCount)};
+    SendMessage(EM_REPLACESELRUNS, 0, reinterpret_cast<LPARAM>(&replacement));
+  }
   void SetSel(long start, long end) {
     CHARRANGE range{static_cast<LONG>(start), static_cast<LONG>(end)};
     SendMessage(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));

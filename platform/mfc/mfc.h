@@ -13,6 +13,7 @@
 #include "platform/mfc/message_map.h"
 #include "platform/mfc/no_data_list_box.h"
 #include "platform/mfc/seams.h"
+#include "platform/mfc/threads.h"
 #include "platform/mfc/wnd.h"
 
 #endif  // PLATFORM_MFC_MFC_H

@@ -76,8 +76,10 @@ CWnd* CWnd::FromHandle(HWND hwnd) {
   return hwnd ? static_cast<CWnd*>(hwnd->Object()) : nullptr;
 }
 
+// A window has one permanent object: attaching a second one would leave the
+// first unbound, and never told when its window goes away.
 BOOL CWnd::Attach(HWND hwnd) {
-  if (!hwnd || m_hWnd) return FALSE;
+  if (!hwnd || m_hWnd || hwnd->BoundObject()) return FALSE;
   m_hWnd = hwnd;
   hwnd->Bind(this);
   return TRUE;

@@ -1,8 +1,19 @@
 #include "workbench/actions/polynomial.h"
 
+#include <mutex>
 #include <utility>
 
 namespace actions {
+namespace {
+
+// The product engine's workspace is one for the program: a worker stopped a
+// moment ago may still be inside it when the next one starts.
+std::mutex& EngineTurns() {
+  static std::mutex turns;
+  return turns;
+}
+
+}  // namespace
 
 ActionResult<> CheckPolynomialInput(std::string_view input) {
   switch (poly::CheckPolynomialInput(input)) {
@@ -20,7 +31,12 @@ ActionResult<PolynomialProduct> MultiplyPolynomials(std::string_view input,
                                                     const poly::StopRequest* stop) {
   using Result = ActionResult<PolynomialProduct>;
   auto product = std::make_unique<poly::PolyProduct>();
-  switch (poly::MultiplyChain(input, *product, stop)) {
+  poly::ChainOutcome outcome;
+  {
+    std::lock_guard turn(EngineTurns());
+    outcome = poly::MultiplyChain(input, *product, stop);
+  }
+  switch (outcome) {
     case poly::ChainOutcome::kOverflow:
       return Result::Refused(kPolynomialOverflowMessage);
     case poly::ChainOutcome::kStopped:
@@ -30,6 +46,36 @@ ActionResult<PolynomialProduct> MultiplyPolynomials(std::string_view input,
   }
   std::string text = poly::FlattenPicture(product->picture, product->picture_length);
   return Result::Shown(std::move(text), PolynomialProduct{false, std::move(product)});
+}
+
+bool PolynomialJob::Run() {
+  outcome_ = MultiplyPolynomials(input_, &stop_);
+  int running = kRunning;
+  return !outcome_.payload.stopped &&
+         state_.compare_exchange_strong(running, kReported, std::memory_order_acq_rel);
+}
+
+bool PolynomialJob::Stop() {
+  stop_.store(true, std::memory_order_relaxed);
+  int running = kRunning;
+  return state_.compare_exchange_strong(running, kStopped, std::memory_order_acq_rel) ||
+         running == kStopped;
+}
+
+PictureDisplay DisplayPicture(const poly::PolyPicture& picture, int length) {
+  PictureDisplay display;
+  display.text.reserve(static_cast<std::size_t>(length));
+  for (int column = 0; column < length; ++column) {
+    char lower = picture.Lower(column);
+    char upper = picture.Upper(column);
+    bool raised = lower == ' ' && upper != ' ';
+    display.text += raised ? upper : lower;
+    if (display.runs.empty() || display.runs.back().raised != raised) {
+      display.runs.push_back({0, raised});
+    }
+    ++display.runs.back().length;
+  }
+  return display;
 }
 
 }  // namespace actions

@@ -138,12 +138,11 @@ int ProductEngine::MultiplyPolynomials(std::string_view first, std::string_view 
   }
   int multiplied = MultiplyTermLists(stop);
   if (multiplied != kProductDone) return multiplied;
+  FindUsedLetters();
   if (strategy_ == MergeStrategy::kPlain) {
     SortTerms();
   } else {
-    std::sort(result_, result_ + result_count_, [](const PolyTerm& x, const PolyTerm& y) {
-      return poly::CompareExponents(x, y) > 0;
-    });
+    SortIndexed();
   }
   int rendered = RenderPicture(stop);
   if (rendered != kProductDone) return rendered;
@@ -268,6 +267,49 @@ int ProductEngine::CompareExponents(int i, int j) const {
   return poly::CompareExponents(result_[i], result_[j]);
 }
 
+void ProductEngine::FindUsedLetters() {
+  std::int32_t any[kLetterCount] = {};
+  for (int i = 0; i < result_count_; ++i) {
+    for (int letter = 0; letter < kLetterCount; ++letter)
+      any[letter] |= result_[i].exponents[letter];
+  }
+  used_letter_count_ = 0;
+  for (int letter = 0; letter < kLetterCount; ++letter) {
+    if (any[letter] != 0) used_letters_[used_letter_count_++] = letter;
+  }
+}
+
+// Decreasing lexicographic order of the exponent vectors, as the exchange
+// sort leaves them. Letters no term has are 0 everywhere and never decide, so
+// only the used ones are compared; the first two of them, packed into one key
+// (a signed exponent biased to compare as unsigned), decide nearly every
+// comparison. The terms themselves move once, into their sorted places.
+void ProductEngine::SortIndexed() {
+  auto biased = [](std::int32_t exponent) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(exponent) ^ 0x80000000u);
+  };
+  const int first = used_letter_count_ > 0 ? used_letters_[0] : -1;
+  const int second = used_letter_count_ > 1 ? used_letters_[1] : -1;
+  for (int i = 0; i < result_count_; ++i) {
+    const std::int32_t* e = result_[i].exponents;
+    std::uint64_t high = first >= 0 ? biased(e[first]) : 0;
+    std::uint64_t low = second >= 0 ? biased(e[second]) : 0;
+    sort_keys_[i] = {high << 32 | low, i};
+  }
+  std::sort(sort_keys_, sort_keys_ + result_count_, [this](const SortKey& x, const SortKey& y) {
+    if (x.leading != y.leading) return x.leading > y.leading;
+    const std::int32_t* ex = result_[x.term].exponents;
+    const std::int32_t* ey = result_[y.term].exponents;
+    for (int k = 2; k < used_letter_count_; ++k) {
+      int letter = used_letters_[k];
+      if (ex[letter] != ey[letter]) return ex[letter] > ey[letter];
+    }
+    return false;
+  });
+  for (int i = 0; i < result_count_; ++i) sorted_[i] = result_[sort_keys_[i].term];
+  std::copy(sorted_, sorted_ + result_count_, result_);
+}
+
 void ProductEngine::SortTerms() {
   for (int pass = 0; pass < result_count_; ++pass) {
     for (int i = 0; i + 1 < result_count_; ++i) {
@@ -305,7 +347,8 @@ bool ProductEngine::RenderTerm(int index) {
       if (!PutLower(*p)) return false;
     }
   }
-  for (int letter = 0; letter < kLetterCount; ++letter) {
+  for (int k = 0; k < used_letter_count_; ++k) {
+    const int letter = used_letters_[k];
     std::int32_t exponent = term.exponents[letter];
     if (exponent == 0) continue;
     if (!PutLower(static_cast<char>('a' + letter))) return false;

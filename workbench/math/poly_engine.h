@@ -88,6 +88,7 @@ class ProductEngine {
   int MultiplyTermLists(const StopRequest* stop = nullptr);
   void MergeTerm(const PolyTerm& product);  // the linear scan
   void SortTerms();                         // the exchange sort
+  // Writes the letters that the sorted result uses (found before the sort).
   int RenderPicture(const StopRequest* stop = nullptr);
 
   int CompareExponents(int i, int j) const;
@@ -104,6 +105,8 @@ class ProductEngine {
 
   void MergeIndexed(const PolyTerm& product);
   void RemoveIndexed(int slot);
+  void FindUsedLetters();
+  void SortIndexed();
   bool RenderTerm(int index);
   bool PutLower(char c);
   bool PutUpper(char c);
@@ -118,6 +121,16 @@ class ProductEngine {
   // kIndexed only: slot -> result index (-1 free), and each result term's slot.
   std::int32_t slot_term_[kIndexSlots];
   std::int32_t term_slot_[kResultCapacity];
+  // kIndexed only: the sort's keys and the terms in their new order.
+  struct SortKey {
+    std::uint64_t leading;  // the first two used letters' exponents, comparable unsigned
+    std::int32_t term;
+  };
+  SortKey sort_keys_[kResultCapacity];
+  PolyTerm sorted_[kResultCapacity];
+  // The letters that some result term has: the only ones that order or are written.
+  int used_letters_[kLetterCount];
+  int used_letter_count_ = 0;
   PolyPicture picture_;
   int picture_length_ = 0;
 };

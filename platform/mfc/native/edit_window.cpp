@@ -6,10 +6,14 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "platform/mfc/native/char_formats.h"
 #include "platform/mfc/native/clipboard.h"
 #include "platform/mfc/native/fonts.h"
 #include "platform/mfc/native/gdi_objects.h"
@@ -36,6 +40,17 @@ LRESULT AnswerSelection(int start, int end, WPARAM wParam, LPARAM lParam) {
   if (lParam) *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(end);
   return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(std::min(start, 0xFFFF)),
                                        static_cast<WORD>(std::min(end, 0xFFFF))));
+}
+
+// Qt looks for a word boundary all along a line that has none, which makes
+// laying out a long text without spaces quadratic. Such a text is broken
+// wherever the width ends, as the system's edit control breaks it; a text with
+// spaces is broken at them.
+QTextOption::WrapMode WrapModeFor(const QString& text) {
+  for (QChar c : text) {
+    if (c.isSpace()) return QTextOption::WrapAtWordBoundaryOrAnywhere;
+  }
+  return QTextOption::WrapAnywhere;
 }
 
 void ApplyReadOnlyLook(QWidget* widget, bool readOnly) {
@@ -272,6 +287,7 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
   void setText(const QString& text) override {
     // Setting the text of a multi-line edit sends no EN_CHANGE.
     settingText_ = true;
+    setWordWrapMode(WrapModeFor(text));
     setPlainText(text);
     if (HasLimit()) accepted_ = text;
     settingText_ = false;
@@ -431,8 +447,8 @@ class RichEditWindow : public QTextEdit, public Window {
     setAcceptRichText(false);
     setLineWrapMode((dwStyle & (ES_AUTOHSCROLL | WS_HSCROLL)) ? QTextEdit::NoWrap
                                                               : QTextEdit::WidgetWidth);
-    setVerticalScrollBarPolicy((dwStyle & WS_VSCROLL) ? Qt::ScrollBarAsNeeded
-                                                      : Qt::ScrollBarAlwaysOff);
+    scrollsVertically_ = (dwStyle & WS_VSCROLL) != 0;
+    setVerticalScrollBarPolicy(scrollsVertically_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy((dwStyle & WS_HSCROLL) ? Qt::ScrollBarAsNeeded
                                                         : Qt::ScrollBarAlwaysOff);
     if (!((dwStyle & WS_BORDER) || (dwExStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)))) {
@@ -454,7 +470,10 @@ class RichEditWindow : public QTextEdit, public Window {
   void setText(const QString& text) override {
     clear();
     QTextCursor c(document());
-    c.insertText(text, ToQt(defaultFormat_));
+    c.insertText(text, ToQtCharFormat(defaultFormat_));
+    // Fitted once the events of the moment are handled: a text cleared to be
+    // filled again at once keeps its bar standing in between.
+    QTimer::singleShot(0, this, [this] { FitScrollBar(); });
   }
   void applyFont(const QFont& font) override { setFont(font); }
 
@@ -463,31 +482,45 @@ class RichEditWindow : public QTextEdit, public Window {
       case EM_SETCHARFORMAT: {
         const CHARFORMAT* format = reinterpret_cast<const CHARFORMAT*>(lParam);
         if (wParam & SCF_SELECTION) {
-          Merge(selectionFormat_, *format);
+          MergeCharFormat(selectionFormat_, *format);
           QTextCursor c = textCursor();
-          if (c.hasSelection()) c.mergeCharFormat(ToQt(selectionFormat_));
+          if (c.hasSelection()) {
+            ChangeCharFormat(*document(), c.selectionStart(), c.selectionEnd(), *format,
+                             defaultFormat_);
+          }
         } else {
-          Merge(defaultFormat_, *format);
+          MergeCharFormat(defaultFormat_, *format);
           if (wParam & SCF_ALL) {
-            QTextCursor c(document());
-            c.select(QTextCursor::Document);
-            c.mergeCharFormat(ToQt(defaultFormat_));
+            ChangeCharFormat(*document(), 0, document()->characterCount(), *format, defaultFormat_);
           }
           if (!textCursor().hasSelection() && document()->isEmpty())
             selectionFormat_ = defaultFormat_;
         }
         return TRUE;
       }
-      case EM_GETCHARFORMAT:
-        *reinterpret_cast<CHARFORMAT*>(lParam) =
-            (wParam & SCF_SELECTION) ? selectionFormat_ : defaultFormat_;
-        return static_cast<LRESULT>(reinterpret_cast<CHARFORMAT*>(lParam)->dwMask);
+      case EM_GETCHARFORMAT: {
+        CHARFORMAT* answer = reinterpret_cast<CHARFORMAT*>(lParam);
+        QTextCursor c = textCursor();
+        if (!(wParam & SCF_SELECTION)) {
+          *answer = defaultFormat_;
+        } else if (c.hasSelection()) {
+          *answer =
+              CharFormatOfRange(*document(), c.selectionStart(), c.selectionEnd(), defaultFormat_);
+        } else {
+          *answer = selectionFormat_;
+        }
+        return static_cast<LRESULT>(answer->dwMask);
+      }
       case EM_REPLACESEL: {
         QTextCursor c = textCursor();
-        c.insertText(FromEditText(reinterpret_cast<const char*>(lParam)), ToQt(selectionFormat_));
+        c.insertText(FromEditText(reinterpret_cast<const char*>(lParam)),
+                     ToQtCharFormat(selectionFormat_));
         setTextCursor(c);
         return 0;
       }
+      case EM_REPLACESELRUNS:
+        ReplaceSelectionWithRuns(*reinterpret_cast<const RUNSREPLACEMENT*>(lParam));
+        return 0;
       case EM_SETSEL:
       case EM_EXSETSEL: {
         int start, end;
@@ -540,40 +573,49 @@ class RichEditWindow : public QTextEdit, public Window {
   }
 
  private:
-  static void Merge(CHARFORMAT& into, const CHARFORMAT& from) {
-    DWORD mask = from.dwMask;
-    if (mask & CFM_SIZE) into.yHeight = from.yHeight;
-    if (mask & CFM_OFFSET) into.yOffset = from.yOffset;
-    if (mask & CFM_CHARSET) into.bCharSet = from.bCharSet;
-    if (mask & CFM_FACE) std::memcpy(into.szFaceName, from.szFaceName, sizeof into.szFaceName);
-    if (mask & CFM_COLOR) {
-      into.crTextColor = from.crTextColor;
-      into.dwEffects = (into.dwEffects & ~CFE_AUTOCOLOR) | (from.dwEffects & CFE_AUTOCOLOR);
+  // Replaces the selection with the runs' text in one edit, so the document
+  // is laid out once. Runs share a handful of formats, each converted once.
+  void ReplaceSelectionWithRuns(const RUNSREPLACEMENT& replacement) {
+    std::vector<std::pair<const CHARFORMAT*, QTextCharFormat>> formats;
+    auto qtFormat = [&formats](const CHARFORMAT* format) -> const QTextCharFormat& {
+      for (const auto& known : formats) {
+        if (known.first == format) return known.second;
+      }
+      formats.emplace_back(format, ToQtCharFormat(*format));
+      return formats.back().second;
+    };
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    c.removeSelectedText();
+    const char* text = replacement.text;
+    for (LONG i = 0; i < replacement.runCount; ++i) {
+      const TEXTRUN& run = replacement.runs[i];
+      c.insertText(FromEditText(std::string_view(text, static_cast<size_t>(run.length))),
+                   qtFormat(run.format));
+      text += run.length;
     }
-    for (DWORD bit : {CFM_BOLD, CFM_ITALIC, CFM_UNDERLINE, CFM_STRIKEOUT}) {
-      if (mask & bit) into.dwEffects = (into.dwEffects & ~bit) | (from.dwEffects & bit);
-    }
-    into.dwMask |= mask;
+    StandScrollBar();
+    c.endEditBlock();
+    setTextCursor(c);
+    FitScrollBar();
   }
 
-  static QTextCharFormat ToQt(const CHARFORMAT& f) {
-    QTextCharFormat format;
-    format.setFontFamilies(
-        {MapFace(FromGbk(std::string(f.szFaceName, strnlen(f.szFaceName, LF_FACESIZE))))});
-    double points = f.yHeight > 0 ? f.yHeight / 20.0 : 10.0;
-    format.setFontPointSize(points);
-    format.setFontWeight((f.dwEffects & CFE_BOLD) ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(f.dwEffects & CFE_ITALIC);
-    format.setFontUnderline(f.dwEffects & CFE_UNDERLINE);
-    format.setFontStrikeOut(f.dwEffects & CFE_STRIKEOUT);
-    if (!(f.dwEffects & CFE_AUTOCOLOR)) format.setForeground(gdi::ToQColor(f.crTextColor));
-    // The offset raises the text by so many twips: a share of its own height.
-    if (f.yOffset != 0 && f.yHeight > 0) format.setBaselineOffset(100.0 * f.yOffset / f.yHeight);
-    return format;
+  // A vertical scroll bar that appears only once a long text is laid out
+  // narrows the view and has the text laid out again, and Qt lays it out once
+  // more when a needed bar changes from "as needed" to "always": so the bar
+  // stands before a replacement and keeps standing while the text needs it.
+  void StandScrollBar() {
+    if (scrollsVertically_) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  }
+  void FitScrollBar() {
+    if (!scrollsVertically_) return;
+    bool needed = document()->size().height() > viewport()->height();
+    setVerticalScrollBarPolicy(needed ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
   }
 
   CHARFORMAT defaultFormat_{};
   CHARFORMAT selectionFormat_{};
+  bool scrollsVertically_ = false;
 };
 
 }  // namespace

@@ -189,6 +189,21 @@ struct CHARFORMAT {
   char szFaceName[LF_FACESIZE];
 };
 
+// The framework's batch form of EM_REPLACESEL for a rich edit: the selection
+// is replaced in one edit by text whose bytes take the formats of their runs
+// in turn, run i covering the next runs[i].length bytes. A long text in many
+// formats is laid out once instead of once per insertion.
+struct TEXTRUN {
+  LONG length;  // bytes of the GBK text
+  const CHARFORMAT* format;
+};
+struct RUNSREPLACEMENT {
+  const char* text;
+  const TEXTRUN* runs;
+  LONG runCount;
+};
+inline constexpr UINT EM_REPLACESELRUNS = 0x7F00;  // lParam: const RUNSREPLACEMENT*
+
 struct CHARRANGE {
   LONG cpMin;
   LONG cpMax;

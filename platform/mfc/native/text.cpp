@@ -1,5 +1,6 @@
 #include "platform/mfc/native/text.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/win32/codepage.h"
@@ -29,6 +30,10 @@ int CompareNoCase(std::string_view a, std::string_view b) {
 }
 
 QString FromGbk(std::string_view gbk) {
+  // Bytes below 0x80 are ASCII in GBK: no conversion needed.
+  if (std::all_of(gbk.begin(), gbk.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return QString::fromLatin1(gbk.data(), static_cast<qsizetype>(gbk.size()));
   std::u16string wide = win32::GbkToUtf16(gbk);
   return QString(reinterpret_cast<const QChar*>(wide.data()), static_cast<qsizetype>(wide.size()));
 }

@@ -3,13 +3,13 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
-#include <QThread>
 #include <algorithm>
 #include <cstring>
 #include <functional>
 
 #include "platform/mfc/native/fonts.h"
 #include "platform/mfc/native/gdi_objects.h"
+#include "platform/mfc/native/sent_messages.h"
 #include "platform/mfc/native/text.h"
 #include "platform/mfc/native/window_operations.h"
 
@@ -24,9 +24,12 @@ void SetPlainObjectMaker(PlainObjectMaker maker) {
   plainObjectMaker = maker;
 }
 
-Window::Window(QWidget* self, const char* className) : widget_(self), className_(className) {}
+Window::Window(QWidget* self, const char* className) : widget_(self), className_(className) {
+  WindowMade(this);
+}
 
 Window::~Window() {
+  WindowGone(this);
   for (Window* child : children_) child->hwndParent = nullptr;
   if (hwndParent) {
     auto& siblings = hwndParent->children_;
@@ -171,25 +174,14 @@ bool TakeInputDefault() {
 
 LRESULT Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (hwnd == nullptr) return 0;
-  QWidget* widget = hwnd->widget();
-  if (QThread::currentThread() != widget->thread()) {
-    LRESULT result = 0;
-    QPointer<QWidget> alive(widget);
-    // The application object is the context: it outlives every window.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [&] {
-          if (alive) result = Send(hwnd, message, wParam, lParam);
-        },
-        Qt::BlockingQueuedConnection);
-    return result;
-  }
+  if (!OnWindowThread()) return SendFromOtherThread(hwnd, message, wParam, lParam);
   WindowEvents* object = hwnd->Object();
   return object ? object->ReceiveMessage(message, wParam, lParam) : 0;
 }
 
 void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (hwnd == nullptr) return;
+  if (!OnWindowThread()) return PostFromOtherThread(hwnd, message, wParam, lParam);
   QPointer<QWidget> alive(hwnd->widget());
   QMetaObject::invokeMethod(
       QCoreApplication::instance(),
@@ -243,7 +235,10 @@ void DestroyNativeWindow(HWND hwnd) {
   }
   QPointer<QWidget> root(hwnd->widget());
   if (root) delete root.data();
-  for (WindowEvents* object : bound) object->WindowDestroyed();
+  // Children are told first and the window itself last, as the system does:
+  // a frame that deletes itself then also deletes the control objects it
+  // holds, after they were told, not before.
+  for (auto it = bound.rbegin(); it != bound.rend(); ++it) (*it)->WindowDestroyed();
 }
 
 }  // namespace mfc::native

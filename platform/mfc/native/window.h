@@ -108,7 +108,8 @@ inline bool IsCtlColorMessage(UINT message) {
 }
 
 // Sends a message to the window's object (or its plain one): from another
-// thread it waits until the window thread has handled it.
+// thread it waits until the window thread has handled it, or answers 0 once
+// the window is gone (sent_messages.h).
 LRESULT Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 

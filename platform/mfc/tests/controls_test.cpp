@@ -274,6 +274,62 @@ TEST_F(FormTest, RichEditKeepsDefaultAndSelectionFormats) {
   EXPECT_EQ(ItemText(&form, IDC_RICH), "a2");
 }
 
+// A window bound to its object takes no second one, which would leave the
+// first unbound and never told that its window went away.
+TEST_F(FormTest, AWindowKeepsItsOnePermanentObject) {
+  CRichEditCtrl second;
+  EXPECT_FALSE(second.Attach(form.rich.m_hWnd));
+  EXPECT_EQ(second.m_hWnd, nullptr);
+  EXPECT_EQ(CWnd::FromHandlePermanent(form.rich.m_hWnd), &form.rich);
+}
+
+// Formatted runs go in as one edit; each character then answers the format of
+// its run, a selection across runs answers only what they share, and a format
+// set on a selection changes only the fields its mask names.
+TEST_F(FormTest, RichEditTakesFormattedRunsAndAnswersTheFormatOfAnyStretch) {
+  CHARFORMAT base{};
+  base.cbSize = sizeof base;
+  base.dwMask = CFM_SIZE | CFM_FACE | CFM_OFFSET | CFM_CHARSET;
+  base.yHeight = 200;
+  std::strcpy(base.szFaceName, "Arial");
+  CHARFORMAT raised = base;
+  raised.yHeight = 150;
+  raised.yOffset = 100;
+  const TEXTRUN runs[] = {{1, &base}, {2, &raised}, {4, &base}};
+  form.rich.ReplaceSelRuns("a12 + b", runs, 3);
+  EXPECT_EQ(ItemText(&form, IDC_RICH), "a12 + b");
+
+  struct Expected {
+    long at;
+    LONG height, offset;
+  };
+  for (Expected e : {Expected{0, 200, 0}, {1, 150, 100}, {2, 150, 100}, {3, 200, 0}, {6, 200, 0}}) {
+    form.rich.SetSel(e.at, e.at + 1);
+    CHARFORMAT format{};
+    DWORD mask = form.rich.GetSelectionCharFormat(format);
+    EXPECT_EQ(format.yHeight, e.height) << e.at;
+    EXPECT_EQ(format.yOffset, e.offset) << e.at;
+    EXPECT_STREQ(format.szFaceName, "Arial") << e.at;
+    EXPECT_TRUE(mask & CFM_SIZE) << e.at;
+  }
+  form.rich.SetSel(0, 3);
+  CHARFORMAT mixed{};
+  DWORD mask = form.rich.GetSelectionCharFormat(mixed);
+  EXPECT_FALSE(mask & CFM_SIZE);
+  EXPECT_FALSE(mask & CFM_OFFSET);
+  EXPECT_TRUE(mask & CFM_FACE);
+
+  CHARFORMAT lower{};
+  lower.cbSize = sizeof lower;
+  lower.dwMask = CFM_OFFSET;
+  form.rich.SetSelectionCharFormat(lower);
+  form.rich.SetSel(1, 2);
+  CHARFORMAT digit{};
+  form.rich.GetSelectionCharFormat(digit);
+  EXPECT_EQ(digit.yOffset, 0);
+  EXPECT_EQ(digit.yHeight, 150);
+}
+
 // A label whose reflected colour request answers the hollow brush shows the
 // page picture behind its text; a plain one its own grey background.
 class HollowStatic : public CStatic {

@@ -1,6 +1,7 @@
 // SendMessage from another thread, the seams, tooltips and the resources as
 // the program finds them at run time.
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include "form_fixture.h"
@@ -46,6 +47,42 @@ TEST(SendMessageAcrossThreads, WaitsUntilTheWindowThreadHandledIt) {
   EXPECT_TRUE(doneWhenReturned);
   EXPECT_EQ(dialog.handledOn, std::this_thread::get_id());
   dialog.DestroyWindow();
+  host.DestroyWindow();
+}
+
+// A worker that sends to a window while the window thread destroys it, without
+// handling the message first, gets 0 and goes on; a later send to the gone
+// window answers 0 without waiting.
+TEST(SendMessageAcrossThreads, AWindowThatGoesAwayReleasesItsWaitingSenders) {
+  mfc::testing::EnsureApplication();
+  CWnd host;
+  ASSERT_TRUE(
+      host.CreateEx(0, "AfxFrame", "host", WS_OVERLAPPED, CRect(0, 0, 300, 200), nullptr, 0));
+  auto dialog = std::make_unique<ReportDialog>();
+  ASSERT_TRUE(dialog->Create(IDD_FORM, &host));
+  HWND window = dialog->GetSafeHwnd();
+  std::atomic<bool> sending{false};
+  std::atomic<bool> returned{false};
+  LRESULT answer = -1;
+  std::thread worker([&] {
+    sending = true;
+    answer = ::SendMessage(window, WM_WORKER_REPORT, 21);
+    returned = true;
+  });
+  while (!sending) std::this_thread::yield();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the worker waits in the queue
+  EXPECT_FALSE(returned);
+  dialog->DestroyWindow();
+  worker.join();
+  EXPECT_EQ(answer, 0);
+  EXPECT_FALSE(dialog->handlerDone);
+
+  LRESULT late = -1;
+  std::thread lateWorker([&] { late = ::SendMessage(window, WM_WORKER_REPORT, 21); });
+  lateWorker.join();
+  EXPECT_EQ(late, 0);
+  mfc::testing::Process();
+  EXPECT_FALSE(dialog->handlerDone);
   host.DestroyWindow();
 }
 

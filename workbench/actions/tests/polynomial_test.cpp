@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 namespace actions {
@@ -43,6 +44,34 @@ TEST(PolynomialActions, TheChainShowsTheFlatProductOrRefusesAnOverflow) {
   EXPECT_TRUE(stopped.payload.stopped);
   EXPECT_EQ(stopped.payload.product, nullptr);
   EXPECT_EQ(stopped.text, "");
+}
+
+TEST(PolynomialActions, AJobEitherReportsOrIsStoppedNeverBoth) {
+  PolynomialJob stopped("a+b*a-b");
+  EXPECT_TRUE(stopped.Stop());
+  EXPECT_FALSE(stopped.Run());
+  EXPECT_FALSE(stopped.Reported());
+
+  PolynomialJob done("a+b*a-b");
+  ASSERT_TRUE(done.Run());
+  EXPECT_TRUE(done.Reported());
+  EXPECT_FALSE(done.Stop());  // too late: its report is claimed
+  EXPECT_EQ(done.Outcome().text, "a2-b2");
+}
+
+TEST(PolynomialActions, ThePictureIsShownInRunsOfMainRowAndRaisedCharacters) {
+  const ActionResult<PolynomialProduct> product = MultiplyPolynomials("a12-b*a3b");
+  ASSERT_FALSE(product.refused);
+  const PictureDisplay display =
+      DisplayPicture(product.payload.product->picture, product.payload.product->picture_length);
+  EXPECT_EQ(display.text, "a15b - a3b2");
+  const DisplayRun expected[] = {{1, false}, {2, true},  {5, false},
+                                 {1, true},  {1, false}, {1, true}};
+  ASSERT_EQ(display.runs.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(display.runs[i].length, expected[i].length) << i;
+    EXPECT_EQ(display.runs[i].raised, expected[i].raised) << i;
+  }
 }
 
 }  // namespace

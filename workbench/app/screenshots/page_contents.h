@@ -13,5 +13,7 @@ void FillMatrixPage(CDialog* page);
 void FillDeterminantPage(CDialog* page);
 void FillLinearSystemPage(CDialog* page);
 void FillStatisticsPage(CDialog* page);
+// The polynomial page, once its worker has reported.
+void FillPolynomialPage(CDialog* page);
 
 #endif  // WORKBENCH_APP_SCREENSHOTS_PAGE_CONTENTS_H

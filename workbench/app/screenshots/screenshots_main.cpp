@@ -58,6 +58,7 @@ const struct {
     {ID_SHOW_DETERMINANT, FillDeterminantPage},
     {ID_SHOW_LINEAR_SYSTEM, FillLinearSystemPage},
     {ID_SHOW_STATISTICS, FillStatisticsPage},
+    {ID_SHOW_POLYNOMIAL, FillPolynomialPage},
 };
 
 void FillShownPage(CMainFrame* frame, UINT command) {

@@ -229,7 +229,11 @@ std::string RandomFactor(std::mt19937_64& random, int terms) {
       int exponent = small(random);
       if (exponent == 0) continue;
       text += letter;
-      if (exponent > 1) text += std::to_string(exponent);
+      // Now and then an exponent that wraps to a negative 32-bit one.
+      if (random() % 16 == 0)
+        text += random() % 2 ? "4294967295" : "2147483648";
+      else if (exponent > 1)
+        text += std::to_string(exponent);
     }
   }
   return text;

@@ -65,13 +65,12 @@ TEST_F(CalculusPageTest, FieldsStartWithTheirInitialValues) {
   for (int id : {IDC_PRECISION_LEVEL, IDC_PRECISION_LEVEL_LABEL, IDC_PRECISION_LEVEL_SPIN,
                  IDC_DERIVATIVE_DEPTH, IDC_DERIVATIVE_DEPTH_LABEL})
     EXPECT_FALSE(Item(id)->IsWindowVisible()) << id;
-  CSpinButtonCtrl spin;
-  spin.Attach(Item(IDC_PRECISION_LEVEL_SPIN)->m_hWnd);
+  // The page's own up-down control object.
+  auto* spin = static_cast<CSpinButtonCtrl*>(Item(IDC_PRECISION_LEVEL_SPIN));
   int lower = 0, upper = 0;
-  spin.GetRange(lower, upper);
-  EXPECT_EQ(spin.GetBuddy()->GetDlgCtrlID(), IDC_PRECISION_LEVEL);
+  spin->GetRange(lower, upper);
+  EXPECT_EQ(spin->GetBuddy()->GetDlgCtrlID(), IDC_PRECISION_LEVEL);
   EXPECT_EQ(std::make_pair(lower, upper), std::make_pair(1, 4));
-  spin.Detach();
 }
 
 TEST_F(CalculusPageTest, IntegralsThroughTheRombergTable) {

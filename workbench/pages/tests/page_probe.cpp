@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QStyle>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <QWidget>
 #include <cstdlib>
@@ -208,6 +210,32 @@ int InkStartAfterGap(CWnd* list, int row, int minimumGap) {
     blank = 0;
   }
   return -1;
+}
+
+CRect CharacterInk(CWnd* richEdit, int index) {
+  mfc::testing::Process();
+  auto* edit = dynamic_cast<QTextEdit*>(richEdit->m_hWnd->widget());
+  if (!edit) return CRect();
+  QTextCursor cursor(edit->document());
+  cursor.setPosition(index);
+  QRect from = edit->cursorRect(cursor);
+  cursor.setPosition(index + 1);
+  QRect to = edit->cursorRect(cursor);
+  if (to.top() != from.top()) return CRect();  // the character ends a line
+  QWidget* viewport = edit->viewport();
+  QImage painted = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QRect cell(QPoint(from.left(), from.top()), QPoint(to.left() - 1, from.bottom()));
+  cell = cell.intersected(painted.rect());
+  QRect ink;
+  for (int y = cell.top(); y <= cell.bottom(); ++y) {
+    for (int x = cell.left(); x <= cell.right(); ++x) {
+      if (qGray(painted.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  if (ink.isEmpty()) return CRect();
+  QPoint origin = viewport->mapTo(edit, QPoint(0, 0));
+  ink.translate(origin);
+  return CRect(ink.left(), ink.top(), ink.right() + 1, ink.bottom() + 1);
 }
 
 CString DesktopClipboardText() {

@@ -59,6 +59,11 @@ CPoint ShownCursorHotSpot(CWnd* control);
 // earlier ink; -1 when it does not. The row is scrolled into view first.
 int InkStartAfterGap(CWnd* list, int row, int minimumGap);
 
+// The bounding box of the dark ink that a rich edit paints for its character
+// at index (a position of its text), in the control's client pixels; empty
+// when nothing is painted there.
+CRect CharacterInk(CWnd* richEdit, int index);
+
 // The text on the desktop's own clipboard, which other programs paste from.
 CString DesktopClipboardText();
 void ClearDesktopClipboard();

@@ -1,0 +1,354 @@
+// The polynomial page as a user meets it: a product typed or pasted, the
+// compute button that turns into a stop button while the worker runs, the
+// product as one line, its number of terms and the rich edit whose exponent
+// digits stand raised and smaller, checked run by run.
+#include <unistd.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "workbench/pages/tests/page_fixture.h"
+#include "workbench/pages/tests/page_probe.h"
+
+namespace {
+
+using mfc::testing::Click;
+using mfc::testing::ClipboardRecorder;
+using mfc::testing::ItemText;
+using mfc::testing::MessageBoxRecorder;
+using mfc::testing::PressKey;
+using mfc::testing::TypeText;
+
+// A stretch of the rich edit's text in one format.
+struct RichRun {
+  std::string text;
+  LONG height;
+  LONG offset;
+  bool operator==(const RichRun& o) const {
+    return text == o.text && height == o.height && offset == o.offset;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const RichRun& run) {
+  return out << '"' << run.text << "\" " << run.height << '/' << run.offset;
+}
+
+// Main-row text and raised exponent digits, as the page should show them.
+RichRun Main(const char* text) {
+  return {text, 200, 0};
+}
+RichRun Raised(const char* text) {
+  return {text, 150, 100};
+}
+
+std::string Repeated(const std::string& term, int count) {
+  std::string text = term;
+  for (int i = 1; i < count; ++i) text += "+" + term;
+  return text;
+}
+
+// letter + letter2 + ... + letter^count
+std::string Powers(char letter, int count) {
+  std::string text(1, letter);
+  for (int k = 2; k <= count; ++k) text += "+" + std::string(1, letter) + std::to_string(k);
+  return text;
+}
+
+// (a + a + ... ) times itself: about 1.5 million pair products into one
+// term, tens of milliseconds of work and more under the sanitizers.
+const std::string kLongProduct = Repeated("a", 1249) + "*" + Repeated("a", 1249);
+
+class PolynomialPageTest : public PageTest {
+ protected:
+  void SetUp() override {
+    PageTest::SetUp();
+    page_ = ShowPage(ID_SHOW_POLYNOMIAL, 10);
+    input_ = static_cast<CEdit*>(page_->GetDlgItem(IDC_POLY_INPUT));
+    button_ = page_->GetDlgItem(IDC_POLY_COMPUTE);
+    rich_ = static_cast<CRichEditCtrl*>(page_->GetDlgItem(IDC_POLY_RICH_RESULT));
+  }
+
+  // Replaces the input as a user does: select everything, delete, paste.
+  void EnterInput(const std::string& text) {
+    ClipboardRecorder clipboard;
+    clipboard.text = text.c_str();
+    input_->SetFocus();
+    input_->SetSel(0, -1);
+    PressKey(VK_DELETE);
+    if (!text.empty()) PressKey('V', MK_CONTROL);
+  }
+
+  void Compute() { Click(button_); }
+
+  // Lets the worker run until the page is idle again.
+  bool WaitUntilIdle() {
+    for (int waited = 0; ItemText(page_, IDC_POLY_COMPUTE) != "计算(&P)"; ++waited) {
+      if (waited == 60000) return false;  // a minute
+      mfc::testing::Process();
+      usleep(1000);
+    }
+    return true;
+  }
+
+  // Computes the input to the end.
+  void Multiply(const std::string& text) {
+    EnterInput(text);
+    Compute();
+    ASSERT_TRUE(WaitUntilIdle()) << text;
+  }
+
+  std::string Result() const { return ItemText(page_, IDC_POLY_RESULT).str(); }
+  std::string Terms() const { return ItemText(page_, IDC_POLY_TERMS).str(); }
+  std::string RichText() const { return ItemText(page_, IDC_POLY_RICH_RESULT).str(); }
+
+  // The rich edit's text cut into runs of one format, read character by
+  // character through its selection, as a screen reader would ask it; every
+  // character must be in Arial with the ANSI character set.
+  std::vector<RichRun> RichRuns() const {
+    std::vector<RichRun> runs;
+    const std::string text = RichText();
+    for (long i = 0; i < static_cast<long>(text.size()); ++i) {
+      rich_->SetSel(i, i + 1);
+      CHARFORMAT format{};
+      DWORD mask = rich_->GetSelectionCharFormat(format);
+      EXPECT_EQ(mask & (CFM_SIZE | CFM_OFFSET | CFM_FACE | CFM_CHARSET),
+                CFM_SIZE | CFM_OFFSET | CFM_FACE | CFM_CHARSET);
+      EXPECT_STREQ(format.szFaceName, "Arial") << i;
+      EXPECT_EQ(format.bCharSet, ANSI_CHARSET) << i;
+      if (runs.empty() || runs.back().height != format.yHeight ||
+          runs.back().offset != format.yOffset) {
+        runs.push_back({"", format.yHeight, format.yOffset});
+      }
+      runs.back().text += text[i];
+    }
+    return runs;
+  }
+
+  CDialog* page_ = nullptr;
+  CEdit* input_ = nullptr;
+  CWnd* button_ = nullptr;
+  CRichEditCtrl* rich_ = nullptr;
+};
+
+TEST_F(PolynomialPageTest, TheWorkedExampleShowsTheLineTheCountAndRaisedExponents) {
+  MessageBoxRecorder boxes;
+  input_->SetFocus();
+  TypeText("a2-b2*x2y3-xy2");
+  Compute();
+  EXPECT_EQ(ItemText(page_, IDC_POLY_COMPUTE), "停止(&S)");
+  ASSERT_TRUE(WaitUntilIdle());
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(Result(), "a2x2y3-a2xy2-b2x2y3+b2xy2");
+  EXPECT_EQ(Terms(), "4");
+  EXPECT_EQ(RichText(), "a2x2y3 - a2xy2 - b2x2y3 + b2xy2");
+  const std::vector<RichRun> expected = {
+      Main("a"),   Raised("2"), Main("x"),    Raised("2"),  Main("y"),   Raised("3"), Main(" - a"),
+      Raised("2"), Main("xy"),  Raised("2"),  Main(" - b"), Raised("2"), Main("x"),   Raised("2"),
+      Main("y"),   Raised("3"), Main(" + b"), Raised("2"),  Main("xy"),  Raised("2")};
+  EXPECT_EQ(RichRuns(), expected);
+  // On the screen the exponent stands above the letter's baseline.
+  CRect letter = page_probe::CharacterInk(rich_, 0);
+  CRect exponent = page_probe::CharacterInk(rich_, 1);
+  ASSERT_FALSE(letter.IsRectEmpty());
+  ASSERT_FALSE(exponent.IsRectEmpty());
+  EXPECT_LE(exponent.bottom, letter.bottom - 3);
+}
+
+TEST_F(PolynomialPageTest, ChainsAndSmallCasesShowTheirProducts) {
+  struct Case {
+    const char* input;
+    const char* line;
+    const char* terms;
+    const char* rich;
+  };
+  const Case cases[] = {
+      {"a+b*a+b*a+b", "a3+3a2b+3ab2+b3", "4", "a3 + 3a2b + 3ab2 + b3"},
+      {"a*", "", "0", ""},
+      {"*a", "", "0", ""},
+      {"2*-3", "-6", "1", "-6"},
+      {"m2n-b3*xy", "-b3xy+m2nxy", "2", "-b3xy + m2nxy"},
+  };
+  MessageBoxRecorder boxes;
+  for (const Case& c : cases) {
+    Multiply(c.input);
+    EXPECT_EQ(Result(), c.line) << c.input;
+    EXPECT_EQ(Terms(), c.terms) << c.input;
+    EXPECT_EQ(RichText(), c.rich) << c.input;
+  }
+  EXPECT_TRUE(boxes.shown.empty());
+  Multiply("a+b*a+b*a+b");
+  EXPECT_EQ(RichRuns(),
+            (std::vector<RichRun>{Main("a"), Raised("3"), Main(" + 3a"), Raised("2"),
+                                  Main("b + 3ab"), Raised("2"), Main(" + b"), Raised("3")}));
+  // A raised digit is painted smaller than the same digit in the main row.
+  CRect mainThree = page_probe::CharacterInk(rich_, 5);
+  CRect raisedThree = page_probe::CharacterInk(rich_, 1);
+  ASSERT_FALSE(mainThree.IsRectEmpty());
+  ASSERT_FALSE(raisedThree.IsRectEmpty());
+  EXPECT_LT(raisedThree.Height(), mainThree.Height() * 9 / 10);
+  EXPECT_LT(raisedThree.bottom, mainThree.bottom - 2);
+}
+
+TEST_F(PolynomialPageTest, RefusedInputsAndOverflowsKeepTheResultShown) {
+  MessageBoxRecorder boxes;
+  Multiply("a+b*a-b");
+  const std::string powers = Powers('x', 70) + "*" + Powers('y', 70);
+  struct Case {
+    std::string input;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"", "请输入多项式。"},
+      {"a+B", "表达式输入不正确。"},
+      {"(a+b)*c", "表达式输入不正确。"},
+      {"a + b", "表达式输入不正确。"},
+      // 4900 terms in 49,000 columns is too long for a product that is multiplied on.
+      {powers + "*1", "表达式项数过多，计算溢出。"},
+  };
+  for (const Case& c : cases) {
+    boxes.shown.clear();
+    Multiply(c.input);
+    ASSERT_EQ(boxes.shown.size(), 1u) << c.input;
+    EXPECT_EQ(boxes.shown[0].text, c.message) << c.input;
+    EXPECT_EQ(boxes.shown[0].caption, "Mathloom");
+    EXPECT_EQ(boxes.shown[0].type & MB_TYPEMASK, MB_OK);
+    EXPECT_EQ(Result(), "a2-b2") << c.input;
+    EXPECT_EQ(Terms(), "2") << c.input;
+    EXPECT_EQ(RichText(), "a2 - b2") << c.input;
+  }
+}
+
+TEST_F(PolynomialPageTest, TheInputHoldsAtMost5000Characters) {
+  MessageBoxRecorder boxes;
+  EnterInput(std::string(4990, 'a') + "*" + std::string(9, 'b'));
+  EXPECT_EQ(ItemText(page_, IDC_POLY_INPUT).GetLength(), 5000);
+  TypeText("b");
+  EXPECT_EQ(ItemText(page_, IDC_POLY_INPUT).GetLength(), 5000);
+}
+
+TEST_F(PolynomialPageTest, OnlyTheLastProductMayPass9000Columns) {
+  MessageBoxRecorder boxes;
+  // 900 terms in under 9000 columns, then times z + 1: 1800 terms.
+  Multiply(Powers('x', 30) + "*" + Powers('y', 30) + "*z+1");
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(Terms(), "1800");
+  EXPECT_GT(RichText().size(), 9000u);
+  EXPECT_EQ(Result().substr(0, 15), "x30y30z+x30y30+");
+
+  // The largest product the engine lays out: 4900 terms, about 49,000 columns.
+  Multiply(Powers('x', 70) + "*" + Powers('y', 70));
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(Terms(), "4900");
+  const std::string rich = RichText();
+  EXPECT_EQ(rich.substr(0, 24), "x70y70 + x70y69 + x70y68");
+  EXPECT_EQ(rich.substr(rich.size() - 11), " + xy2 + xy");
+}
+
+TEST_F(PolynomialPageTest, TheResultLinePastedBackWithAnotherFactorMultipliesOn) {
+  MessageBoxRecorder boxes;
+  Multiply("a2-b2*x2y3-xy2");
+  ClipboardRecorder clipboard;
+  CEdit* result = static_cast<CEdit*>(page_->GetDlgItem(IDC_POLY_RESULT));
+  result->SetFocus();
+  result->SetSel(0, -1);
+  PressKey('C', MK_CONTROL);
+  EXPECT_EQ(clipboard.text, "a2x2y3-a2xy2-b2x2y3+b2xy2");
+  input_->SetFocus();
+  input_->SetSel(0, -1);
+  PressKey('V', MK_CONTROL);
+  TypeText("*a+b");
+  Compute();
+  ASSERT_TRUE(WaitUntilIdle());
+  EXPECT_EQ(Result(), "a3x2y3-a3xy2+a2bx2y3-a2bxy2-ab2x2y3+ab2xy2-b3x2y3+b3xy2");
+  EXPECT_EQ(Terms(), "8");
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(PolynomialPageTest, StopReturnsToIdleAtOnceKeepsTheResultAndNeverReports) {
+  MessageBoxRecorder boxes;
+  Multiply("a+b*a-b");
+  EnterInput(kLongProduct);
+  Compute();
+  EXPECT_EQ(ItemText(page_, IDC_POLY_COMPUTE), "停止(&S)");
+  Compute();
+  EXPECT_EQ(ItemText(page_, IDC_POLY_COMPUTE), "计算(&P)");
+  // Whatever the stopped worker still does, nothing of it reaches the page.
+  mfc::testing::Process(300);
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(Result(), "a2-b2");
+  EXPECT_EQ(Terms(), "2");
+  EXPECT_EQ(RichText(), "a2 - b2");
+}
+
+TEST_F(PolynomialPageTest, AComputationStartsAgainRightAfterAStop) {
+  MessageBoxRecorder boxes;
+  EnterInput(kLongProduct);
+  Compute();
+  Compute();
+  EnterInput("x+1*x-1");
+  Compute();
+  ASSERT_TRUE(WaitUntilIdle());
+  EXPECT_EQ(Result(), "x2-1");
+  // Stopped twice, then to the end: the long product's own result.
+  EnterInput(kLongProduct);
+  Compute();
+  Compute();
+  Compute();
+  ASSERT_TRUE(WaitUntilIdle());
+  EXPECT_EQ(Result(), "1560001a2");
+  EXPECT_EQ(Terms(), "1");
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Enter and Escape go to the dialog manager: in the input (no line breaks of
+// its own) Enter is the dialog's OK and Escape its cancel, and both leave the
+// page as it is; Enter on the focused button presses it.
+TEST_F(PolynomialPageTest, EnterAndEscapeLeaveThePageShownAndEnterPressesTheFocusedButton) {
+  MessageBoxRecorder boxes;
+  input_->SetFocus();
+  TypeText("a+b*a+b");
+  PressKey(VK_RETURN);
+  PressKey(VK_ESCAPE);
+  mfc::testing::Process(50);
+  EXPECT_TRUE(page_->IsWindowVisible());
+  EXPECT_EQ(ItemText(page_, IDC_POLY_INPUT), "a+b*a+b");
+  EXPECT_EQ(Result(), "");
+  EXPECT_TRUE(boxes.shown.empty());
+
+  button_->SetFocus();
+  PressKey(VK_RETURN);
+  ASSERT_TRUE(WaitUntilIdle());
+  EXPECT_EQ(Result(), "a2+2ab+b2");
+  PressKey(VK_ESCAPE);
+  EXPECT_TRUE(page_->IsWindowVisible());
+  EXPECT_EQ(Result(), "a2+2ab+b2");
+}
+
+// The program closed while a worker computes: the page stops it and waits for
+// it, so nothing is written into a page that is gone and nothing is left
+// running; the sanitizer builds watch for the rest.
+TEST_F(PolynomialPageTest, ClosingTheProgramDuringAComputationEndsCleanly) {
+  MessageBoxRecorder boxes;
+  EnterInput(kLongProduct);
+  Compute();
+  frame_->SendMessage(WM_CLOSE);
+  frame_ = nullptr;
+  mfc::testing::Process();
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Closed while the worker waits to hand over its report: the report is let go
+// with the window.
+TEST_F(PolynomialPageTest, ClosingTheProgramWhileTheWorkerReportsEndsCleanly) {
+  MessageBoxRecorder boxes;
+  EnterInput("a+b*a-b");
+  Compute();
+  usleep(50000);  // the report waits in the queue
+  frame_->SendMessage(WM_CLOSE);
+  frame_ = nullptr;
+  mfc::testing::Process();
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+}  // namespace

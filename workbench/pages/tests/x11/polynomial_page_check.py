@@ -1,0 +1,130 @@
+"""The polynomial page under X11, as a person and a screen reader use it.
+
+The page's controls are on the accessibility bus with their captions and at
+their template positions; a product typed with the keyboard is computed by the
+worker, its line, term count and raised-exponent text read back from the bus;
+a long product pasted from the clipboard is stopped with the button; an empty
+input answers its message.
+    scripts/x11-check workbench/pages/tests/x11/polynomial_page_check.py
+"""
+import sys
+
+import desktop as d
+
+failures = []
+
+# Client x of the buttons of the second tool bar page.
+TOOLBAR_PAGE_TWO_X = {'previous': 29, 'graph': 82, 'constants': 137, 'polynomial': 192}
+# The page lies below the tool bar; a dialog unit is 1.5 pixels each way.
+PAGE_TOP = 80
+
+
+def expect(what, read, expected, seconds=10.0):
+    end = d.time.monotonic() + seconds
+    while True:
+        actual = read()
+        if actual == expected:
+            return
+        if d.time.monotonic() > end:
+            failures.append('%s: %r, expected %r' % (what, actual, expected))
+            return
+        d.time.sleep(0.1)
+
+
+def named(app, role, name):
+    found = [n for n in d.shown_controls(app, role) if n.name == name]
+    if len(found) != 1:
+        raise d.CheckFailed('%d %s named %r on the page' % (len(found), role, name))
+    return found[0]
+
+
+def show_polynomial_page():
+    window = d.main_window_id()
+    d.run('xdotool', 'mousemove', '--window', window, str(d.TOOLBAR_X[-1]), str(d.TOOLBAR_Y),
+          'click', '1')
+    d.settle()
+    d.run('xdotool', 'mousemove', '--window', window, str(TOOLBAR_PAGE_TWO_X['polynomial']),
+          str(d.TOOLBAR_Y), 'click', '1')
+    d.settle()
+
+
+def expect_at(what, node, origin, template):
+    """The control stands where the template puts it (dialog units), within 3 pixels."""
+    x, y, w, h = d.extents(node)
+    tx, ty, tw, th = (round(v * 1.5) for v in template)
+    actual = (x - origin[0], y - origin[1], w, h)
+    if any(abs(a - t) > 3 for a, t in zip(actual, (tx, ty, tw, th))):
+        failures.append('%s at %r, template %r' % (what, actual, (tx, ty, tw, th)))
+
+
+def main():
+    app = d.program()
+    show_polynomial_page()
+    input_label = '表达式输入'
+    # The input is named, as on the system, after the label just before it in
+    # the template: the two lines of help.
+    help_text = ('多项式的字母一律用小写，指数跟在字母后面，一律为正数，多项式之间用*分隔，'
+                 '不要加括号，输入时不要留空格\n比如：a2-b2*x2y3-xy2，m2n-b3*xy'
+                 '（编辑框中最多可输入5000个字符）')
+    terms_label = '结果项数'
+    note = '上面编辑框中的内容可直接参与计算（本模块支持后台计算）'
+    try:
+        for role, name in [('label', input_label), ('label', help_text), ('label', terms_label),
+                           ('label', note), ('push button', '计算(P)'), ('text', help_text),
+                           ('text', terms_label)]:
+            named(app, role, name)
+        field = named(app, 'text', help_text)
+        terms = named(app, 'text', terms_label)
+        button = named(app, 'push button', '计算(P)')
+        label = named(app, 'label', input_label)
+        lx, ly, _, _ = d.extents(label)
+        origin = (lx - 18, ly - 6)  # the label stands at (12, 4)
+        expect_at('the input', field, origin, (11, 42, 369, 53))
+        expect_at('the compute button', button, origin, (11, 96, 40, 58))
+        expect_at('the term count', terms, origin, (326, 143, 54, 9))
+        texts = [n for n in d.shown_controls(app, 'text') if n.name not in (help_text,
+                                                                              terms_label)]
+        # The result line below the input and the rich edit below the note.
+        line = min(texts, key=lambda n: abs(d.extents(n)[1] - origin[1] - 144))
+        rich = min(texts, key=lambda n: abs(d.extents(n)[1] - origin[1] - 232))
+        expect_at('the result line', line, origin, (53, 96, 327, 44))
+        expect_at('the rich edit', rich, origin, (12, 155, 368, 88))
+
+        d.fill(field, 'a2-b2*x2y3-xy2')
+        d.click(button)
+        expect('the product', lambda: d.text_of(line), 'a2x2y3-a2xy2-b2x2y3+b2xy2')
+        expect('the term count', lambda: d.text_of(terms), '4')
+        expect('the rich text', lambda: d.text_of(rich), 'a2x2y3 - a2xy2 - b2x2y3 + b2xy2')
+        main_size = rich.queryText().getAttributeRun(0)[0]
+        raised_size = rich.queryText().getAttributeRun(1)[0]
+        if main_size == raised_size:
+            failures.append('the exponent reads as %r, like the letter' % raised_size)
+
+        long_product = '+'.join(['a'] * 1249) + '*' + '+'.join(['a'] * 1249)
+        d.paste(field, long_product)
+        # Compute, and stop it at once: two clicks on the button 20 ms apart,
+        # while the worker still multiplies.
+        x, y, w, h = d.extents(button)
+        d.run('xdotool', 'mousemove', str(x + w // 2), str(y + h // 2), 'click', '--repeat', '2',
+              '--delay', '20', '1')
+        d.settle()
+        expect('the button after a stop', lambda: [n.name for n in d.shown_controls(
+            app, 'push button') if n.name in ('计算(P)', '停止(S)')], ['计算(P)'])
+        d.time.sleep(0.5)
+        expect('the product after a stop', lambda: d.text_of(line), 'a2x2y3-a2xy2-b2x2y3+b2xy2')
+        if d.message_boxes(app):
+            failures.append('a message after a stop: %r' % d.message_boxes(app))
+
+        d.fill(field, '')
+        d.click(named(app, 'push button', '计算(P)'))
+        d.answer_message_box(app, '请输入多项式。')
+    except d.CheckFailed as failure:
+        failures.append(str(failure))
+    for failure in failures:
+        print('FAILED', failure)
+    print('%d failures' % len(failures))
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
