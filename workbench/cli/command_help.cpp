@@ -15,9 +15,9 @@ CLI::App* AddCommand(CLI::App& parent, std::string_view path) {
 
 CLI::Option* AddTextArgument(CLI::App& command, const char* name, std::string& text,
                              const std::string& help, bool required) {
-  CLI::Option* argument =
-      command.add_option(name, text, help + (required ? " (\"-\": standard input)"
-                                                      : " (\"-\" or none: standard input)"));
+  CLI::Option* argument = command.add_option(
+      name, text,
+      help + (required ? " (\"-\": standard input)" : " (\"-\" or none: standard input)"));
   argument->type_name("");
   if (required) argument->required();
   return argument;

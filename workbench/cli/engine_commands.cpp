@@ -10,10 +10,26 @@
 #include "workbench/actions/series.h"
 #include "workbench/cli/cli_io.h"
 #include "workbench/cli/commands.h"
+#include "workbench/cli/terminal.h"
 #include "workbench/engine/evaluation.h"
+#include "workbench/math/progress.h"
 
 namespace cli {
 namespace {
+
+// The loops' progress shown as a bar on the terminal. It never stops them:
+// Ctrl-C ends the whole program at once.
+class TerminalProgress final : public math::ProgressMonitor {
+ public:
+  explicit TerminalProgress(std::string label) : bar_(std::move(label)) {}
+  bool Continue(double done) override {
+    bar_.Show(done);
+    return true;
+  }
+
+ private:
+  ProgressBar bar_;
+};
 
 int DepthOption(const std::string& utf8) {
   return static_cast<int>(IntegerOption(utf8, INT_MIN, INT_MAX));
@@ -72,7 +88,9 @@ void AddIntegral(CLI::App& app) {
     std::string integrand = ExpressionArgument(arguments->integrand);
     double precision = NumberOption(arguments->precision);
     int depth = DepthOption(arguments->depth);
-    PrintEvaluationOrRefuse(actions::Integrate(integrand, lower, upper, precision, depth));
+    TerminalProgress progress("integral, Romberg rows");
+    PrintEvaluationOrRefuse(
+        *actions::Integrate(integrand, lower, upper, precision, depth, progress));
   });
 }
 
@@ -100,7 +118,7 @@ void AddDerivative(CLI::App& app) {
   });
 }
 
-void AddSeries(CLI::App& app, const char* name, char operation) {
+void AddSeries(CLI::App& app, const std::string& name, char operation) {
   struct Arguments {
     std::string start, end, step = "1", term;
   };
@@ -110,12 +128,13 @@ void AddSeries(CLI::App& app, const char* name, char operation) {
   AddNumberOption(*command, "--to", arguments->end, "last admissible x")->required();
   AddNumberOption(*command, "--step", arguments->step, "increment of x")->capture_default_str();
   AddExpressionArgument(*command, arguments->term, "the term, in x");
-  command->callback([arguments, operation] {
+  command->callback([arguments, operation, label = name + ", terms"] {
     double start = NumberOption(arguments->start);
     double end = NumberOption(arguments->end);
     std::string term = ExpressionArgument(arguments->term, "the term");
     double step = NumberOption(arguments->step);
-    PrintEvaluationOrRefuse(actions::ComputeSeries(term, start, end, step, operation));
+    TerminalProgress progress(label);
+    PrintEvaluationOrRefuse(*actions::ComputeSeries(term, start, end, step, operation, progress));
   });
 }
 

@@ -179,9 +179,10 @@ void AddDeterminantCommand(CLI::App& app) {
 void AddSolveCommand(CLI::App& app) {
   auto options = std::make_shared<FieldOptions>();
   CLI::App* solve = AddCommand(app, "solve");
-  options->count_option =
-      solve->add_option("--vars", options->count, "the number of variables N (inferred when left out)")
-          ->type_name("N");
+  options->count_option = solve
+                              ->add_option("--vars", options->count,
+                                           "the number of variables N (inferred when left out)")
+                              ->type_name("N");
   AddTextArgument(*solve, "TEXT", options->text, "the N rows of N + 1 numbers");
   solve->callback([options] {
     static math::LinearSystemGrid grid;
@@ -197,9 +198,16 @@ void AddSolveCommand(CLI::App& app) {
 }
 
 // The statistics by the names the help lists, in the order of the page's list.
-constexpr std::array<const char*, math::kStatisticKindCount> kStatisticNames = {
-    "max",  "min",           "sum",         "product",           "mean", "geometric-mean",
-    "quadratic-mean", "sample-stddev", "relative-stddev", "stddev"};
+constexpr std::array<const char*, math::kStatisticKindCount> kStatisticNames = {"max",
+                                                                                "min",
+                                                                                "sum",
+                                                                                "product",
+                                                                                "mean",
+                                                                                "geometric-mean",
+                                                                                "quadratic-mean",
+                                                                                "sample-stddev",
+                                                                                "relative-stddev",
+                                                                                "stddev"};
 
 std::string StatisticKindCheck(const std::string& text) {
   if (std::find(kStatisticNames.begin(), kStatisticNames.end(), text) != kStatisticNames.end())

@@ -33,8 +33,8 @@ void RunPoly(const std::string& argument) {
 bool LooksLikeProduct(const std::string& argument) {
   if (argument.size() < 2 || argument[0] != '-' || argument[1] == '-') return false;
   for (char c : argument) {
-    const bool allowed = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-                         c == '-' || c == '*';
+    const bool allowed =
+        (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '*';
     if (!allowed) return false;
   }
   return true;
@@ -73,7 +73,7 @@ void RunTest(logic::FormulaTest kind, const FormulaPair& formulas) {
   if (!formulas.quiet) return PrintOrRefuse(result);
   Accepted(result);
   const char* yes = kind == logic::FormulaTest::kEquivalence ? actions::kEquivalentMessage
-                                                              : actions::kImpliesMessage;
+                                                             : actions::kImpliesMessage;
   if (result.text != yes) throw Exit{kExitRefused};
 }
 

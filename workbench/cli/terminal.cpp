@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 
@@ -14,8 +15,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kQuietStart = 500ms;  // short work shows no bar at all
-constexpr auto kRedrawEvery = 100ms;
+constexpr std::int64_t kQuietStart =
+    std::chrono::nanoseconds(500ms).count();  // short work shows no bar
+constexpr std::int64_t kRedrawEvery = std::chrono::nanoseconds(100ms).count();
 constexpr int kBarWidth = 40;
 
 // Whether a bar stands on the terminal's last line, for the interrupt handler.
@@ -28,6 +30,12 @@ void WriteError(const char* text, std::size_t size) {
     text += written;
     size -= static_cast<std::size_t>(written);
   }
+}
+
+std::int64_t Now() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 extern "C" void EndOnInterrupt(int) {
@@ -47,8 +55,7 @@ void EndAtOnceOnInterrupt() {
 ProgressBar::ProgressBar(std::string label)
     : label_(std::move(label)),
       on_terminal_(isatty(STDERR_FILENO) == 1),
-      started_(Clock::now()),
-      next_draw_(started_ + kQuietStart) {}
+      next_draw_(Now() + kQuietStart) {}
 
 ProgressBar::~ProgressBar() {
   if (!drawn_) return;
@@ -59,15 +66,15 @@ ProgressBar::~ProgressBar() {
 
 void ProgressBar::Show(double done) {
   if (!on_terminal_) return;
-  const Clock::time_point now = Clock::now();
+  const std::int64_t now = Now();
   if (now < next_draw_) return;
   next_draw_ = now + kRedrawEvery;
   const double fraction = std::clamp(done, 0.0, 1.0);
   const int filled = static_cast<int>(fraction * kBarWidth);
   char line[160];
-  const int length = std::snprintf(line, sizeof line, "\r%s [%.*s%*s] %3d%%", label_.c_str(),
+  const int length = std::snprintf(line, sizeof line, "\r%s [%.*s%*s] %5.1f%%", label_.c_str(),
                                    filled, "########################################",
-                                   kBarWidth - filled, "", static_cast<int>(fraction * 100));
+                                   kBarWidth - filled, "", fraction * 100);
   WriteError(line, static_cast<std::size_t>(std::clamp(length, 0, int{sizeof line} - 1)));
   drawn_ = true;
   bar_on_screen.store(true);

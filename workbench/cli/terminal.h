@@ -3,7 +3,7 @@
 #ifndef WORKBENCH_CLI_TERMINAL_H
 #define WORKBENCH_CLI_TERMINAL_H
 
-#include <chrono>
+#include <cstdint>
 #include <string>
 
 namespace cli {
@@ -12,6 +12,9 @@ namespace cli {
 // printing nothing more of the result; a progress bar on the screen is ended
 // with a line break first.
 void EndAtOnceOnInterrupt();
+
+// (No <chrono> here: the commands that include this file are compiled for
+// GBK, which cannot hold that header's "µs".)
 
 // A bar with the fraction done, on standard error when it is a terminal,
 // from about half a second after the work began; nothing otherwise. Show is
@@ -26,11 +29,9 @@ class ProgressBar {
   void Show(double done);
 
  private:
-  using Clock = std::chrono::steady_clock;
   std::string label_;
   bool on_terminal_;
-  Clock::time_point started_;
-  Clock::time_point next_draw_;
+  std::int64_t next_draw_;  // steady clock, nanoseconds
   bool drawn_ = false;
 };
 

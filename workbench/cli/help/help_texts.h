@@ -21,10 +21,10 @@ struct Example {
 };
 
 struct Topic {
-  const char* command;      // "calc", "matrix sum", "logic equiv"
-  const char* summary;      // one line for the command list
-  std::string language;     // what the command reads; empty when its group's says it
-  const char* statuses;     // exit statuses beyond the common three; "" when none
+  const char* command;   // "calc", "matrix sum", "logic equiv"
+  const char* summary;   // one line for the command list
+  std::string language;  // what the command reads; empty when its group's says it
+  const char* statuses;  // exit statuses beyond the common three; "" when none
   std::vector<Example> examples;
 };
 

@@ -2,7 +2,6 @@
 // every command with its arguments, options, input language, examples and
 // exit statuses, as its --help shows them. Run at build time.
 #include <CLI/CLI.hpp>
-
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -48,8 +47,8 @@ std::string Synopsis(const CLI::App& command, const std::string& path) {
 void WriteOptions(std::ostream& out, const CLI::App& command) {
   for (const CLI::Option* option : command.get_options()) {
     if (option->get_name() == "--help") continue;
-    out << ".TP\n.B " << Roff(option->get_positional() ? option->get_name(true)
-                                                      : option->get_name(false, true));
+    out << ".TP\n.B "
+        << Roff(option->get_positional() ? option->get_name(true) : option->get_name(false, true));
     if (!option->get_positional() && !option->get_type_name().empty())
       out << " " << Roff(option->get_type_name());
     out << "\n" << Roff(option->get_description());
@@ -82,7 +81,8 @@ int main(int argc, char** argv) {
        << ".SH NAME\nmathloom\\-cli \\- Mathloom's mathematics cores on the command line\n"
        << ".SH SYNOPSIS\n.B mathloom\\-cli\nCOMMAND [OPTIONS] [ARGUMENTS]\n.br\n"
        << ".B mathloom\\-cli\n\\-\\-help | \\-\\-version\n"
-       << ".SH DESCRIPTION\n" << Roff(cli::help::kProgramDescription) << "\n"
+       << ".SH DESCRIPTION\n"
+       << Roff(cli::help::kProgramDescription) << "\n"
        << ".SH COMMANDS\n";
   for (const CLI::App* command : app->get_subcommands({}))
     WriteCommand(page, *command, "mathloom-cli " + command->get_name());

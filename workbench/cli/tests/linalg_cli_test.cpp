@@ -58,7 +58,8 @@ TEST(LinalgCli, MatrixOperationsPrintTheNameThenTheResult) {
       "Difference\n-9,-18,\n-27,-36\n");
   ExpectResult(RunCli({"matrix", "product", "--a", "1x2", "--b", "2x1", "1 2", "3 4"}),
                "Product\n11\n");
-  ExpectResult(RunCli({"matrix", "echelon", "--a", "2x2", "1 2 2 4"}), "Echelon\n1,2,\n0,0\n矩阵的秩: 1\n");
+  ExpectResult(RunCli({"matrix", "echelon", "--a", "2x2", "1 2 2 4"}),
+               "Echelon\n1,2,\n0,0\n矩阵的秩: 1\n");
   ExpectResult(RunCli({"matrix", "inverse", "--a", "2x2"}, "1 2 3 4"), "R\n-2,1,\n1.5,-0.5\n");
   ExpectResult(RunCli({"matrix", "reflow", "--a", "2x2", "  1 2 3 4 5\n"}), "1,2,\n3,4\n");
 }
