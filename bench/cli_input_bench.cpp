@@ -34,9 +34,12 @@ std::string RandomBytes() {
 
 std::string Text(int kind) {
   switch (kind) {
-    case 0: return Numbers(" ");
-    case 1: return Numbers("，");
-    default: return RandomBytes();
+    case 0:
+      return Numbers(" ");
+    case 1:
+      return Numbers("，");
+    default:
+      return RandomBytes();
   }
 }
 

@@ -137,6 +137,8 @@ void FillEncoding(GbkTables& tables) {
   }
 }
 
+// Built on the first character beyond ASCII, so a plain text never waits for
+// it. (The guard of a function-local static costs one load on each later call.)
 const GbkTables& Gbk() {
   static const std::unique_ptr<GbkTables> tables = [] {
     auto built = std::make_unique<GbkTables>();
@@ -148,8 +150,8 @@ const GbkTables& Gbk() {
 }
 
 // One character of GBK at bytes[i] (not ASCII); advances i.
-char16_t DecodeGbk(const unsigned char* bytes, std::size_t size, std::size_t& i) {
-  const GbkTables& tables = Gbk();
+char16_t DecodeGbk(const GbkTables& tables, const unsigned char* bytes, std::size_t size,
+                   std::size_t& i) {
   const unsigned lead = bytes[i];
   if (lead >= kFirstLead && lead <= kLastLead && i + 1 < size) {
     const unsigned trail = bytes[i + 1];
@@ -166,14 +168,17 @@ char16_t DecodeGbk(const unsigned char* bytes, std::size_t size, std::size_t& i)
 }
 
 // A unit from 0x80 on in GBK, or defaultChar when the code page lacks it.
-void AppendGbk(std::string& out, char16_t unit, std::string_view default_char) {
-  const std::uint16_t bytes = Gbk().encoded[unit];
-  if (bytes == 0)
+void AppendGbk(const GbkTables& tables, std::string& out, char16_t unit,
+               std::string_view default_char) {
+  const std::uint16_t bytes = tables.encoded[unit];
+  if (bytes == 0) {
     out.append(default_char);
-  else if (bytes > 0xFF)
-    out += {static_cast<char>(bytes >> 8), static_cast<char>(bytes & 0xFF)};
-  else
-    out += static_cast<char>(bytes);
+  } else if (bytes > 0xFF) {
+    out.push_back(static_cast<char>(bytes >> 8));
+    out.push_back(static_cast<char>(bytes & 0xFF));
+  } else {
+    out.push_back(static_cast<char>(bytes));
+  }
 }
 
 // ---- UTF-8 -------------------------------------------------------------------
@@ -229,14 +234,16 @@ void AppendUtf16(std::u16string& out, long code) {
 
 void AppendUtf8(std::string& out, unsigned long code) {
   if (code < 0x800) {
-    out += {static_cast<char>(0xC0 | code >> 6), static_cast<char>(0x80 | (code & 0x3F))};
+    out.push_back(static_cast<char>(0xC0 | code >> 6));
   } else if (code < 0x10000) {
-    out += {static_cast<char>(0xE0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3F)),
-            static_cast<char>(0x80 | (code & 0x3F))};
+    out.push_back(static_cast<char>(0xE0 | code >> 12));
+    out.push_back(static_cast<char>(0x80 | (code >> 6 & 0x3F)));
   } else {
-    out += {static_cast<char>(0xF0 | code >> 18), static_cast<char>(0x80 | (code >> 12 & 0x3F)),
-            static_cast<char>(0x80 | (code >> 6 & 0x3F)), static_cast<char>(0x80 | (code & 0x3F))};
+    out.push_back(static_cast<char>(0xF0 | code >> 18));
+    out.push_back(static_cast<char>(0x80 | (code >> 12 & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (code >> 6 & 0x3F)));
   }
+  out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
 }
 
 bool IsHighSurrogate(char16_t unit) {
@@ -265,7 +272,7 @@ std::u16string DecodeToUtf16(UINT code_page, std::string_view text) {
     if (code_page == CP_UTF8)
       AppendUtf16(out, DecodeUtf8(bytes, size, i));
     else
-      out += DecodeGbk(bytes, size, i);
+      out += DecodeGbk(Gbk(), bytes, size, i);
   }
   return out;
 }
@@ -284,7 +291,7 @@ std::string EncodeFromUtf16(UINT code_page, std::u16string_view text,
       if (IsHighSurrogate(unit) || IsLowSurrogate(unit))
         out.append(default_char);  // GBK holds nothing beyond the basic plane
       else
-        AppendGbk(out, unit, default_char);
+        AppendGbk(Gbk(), out, unit, default_char);
     } else if (IsHighSurrogate(unit) && i < text.size() && IsLowSurrogate(text[i])) {
       AppendUtf8(out, 0x10000 + ((unit - 0xD800ul) << 10) + (text[i++] - 0xDC00ul));
     } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
@@ -361,7 +368,7 @@ std::string GbkToUtf8(std::string_view gbk) {
     const std::size_t run = AsciiPrefix(bytes + i, gbk.size() - i);
     out.append(gbk.data() + i, run);
     i += run;
-    if (i < gbk.size()) AppendUtf8(out, DecodeGbk(bytes, gbk.size(), i));
+    if (i < gbk.size()) AppendUtf8(out, DecodeGbk(Gbk(), bytes, gbk.size(), i));
   }
   return out;
 }
@@ -379,7 +386,7 @@ std::string Utf8ToGbk(std::string_view utf8) {
     if (code >= 0x10000)
       out.append("??");  // its two UTF-16 units, neither of them in GBK
     else
-      AppendGbk(out, code < 0 ? kUtf8Replacement : static_cast<char16_t>(code), "?");
+      AppendGbk(Gbk(), out, code < 0 ? kUtf8Replacement : static_cast<char16_t>(code), "?");
   }
   return out;
 }

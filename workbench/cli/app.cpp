@@ -31,16 +31,16 @@ std::string CommandNames(const CLI::App& command) {
   return names;
 }
 
-// A command that takes commands and got none it knows: names what it got. An
-// unknown option is left to the parser's own message.
+// A command that takes commands and got none it knows: names what it got.
 bool ReportMissingCommand(const CLI::App& app) {
   const CLI::App& command = DeepestParsed(app);
   if (command.get_subcommands({}).empty() || !command.get_subcommands().empty()) return false;
   const std::vector<std::string> rest = command.remaining();
-  if (!rest.empty() && rest.front().starts_with('-')) return false;
   std::cerr << CommandPath(command) << ": ";
   if (rest.empty())
     std::cerr << "a command is required";
+  else if (rest.front().starts_with('-'))
+    std::cerr << "unknown option \"" << rest.front() << "\" where a command is required";
   else
     std::cerr << "unknown command \"" << rest.front() << "\"";
   std::cerr << "; the commands are " << CommandNames(command) << ".\n"
@@ -63,25 +63,29 @@ std::unique_ptr<CLI::App> BuildApp() {
 }
 
 int Run(CLI::App& app, int argc, char** argv) {
+  int status = kExitResult;
   try {
     app.parse(argc, argv);
-    FinishOutput();
   } catch (const CLI::Success& success) {  // --help, --help-all, --version
-    return app.exit(success);
+    status = app.exit(success);
+    if (!std::cout.flush()) {
+      std::cerr << "mathloom-cli: cannot write standard output\n";
+      return kExitRefused;
+    }
   } catch (const CLI::ParseError& error) {
     if (!ReportMissingCommand(app)) app.exit(error);
     return kExitUsage;
   } catch (const Exit& exit) {
-    if (exit.status == kExitResult || exit.status == kExitRefused) {
-      try {
-        FinishOutput();
-      } catch (const Exit& failed) {
-        return failed.status;
-      }
-    }
-    return exit.status;
+    status = exit.status;
   }
-  return kExitResult;
+  // What was printed before a refusal stays printed; a write that failed
+  // turns a result into a failure.
+  try {
+    FinishOutput();
+  } catch (const Exit& failed) {
+    return failed.status;
+  }
+  return status;
 }
 
 }  // namespace cli

@@ -12,8 +12,8 @@
 
 namespace {
 
-// Text that roff shows as it stands: backslashes and hyphens escaped, no line
-// taken for a request.
+// Text that roff shows as it stands: backslashes, hyphens and quotes escaped,
+// no line taken for a request.
 std::string Roff(std::string_view text) {
   std::string out;
   bool line_start = true;
@@ -21,6 +21,8 @@ std::string Roff(std::string_view text) {
     if (line_start && (c == '.' || c == '\'')) out += "\\&";
     if (c == '\\')
       out += "\\e";
+    else if (c == '\'')
+      out += "\\(aq";  // so that a pasted example keeps its ASCII quotes
     else if (c == '-')
       out += "\\-";
     else
@@ -77,7 +79,8 @@ int main(int argc, char** argv) {
   }
   const std::unique_ptr<CLI::App> app = cli::BuildApp();
   std::ostringstream page;
-  page << ".TH MATHLOOM\\-CLI 1 \"\" \"mathloom-cli " << argv[1] << "\" \"User Commands\"\n"
+  page << ".TH MATHLOOM\\-CLI 1 \"\" \"" << Roff(std::string("mathloom-cli ") + argv[1])
+       << "\" \"User Commands\"\n"
        << ".SH NAME\nmathloom\\-cli \\- Mathloom's mathematics cores on the command line\n"
        << ".SH SYNOPSIS\n.B mathloom\\-cli\nCOMMAND [OPTIONS] [ARGUMENTS]\n.br\n"
        << ".B mathloom\\-cli\n\\-\\-help | \\-\\-version\n"

@@ -88,9 +88,16 @@ TEST(CliConventions, CountsAreInferredFromTheNumbersAndAGivenCountIsStillChecked
 }
 
 TEST(CliConventions, StatisticsByNameOrNumber) {
-  const char* names[] = {"max",    "min",           "sum",           "product",
-                         "mean",   "geometric-mean", "quadratic-mean", "sample-stddev",
-                         "relative-stddev", "stddev"};
+  const char* names[] = {"max",
+                         "min",
+                         "sum",
+                         "product",
+                         "mean",
+                         "geometric-mean",
+                         "quadratic-mean",
+                         "sample-stddev",
+                         "relative-stddev",
+                         "stddev"};
   for (int kind = 0; kind < 10; ++kind) {
     const CliRun by_number = RunCli({"stats", "--kind", std::to_string(kind), "1 2 4"});
     const CliRun by_name = RunCli({"stats", "--kind", names[kind], "1 2 4"});
@@ -134,9 +141,17 @@ TEST(CliConventions, EveryTextReadsStandardInputForADash) {
 TEST(CliConventions, VersionUnknownCommandsAndUnknownOptions) {
   ExpectCalls({
       {{"--version"}, "", 0, "mathloom-cli " MATHLOOM_VERSION "\n", ""},
-      {{"frobnicate"}, "", 2, "", "mathloom-cli: unknown command \"frobnicate\"; the commands are calc,"},
+      {{"frobnicate"},
+       "",
+       2,
+       "",
+       "mathloom-cli: unknown command \"frobnicate\"; the commands are calc,"},
       {{"matrix", "transpose"}, "", 2, "", "mathloom-cli matrix: unknown command \"transpose\""},
-      {{"graph"}, "", 2, "", "mathloom-cli graph: a command is required; the commands are path, critical, mst."},
+      {{"graph"},
+       "",
+       2,
+       "",
+       "mathloom-cli graph: a command is required; the commands are path, critical, mst."},
       {{}, "", 2, "", "mathloom-cli: a command is required"},
       {{"poly", "--help-all"}, "", 2, "", "--help-all"},
       {{"calc", "--frob", "1"}, "", 2, "", "--frob"},

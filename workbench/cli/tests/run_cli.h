@@ -16,9 +16,9 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::string& inpu
 // Where the streams come from and go, when not from the given text and to
 // captured files.
 struct CliStreams {
-  std::string input_path;         // opened as standard input instead of the text
-  std::string output_path;        // opened as standard output instead of a captured file
-  int interrupt_after_ms = -1;    // sends SIGINT after this long
+  std::string input_path;       // opened as standard input instead of the text
+  std::string output_path;      // opened as standard output instead of a captured file
+  int interrupt_after_ms = -1;  // sends SIGINT after this long
 };
 
 CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input,
