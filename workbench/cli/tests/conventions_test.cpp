@@ -2,6 +2,9 @@
 // tests, counts inferred from the numbers, statistics by name, "-" for every
 // text, --version and the unknown command named.
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -158,6 +161,35 @@ TEST(CliConventions, VersionUnknownCommandsAndUnknownOptions) {
       {{"logic", "table", "--frob", "A"}, "", 2, "", "--frob"},
       {{"det", "--frob", "1"}, "", 2, "", "--frob"},
   });
+}
+
+// calc at a terminal with nothing to evaluate says what it waits for, then
+// evaluates what is typed.
+TEST(CliConventions, OnATerminalCalcSaysWhatItWaitsFor) {
+  int terminal = -1;
+  const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    execl(MATHLOOM_CLI_PATH, MATHLOOM_CLI_PATH, "calc", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  std::string shown;
+  char buffer[256];
+  while (shown.find("Ctrl-D") == std::string::npos) {
+    const ssize_t got = read(terminal, buffer, sizeof buffer);
+    if (got <= 0) break;
+    shown.append(buffer, static_cast<std::size_t>(got));
+  }
+  EXPECT_NE(shown.find("mathloom-cli: type the expression, then press Ctrl-D"), std::string::npos)
+      << shown;
+  ASSERT_EQ(write(terminal, "1+2\n\x04", 5), 5);
+  for (ssize_t got; (got = read(terminal, buffer, sizeof buffer)) > 0;)
+    shown.append(buffer, static_cast<std::size_t>(got));
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(terminal);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_NE(shown.find("\r\n3\r\n"), std::string::npos) << shown;
 }
 
 }  // namespace
