@@ -4,10 +4,9 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstring>
 #include <random>
 #include <string>
-
-#include <cstring>
 
 namespace {
 
@@ -119,53 +118,13 @@ TEST(CodePages, CopyingPlainCharactersGivesWhatTheWholeConversionGives) {
   }
 }
 
-}  // namespace
-
-// The conversions against iconv itself, restarted after every unit it cannot
-// convert, as the code-page rules count replacements: random texts heavy in
-// invalid bytes, unmappable characters and lone surrogates.
-#include <iconv.h>
-
-#include <random>
-
-namespace {
-
-std::string IconvRestarting(const char* to, const char* from, std::string_view input,
-                            std::string_view replacement, std::size_t skip_on_error) {
-  iconv_t handle = iconv_open(to, from);
-  std::string out;
-  char* in = const_cast<char*>(input.data());
-  std::size_t in_left = input.size();
-  char buffer[256];
-  while (in_left > 0) {
-    char* cursor = buffer;
-    std::size_t out_left = sizeof buffer;
-    const std::size_t result = iconv(handle, &in, &in_left, &cursor, &out_left);
-    out.append(buffer, static_cast<std::size_t>(cursor - buffer));
-    if (result != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
-    out.append(replacement);
-    const std::size_t skip = std::min(skip_on_error, in_left);
-    in += skip;
-    in_left -= skip;
-  }
-  iconv_close(handle);
-  return out;
-}
-
-std::string AsBytes(std::u16string_view text) {
-  return {reinterpret_cast<const char*>(text.data()), text.size() * 2};
-}
-
-std::u16string AsUnits(const std::string& bytes) {
-  std::u16string units(bytes.size() / 2, u'\0');
-  std::memcpy(units.data(), bytes.data(), units.size() * 2);
-  return units;
-}
-
+// The same on random texts of every byte and unit, heavy in invalid bytes,
+// characters GBK lacks and lone surrogates: as many replacements as iconv
+// restarted after each failure gives.
 TEST(CodePages, EveryConversionGivesWhatIconvGivesRestartedAfterEachFailure) {
   std::mt19937 random(21);
-  const std::string fffd_gbk_replacement = AsBytes(u"\u30FB");
-  const std::string fffd = AsBytes(u"\uFFFD");
+  const std::u16string gbk_replacement = u"\u30FB";
+  const std::u16string utf8_replacement = u"\uFFFD";
   for (int round = 0; round < 3000; ++round) {
     std::string bytes(random() % 40, '\0');
     for (char& byte : bytes) {
@@ -181,31 +140,31 @@ TEST(CodePages, EveryConversionGivesWhatIconvGivesRestartedAfterEachFailure) {
                                                : random() % 0x10000);
     }
     ASSERT_EQ(win32::GbkToUtf16(bytes),
-              AsUnits(IconvRestarting("UTF-16LE", "CP936", bytes, fffd_gbk_replacement, 1)));
+              AsUtf16(WholeTextIconv("UTF-16LE", "CP936", bytes, AsBytes(gbk_replacement), 1)));
     ASSERT_EQ(win32::Utf8ToUtf16(bytes),
-              AsUnits(IconvRestarting("UTF-16LE", "UTF-8", bytes, fffd, 1)));
+              AsUtf16(WholeTextIconv("UTF-16LE", "UTF-8", bytes, AsBytes(utf8_replacement), 1)));
     ASSERT_EQ(win32::Utf16ToGbk(units),
-              IconvRestarting("CP936", "UTF-16LE", AsBytes(units), "?", 2));
+              WholeTextIconv("CP936", "UTF-16LE", AsBytes(units), "?", 2));
     ASSERT_EQ(win32::Utf16ToUtf8(units),
-              IconvRestarting("UTF-8", "UTF-16LE", AsBytes(units), "\xEF\xBF\xBD", 2));
+              WholeTextIconv("UTF-8", "UTF-16LE", AsBytes(units), "\xEF\xBF\xBD", 2));
     ASSERT_EQ(win32::Utf8ToGbk(bytes), win32::Utf16ToGbk(win32::Utf8ToUtf16(bytes)));
     ASSERT_EQ(win32::GbkToUtf8(bytes), win32::Utf16ToUtf8(win32::GbkToUtf16(bytes)));
   }
 }
 
 TEST(CodePages, EveryGbkPairAndEveryBasicPlaneUnitAsIconvMapsIt) {
-  std::string pairs;
+  const std::u16string replacement = u"\u30FB";
   for (unsigned lead = 0x80; lead <= 0xFF; ++lead) {
     for (unsigned trail = 0x30; trail <= 0xFF; ++trail) {
       const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
       ASSERT_EQ(win32::GbkToUtf16(pair),
-                AsUnits(IconvRestarting("UTF-16LE", "CP936", pair, AsBytes(u"\u30FB"), 1)))
+                AsUtf16(WholeTextIconv("UTF-16LE", "CP936", pair, AsBytes(replacement), 1)))
           << lead << " " << trail;
     }
   }
   for (unsigned unit = 0x80; unit <= 0xFFFF; ++unit) {
     const std::u16string one(1, static_cast<char16_t>(unit));
-    ASSERT_EQ(win32::Utf16ToGbk(one), IconvRestarting("CP936", "UTF-16LE", AsBytes(one), "?", 2))
+    ASSERT_EQ(win32::Utf16ToGbk(one), WholeTextIconv("CP936", "UTF-16LE", AsBytes(one), "?", 2))
         << unit;
   }
 }
