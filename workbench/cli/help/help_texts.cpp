@@ -9,8 +9,9 @@ const char* const kProgramDescription =
     "graph, polynomial and logic cores from the command line: each command runs the checks and "
     "the computation of its page and prints what the page shows. Texts are read and printed in "
     "UTF-8. A text argument that is \"-\" or left out is read from standard input (at most "
-    "4 MiB). Run \"mathloom-cli COMMAND --help\" for the input language of a command and its "
-    "examples.";
+    "4 MiB). Long integrals, sums and products show a progress bar on standard error when it "
+    "is a terminal; Ctrl-C ends them at once. Run \"mathloom-cli COMMAND --help\" for the input "
+    "language of a command and its examples.";
 
 const char* const kExitStatuses =
     "  0    a result, printed on standard output\n"
@@ -320,7 +321,7 @@ const std::vector<Topic>& Topics() {
   return kTopics;
 }
 
-std::string Footer(const Topic& topic) {
+std::string Footer(const Topic& topic, bool common_exit_statuses) {
   std::string out;
   // A command of a group reads its input as the group's help says.
   const std::string_view path = topic.command;
@@ -337,7 +338,11 @@ std::string Footer(const Topic& topic) {
     }
     out.append("\n");
   }
-  out.append("Exit status:\n").append(kExitStatuses).append(topic.statuses);
+  if (common_exit_statuses)
+    out.append("Exit status:\n").append(kExitStatuses).append(topic.statuses);
+  else if (*topic.statuses)
+    out.append("Exit status:\n").append(topic.statuses);
+  while (out.ends_with("\n\n")) out.pop_back();
   return out;
 }
 

@@ -39,8 +39,9 @@ extern const char* const kProgramDescription;
 extern const char* const kExitStatuses;
 
 // The text after a command's options in its --help: input language,
-// examples, exit statuses.
-std::string Footer(const Topic& topic);
+// examples, exit statuses (the manual page lists the common ones once and
+// asks for a command's own only).
+std::string Footer(const Topic& topic, bool common_exit_statuses = true);
 
 }  // namespace cli::help
 

@@ -65,7 +65,7 @@ void WriteCommand(std::ostream& out, const CLI::App& command, const std::string&
   const cli::help::Topic& topic = cli::help::TopicOf(name);
   out << ".SS " << Roff(Synopsis(command, path)) << "\n" << Roff(topic.summary) << ".\n";
   WriteOptions(out, command);
-  out << ".PP\n.nf\n" << Roff(cli::help::Footer(topic)) << ".fi\n";
+  out << ".PP\n.nf\n" << Roff(cli::help::Footer(topic, false)) << ".fi\n";
   for (const CLI::App* sub : command.get_subcommands({}))
     WriteCommand(out, *sub, path + " " + sub->get_name());
 }
