@@ -190,7 +190,7 @@ bool IsContinuation(unsigned char byte) {
 // The code point of a complete, well-formed sequence at bytes[i] (not ASCII),
 // advancing i past it; otherwise -1, advancing i by one byte. Overlong forms,
 // surrogates and values beyond U+10FFFF are not well formed.
-long DecodeUtf8(const unsigned char* bytes, std::size_t size, std::size_t& i) {
+inline long DecodeUtf8(const unsigned char* bytes, std::size_t size, std::size_t& i) {
   const unsigned lead = bytes[i];
   std::size_t length = 0;
   unsigned long code = 0, minimum = 0;
@@ -360,34 +360,61 @@ std::string Utf16ToUtf8(std::u16string_view text) {
   return EncodeFromUtf16(CP_UTF8, text, "\xEF\xBF\xBD");
 }
 
+// The two conversions between the command line and the cores write straight
+// into a buffer of the largest size they can need: GBK never takes more bytes
+// than the UTF-8 it comes from, and UTF-8 at most three per GBK byte.
 std::string GbkToUtf8(std::string_view gbk) {
   const unsigned char* bytes = Bytes(gbk);
-  std::string out;
-  out.reserve(gbk.size() + gbk.size() / 2);
+  std::string out(gbk.size() * 3, '\0');
+  char* cursor = out.data();
   for (std::size_t i = 0; i < gbk.size();) {
     const std::size_t run = AsciiPrefix(bytes + i, gbk.size() - i);
-    out.append(gbk.data() + i, run);
+    std::memcpy(cursor, gbk.data() + i, run);
+    cursor += run;
     i += run;
-    if (i < gbk.size()) AppendUtf8(out, DecodeGbk(Gbk(), bytes, gbk.size(), i));
+    if (i == gbk.size()) break;
+    const char16_t unit = DecodeGbk(Gbk(), bytes, gbk.size(), i);
+    if (unit < 0x800) {
+      *cursor++ = static_cast<char>(0xC0 | unit >> 6);
+    } else {
+      *cursor++ = static_cast<char>(0xE0 | unit >> 12);
+      *cursor++ = static_cast<char>(0x80 | (unit >> 6 & 0x3F));
+    }
+    *cursor++ = static_cast<char>(0x80 | (unit & 0x3F));
   }
+  out.resize(static_cast<std::size_t>(cursor - out.data()));
   return out;
 }
 
 std::string Utf8ToGbk(std::string_view utf8) {
   const unsigned char* bytes = Bytes(utf8);
-  std::string out;
-  out.reserve(utf8.size());
+  std::string out(utf8.size(), '\0');
+  char* cursor = out.data();
+  const GbkTables* tables = nullptr;  // fetched at the first character beyond ASCII
   for (std::size_t i = 0; i < utf8.size();) {
     const std::size_t run = AsciiPrefix(bytes + i, utf8.size() - i);
-    out.append(utf8.data() + i, run);
+    std::memcpy(cursor, utf8.data() + i, run);
+    cursor += run;
     i += run;
     if (i == utf8.size()) break;
+    if (tables == nullptr) tables = &Gbk();
     const long code = DecodeUtf8(bytes, utf8.size(), i);
-    if (code >= 0x10000)
-      out.append("??");  // its two UTF-16 units, neither of them in GBK
-    else
-      AppendGbk(Gbk(), out, code < 0 ? kUtf8Replacement : static_cast<char16_t>(code), "?");
+    if (code >= 0x10000) {  // its two UTF-16 units, neither of them in GBK
+      *cursor++ = '?';
+      *cursor++ = '?';
+      continue;
+    }
+    const std::uint16_t gbk = tables->encoded[code < 0 ? kUtf8Replacement : code];
+    if (gbk == 0) {
+      *cursor++ = '?';
+    } else if (gbk > 0xFF) {
+      *cursor++ = static_cast<char>(gbk >> 8);
+      *cursor++ = static_cast<char>(gbk & 0xFF);
+    } else {
+      *cursor++ = static_cast<char>(gbk);
+    }
   }
+  out.resize(static_cast<std::size_t>(cursor - out.data()));
   return out;
 }
 
