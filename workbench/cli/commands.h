@@ -1,5 +1,11 @@
 // The command groups of mathloom-cli, one per core, and what every command's
-// definition shares.
+// definition shares. A command is added with AddCommand under the name of its
+// help topic (workbench/cli/help/help_texts.cpp: its summary, input language
+// and examples, which the help test runs as shown); its texts come in with
+// AddTextArgument ("-" reads standard input); it ends through cli_io.h:
+// PrintResult for a result, Refuse or Accepted for the page's refusal,
+// PrintEvaluationOrRefuse for an evaluation, whose failure is a refusal too
+// (status 1, the page's message on standard error).
 #ifndef WORKBENCH_CLI_COMMANDS_H
 #define WORKBENCH_CLI_COMMANDS_H
 

@@ -3,6 +3,7 @@
 // text, --version and the unknown command named.
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -163,33 +164,70 @@ TEST(CliConventions, VersionUnknownCommandsAndUnknownOptions) {
   });
 }
 
+// A program on a pseudo-terminal, as a person at a terminal runs it.
+class OnTerminal {
+ public:
+  explicit OnTerminal(std::vector<std::string> arguments) {
+    child_ = forkpty(&terminal_, nullptr, nullptr, nullptr);
+    if (child_ == 0) {
+      std::vector<char*> argv;
+      std::string program = MATHLOOM_CLI_PATH;
+      argv.push_back(program.data());
+      for (std::string& argument : arguments) argv.push_back(argument.data());
+      argv.push_back(nullptr);
+      execv(program.c_str(), argv.data());
+      _exit(127);
+    }
+  }
+  ~OnTerminal() { close(terminal_); }
+
+  // Reads what the terminal shows until it shows text (or the program ends).
+  bool WaitFor(const std::string& text) {
+    char buffer[256];
+    while (shown_.find(text) == std::string::npos) {
+      const ssize_t got = read(terminal_, buffer, sizeof buffer);
+      if (got <= 0) return false;
+      shown_.append(buffer, static_cast<std::size_t>(got));
+    }
+    return true;
+  }
+  void Type(const std::string& keys) {
+    ASSERT_EQ(write(terminal_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+  }
+  void Interrupt() { kill(child_, SIGINT); }
+  int Status() {
+    WaitFor("\x01never");  // to the end of the output
+    int status = 0;
+    waitpid(child_, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  const std::string& shown() const { return shown_; }
+
+ private:
+  int terminal_ = -1;
+  pid_t child_ = -1;
+  std::string shown_;
+};
+
 // calc at a terminal with nothing to evaluate says what it waits for, then
 // evaluates what is typed.
 TEST(CliConventions, OnATerminalCalcSaysWhatItWaitsFor) {
-  int terminal = -1;
-  const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    execl(MATHLOOM_CLI_PATH, MATHLOOM_CLI_PATH, "calc", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  std::string shown;
-  char buffer[256];
-  while (shown.find("Ctrl-D") == std::string::npos) {
-    const ssize_t got = read(terminal, buffer, sizeof buffer);
-    if (got <= 0) break;
-    shown.append(buffer, static_cast<std::size_t>(got));
-  }
-  EXPECT_NE(shown.find("mathloom-cli: type the expression, then press Ctrl-D"), std::string::npos)
-      << shown;
-  ASSERT_EQ(write(terminal, "1+2\n\x04", 5), 5);
-  for (ssize_t got; (got = read(terminal, buffer, sizeof buffer)) > 0;)
-    shown.append(buffer, static_cast<std::size_t>(got));
-  int status = 0;
-  waitpid(child, &status, 0);
-  close(terminal);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_NE(shown.find("\r\n3\r\n"), std::string::npos) << shown;
+  OnTerminal calc({"calc"});
+  EXPECT_TRUE(calc.WaitFor("mathloom-cli: type the expression, then press Ctrl-D")) << calc.shown();
+  calc.Type("1+2\n\x04");
+  EXPECT_EQ(calc.Status(), 0);
+  EXPECT_NE(calc.shown().find("\r\n3\r\n"), std::string::npos) << calc.shown();
+}
+
+// Long work on a terminal shows a bar with the fraction done; Ctrl-C ends it
+// at once with status 130 and a line break after the bar.
+TEST(CliConventions, OnATerminalLongWorkShowsItsProgressAndCtrlCEndsIt) {
+  OnTerminal sum({"sum", "--from", "1", "--to", "1e12", "x"});
+  EXPECT_TRUE(sum.WaitFor("sum, terms [")) << sum.shown();
+  EXPECT_TRUE(sum.WaitFor("%")) << sum.shown();
+  sum.Interrupt();
+  EXPECT_EQ(sum.Status(), 130);
+  EXPECT_TRUE(sum.shown().ends_with("%\r\n")) << sum.shown();
 }
 
 }  // namespace
