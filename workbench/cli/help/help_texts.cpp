@@ -54,18 +54,18 @@ const std::string kNumberTextLanguage =
 breaks; each is read as far as it is a decimal number ("2abc" is 2, "abc" is 0).)";
 
 const std::string kGraphLanguage =
-    R"(The graph is its adjacency matrix: N x N numbers, row after row. The number in row i, column j is the weight of the edge from node i to
-node j; 0 means no edge, and the diagonal is 0. Nodes are numbered 0 to N - 1
-(N at most 50). --nodes is the node count N; without it N is inferred from how
-many numbers there are.
+    R"(The graph is its adjacency matrix: N x N numbers, row after row. The number in
+row i, column j is the weight of the edge from node i to node j; 0 means no
+edge, and the diagonal holds 0. Nodes are numbered 0 to N - 1 (N at most 50).
+--nodes is the node count N; without it N is inferred from how many numbers
+there are.
 
 )" + kNumberTextLanguage;
 
 const std::string kMatrixLanguage =
     R"(Each matrix is its size ROWSxCOLS (at most 100x100) and its elements in row
-order. The first line printed is the result's
-name as the matrix page gives it, then the matrix, its elements joined by ","
-and its rows by ",\n".
+order. Printed: the result's name, then the matrix, its elements joined by ","
+and its rows by "," and a line break.
 
 )" + kNumberTextLanguage;
 
@@ -218,8 +218,8 @@ the page's list.)"
      {{"mathloom-cli matrix reflow --a 2x3 '1 2 3 4 5 6'", "1,2,3,\n4,5,6"}}},
     {"stats",
      "one of the ten statistics of a list of numbers",
-     R"(Every number counts. --kind names
-the statistic, by name or by its number in the page's list:
+     R"(Every number counts. --kind names the statistic, by name or by its number in
+the page's list:
   0 max     1 min      2 sum     3 product    4 mean (arithmetic)
   5 geometric-mean     6 quadratic-mean      7 sample-stddev (divisor n - 1)
   8 relative-stddev (sample-stddev / mean)   9 stddev (divisor n))"
