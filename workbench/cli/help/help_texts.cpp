@@ -55,10 +55,10 @@ breaks; each is read as far as it is a decimal number ("2abc" is 2, "abc" is 0).
 
 const std::string kGraphLanguage =
     R"(The graph is its adjacency matrix: N x N numbers, row after row. The number in
-row i, column j is the weight of the edge from node i to node j; 0 means no
-edge, and the diagonal holds 0. Nodes are numbered 0 to N - 1 (N at most 50).
---nodes is the node count N; without it N is inferred from how many numbers
-there are.
+row i, column j is the weight of the edge from node i to node j;
+0 means no edge, and the diagonal holds 0. Nodes are numbered 0 to N - 1 (N at
+most 50). --nodes is the node count N; without it N is inferred from how many
+numbers there are.
 
 )" + kNumberTextLanguage;
 
