@@ -130,6 +130,7 @@ TEST(CliHostileInput, EveryCommandRefusesAnUnknownOptionAsAUsageError) {
       {"sum", "--from", "1", "--to", "2", "x"},
       {"product", "--from", "1", "--to", "2", "x"},
       {"custom", "a", "1"},
+      {"expressions", "/nonexistent/list"},
       {"det", "1"},
       {"solve", "1 1"},
       {"stats", "--kind", "0", "1"},
