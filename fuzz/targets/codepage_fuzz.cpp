@@ -16,10 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string utf8 = win32::Utf16ToUtf8(fromUtf8);
   if (win32::Utf8ToUtf16(utf8) != fromUtf8) __builtin_trap();
 
+  // The direct conversions give what the way through UTF-16 gives.
+  if (win32::Utf8ToGbk(bytes) != win32::Utf16ToGbk(fromUtf8)) __builtin_trap();
+  if (win32::GbkToUtf8(bytes) != win32::Utf16ToUtf8(fromGbk)) __builtin_trap();
+
   int needed = MultiByteToWideChar(CP_GBK, 0, bytes.data(), static_cast<int>(size), nullptr, 0);
   std::u16string wide(static_cast<std::size_t>(needed), u'\0');
-  int written = MultiByteToWideChar(CP_GBK, 0, bytes.data(), static_cast<int>(size), wide.data(),
-                                    needed);
+  int written =
+      MultiByteToWideChar(CP_GBK, 0, bytes.data(), static_cast<int>(size), wide.data(), needed);
   if (written != needed) __builtin_trap();
   return 0;
 }

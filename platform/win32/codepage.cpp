@@ -2,141 +2,303 @@
 
 #include <iconv.h>
 
-#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <mutex>
+#include <memory>
 
+// Nearly every text is plain ASCII, the same bytes in GBK and UTF-8, so each
+// conversion copies ASCII runs a machine word at a time and decodes only what
+// lies between them. GBK is read and written through two tables that glibc's
+// CP936 converter fills once (the code page's mapping stays iconv's); UTF-8 is
+// decoded here, by the same rules as glibc's decoder. Invalid bytes and
+// characters a code page lacks are replaced in the same single pass, with as
+// many replacements as restarting the converter after each of them would give.
 namespace {
 
-const char* IconvName(UINT codePage) {
-  switch (codePage) {
-    case CP_ACP:
-    case CP_GBK:
-      return "CP936";
-    case CP_UTF8:
-      return "UTF-8";
-    default:
-      return nullptr;
+constexpr char16_t kUtf8Replacement = u'\uFFFD';
+constexpr char16_t kGbkReplacement = u'\u30FB';
+
+// ---- ASCII runs -------------------------------------------------------------
+
+// The length of the ASCII run at the start of bytes.
+std::size_t AsciiPrefix(const unsigned char* bytes, std::size_t size) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + i, 8);
+    if (word & kHighBits) break;
   }
+  while (i < size && bytes[i] < 0x80) ++i;
+  return i;
 }
 
-// One iconv descriptor per direction and code page, opened on first use.
-// iconv descriptors keep shift state, so each use is serialised.
-class Converter {
- public:
-  Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
-  ~Converter() {
-    if (valid()) iconv_close(handle_);
-  }
-  bool valid() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+std::size_t AsciiPrefix(const char16_t* units, std::size_t size) {
+  std::size_t i = 0;
+  while (i < size && units[i] < 0x80) ++i;
+  return i;
+}
 
-  // Converts input and appends it to out; where a unit cannot be converted,
-  // appends replacement and skips skipOnError bytes of input.
-  void Run(std::string_view input, std::string_view replacement, std::size_t skipOnError,
-           std::string& out) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    char* in = const_cast<char*>(input.data());
-    std::size_t inLeft = input.size();
-    char buffer[1024];
-    iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-    while (inLeft > 0) {
-      char* outCursor = buffer;
-      std::size_t outLeft = sizeof buffer;
-      std::size_t result = iconv(handle_, &in, &inLeft, &outCursor, &outLeft);
-      out.append(buffer, static_cast<std::size_t>(outCursor - buffer));
-      if (result != static_cast<std::size_t>(-1)) continue;
-      if (errno == E2BIG) continue;
-      // EILSEQ or EINVAL (a character cut off at the end)
-      out.append(replacement);
-      std::size_t skip = std::min(skipOnError, inLeft);
-      in += skip;
-      inLeft -= skip;
-    }
-  }
+void AppendWidened(std::u16string& out, const unsigned char* bytes, std::size_t size) {
+  const std::size_t start = out.size();
+  out.resize(start + size);
+  for (std::size_t i = 0; i < size; ++i) out[start + i] = bytes[i];
+}
 
- private:
-  iconv_t handle_;
-  std::mutex mutex_;
+void AppendNarrowed(std::string& out, const char16_t* units, std::size_t size) {
+  const std::size_t start = out.size();
+  out.resize(start + size);
+  for (std::size_t i = 0; i < size; ++i) out[start + i] = static_cast<char>(units[i]);
+}
+
+// ---- GBK through tables ------------------------------------------------------
+
+constexpr unsigned kFirstLead = 0x81, kLastLead = 0xFE;
+constexpr unsigned kFirstTrail = 0x40, kLastTrail = 0xFE;
+constexpr unsigned kTrails = kLastTrail - kFirstTrail + 1;
+
+struct GbkTables {
+  std::array<char16_t, 128> single{};                                   // bytes 0x80-0xFF alone
+  std::array<char16_t, (kLastLead - kFirstLead + 1) * kTrails> pair{};  // lead, trail
+  std::array<std::uint16_t, 0x10000> encoded{};  // unit → 1 or 2 bytes (lead << 8 | trail)
 };
 
-std::string_view AsBytes(std::u16string_view text) {
-  return {reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t)};
-}
-
-std::u16string FromBytes(const std::string& bytes) {
-  std::u16string text(bytes.size() / 2, u'\0');
-  std::memcpy(text.data(), bytes.data(), text.size() * 2);
-  return text;
-}
-
-Converter& ToUtf16(UINT codePage) {
-  static Converter fromGbk("UTF-16LE", "CP936");
-  static Converter fromUtf8("UTF-16LE", "UTF-8");
-  return codePage == CP_UTF8 ? fromUtf8 : fromGbk;
-}
-
-Converter& FromUtf16(UINT codePage) {
-  static Converter toGbk("CP936", "UTF-16LE");
-  static Converter toUtf8("UTF-8", "UTF-16LE");
-  return codePage == CP_UTF8 ? toUtf8 : toGbk;
-}
-
-// Appends the characters below 0x80 from position i on to out; answers the
-// position of the first character it did not copy.
-template <typename Text, typename Out>
-std::size_t CopyPlainRun(const Text& text, std::size_t i, Out& out) {
-  const std::size_t start = out.size();
-  out.resize(start + (text.size() - i));
-  auto* copy = out.data() + start;
-  std::size_t n = 0;
-  for (; i + n < text.size(); ++n) {
-    const auto unit = static_cast<std::uint16_t>(text[i + n]);
-    if (unit >= 0x80) break;
-    copy[n] = static_cast<typename Out::value_type>(unit);
+// Runs iconv over pieces of a fixed size in one stream: a piece that fails is
+// skipped whole, and its output stays empty. Each piece ends with a line feed
+// that every code page writes as one byte or unit and that no character holds,
+// so the output splits back into the pieces' results.
+std::string ConvertPieces(const char* to, const char* from, const std::string& input,
+                          std::size_t piece, std::size_t line_feed) {
+  iconv_t handle = iconv_open(to, from);
+  if (handle == reinterpret_cast<iconv_t>(-1)) return {};
+  std::string out(input.size() * 2 + 16, '\0');
+  char* in = const_cast<char*>(input.data());
+  std::size_t in_left = input.size();
+  char* cursor = out.data();
+  std::size_t out_left = out.size();
+  while (in_left > 0) {
+    if (iconv(handle, &in, &in_left, &cursor, &out_left) != static_cast<std::size_t>(-1)) break;
+    // Skip the failing piece up to its line feed, which is converted as usual
+    // (or the whole piece, should the line feed itself fail).
+    const std::size_t offset = static_cast<std::size_t>(in - input.data()) % piece;
+    const std::size_t skip =
+        offset < piece - line_feed ? piece - line_feed - offset : piece - offset;
+    in += skip;
+    in_left -= skip;
   }
-  out.resize(start + n);
-  return i + n;
+  iconv_close(handle);
+  out.resize(out.size() - out_left);
+  return out;
 }
 
-// Both code pages write the characters below 0x80 as the single byte of the
-// same value, and numbers, the bulk of the program's long texts, are nothing
-// else; such characters are copied, and only the runs between them go
-// through iconv. A byte below 0x40 is never the second byte of a GBK character
-// nor part of a UTF-8 sequence, so a run handed to iconv ends before the next
-// one, where iconv reading the whole text would begin a character too.
-std::u16string DecodeToUtf16(UINT codePage, std::string_view bytes) {
-  static const char16_t kUtf8Replacement = u'\uFFFD';
-  static const char16_t kGbkReplacement = u'\u30FB';
-  char16_t replacement = codePage == CP_UTF8 ? kUtf8Replacement : kGbkReplacement;
-  std::u16string utf16;
-  utf16.reserve(bytes.size());
-  std::string converted;
-  for (std::size_t i = 0; i < bytes.size();) {
-    i = CopyPlainRun(bytes, i, utf16);
-    if (i == bytes.size()) break;
-    std::size_t end = i + 1;
-    while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= 0x40) ++end;
-    converted.clear();
-    ToUtf16(codePage).Run(bytes.substr(i, end - i), AsBytes({&replacement, 1}), 1, converted);
-    utf16 += FromBytes(converted);
-    i = end;
+void FillDecoding(GbkTables& tables) {
+  // Each single byte, then each pair, followed by a line feed.
+  std::string singles, pairs;
+  for (unsigned byte = 0x80; byte <= 0xFF; ++byte) singles += {static_cast<char>(byte), '\n'};
+  for (unsigned lead = kFirstLead; lead <= kLastLead; ++lead) {
+    for (unsigned trail = kFirstTrail; trail <= kLastTrail; ++trail)
+      pairs += {static_cast<char>(lead), static_cast<char>(trail), '\n'};
   }
-  return utf16;
+  auto fill = [](const std::string& utf16, char16_t* table, std::size_t count) {
+    std::size_t index = 0;
+    const std::size_t units = utf16.size() / 2;
+    char16_t pending = 0;
+    for (std::size_t k = 0; k < units && index < count; ++k) {
+      char16_t unit;
+      std::memcpy(&unit, utf16.data() + 2 * k, 2);
+      if (unit == u'\n') {
+        table[index++] = pending;
+        pending = 0;
+      } else {
+        pending = unit;
+      }
+    }
+  };
+  fill(ConvertPieces("UTF-16LE", "CP936", singles, 2, 1), tables.single.data(),
+       tables.single.size());
+  fill(ConvertPieces("UTF-16LE", "CP936", pairs, 3, 1), tables.pair.data(), tables.pair.size());
 }
 
-std::string EncodeFromUtf16(UINT codePage, std::u16string_view text, std::string_view defaultChar) {
+// The encoding is the decoding turned round: every character of the code page
+// has one byte form in it (the tests compare each unit with iconv's encoder),
+// and asking iconv for the 40,000 units it lacks would cost a restart each.
+void FillEncoding(GbkTables& tables) {
+  for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
+    if (char16_t unit = tables.single[byte - 0x80]) tables.encoded[unit] = byte;
+  }
+  for (unsigned lead = kFirstLead; lead <= kLastLead; ++lead) {
+    for (unsigned trail = kFirstTrail; trail <= kLastTrail; ++trail) {
+      const char16_t unit = tables.pair[(lead - kFirstLead) * kTrails + (trail - kFirstTrail)];
+      if (unit != 0 && tables.encoded[unit] == 0)
+        tables.encoded[unit] = static_cast<std::uint16_t>(lead << 8 | trail);
+    }
+  }
+}
+
+// Built on the first character beyond ASCII, so a plain text never waits for
+// it. (The guard of a function-local static costs one load on each later call.)
+const GbkTables& Gbk() {
+  static const std::unique_ptr<GbkTables> tables = [] {
+    auto built = std::make_unique<GbkTables>();
+    FillDecoding(*built);
+    FillEncoding(*built);
+    return built;
+  }();
+  return *tables;
+}
+
+// One character of GBK at bytes[i] (not ASCII); advances i.
+char16_t DecodeGbk(const GbkTables& tables, const unsigned char* bytes, std::size_t size,
+                   std::size_t& i) {
+  const unsigned lead = bytes[i];
+  if (lead >= kFirstLead && lead <= kLastLead && i + 1 < size) {
+    const unsigned trail = bytes[i + 1];
+    if (trail >= kFirstTrail && trail <= kLastTrail) {
+      if (char16_t unit = tables.pair[(lead - kFirstLead) * kTrails + (trail - kFirstTrail)]) {
+        i += 2;
+        return unit;
+      }
+    }
+  }
+  ++i;
+  const char16_t single = tables.single[lead - 0x80];
+  return single ? single : kGbkReplacement;
+}
+
+// A unit from 0x80 on in GBK, or defaultChar when the code page lacks it.
+void AppendGbk(const GbkTables& tables, std::string& out, char16_t unit,
+               std::string_view default_char) {
+  const std::uint16_t bytes = tables.encoded[unit];
+  if (bytes == 0) {
+    out.append(default_char);
+  } else if (bytes > 0xFF) {
+    out.push_back(static_cast<char>(bytes >> 8));
+    out.push_back(static_cast<char>(bytes & 0xFF));
+  } else {
+    out.push_back(static_cast<char>(bytes));
+  }
+}
+
+// ---- UTF-8 -------------------------------------------------------------------
+
+bool IsContinuation(unsigned char byte) {
+  return (byte & 0xC0) == 0x80;
+}
+
+// The code point of a complete, well-formed sequence at bytes[i] (not ASCII),
+// advancing i past it; otherwise -1, advancing i by one byte. Overlong forms,
+// surrogates and values beyond U+10FFFF are not well formed.
+inline long DecodeUtf8(const unsigned char* bytes, std::size_t size, std::size_t& i) {
+  const unsigned lead = bytes[i];
+  std::size_t length = 0;
+  unsigned long code = 0, minimum = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, code = lead & 0x1F, minimum = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, code = lead & 0x0F, minimum = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, code = lead & 0x07, minimum = 0x10000;
+  }
+  if (length == 0 || i + length > size) {
+    ++i;
+    return -1;
+  }
+  for (std::size_t k = 1; k < length; ++k) {
+    if (!IsContinuation(bytes[i + k])) {
+      ++i;
+      return -1;
+    }
+    code = code << 6 | (bytes[i + k] & 0x3F);
+  }
+  if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+    ++i;
+    return -1;
+  }
+  i += length;
+  return static_cast<long>(code);
+}
+
+void AppendUtf16(std::u16string& out, long code) {
+  if (code < 0) {
+    out += kUtf8Replacement;
+  } else if (code < 0x10000) {
+    out += static_cast<char16_t>(code);
+  } else {
+    code -= 0x10000;
+    out += static_cast<char16_t>(0xD800 + (code >> 10));
+    out += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+  }
+}
+
+void AppendUtf8(std::string& out, unsigned long code) {
+  if (code < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | code >> 6));
+  } else if (code < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | code >> 12));
+    out.push_back(static_cast<char>(0x80 | (code >> 6 & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | code >> 18));
+    out.push_back(static_cast<char>(0x80 | (code >> 12 & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (code >> 6 & 0x3F)));
+  }
+  out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+}
+
+bool IsHighSurrogate(char16_t unit) {
+  return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool IsLowSurrogate(char16_t unit) {
+  return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// ---- The conversions, each one pass ----------------------------------------
+
+const unsigned char* Bytes(std::string_view text) {
+  return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+std::u16string DecodeToUtf16(UINT code_page, std::string_view text) {
+  const unsigned char* bytes = Bytes(text);
+  const std::size_t size = text.size();
+  std::u16string out;
+  out.reserve(size);
+  for (std::size_t i = 0; i < size;) {
+    const std::size_t run = AsciiPrefix(bytes + i, size - i);
+    AppendWidened(out, bytes + i, run);
+    i += run;
+    if (i == size) break;
+    if (code_page == CP_UTF8)
+      AppendUtf16(out, DecodeUtf8(bytes, size, i));
+    else
+      out += DecodeGbk(Gbk(), bytes, size, i);
+  }
+  return out;
+}
+
+std::string EncodeFromUtf16(UINT code_page, std::u16string_view text,
+                            std::string_view default_char) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    i = CopyPlainRun(text, i, out);
+    const std::size_t run = AsciiPrefix(text.data() + i, text.size() - i);
+    AppendNarrowed(out, text.data() + i, run);
+    i += run;
     if (i == text.size()) break;
-    std::size_t end = i + 1;
-    while (end < text.size() && text[end] >= 0x80) ++end;
-    // Skip a whole UTF-16 unit on error; a lone surrogate is one unit too.
-    FromUtf16(codePage).Run(AsBytes(text.substr(i, end - i)), defaultChar, 2, out);
-    i = end;
+    const char16_t unit = text[i++];
+    if (code_page != CP_UTF8) {
+      if (IsHighSurrogate(unit) || IsLowSurrogate(unit))
+        out.append(default_char);  // GBK holds nothing beyond the basic plane
+      else
+        AppendGbk(Gbk(), out, unit, default_char);
+    } else if (IsHighSurrogate(unit) && i < text.size() && IsLowSurrogate(text[i])) {
+      AppendUtf8(out, 0x10000 + ((unit - 0xD800ul) << 10) + (text[i++] - 0xDC00ul));
+    } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+      out.append(default_char);
+    } else {
+      AppendUtf8(out, unit);
+    }
   }
   return out;
 }
@@ -150,10 +312,14 @@ std::size_t MeasureInput(const void* text, int length, std::size_t unit) {
   return count + 1;
 }
 
+bool KnownCodePage(UINT code_page) {
+  return code_page == CP_ACP || code_page == CP_GBK || code_page == CP_UTF8;
+}
+
 }  // namespace
 
 int MultiByteToWideChar(UINT codePage, DWORD, LPCSTR text, int length, LPWSTR out, int outSize) {
-  if (IconvName(codePage) == nullptr || text == nullptr || outSize < 0) return 0;
+  if (!KnownCodePage(codePage) || text == nullptr || outSize < 0) return 0;
   std::size_t inputLength = MeasureInput(text, length, 1);
   std::u16string wide = DecodeToUtf16(codePage, {text, inputLength});
   if (outSize == 0) return static_cast<int>(wide.size());
@@ -164,7 +330,7 @@ int MultiByteToWideChar(UINT codePage, DWORD, LPCSTR text, int length, LPWSTR ou
 
 int WideCharToMultiByte(UINT codePage, DWORD, LPCWSTR text, int length, LPSTR out, int outSize,
                         LPCSTR defaultChar, BOOL* usedDefaultChar) {
-  if (IconvName(codePage) == nullptr || text == nullptr || outSize < 0) return 0;
+  if (!KnownCodePage(codePage) || text == nullptr || outSize < 0) return 0;
   std::size_t inputLength = MeasureInput(text, length, 2);
   std::string_view replacement = defaultChar && codePage != CP_UTF8 ? defaultChar : "?";
   std::string bytes = EncodeFromUtf16(codePage, {text, inputLength}, replacement);
@@ -193,11 +359,63 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
 std::string Utf16ToUtf8(std::u16string_view text) {
   return EncodeFromUtf16(CP_UTF8, text, "\xEF\xBF\xBD");
 }
+
+// The two conversions between the command line and the cores write straight
+// into a buffer of the largest size they can need: GBK never takes more bytes
+// than the UTF-8 it comes from, and UTF-8 at most three per GBK byte.
 std::string GbkToUtf8(std::string_view gbk) {
-  return Utf16ToUtf8(GbkToUtf16(gbk));
+  const unsigned char* bytes = Bytes(gbk);
+  std::string out(gbk.size() * 3, '\0');
+  char* cursor = out.data();
+  for (std::size_t i = 0; i < gbk.size();) {
+    const std::size_t run = AsciiPrefix(bytes + i, gbk.size() - i);
+    std::memcpy(cursor, gbk.data() + i, run);
+    cursor += run;
+    i += run;
+    if (i == gbk.size()) break;
+    const char16_t unit = DecodeGbk(Gbk(), bytes, gbk.size(), i);
+    if (unit < 0x800) {
+      *cursor++ = static_cast<char>(0xC0 | unit >> 6);
+    } else {
+      *cursor++ = static_cast<char>(0xE0 | unit >> 12);
+      *cursor++ = static_cast<char>(0x80 | (unit >> 6 & 0x3F));
+    }
+    *cursor++ = static_cast<char>(0x80 | (unit & 0x3F));
+  }
+  out.resize(static_cast<std::size_t>(cursor - out.data()));
+  return out;
 }
+
 std::string Utf8ToGbk(std::string_view utf8) {
-  return Utf16ToGbk(Utf8ToUtf16(utf8));
+  const unsigned char* bytes = Bytes(utf8);
+  std::string out(utf8.size(), '\0');
+  char* cursor = out.data();
+  const GbkTables* tables = nullptr;  // fetched at the first character beyond ASCII
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t run = AsciiPrefix(bytes + i, utf8.size() - i);
+    std::memcpy(cursor, utf8.data() + i, run);
+    cursor += run;
+    i += run;
+    if (i == utf8.size()) break;
+    if (tables == nullptr) tables = &Gbk();
+    const long code = DecodeUtf8(bytes, utf8.size(), i);
+    if (code >= 0x10000) {  // its two UTF-16 units, neither of them in GBK
+      *cursor++ = '?';
+      *cursor++ = '?';
+      continue;
+    }
+    const std::uint16_t gbk = tables->encoded[code < 0 ? kUtf8Replacement : code];
+    if (gbk == 0) {
+      *cursor++ = '?';
+    } else if (gbk > 0xFF) {
+      *cursor++ = static_cast<char>(gbk >> 8);
+      *cursor++ = static_cast<char>(gbk & 0xFF);
+    } else {
+      *cursor++ = static_cast<char>(gbk);
+    }
+  }
+  out.resize(static_cast<std::size_t>(cursor - out.data()));
+  return out;
 }
 
 }  // namespace win32

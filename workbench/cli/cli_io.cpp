@@ -1,11 +1,15 @@
 #include "workbench/cli/cli_io.h"
 
-#include <cstdio>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <iostream>
-#include <iterator>
 
 #include "platform/crt/number_read.h"
 #include "platform/win32/codepage.h"
+#include "workbench/actions/number_text_messages.h"
+#include "workbench/engine/evaluation.h"
 
 namespace cli {
 namespace {
@@ -20,8 +24,43 @@ std::string WithUnixLineBreaks(std::string text) {
   return out;
 }
 
-[[noreturn]] void RefuseUtf8(std::string_view utf8) {
-  std::cerr << utf8 << '\n';
+// Standard output, collected and written in large blocks; the first failed
+// write is kept for FinishOutput.
+class OutputBuffer {
+ public:
+  void Append(std::string_view bytes) {
+    pending_.append(bytes);
+    if (pending_.size() >= kBlockBytes) Flush();
+  }
+
+  void Flush() {
+    std::string_view rest = pending_;
+    while (!rest.empty() && error_ == 0) {
+      const ssize_t written = write(STDOUT_FILENO, rest.data(), rest.size());
+      if (written < 0) {
+        if (errno != EINTR) error_ = errno;
+        continue;
+      }
+      rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    pending_.clear();
+  }
+
+  int error() const { return error_; }
+
+ private:
+  static constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+  std::string pending_;
+  int error_ = 0;
+};
+
+OutputBuffer& Output() {
+  static OutputBuffer output;
+  return output;
+}
+
+[[noreturn]] void FailWithSystemError(std::string_view what, int error) {
+  std::cerr << "mathloom-cli: " << what << ": " << std::strerror(error) << '\n';
   throw Exit{kExitRefused};
 }
 
@@ -31,24 +70,79 @@ std::string ArgumentText(std::string_view utf8) {
   return win32::Utf8ToGbk(utf8);
 }
 
-std::string ArgumentOrStandardInput(std::string_view utf8) {
-  if (!utf8.empty() && utf8 != "-") return ArgumentText(utf8);
-  std::string input{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-  return ArgumentText(input);
+bool ReadsStandardInput(std::string_view utf8) {
+  return utf8.empty() || utf8 == "-";
 }
 
-std::string ExpressionArgument(std::string_view utf8) {
-  std::string text = ArgumentOrStandardInput(utf8);
+std::string ReadStandardInput() {
+  std::string input;
+  char block[1 << 16];
+  for (;;) {
+    const ssize_t got = read(STDIN_FILENO, block, sizeof block);
+    if (got == 0) return input;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      FailWithSystemError("cannot read standard input", errno);
+    }
+    if (input.size() + static_cast<std::size_t>(got) > kMaxInputBytes)
+      Refuse(actions::kNumberTextTooLongMessage);
+    input.append(block, static_cast<std::size_t>(got));
+  }
+}
+
+std::string ArgumentOrStandardInput(std::string_view utf8, std::string_view what) {
+  if (!ReadsStandardInput(utf8)) return ArgumentText(utf8);
+  if (isatty(STDIN_FILENO)) {
+    std::cerr << "mathloom-cli: type " << what
+              << ", then press Ctrl-D at the start of a line to end it.\n";
+  }
+  return ArgumentText(ReadStandardInput());
+}
+
+std::string LineArgument(std::string_view utf8, std::string_view what) {
+  std::string text = ArgumentOrStandardInput(utf8, what);
+  return ReadsStandardInput(utf8) ? WithoutFinalLineBreaks(std::move(text)) : text;
+}
+
+std::string WithoutFinalLineBreaks(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
   return text;
 }
 
+std::string ExpressionArgument(std::string_view utf8, std::string_view what) {
+  return WithoutFinalLineBreaks(ArgumentOrStandardInput(utf8, what));
+}
+
 void PrintResult(std::string_view gbk) {
-  std::cout << WithUnixLineBreaks(win32::GbkToUtf8(gbk)) << '\n';
+  std::string line = WithUnixLineBreaks(win32::GbkToUtf8(gbk));
+  line += '\n';
+  WriteOutput(line);
+}
+
+void WriteOutput(std::string_view bytes) {
+  Output().Append(bytes);
+}
+
+void FinishOutput() {
+  Output().Flush();
+  if (Output().error() != 0) FailWithSystemError("cannot write standard output", Output().error());
 }
 
 void Refuse(std::string_view gbk) {
   RefuseUtf8(WithUnixLineBreaks(win32::GbkToUtf8(gbk)));
+}
+
+void RefuseUtf8(std::string_view utf8) {
+  std::cerr << utf8 << '\n';
+  throw Exit{kExitRefused};
+}
+
+bool IsEvaluationFailure(std::string_view gbk) {
+  for (unsigned char code : {EvalBadInput, EvalDivideByZero, EvalMeaningless, EvalParenMismatch,
+                             EvalIntegralMeaningless, EvalDerivativeMeaningless}) {
+    if (gbk == FormatExprResult(ExprResult{0.0, code})) return true;
+  }
+  return false;
 }
 
 double NumberOption(std::string_view utf8) {

@@ -1,10 +1,11 @@
-// What every mathloom-cli subcommand shares: texts cross the command line in
+// What every mathloom-cli command shares: texts cross the command line in
 // UTF-8 and the cores in code page 936; results go to standard output with
-// exit status 0, refusals that a page shows in a message box go to standard
-// error with exit status 1, usage errors exit with 2.
+// exit status 0, refusals and evaluation failures go to standard error as the
+// page's message with status 1, usage errors exit with 2.
 #ifndef WORKBENCH_CLI_CLI_IO_H
 #define WORKBENCH_CLI_CLI_IO_H
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,13 @@ namespace cli {
 inline constexpr int kExitResult = 0;
 inline constexpr int kExitRefused = 1;
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitInterrupted = 130;  // 128 + SIGINT, as shells report it
 
-// Thrown by a subcommand to end the program with the given status after its
+// Standard input holds at most this many bytes; more is refused while it is
+// read, before anything is converted.
+inline constexpr std::size_t kMaxInputBytes = std::size_t{4} << 20;
+
+// Thrown by a command to end the program with the given status after its
 // message has been written; main catches it.
 struct Exit {
   int status;
@@ -25,19 +31,49 @@ struct Exit {
 // An argument as the cores see it: UTF-8 from the command line turned into GBK.
 std::string ArgumentText(std::string_view utf8);
 
-// The text argument of a subcommand, or standard input when it is "-" or empty.
-std::string ArgumentOrStandardInput(std::string_view utf8);
+// The text argument of a command in GBK, or standard input when it is "-" or
+// empty. what names the text ("the expression") for the line that says, on a
+// terminal, what the program waits for.
+std::string ArgumentOrStandardInput(std::string_view utf8, std::string_view what);
 
-// An expression as an edit box holds it: the argument or standard input as one
-// line, so the line break that ends standard input is not part of it.
-std::string ExpressionArgument(std::string_view utf8);
+// The same, with standard input taken without the line breaks that end what
+// was typed or piped in: a text that stands for one line of an edit box.
+std::string LineArgument(std::string_view utf8, std::string_view what);
+
+// A text without the line breaks at its end.
+std::string WithoutFinalLineBreaks(std::string text);
+
+// Whether an argument stands for standard input.
+bool ReadsStandardInput(std::string_view utf8);
+
+// All of standard input, read in blocks; refuses more than kMaxInputBytes and
+// a read error (status 1).
+std::string ReadStandardInput();
+
+// An expression as an edit box holds it: one line, so a line break at its end,
+// typed, piped in or passed, is not part of it.
+std::string ExpressionArgument(std::string_view utf8, std::string_view what = "the expression");
 
 // Prints a GBK result text in UTF-8 on standard output with a line break after
 // it; a "\r\n" inside becomes a line break.
 void PrintResult(std::string_view gbk);
 
+// Writes bytes to standard output as they are. Output is buffered; a write
+// that fails is reported by FinishOutput.
+void WriteOutput(std::string_view bytes);
+
+// Writes what is buffered; after a failed write says so on standard error and
+// ends with status 1.
+void FinishOutput();
+
 // Prints a GBK message on standard error and ends with status 1.
 [[noreturn]] void Refuse(std::string_view gbk);
+// The same for a message in UTF-8.
+[[noreturn]] void RefuseUtf8(std::string_view utf8);
+
+// Whether a GBK result text is one of the evaluator's failure messages rather
+// than a value: a value is always written as a number.
+bool IsEvaluationFailure(std::string_view gbk);
 
 // Ends with the refusing message of a refused action; otherwise returns the result.
 template <typename Payload>
@@ -50,6 +86,16 @@ const actions::ActionResult<Payload>& Accepted(const actions::ActionResult<Paylo
 template <typename Payload>
 void PrintOrRefuse(const actions::ActionResult<Payload>& result) {
   PrintResult(Accepted(result).text);
+}
+
+// Prints the text of an evaluation (a number, or the evaluator's message for
+// a failure, which ends with status 1 like a refusal), or ends with the
+// action's refusing message.
+template <typename Payload>
+void PrintEvaluationOrRefuse(const actions::ActionResult<Payload>& result) {
+  Accepted(result);
+  if (IsEvaluationFailure(result.text)) Refuse(result.text);
+  PrintResult(result.text);
 }
 
 // Number options read the way a page's number field reads them; a text that does

@@ -1,7 +1,7 @@
 // custom and expressions: the user-expression page's computation, with the
 // expression typed or taken by name from an expression file, and the list an
 // expression file holds. A file that the page refuses is refused here with the
-// page's message.
+// page's message; a failed evaluation prints its message on standard error.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -27,10 +27,8 @@ std::vector<exprfile::Expression> ReadExpressionFile(const std::string& path, bo
 
 void AddExpressions(CLI::App& app) {
   auto path = std::make_shared<std::string>();
-  CLI::App* command = app.add_subcommand(
-      "expressions",
-      "Lists the expressions of an expression file, one a line: the name, a tab, the expression.");
-  command->add_option("FILE", *path, "the expression file")->required();
+  CLI::App* command = AddCommand(app, "expressions");
+  command->add_option("FILE", *path, "the expression file")->type_name("")->required();
   command->callback([path] {
     for (const exprfile::Expression& expression : ReadExpressionFile(*path, true))
       PrintResult(expression.name + "\t" + expression.text);
@@ -43,20 +41,20 @@ void AddCustom(CLI::App& app) {
     std::vector<std::string> operands;
   };
   auto arguments = std::make_shared<Arguments>();
-  CLI::App* command = app.add_subcommand(
-      "custom",
-      "Evaluates an expression whose variables are single letters; VALUES gives them in "
-      "alphabetical order of the letters, separated by commas or spaces.");
+  CLI::App* command = AddCommand(app, "custom");
   CLI::Option* file = command->add_option(
       "--file", arguments->file, "an expression file; the expression is the one named --name");
+  file->type_name("FILE");
   CLI::Option* name =
       command->add_option("--name", arguments->name, "the name of the expression in --file");
+  name->type_name("NAME");
   file->needs(name);
   name->needs(file);
   command
       ->add_option("EXPR VALUES", arguments->operands,
-                   "the expression (\"-\": standard input; none with --file) and the parameter "
-                   "values")
+                   "the expression (none with --file) and the parameter values; one of them "
+                   "\"-\": standard input; put \"--\" before an expression that starts with \"-\"")
+      ->type_name("")
       ->required()
       ->expected(1, 2);
   command->callback([arguments] {
@@ -65,6 +63,8 @@ void AddCustom(CLI::App& app) {
     if (operands.size() != (fromFile ? 1u : 2u))
       throw CLI::ValidationError(fromFile ? "with --file, VALUES is the only argument"
                                           : "VALUES is required");
+    if (!fromFile && operands[0] == "-" && operands[1] == "-")
+      throw CLI::ValidationError("EXPR and VALUES", "only one of them can be read from \"-\"");
     std::string expression;
     if (fromFile) {
       std::string wanted = ArgumentText(arguments->name);
@@ -76,7 +76,10 @@ void AddCustom(CLI::App& app) {
     } else {
       expression = ExpressionArgument(operands[0]);
     }
-    PrintOrRefuse(actions::ComputeWithParameterText(expression, ArgumentText(operands.back())));
+    const std::string values = operands.back() == "-"
+                                   ? LineArgument(operands.back(), "the parameter values")
+                                   : ArgumentText(operands.back());
+    PrintEvaluationOrRefuse(actions::ComputeWithParameterText(expression, values));
   });
 }
 

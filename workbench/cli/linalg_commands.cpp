@@ -1,9 +1,11 @@
 // det, solve, matrix, stats and graph: the linear algebra, statistics and graph
-// pages from the command line. Each subcommand runs the same window-free action
+// pages from the command line. Each command runs the same window-free action
 // as its page and prints what the page would show.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <climits>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,9 +26,25 @@
 namespace cli {
 namespace {
 
+constexpr const char* kNumbers = "the numbers";
+
 // An integer field of a page: any int, refused by the action when out of range.
 int IntegerField(const std::string& utf8) {
   return static_cast<int>(IntegerOption(utf8, INT_MIN, INT_MAX));
+}
+
+// The count that an option gives, or when it is left out the least count
+// whose numbers (count × (count + extra_columns)) hold all numbers of the text;
+// a text whose numbers do not fill that shape exactly is then refused by the
+// page's own check, as a typed count would be.
+int CountOrInferred(const CLI::Option* option, const std::string& utf8, std::string_view gbk_text,
+                    int extra_columns) {
+  if (option->count() > 0) return IntegerField(utf8);
+  std::vector<double> values;
+  const long long numbers = math::ReadNumberList(gbk_text, values);
+  long long count = 1;
+  while (count * (count + extra_columns) < numbers) ++count;
+  return static_cast<int>(std::min<long long>(count, INT_MAX));
 }
 
 // A list box with LBS_SORT orders its lines as text without regard to case.
@@ -46,6 +64,11 @@ void PrintText(std::string_view gbk) {
   PrintResult(gbk);
 }
 
+// A number that the page shows beside its caption, printed after it.
+void PrintLabelled(std::string_view gbk_caption, std::string_view gbk_value) {
+  PrintResult(std::string(gbk_caption) + ": " + std::string(gbk_value));
+}
+
 struct MatrixSize {
   std::string text;  // "ROWSxCOLS" as typed
   int rows = 0;
@@ -61,17 +84,19 @@ void ParseSize(const char* option, MatrixSize& size) {
 
 // Stores a matrix as the matrix page's add does, with its checks.
 void StoreEntry(int index, const MatrixSize& size, const std::string& utf8_text) {
-  const std::string text = ArgumentOrStandardInput(utf8_text);
+  const std::string text = ArgumentOrStandardInput(utf8_text, "the matrix's elements");
   const std::string_view trimmed = math::TrimMatrixText(text);
   Accepted(actions::CheckMatrixEntry(trimmed, size.rows, size.cols));
   math::MatrixList[index] = {size.rows, size.cols, std::string(trimmed)};
 }
 
-void PrintMatrixResult(const actions::ActionResult<actions::MatrixResult>& result) {
+// The name as the command line shows it: the page names a difference "Sum"
+// as it names a sum, but here the name says what was computed.
+void PrintMatrixResult(const actions::ActionResult<actions::MatrixResult>& result, char op) {
   Accepted(result);
-  PrintResult(result.payload.name);
+  PrintResult(op == math::kMatrixDifference ? "Difference" : result.payload.name);
   PrintResult(result.text);
-  if (result.payload.rank) PrintResult(std::to_string(*result.payload.rank));
+  if (result.payload.rank) PrintLabelled("矩阵的秩", std::to_string(*result.payload.rank));
 }
 
 struct MatrixOptions {
@@ -81,30 +106,30 @@ struct MatrixOptions {
   std::string text_b;
 };
 
-void AddBinaryMatrixCommand(CLI::App& matrix, const char* name, const char* help, char op) {
+void AddBinaryMatrixCommand(CLI::App& matrix, const char* path, char op) {
   auto options = std::make_shared<MatrixOptions>();
-  CLI::App* command = matrix.add_subcommand(name, help);
-  command->add_option("--a", options->a.text, "size of A, ROWSxCOLS")->required();
-  command->add_option("--b", options->b.text, "size of B, ROWSxCOLS")->required();
-  command->add_option("TEXT_A", options->text_a, "the elements of A in row order")->required();
-  command->add_option("TEXT_B", options->text_b,
-                      "the elements of B; standard input when - or missing");
+  CLI::App* command = AddCommand(matrix, path);
+  command->add_option("--a", options->a.text, "size of A")->type_name("ROWSxCOLS")->required();
+  command->add_option("--b", options->b.text, "size of B")->type_name("ROWSxCOLS")->required();
+  AddTextArgument(*command, "TEXT_A", options->text_a, "the elements of A", true);
+  AddTextArgument(*command, "TEXT_B", options->text_b, "the elements of B");
   command->callback([options, op] {
+    if (ReadsStandardInput(options->text_a) && ReadsStandardInput(options->text_b))
+      throw CLI::ValidationError("TEXT_A and TEXT_B", "only one of them can be read from \"-\"");
     ParseSize("--a", options->a);
     ParseSize("--b", options->b);
     StoreEntry(0, options->a, options->text_a);
     StoreEntry(1, options->b, options->text_b);
-    PrintMatrixResult(actions::RunMatrixOperation(op, 0, 1));
+    PrintMatrixResult(actions::RunMatrixOperation(op, 0, 1), op);
   });
 }
 
 // op is a unary selector, or 0 for the page's automatic format.
-void AddUnaryMatrixCommand(CLI::App& matrix, const char* name, const char* help, char op) {
+void AddUnaryMatrixCommand(CLI::App& matrix, const char* path, char op) {
   auto options = std::make_shared<MatrixOptions>();
-  CLI::App* command = matrix.add_subcommand(name, help);
-  command->add_option("--a", options->a.text, "size of A, ROWSxCOLS")->required();
-  command->add_option("TEXT_A", options->text_a,
-                      "the elements of A in row order; standard input when - or missing");
+  CLI::App* command = AddCommand(matrix, path);
+  command->add_option("--a", options->a.text, "size of A")->type_name("ROWSxCOLS")->required();
+  AddTextArgument(*command, "TEXT_A", options->text_a, "the elements of A");
   command->callback([options, op] {
     ParseSize("--a", options->a);
     StoreEntry(0, options->a, options->text_a);
@@ -112,55 +137,59 @@ void AddUnaryMatrixCommand(CLI::App& matrix, const char* name, const char* help,
     if (op == 0)
       PrintText(math::ReflowMatrixText(entry.text, entry.rows, entry.cols));
     else
-      PrintMatrixResult(actions::RunMatrixOperation(op, 0, -1));
+      PrintMatrixResult(actions::RunMatrixOperation(op, 0, -1), op);
   });
 }
 
 void AddMatrixCommands(CLI::App& app) {
-  CLI::App* matrix = app.add_subcommand("matrix", "operations of the matrix page");
+  CLI::App* matrix = AddCommand(app, "matrix");
   matrix->require_subcommand(1);
-  AddBinaryMatrixCommand(*matrix, "sum", "A + B, named Sum", math::kMatrixSum);
-  AddBinaryMatrixCommand(*matrix, "difference", "A - B, named Sum as on the page",
-                         math::kMatrixDifference);
-  AddBinaryMatrixCommand(*matrix, "product", "A x B, named Product", math::kMatrixProduct);
-  AddUnaryMatrixCommand(*matrix, "echelon", "reduced row echelon form, then the rank",
-                        math::kMatrixEchelon);
-  AddUnaryMatrixCommand(*matrix, "inverse", "the inverse, named R", math::kMatrixInverse);
-  AddUnaryMatrixCommand(*matrix, "reflow", "the text laid out as the page's automatic format", 0);
+  AddBinaryMatrixCommand(*matrix, "matrix sum", math::kMatrixSum);
+  AddBinaryMatrixCommand(*matrix, "matrix difference", math::kMatrixDifference);
+  AddBinaryMatrixCommand(*matrix, "matrix product", math::kMatrixProduct);
+  AddUnaryMatrixCommand(*matrix, "matrix echelon", math::kMatrixEchelon);
+  AddUnaryMatrixCommand(*matrix, "matrix inverse", math::kMatrixInverse);
+  AddUnaryMatrixCommand(*matrix, "matrix reflow", 0);
 }
 
 struct FieldOptions {
   std::string count;  // order, variables or nodes
+  CLI::Option* count_option = nullptr;
   std::string from = "0";
   std::string to = "0";
-  std::string target = "0";
-  int kind = -1;
+  std::string kind;
   std::string text;
 };
 
-constexpr const char* kTextHelp = "the numbers; standard input when - or missing";
-
 void AddDeterminantCommand(CLI::App& app) {
   auto options = std::make_shared<FieldOptions>();
-  CLI::App* det = app.add_subcommand("det", "the determinant of order N");
-  det->add_option("--order", options->count, "the order N")->required();
-  det->add_option("TEXT", options->text, kTextHelp);
+  CLI::App* det = AddCommand(app, "det");
+  options->count_option =
+      det->add_option("--order", options->count, "the order N (inferred when left out)")
+          ->type_name("N");
+  AddTextArgument(*det, "TEXT", options->text, "the elements");
   det->callback([options] {
     static math::DeterminantGrid grid;
-    PrintOrRefuse(actions::EvaluateDeterminant(IntegerField(options->count),
-                                               ArgumentOrStandardInput(options->text), grid));
+    const std::string text = ArgumentOrStandardInput(options->text, kNumbers);
+    const int order = CountOrInferred(options->count_option, options->count, text, 0);
+    PrintOrRefuse(actions::EvaluateDeterminant(order, text, grid));
   });
 }
 
 void AddSolveCommand(CLI::App& app) {
   auto options = std::make_shared<FieldOptions>();
-  CLI::App* solve = app.add_subcommand("solve", "a system of N linear equations, N rows of N + 1");
-  solve->add_option("--vars", options->count, "the number of variables N")->required();
-  solve->add_option("TEXT", options->text, kTextHelp);
+  CLI::App* solve = AddCommand(app, "solve");
+  options->count_option = solve
+                              ->add_option("--vars", options->count,
+                                           "the number of variables N (inferred when left out)")
+                              ->type_name("N");
+  AddTextArgument(*solve, "TEXT", options->text, "the N rows of N + 1 numbers");
   solve->callback([options] {
     static math::LinearSystemGrid grid;
-    actions::ActionResult<actions::LinearSystemSolution> result = actions::SolveLinearSystem(
-        IntegerField(options->count), ArgumentOrStandardInput(options->text), grid);
+    const std::string text = ArgumentOrStandardInput(options->text, kNumbers);
+    const int variables = CountOrInferred(options->count_option, options->count, text, 1);
+    actions::ActionResult<actions::LinearSystemSolution> result =
+        actions::SolveLinearSystem(variables, text, grid);
     std::vector<std::string>& lines = result.payload.lines;
     Accepted(result);
     SortAsListBox(lines);
@@ -168,69 +197,109 @@ void AddSolveCommand(CLI::App& app) {
   });
 }
 
+// The statistics by the names the help lists, in the order of the page's list.
+constexpr std::array<const char*, math::kStatisticKindCount> kStatisticNames = {"max",
+                                                                                "min",
+                                                                                "sum",
+                                                                                "product",
+                                                                                "mean",
+                                                                                "geometric-mean",
+                                                                                "quadratic-mean",
+                                                                                "sample-stddev",
+                                                                                "relative-stddev",
+                                                                                "stddev"};
+
+std::string StatisticKindCheck(const std::string& text) {
+  if (std::find(kStatisticNames.begin(), kStatisticNames.end(), text) != kStatisticNames.end())
+    return "";
+  if (text.size() == 1 && text[0] >= '0' && text[0] < '0' + math::kStatisticKindCount) return "";
+  std::string names;
+  for (const char* name : kStatisticNames) names += std::string(names.empty() ? "" : ", ") + name;
+  return "not a statistic: give a number 0 to 9 or one of " + names;
+}
+
+int StatisticKind(const std::string& text) {
+  const auto named = std::find(kStatisticNames.begin(), kStatisticNames.end(), text);
+  if (named != kStatisticNames.end()) return static_cast<int>(named - kStatisticNames.begin());
+  return text[0] - '0';
+}
+
 void AddStatisticsCommand(CLI::App& app) {
   auto options = std::make_shared<FieldOptions>();
-  CLI::App* stats = app.add_subcommand("stats", "one of the ten statistics of a list of numbers");
-  stats
-      ->add_option("--kind", options->kind,
-                   "0 maximum, 1 minimum, 2 sum, 3 product, 4 arithmetic mean, 5 geometric "
-                   "mean, 6 quadratic mean, 7 standard deviation (n - 1), 8 relative standard "
-                   "deviation, 9 standard deviation (n)")
+  CLI::App* stats = AddCommand(app, "stats");
+  stats->add_option("--kind", options->kind, "the statistic, by name or number (see below)")
+      ->type_name("NAME|0-9")
       ->required()
-      ->check(CLI::Range(0, math::kStatisticKindCount - 1));
-  stats->add_option("TEXT", options->text, kTextHelp);
+      ->check(CLI::Validator(StatisticKindCheck, "", "statistic"));
+  AddTextArgument(*stats, "TEXT", options->text, "the numbers");
   stats->callback([options] {
-    PrintOrRefuse(actions::ComputeStatistic(options->kind, ArgumentOrStandardInput(options->text)));
+    PrintOrRefuse(actions::ComputeStatistic(StatisticKind(options->kind),
+                                            ArgumentOrStandardInput(options->text, kNumbers)));
   });
 }
 
 math::GraphGrid graph_adjacency;
 
-CLI::App* AddGraphCommand(CLI::App& graph, const char* name, const char* help,
-                          FieldOptions& options) {
-  CLI::App* command = graph.add_subcommand(name, help);
-  command->add_option("--nodes", options.count, "the node count N")->required();
-  command->add_option("TEXT", options.text,
-                      "the adjacency matrix, N x N numbers; " + std::string(kTextHelp));
+CLI::App* AddGraphCommand(CLI::App& graph, const char* path, FieldOptions& options) {
+  CLI::App* command = AddCommand(graph, path);
+  options.count_option =
+      command->add_option("--nodes", options.count, "the node count N (inferred when left out)")
+          ->type_name("N");
+  AddTextArgument(*command, "MATRIX", options.text, "the adjacency matrix");
   return command;
 }
 
+struct GraphInput {
+  int nodes;
+  std::string matrix;
+};
+
+GraphInput ReadGraph(const FieldOptions& options) {
+  std::string matrix = ArgumentOrStandardInput(options.text, "the adjacency matrix");
+  const int nodes = CountOrInferred(options.count_option, options.count, matrix, 0);
+  return {nodes, std::move(matrix)};
+}
+
 void AddGraphCommands(CLI::App& app) {
-  CLI::App* graph = app.add_subcommand("graph", "shortest path, critical path, spanning tree");
+  CLI::App* graph = AddCommand(app, "graph");
   graph->require_subcommand(1);
 
   auto path_options = std::make_shared<FieldOptions>();
-  CLI::App* path =
-      AddGraphCommand(*graph, "path", "the shortest path: length, then the route", *path_options);
-  path->add_option("--from", path_options->from, "the start node")->capture_default_str();
-  path->add_option("--to", path_options->to, "the end node")->capture_default_str();
+  CLI::App* path = AddGraphCommand(*graph, "graph path", *path_options);
+  path->add_option("--from", path_options->from, "the start node")
+      ->type_name("NODE")
+      ->capture_default_str();
+  path->add_option("--to", path_options->to, "the end node")
+      ->type_name("NODE")
+      ->capture_default_str();
   path->callback([options = path_options] {
-    const actions::ActionResult<actions::ShortestPath> result = actions::FindShortestPath(
-        IntegerField(options->count), ArgumentOrStandardInput(options->text),
-        IntegerField(options->from), IntegerField(options->to), graph_adjacency);
-    PrintOrRefuse(result);
+    const GraphInput input = ReadGraph(*options);
+    const actions::ActionResult<actions::ShortestPath> result =
+        actions::FindShortestPath(input.nodes, input.matrix, IntegerField(options->from),
+                                  IntegerField(options->to), graph_adjacency);
+    Accepted(result);
+    PrintLabelled("最短路径长", result.text);
     PrintResult(result.payload.route);
   });
 
   auto critical_options = std::make_shared<FieldOptions>();
-  CLI::App* critical = AddGraphCommand(*graph, "critical",
-                                       "the critical path length from the start node, -1 when none",
-                                       *critical_options);
-  critical->add_option("--target", critical_options->target, "the end node")->capture_default_str();
+  CLI::App* critical = AddGraphCommand(*graph, "graph critical", *critical_options);
+  critical->add_option("--to", critical_options->to, "the end node")
+      ->type_name("NODE")
+      ->capture_default_str();
   critical->callback([options = critical_options] {
-    PrintOrRefuse(actions::FindCriticalPath(IntegerField(options->count),
-                                            ArgumentOrStandardInput(options->text),
-                                            IntegerField(options->target), graph_adjacency));
+    const GraphInput input = ReadGraph(*options);
+    PrintOrRefuse(actions::FindCriticalPath(input.nodes, input.matrix, IntegerField(options->to),
+                                            graph_adjacency));
   });
 
   auto tree_options = std::make_shared<FieldOptions>();
-  CLI::App* mst =
-      AddGraphCommand(*graph, "mst", "a minimum spanning tree grown from node 0", *tree_options);
+  CLI::App* mst = AddGraphCommand(*graph, "graph mst", *tree_options);
   mst->callback([options = tree_options] {
     static math::GraphGrid tree;
-    PrintOrRefuse(actions::FindMinimumSpanningTree(IntegerField(options->count),
-                                                   ArgumentOrStandardInput(options->text),
-                                                   graph_adjacency, tree));
+    const GraphInput input = ReadGraph(*options);
+    PrintOrRefuse(
+        actions::FindMinimumSpanningTree(input.nodes, input.matrix, graph_adjacency, tree));
   });
 }
 

@@ -1,6 +1,5 @@
 // mathloom-cli poly and logic: the polynomial page's chain of products and the
 // logic page's five computations.
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,30 +12,37 @@
 namespace cli {
 namespace {
 
-// A text piped in usually ends with a line break that nobody typed into the page.
-std::string InputWithoutFinalLineBreak(const std::string& argument) {
-  std::string text = ArgumentOrStandardInput(argument);
-  if (argument.empty() || argument == "-") {
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  }
-  return text;
-}
+constexpr const char* kFormula = "the formula";
 
 void RunPoly(const std::string& argument) {
-  std::string input = InputWithoutFinalLineBreak(argument);
+  std::string input = LineArgument(argument, "the product");
   Accepted(actions::CheckPolynomialInput(input));
   const actions::ActionResult<actions::PolynomialProduct> result =
       actions::MultiplyPolynomials(input);
   PrintOrRefuse(result);
   const poly::PolyProduct* product = result.payload.product.get();
-  PrintResult(std::to_string(product->term_count));
+  PrintResult("结果项数: " + std::to_string(product->term_count));
   PrintResult(product->picture.UpperRow(product->picture_length));
   PrintResult(product->picture.LowerRow(product->picture_length));
 }
 
+// A product may begin with a sign ("-xy2+1*x"), which the parser takes for an
+// unknown option: an argument with one "-" and then a product's characters
+// only is the input all the same. One that starts with "--" is an option
+// ("--help-all" is a product's text too); after "--" it is the input.
+bool LooksLikeProduct(const std::string& argument) {
+  if (argument.size() < 2 || argument[0] != '-' || argument[1] == '-') return false;
+  for (char c : argument) {
+    const bool allowed =
+        (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '*';
+    if (!allowed) return false;
+  }
+  return true;
+}
+
 void RunTruthTable(const std::string& formula) {
   const actions::ActionResult<std::unique_ptr<logic::TruthTable>> result =
-      actions::BuildTruthTable(ArgumentText(formula));
+      actions::BuildTruthTable(LineArgument(formula, kFormula));
   PrintOrRefuse(result);
   logic::TruthTable& table = *result.payload;
   // Rows are ASCII; up to 2^26 of them go out in large pieces.
@@ -45,56 +51,67 @@ void RunTruthTable(const std::string& formula) {
     table.AppendRow(k, rows);
     rows += '\n';
     if (rows.size() > (1u << 20)) {
-      std::cout.write(rows.data(), static_cast<std::streamsize>(rows.size()));
+      WriteOutput(rows);
       rows.clear();
     }
   }
-  std::cout.write(rows.data(), static_cast<std::streamsize>(rows.size()));
+  WriteOutput(rows);
+}
+
+struct FormulaPair {
+  std::string one;
+  std::string two;
+  bool quiet = false;
+};
+
+void RunTest(logic::FormulaTest kind, const FormulaPair& formulas) {
+  if (ReadsStandardInput(formulas.one) && ReadsStandardInput(formulas.two))
+    throw CLI::ValidationError("FORMULA1 and FORMULA2", "only one of them can be read from \"-\"");
+  const std::string one = LineArgument(formulas.one, "formula one");
+  const std::string two = LineArgument(formulas.two, "formula two");
+  const actions::ActionResult<> result = actions::TestFormulas(kind, one, two);
+  if (!formulas.quiet) return PrintOrRefuse(result);
+  Accepted(result);
+  const char* yes = kind == logic::FormulaTest::kEquivalence ? actions::kEquivalentMessage
+                                                             : actions::kImpliesMessage;
+  if (result.text != yes) throw Exit{kExitRefused};
 }
 
 void AddLogicCommands(CLI::App& app) {
-  CLI::App* logic = app.add_subcommand("logic",
-                                       "Propositional logic: truth tables, tests and "
-                                       "principal normal forms of formulas");
+  CLI::App* logic = AddCommand(app, "logic");
   logic->require_subcommand(1);
 
   auto formula = std::make_shared<std::string>();
-  CLI::App* table = logic->add_subcommand("table", "The truth table of a formula");
-  table->add_option("formula", *formula, "A formula such as A^B")->required();
+  CLI::App* table = AddCommand(*logic, "logic table");
+  AddTextArgument(*table, "FORMULA", *formula, "the formula", true);
   table->callback([formula] { RunTruthTable(*formula); });
 
   struct Test {
-    const char* name;
-    const char* description;
+    const char* path;
     logic::FormulaTest test;
   };
-  for (const Test& test : {Test{"equiv", "Whether formula one is equivalent to formula two",
-                                logic::FormulaTest::kEquivalence},
-                           Test{"implies", "Whether formula one implies formula two",
-                                logic::FormulaTest::kImplication}}) {
-    auto one = std::make_shared<std::string>();
-    auto two = std::make_shared<std::string>();
-    CLI::App* command = logic->add_subcommand(test.name, test.description);
-    command->add_option("formula1", *one, "Formula one")->required();
-    command->add_option("formula2", *two, "Formula two")->required();
-    command->callback([one, two, kind = test.test] {
-      PrintOrRefuse(actions::TestFormulas(kind, ArgumentText(*one), ArgumentText(*two)));
-    });
+  for (const Test& test : {Test{"logic equiv", logic::FormulaTest::kEquivalence},
+                           Test{"logic implies", logic::FormulaTest::kImplication}}) {
+    auto formulas = std::make_shared<FormulaPair>();
+    CLI::App* command = AddCommand(*logic, test.path);
+    command->add_flag("-q,--quiet", formulas->quiet,
+                      "print nothing: status 0 for yes, 1 for no (as grep -q)");
+    AddTextArgument(*command, "FORMULA1", formulas->one, "formula one", true);
+    AddTextArgument(*command, "FORMULA2", formulas->two, "formula two", true);
+    command->callback([formulas, kind = test.test] { RunTest(kind, *formulas); });
   }
 
   struct Form {
-    const char* name;
-    const char* description;
+    const char* path;
     logic::NormalForm form;
   };
-  for (const Form& form :
-       {Form{"cnf", "The principal conjunctive normal form", logic::NormalForm::kConjunctive},
-        Form{"dnf", "The principal disjunctive normal form", logic::NormalForm::kDisjunctive}}) {
+  for (const Form& form : {Form{"logic cnf", logic::NormalForm::kConjunctive},
+                           Form{"logic dnf", logic::NormalForm::kDisjunctive}}) {
     auto text = std::make_shared<std::string>();
-    CLI::App* command = logic->add_subcommand(form.name, form.description);
-    command->add_option("formula", *text, "A formula such as AvB")->required();
+    CLI::App* command = AddCommand(*logic, form.path);
+    AddTextArgument(*command, "FORMULA", *text, "the formula", true);
     command->callback([text, kind = form.form] {
-      PrintOrRefuse(actions::PrincipalNormalForm(kind, ArgumentText(*text)));
+      PrintOrRefuse(actions::PrincipalNormalForm(kind, LineArgument(*text, kFormula)));
     });
   }
 }
@@ -103,21 +120,19 @@ void AddLogicCommands(CLI::App& app) {
 
 void AddPolyLogicCommands(CLI::App& app) {
   auto input = std::make_shared<std::string>();
-  CLI::App* poly = app.add_subcommand(
-      "poly",
-      "Multiply polynomials such as a2-b2*x2y3-xy2: prints the product, its number of "
-      "terms and the two rows of its picture (exponents above)");
-  CLI::Option* given = poly->add_option("input", *input, "The product, or - for standard input");
-  // A product may begin with a sign ("-xy2+1*x"), which the parser takes for an
-  // unknown option and leaves among the extras; it is the input all the same.
+  CLI::App* poly = AddCommand(app, "poly");
+  CLI::Option* given = AddTextArgument(*poly, "PRODUCT", *input, "the product");
   poly->allow_extras();
   poly->callback([poly, given, input] {
     std::vector<std::string> arguments;
     if (given->count() > 0) arguments.push_back(*input);
     for (const std::string& extra : poly->remaining()) {
-      if (extra != "--") arguments.push_back(extra);  // the parser keeps the separator
+      if (extra == "--") continue;  // the parser keeps the separator
+      if (!LooksLikeProduct(extra) && extra.starts_with('-'))
+        throw CLI::ExtrasError(poly->get_name(), {extra});
+      arguments.push_back(extra);
     }
-    if (arguments.size() != 1) throw CLI::ArgumentMismatch("input", 1, arguments.size());
+    if (arguments.size() != 1) throw CLI::ArgumentMismatch("PRODUCT", 1, arguments.size());
     RunPoly(arguments.front());
   });
   AddLogicCommands(app);

@@ -4,6 +4,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -114,6 +115,57 @@ TEST(CodePages, CopyingPlainCharactersGivesWhatTheWholeConversionGives) {
     EXPECT_EQ(win32::Utf16ToGbk(wide), WholeTextIconv("CP936", "UTF-16LE", AsBytes(wide), "?", 2));
     EXPECT_EQ(win32::Utf16ToUtf8(wide),
               WholeTextIconv("UTF-8", "UTF-16LE", AsBytes(wide), "\xEF\xBF\xBD", 2));
+  }
+}
+
+// The same on random texts of every byte and unit, heavy in invalid bytes,
+// characters GBK lacks and lone surrogates: as many replacements as iconv
+// restarted after each failure gives.
+TEST(CodePages, EveryConversionGivesWhatIconvGivesRestartedAfterEachFailure) {
+  std::mt19937 random(21);
+  const std::u16string gbk_replacement = u"\u30FB";
+  const std::u16string utf8_replacement = u"\uFFFD";
+  for (int round = 0; round < 3000; ++round) {
+    std::string bytes(random() % 40, '\0');
+    for (char& byte : bytes) {
+      const unsigned pick = random() % 4;
+      byte = static_cast<char>(pick == 0 ? 'a' + random() % 26 : 0x80 + random() % 128);
+    }
+    std::u16string units(random() % 20, u'\0');
+    for (char16_t& unit : units) {
+      const unsigned pick = random() % 5;
+      unit = static_cast<char16_t>(pick == 0   ? 'A' + random() % 26
+                                   : pick == 1 ? 0xD800 + random() % 0x800
+                                   : pick == 2 ? 0x4E00 + random() % 0x5200
+                                               : random() % 0x10000);
+    }
+    ASSERT_EQ(win32::GbkToUtf16(bytes),
+              AsUtf16(WholeTextIconv("UTF-16LE", "CP936", bytes, AsBytes(gbk_replacement), 1)));
+    ASSERT_EQ(win32::Utf8ToUtf16(bytes),
+              AsUtf16(WholeTextIconv("UTF-16LE", "UTF-8", bytes, AsBytes(utf8_replacement), 1)));
+    ASSERT_EQ(win32::Utf16ToGbk(units),
+              WholeTextIconv("CP936", "UTF-16LE", AsBytes(units), "?", 2));
+    ASSERT_EQ(win32::Utf16ToUtf8(units),
+              WholeTextIconv("UTF-8", "UTF-16LE", AsBytes(units), "\xEF\xBF\xBD", 2));
+    ASSERT_EQ(win32::Utf8ToGbk(bytes), win32::Utf16ToGbk(win32::Utf8ToUtf16(bytes)));
+    ASSERT_EQ(win32::GbkToUtf8(bytes), win32::Utf16ToUtf8(win32::GbkToUtf16(bytes)));
+  }
+}
+
+TEST(CodePages, EveryGbkPairAndEveryBasicPlaneUnitAsIconvMapsIt) {
+  const std::u16string replacement = u"\u30FB";
+  for (unsigned lead = 0x80; lead <= 0xFF; ++lead) {
+    for (unsigned trail = 0x30; trail <= 0xFF; ++trail) {
+      const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+      ASSERT_EQ(win32::GbkToUtf16(pair),
+                AsUtf16(WholeTextIconv("UTF-16LE", "CP936", pair, AsBytes(replacement), 1)))
+          << lead << " " << trail;
+    }
+  }
+  for (unsigned unit = 0x80; unit <= 0xFFFF; ++unit) {
+    const std::u16string one(1, static_cast<char16_t>(unit));
+    ASSERT_EQ(win32::Utf16ToGbk(one), WholeTextIconv("CP936", "UTF-16LE", AsBytes(one), "?", 2))
+        << unit;
   }
 }
 

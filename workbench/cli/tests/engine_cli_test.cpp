@@ -23,34 +23,34 @@ void ExpectRun(const Expected& expected, const std::string& input = "") {
   EXPECT_EQ(run.err, expected.err.empty() ? "" : expected.err + "\n") << command;
 }
 
-TEST(EngineCli, PrintsResultsAndEvaluationErrorsOnStandardOutput) {
+TEST(EngineCli, PrintsResultsOnStandardOutputAndEvaluationErrorsOnStandardError) {
   const Expected runs[] = {
       {{"calc", "--angle", "degrees", "SIN(30)"}, 0, "0.5", ""},
       {{"calc", "sin(30)"}, 0, "-0.988031624092862", ""},
       {{"calc", "--angle", "hundredths", "sin(30.3)"}, 0, "0.507538362960704", ""},
       {{"calc", "-2^2"}, 0, "-4", ""},
-      {{"calc", "1/0"}, 0, "除数为零错误", ""},
-      {{"calc", "((2)"}, 0, "左右括号不匹配", ""},
+      {{"calc", "1/0"}, 1, "", "除数为零错误"},
+      {{"calc", "((2)"}, 1, "", "左右括号不匹配"},
       {{"integral", "--lower", "0", "--upper", "1", "x^2"}, 0, "0.333333333333333", ""},
       {{"integral", "--lower", "0", "--upper", "1", "--depth", "3", "x^4"},
-       0,
-       "所求的定积分在指定精度和深度下无意义",
-       ""},
+       1,
+       "",
+       "所求的定积分在指定精度和深度下无意义"},
       {{"integral", "--lower", "1", "--upper", "0", "1"}, 0, "-1", ""},
-      {{"integral", "--lower=-1", "--upper", "1", "1/x"}, 0, "除数为零错误", ""},
+      {{"integral", "--lower=-1", "--upper", "1", "1/x"}, 1, "", "除数为零错误"},
       {{"derivative", "--at", "0", "abs(x)"}, 0, "0", ""},
       {{"derivative", "--at", "0", "--step", "0", "x"},
-       0,
-       "所求的微分在指定精度和深度下无意义",
-       ""},
+       1,
+       "",
+       "所求的微分在指定精度和深度下无意义"},
       {{"sum", "--from", "1", "--to", "10", "x"}, 0, "55", ""},
       {{"sum", "--from", "0", "--to", "1", "--step", "0.1", "x"}, 0, "5.5", ""},
       {{"product", "--from", "1", "--to", "5", "x"}, 0, "120", ""},
-      {{"product", "--from", "1", "--to", "171", "x"}, 0, "运算结果无意义", ""},
+      {{"product", "--from", "1", "--to", "171", "x"}, 1, "", "运算结果无意义"},
       {{"sum", "--from", "2", "--to", "1", "1+"}, 0, "0", ""},
       {{"custom", "a*b", "3，4"}, 0, "12", ""},
       {{"custom", "x^2+y", "3 4"}, 0, "13", ""},
-      {{"custom", "a+", "1"}, 0, "表达式输入错误", ""},
+      {{"custom", "a+", "1"}, 1, "", "表达式输入错误"},
   };
   for (const Expected& run : runs) ExpectRun(run);
 }

@@ -32,7 +32,7 @@ TEST(LinalgCli, DeterminantFromStandardInputOrTheLastArgument) {
   ExpectRefusal(RunCli({"det", "--order", "3", "1 2 3 4 5 6 7 8"}),
                 "行列式元素输入错误，个数不正确。");
   ExpectRefusal(RunCli({"det", "--order", "101", "1"}), "行列式的阶数必须在1到100之间。");
-  EXPECT_EQ(RunCli({"det", "1 2 3 4"}).status, 2);
+  EXPECT_EQ(RunCli({"det", "--order"}).status, 2);
 }
 
 TEST(LinalgCli, SolveListsTheLinesInTheListsSortedOrder) {
@@ -55,10 +55,11 @@ TEST(LinalgCli, MatrixOperationsPrintTheNameThenTheResult) {
                "Sum\n11,22,\n33,44\n");
   ExpectResult(
       RunCli({"matrix", "difference", "--a", "2x2", "--b", "2x2", "1 2 3 4", "-"}, "10 20 30 40"),
-      "Sum\n-9,-18,\n-27,-36\n");
+      "Difference\n-9,-18,\n-27,-36\n");
   ExpectResult(RunCli({"matrix", "product", "--a", "1x2", "--b", "2x1", "1 2", "3 4"}),
                "Product\n11\n");
-  ExpectResult(RunCli({"matrix", "echelon", "--a", "2x2", "1 2 2 4"}), "Echelon\n1,2,\n0,0\n1\n");
+  ExpectResult(RunCli({"matrix", "echelon", "--a", "2x2", "1 2 2 4"}),
+               "Echelon\n1,2,\n0,0\n矩阵的秩: 1\n");
   ExpectResult(RunCli({"matrix", "inverse", "--a", "2x2"}, "1 2 3 4"), "R\n-2,1,\n1.5,-0.5\n");
   ExpectResult(RunCli({"matrix", "reflow", "--a", "2x2", "  1 2 3 4 5\n"}), "1,2,\n3,4\n");
 }
@@ -89,12 +90,12 @@ TEST(LinalgCli, StatisticsOfEveryKind) {
 TEST(LinalgCli, GraphPathCriticalAndSpanningTree) {
   const std::string triangle = "0 1 4 1 0 2 4 2 0";
   ExpectResult(RunCli({"graph", "path", "--nodes", "3", "--from", "0", "--to", "2", triangle}),
-               "3\n0→1→2\n");
+               "最短路径长: 3\n0→1→2\n");
   ExpectResult(RunCli({"graph", "path", "--nodes", "3", "--from", "2", "--to", "2", triangle}),
-               "-1\n它们是同一点\n");
+               "最短路径长: -1\n它们是同一点\n");
   ExpectResult(RunCli({"graph", "path", "--nodes", "2", "--to", "1"}, "0 0 0 0"),
-               "-1\n这两点不连通\n");
-  ExpectResult(RunCli({"graph", "critical", "--nodes", "4", "--target", "3",
+               "最短路径长: -1\n这两点不连通\n");
+  ExpectResult(RunCli({"graph", "critical", "--nodes", "4", "--to", "3",
                        "0 3 2 0  0 0 0 4  0 0 0 6  0 0 0 0"}),
                "8\n");
   ExpectResult(RunCli({"graph", "mst", "--nodes", "3", "0 1 3 1 0 1 3 1 0"}),
@@ -102,7 +103,7 @@ TEST(LinalgCli, GraphPathCriticalAndSpanningTree) {
   ExpectRefusal(RunCli({"graph", "path", "--nodes", "3", triangle.substr(0, 15)}),
                 "邻接矩阵输入错误，元素个数不正确。");
   ExpectRefusal(RunCli({"graph", "mst", "--nodes", "51", "0"}), "结点数必须在1到50之间。");
-  ExpectRefusal(RunCli({"graph", "critical", "--nodes", "2", "--target", "2", "0 1 0 0"}),
+  ExpectRefusal(RunCli({"graph", "critical", "--nodes", "2", "--to", "2", "0 1 0 0"}),
                 "结点号必须在0到结点数减1之间。");
   ExpectRefusal(RunCli({"graph", "mst", "--nodes", "2", "0 0 0 0"}),
                 "图不连通，有的结点无法连入生成树，求不出最小生成树。");

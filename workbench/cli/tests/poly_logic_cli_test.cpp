@@ -10,13 +10,13 @@ TEST(PolyCli, PrintsTheProductItsTermCountAndBothPictureRows) {
   CliRun run = RunCli({"poly", "a2-b2*x2y3-xy2"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
-            "a2x2y3-a2xy2-b2x2y3+b2xy2\n4\n"
+            "a2x2y3-a2xy2-b2x2y3+b2xy2\n结果项数: 4\n"
             " 2 2 3    2  2    2 2 3    2  2\n"
             "a x y  - a xy  - b x y  + b xy \n");
   CliRun piped = RunCli({"poly", "-"}, "a+b*a+b*a+b\n");
   EXPECT_EQ(piped.status, 0);
   EXPECT_EQ(piped.out.substr(0, piped.out.find('\n')), "a3+3a2b+3ab2+b3");
-  EXPECT_EQ(RunCli({"poly", "a*"}).out, "\n0\n\n\n");
+  EXPECT_EQ(RunCli({"poly", "a*"}).out, "\n结果项数: 0\n\n\n");
 }
 
 TEST(PolyCli, TakesAProductWhoseFirstTermIsNegative) {
@@ -26,10 +26,9 @@ TEST(PolyCli, TakesAProductWhoseFirstTermIsNegative) {
     const char* out;
   };
   const Case cases[] = {
-      {"-a+b*a+b", "-a2+b2\n2\n"},
-      {"-xy2+1*x", "-x2y2+x\n2\n"},
-      {"--a*a", "-a2-a\n2\n"},
-      {"-*-", "1\n1\n"},
+      {"-a+b*a+b", "-a2+b2\n结果项数: 2\n"},
+      {"-xy2+1*x", "-x2y2+x\n结果项数: 2\n"},
+      {"-*-", "1\n结果项数: 1\n"},
   };
   for (const Case& c : cases) {
     CliRun run = RunCli({"poly", c.input});
@@ -37,6 +36,9 @@ TEST(PolyCli, TakesAProductWhoseFirstTermIsNegative) {
     EXPECT_EQ(run.out.substr(0, std::string(c.out).size()), c.out) << c.input;
   }
   EXPECT_EQ(RunCli({"poly", "--", "-h"}).out.substr(0, 3), "-h\n");
+  // One that starts with "--" reads as an option unless "--" comes first.
+  EXPECT_EQ(RunCli({"poly", "--", "--a*a"}).out.substr(0, 6), "-a2-a\n");
+  EXPECT_EQ(RunCli({"poly", "--a*a"}).status, 2);
   EXPECT_EQ(RunCli({"poly", "a", "b"}).status, 2);
   EXPECT_EQ(RunCli({"poly", "-a", "b"}).status, 2);
   EXPECT_EQ(RunCli({"poly"}).status, 2);

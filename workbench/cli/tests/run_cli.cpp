@@ -1,5 +1,6 @@
 #include "run_cli.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,14 +20,21 @@ std::string ReadFile(const std::string& path) {
 }  // namespace
 
 CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input) {
+  return RunCli(arguments, input, {});
+}
+
+CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input,
+              const CliStreams& streams) {
   char folder[] = "/tmp/mathloom-cli-XXXXXX";
   if (mkdtemp(folder) == nullptr) return {};
   std::string base = folder;
   std::ofstream(base + "/in", std::ios::binary) << input;
+  const std::string in = streams.input_path.empty() ? base + "/in" : streams.input_path;
+  const std::string out = streams.output_path.empty() ? base + "/out" : streams.output_path;
   pid_t child = fork();
   if (child == 0) {
-    std::freopen((base + "/in").c_str(), "rb", stdin);
-    std::freopen((base + "/out").c_str(), "wb", stdout);
+    std::freopen(in.c_str(), "rb", stdin);
+    std::freopen(out.c_str(), "wb", stdout);
     std::freopen((base + "/err").c_str(), "wb", stderr);
     std::vector<char*> argv;
     std::string program = MATHLOOM_CLI_PATH;
@@ -37,11 +45,15 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::string& inpu
     execv(program.c_str(), argv.data());
     _exit(127);
   }
+  if (streams.interrupt_after_ms >= 0) {
+    usleep(static_cast<useconds_t>(streams.interrupt_after_ms) * 1000);
+    kill(child, SIGINT);
+  }
   int status = 0;
   waitpid(child, &status, 0);
   CliRun run;
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = ReadFile(base + "/out");
+  if (streams.output_path.empty()) run.out = ReadFile(base + "/out");
   run.err = ReadFile(base + "/err");
   for (const char* name : {"/in", "/out", "/err"}) std::remove((base + name).c_str());
   rmdir(folder);

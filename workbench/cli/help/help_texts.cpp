@@ -1,0 +1,349 @@
+#include "workbench/cli/help/help_texts.h"
+
+#include <stdexcept>
+
+namespace cli::help {
+
+const char* const kProgramDescription =
+    "Mathloom's calculator, calculus, series, user expressions, linear algebra, statistics, "
+    "graph, polynomial and logic cores from the command line: each command runs the checks and "
+    "the computation of its page and prints what the page shows. Texts are read and printed in "
+    "UTF-8. A text argument that is \"-\" or left out is read from standard input (at most "
+    "4 MiB). Long integrals, sums and products show a progress bar on standard error when it "
+    "is a terminal; Ctrl-C ends them at once. Run \"mathloom-cli COMMAND --help\" for the input "
+    "language of a command and its examples.";
+
+const char* const kExitStatuses =
+    "  0    a result, printed on standard output\n"
+    "  1    the input was refused or could not be evaluated: the page's message is printed\n"
+    "       on standard error (also when standard input cannot be read or standard output\n"
+    "       cannot be written)\n"
+    "  2    a usage error: an unknown command or option, a missing or malformed argument\n"
+    "  130  interrupted by Ctrl-C\n";
+
+namespace {
+
+constexpr const char* kExpressionLanguage =
+    R"(The expression language (at most 1023 characters):
+  numbers    decimal, with an exponent after a lower-case e: 1.5, .5, 1e-5, 2.5e+3;
+             no named constants and no exp: write 3.14159265358979 for pi
+  operators  + - * / ^, parentheses, and "," between the arguments of a function
+  precedence tightest first: functions, ^, /, *, a leading -, -, +; every operator
+             groups from the left: 2^3^2 is 64, -2^2 is -4, 2*3/4 is 2*(3/4),
+             8/2*2 is 8, 5-3+1 is 3
+  signs      "-" is a sign only first or right after "(": write 2*(-3), not 2*-3;
+             "**" is no power, use "^"
+  spaces     belong to the word they touch: "1 +2" is 3, "1 + 2" and "sin 30" are errors
+  functions  sin cos tan cot (angles as the angle mode says), arcsin arccos arctan
+             arccot (always radians), ln, lg (base 10), log(BASE,X), abs, sqrt, floor,
+             ceil, gcd(A,B), lcm(A,B) (positive numbers), ci(A,RATE,N) = A*(1+RATE)^N
+             (N a positive whole number); 18 in all, lower case
+  values     side by side are not multiplied: (1)(2) is 1 and 3,4 is 3
+  errors     表达式输入错误 (input error, also for a text over 1023 characters),
+             除数为零错误 (division by zero), 运算结果无意义 (meaningless: outside a
+             function's domain, not a number, infinite or subnormal), 左右括号不匹配
+             (unbalanced parentheses); each on standard error with status 1)";
+
+const std::string kInXLanguage =
+    R"(The expression is one in x, in the calculator's language (see mathloom-cli calc
+--help), read in radians; each x is replaced by its value written with six
+significant digits, so a lower-case x only: X is an input error.)";
+
+const std::string kNumberTextLanguage =
+    R"(The numbers are separated by spaces, commas, full-width commas (，) or line
+breaks; each is read as far as it is a decimal number ("2abc" is 2, "abc" is 0).)";
+
+const std::string kGraphLanguage =
+    R"(The graph is its adjacency matrix: N x N numbers, row after row. The number in
+row i, column j is the weight of the edge from node i to node j;
+0 means no edge, and the diagonal holds 0. Nodes are numbered 0 to N - 1 (N at
+most 50). --nodes is the node count N; without it N is inferred from how many
+numbers there are.
+
+)" + kNumberTextLanguage;
+
+const std::string kMatrixLanguage =
+    R"(Each matrix is its size ROWSxCOLS (at most 100x100) and its elements in row
+order. Printed: the result's name, then the matrix, its elements joined by ","
+and its rows by "," and a line break.
+
+)" + kNumberTextLanguage;
+
+constexpr const char* kLogicLanguage =
+    R"(The formula language (at most 999 characters, no spaces):
+  variables  the capital letters A to Z
+  ~          not          ^  and          v  or (a lower-case v)
+  >          implies      -  if and only if   #  exclusive or
+  ( )        grouping
+  precedence ~ binds tightest and ^ binds tighter than v: ~A^B is (~A)^B, AvB^C
+             is Av(B^C); between other connectives the first written applies
+             first: A>B^C is (A>B)^C; a run of one connective groups from the
+             right: A>B>C is A>(B>C)
+  errors     公式输入错误。 (a character outside these, two variables or two
+             connectives side by side, unbalanced parentheses), on standard error
+             with status 1
+Put "--" before a formula that starts with "-".)";
+
+constexpr const char* kQuietStatuses =
+    "  with -q: 0 the answer is yes, 1 it is no or the formula was refused (its message\n"
+    "  on standard error), 2 a usage error; nothing else is printed\n";
+
+const std::vector<Topic> kTopics = {
+    {"calc",
+     "evaluate an expression as the calculator's \"=\" does",
+     kExpressionLanguage,
+     "",
+     {{"mathloom-cli calc '2^3^2'", "64"},
+      {"mathloom-cli calc --angle degrees 'SIN(30)+log(2,8)*3'", "9.5"},
+      {"mathloom-cli calc 'pi'", "表达式输入错误", 1}}},
+    {"integral",
+     "definite integral of an expression in x by Romberg's method",
+     R"(The integral from --lower to --upper of the expression in x: the Romberg table
+grows a row at a time, up to --depth rows, until two diagonal values differ by
+less than --precision; otherwise 所求的定积分在指定精度和深度下无意义.)"
+     "\n\n" +
+         kInXLanguage,
+     "",
+     {{"mathloom-cli integral --lower 0 --upper 1 'x^2'", "0.333333333333333"},
+      {"mathloom-cli integral --lower 0 --upper 1 --depth 3 'x^4'",
+       "所求的定积分在指定精度和深度下无意义", 1}}},
+    {"derivative",
+     "derivative of an expression in x at a point by central differences",
+     R"(The derivative at --at of the expression in x: central difference quotients
+with the step halved from --step, at most --depth of them, until two differ by
+less than --precision; otherwise 所求的微分在指定精度和深度下无意义.)"
+     "\n\n" +
+         kInXLanguage,
+     "",
+     {{"mathloom-cli derivative --at 1 'x^3'", "3.00002499999996"},
+      {"mathloom-cli derivative --at 0 'sqrt(x)'", "运算结果无意义", 1}}},
+    {"sum",
+     "sum of a term in x over x = from, from + step, ... up to to",
+     R"(The term is an expression in x, evaluated at x = --from, --from + --step, ...
+while x is at most --to (x accumulates, so 0 to 1 by 0.1 gives eleven terms).
+The step must be positive and large enough for x to reach --to.)"
+     "\n\n" +
+         kInXLanguage,
+     "",
+     {{"mathloom-cli sum --from 1 --to 10 x", "55"},
+      {"mathloom-cli sum --from 1 --to 100 '1/x^2'", "1.63498390018489"},
+      {"mathloom-cli sum --from -1 --to 1 '1/x'", "除数为零错误", 1}}},
+    {"product",
+     "product of a term in x over x = from, from + step, ... up to to",
+     "The term and the range are read as for sum.\n\n" + kInXLanguage,
+     "",
+     {{"mathloom-cli product --from 1 --to 5 x", "120"},
+      {"mathloom-cli product --from 1 --to 171 x", "运算结果无意义", 1}}},
+    {"custom",
+     "evaluate an expression whose parameters are single letters",
+     R"(The expression is in the calculator's language, in radians; a letter that
+stands alone (not inside a word such as sin) is a parameter, A and a the same
+one. VALUES gives the parameters' values in alphabetical order of their letters,
+separated by commas, spaces or full-width commas; at most 49. An "e" standing
+alone is a parameter too, so exponents such as 1e-5 cannot be written here.
+With --file and --name the expression is the one of that name in an
+expression file (see mathloom-cli expressions --help), and VALUES is the only
+argument.)",
+     "",
+     {{"mathloom-cli custom 'b*x+a' '1 2 10'", "21"},
+      {"mathloom-cli custom 'a/b' '1,0'", "除数为零错误", 1}}},
+    {"expressions",
+     "list the expressions of an expression file",
+     R"(An expression file is what the user-expression page saves: the byte "~", the
+count of expressions, then for each its name and its expression. Printed: one
+line per expression, its name, a tab, the expression, in the file's order. A
+file that the page refuses is refused with the page's message; of a file that
+ends early the expressions read are printed before the message.)",
+     "",
+     {{"mathloom-cli expressions /nonexistent/list", "无法读取这个文件：No such file or directory",
+       1}}},
+    {"det",
+     "the determinant of N x N numbers",
+     R"(The N x N elements, row after row (N at most 100). --order is N; without it N
+is inferred from how many numbers there are.)"
+     "\n\n" +
+         kNumberTextLanguage,
+     "",
+     {{"mathloom-cli det '1 2 3 4'", "-2"},
+      {"echo '2,0,0 0,3,0 0,0,4' | mathloom-cli det", "24"},
+      {"mathloom-cli det --order 3 '1 2 3 4'", "行列式元素输入错误，个数不正确。", 1}}},
+    {"solve",
+     "a system of N linear equations in N variables",
+     R"(N rows of N + 1 numbers (N at most 100): the coefficients of x0 ... x(N-1), then
+the right-hand side. --vars is N; without it N is inferred from how many
+numbers there are. The solution prints one line per variable, in the order of
+the page's list.)"
+     "\n\n" +
+         kNumberTextLanguage,
+     "",
+     {{"mathloom-cli solve '1 1 3  1 -1 1'", "x0 = 2\nx1 = 1"},
+      {"mathloom-cli solve '1 1 3  2 2 6'", "方程组无唯一解。", 1}}},
+    {"matrix",
+     "operations of the matrix page: sum, difference, product, echelon, inverse, reflow",
+     kMatrixLanguage,
+     "",
+     {}},
+    {"matrix sum",
+     "A + B",
+     "",
+     "",
+     {{"mathloom-cli matrix sum --a 1x2 --b 1x2 '5 5' '1 2'", "Sum\n6,7"}}},
+    {"matrix difference",
+     "A - B",
+     "",
+     "",
+     {{"mathloom-cli matrix difference --a 1x2 --b 1x2 '5 5' '1 2'", "Difference\n4,3"}}},
+    {"matrix product",
+     "A x B",
+     "",
+     "",
+     {{"mathloom-cli matrix product --a 2x2 --b 2x1 '1 2 3 4' '1 1'", "Product\n3,\n7"},
+      {"mathloom-cli matrix product --a 2x2 --b 1x2 '1 2 3 4' '1 1'",
+       "两矩阵相乘，必须第一个矩阵的列数等于第二个矩阵的行数。", 1}}},
+    {"matrix echelon",
+     "the reduced row echelon form of A, then its rank",
+     "",
+     "",
+     {{"mathloom-cli matrix echelon --a 2x2 '1 2 2 4'", "Echelon\n1,2,\n0,0\n矩阵的秩: 1"}}},
+    {"matrix inverse",
+     "the inverse of A",
+     "",
+     "",
+     {{"mathloom-cli matrix inverse --a 2x2 '2 0 0 4'", "R\n0.5,0,\n0,0.25"},
+      {"mathloom-cli matrix inverse --a 2x2 '1 2 2 4'", "矩阵不可逆", 1}}},
+    {"matrix reflow",
+     "A's elements laid out as the page's automatic format does",
+     "",
+     "",
+     {{"mathloom-cli matrix reflow --a 2x3 '1 2 3 4 5 6'", "1,2,3,\n4,5,6"}}},
+    {"stats",
+     "one of the ten statistics of a list of numbers",
+     R"(Every number counts. --kind names the statistic, by name or by its number in
+the page's list:
+  0 max     1 min      2 sum     3 product    4 mean (arithmetic)
+  5 geometric-mean     6 quadratic-mean      7 sample-stddev (divisor n - 1)
+  8 relative-stddev (sample-stddev / mean)   9 stddev (divisor n))"
+     "\n\n" +
+         kNumberTextLanguage,
+     "",
+     {{"mathloom-cli stats --kind mean '1 2 3 4'", "2.5"},
+      {"mathloom-cli stats --kind 7 '1 2 3 4'", "1.29099444873581"},
+      {"mathloom-cli stats --kind max ''", "请输入要统计的数据。", 1}}},
+    {"graph",
+     "shortest path, critical path and minimum spanning tree of a graph",
+     kGraphLanguage,
+     "",
+     {}},
+    {"graph path",
+     "the shortest path between two nodes: its length, then its route",
+     "",
+     "",
+     {{"mathloom-cli graph path --from 0 --to 2 '0 4 1  4 0 2  1 2 0'", "最短路径长: 1\n0→2"},
+      {"mathloom-cli graph path --from 0 --to 2 '0 1 0  1 0 0  0 0 0'",
+       "最短路径长: -1\n这两点不连通"}}},
+    {"graph critical",
+     "the critical (longest) path length from the start node to a node, -1 when none",
+     R"(The graph is read as directed; the start node is the one node without an
+incoming edge.)",
+     "",
+     {{"mathloom-cli graph critical --to 2 '0 3 1  0 0 2  0 0 0'", "5"}}},
+    {"graph mst",
+     "a minimum spanning tree grown from node 0, as an adjacency matrix",
+     "",
+     "",
+     {{"mathloom-cli graph mst '0 4 1  4 0 2  1 2 0'", "0,0,1,\n0,0,2,\n1,2,0"}}},
+    {"poly",
+     "multiply polynomials in several variables",
+     R"(The input is the factors joined by "*": a2-b2*x2y3-xy2 is (a²-b²)(x²y³-xy²).
+Each factor is a sum of terms: an optional sign, an optional coefficient, then
+lower-case letters a to z, each with an optional exponent: 3a2b is 3a²b, -xy2 is
+-xy², 7 is 7, "-" alone is -1. There are no parentheses, no "^" and no spaces;
+a term holds at most 99 characters. Printed: the product on one line, the
+number of its terms, then the product's picture in two rows, the exponents
+raised above their letters.)",
+     "",
+     {{"mathloom-cli poly 'a+b*a-b'", "a2-b2\n结果项数: 2\n 2    2\na  - b "},
+      {"mathloom-cli poly '(a+b)^2'", "表达式输入不正确。", 1}}},
+    {"logic",
+     "propositional logic: truth table, equivalence, implication, normal forms",
+     kLogicLanguage,
+     "",
+     {}},
+    {"logic table",
+     "the truth table of a formula",
+     "",
+     "",
+     {{"mathloom-cli logic table 'A>B'", "A  B  公式\n0  0    1\n0  1    1\n1  0    0\n1  1    1"},
+      {"mathloom-cli logic table 'a^b'", "公式输入错误。", 1}}},
+    {"logic equiv",
+     "whether formula one is equivalent to formula two",
+     "",
+     kQuietStatuses,
+     {{"mathloom-cli logic equiv 'A>B' '~AvB'", "两公式等价。"},
+      {"mathloom-cli logic equiv -q 'A>B' 'B>A'", "", 1}}},
+    {"logic implies",
+     "whether formula one implies formula two",
+     "",
+     kQuietStatuses,
+     {{"mathloom-cli logic implies 'A' 'A^B'", "公式一不蕴含公式二。"},
+      {"mathloom-cli logic implies -q 'A^B' 'A'", "", 0}}},
+    {"logic cnf",
+     "the principal conjunctive normal form of a formula",
+     "",
+     "",
+     {{"mathloom-cli logic cnf 'A>B'", "(~AvB)"}}},
+    {"logic dnf",
+     "the principal disjunctive normal form of a formula",
+     "",
+     "",
+     {{"mathloom-cli logic dnf 'A#B'", "(~A^B)v(A^~B)"}}},
+};
+
+void AppendIndented(std::string& out, std::string_view text, std::string_view indent) {
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    out.append(indent).append(text.substr(0, end)).append("\n");
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+}
+
+}  // namespace
+
+const Topic& TopicOf(std::string_view command) {
+  for (const Topic& topic : kTopics) {
+    if (command == topic.command) return topic;
+  }
+  throw std::logic_error("no help topic for " + std::string(command));
+}
+
+const std::vector<Topic>& Topics() {
+  return kTopics;
+}
+
+std::string Footer(const Topic& topic, bool common_exit_statuses) {
+  std::string out;
+  // A command of a group reads its input as the group's help says.
+  const std::string_view path = topic.command;
+  if (const std::size_t space = path.find(' '); space != std::string_view::npos)
+    out.append(TopicOf(path.substr(0, space)).language).append("\n\n");
+  if (!topic.language.empty()) out.append(topic.language).append("\n\n");
+  if (!topic.examples.empty()) {
+    out.append("Examples (each call, then what it prints):\n");
+    for (const Example& example : topic.examples) {
+      out.append("  ").append(example.call).append("\n");
+      if (*example.output) AppendIndented(out, example.output, "      ");
+      if (example.status != 0 || !*example.output)
+        out.append("      [status ").append(std::to_string(example.status)).append("]\n");
+    }
+    out.append("\n");
+  }
+  if (common_exit_statuses)
+    out.append("Exit status:\n").append(kExitStatuses).append(topic.statuses);
+  else if (*topic.statuses)
+    out.append("Exit status:\n").append(topic.statuses);
+  while (out.ends_with("\n\n")) out.pop_back();
+  return out;
+}
+
+}  // namespace cli::help
