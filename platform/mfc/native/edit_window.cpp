@@ -59,6 +59,19 @@ void ApplyReadOnlyLook(QWidget* widget, bool readOnly) {
   widget->setPalette(palette);
 }
 
+void SetReadOnly(LineEditor* edit, bool readOnly) {
+  edit->setReadOnly(readOnly);
+}
+
+// A read-only multi-line edit keeps its caret: the keys move it along the
+// text, scrolling to it, and Shift selects, as in any edit; only the text
+// cannot change.
+void SetReadOnly(QPlainTextEdit* edit, bool readOnly) {
+  edit->setReadOnly(readOnly);
+  if (readOnly)
+    edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
 // EM_LIMITTEXT, EM_GETLIMITTEXT and EM_SETREADONLY, answered alike by both kinds
 // of edit.
 template <typename Edit>
@@ -70,7 +83,7 @@ LRESULT AnswerLimitOrReadOnly(Edit* edit, DWORD& style, int& limit, UINT message
     case EM_GETLIMITTEXT:
       return limit;
     default:  // EM_SETREADONLY
-      edit->setReadOnly(wParam != 0);
+      SetReadOnly(edit, wParam != 0);
       style = wParam ? (style | ES_READONLY) : (style & ~ES_READONLY);
       ApplyReadOnlyLook(edit, wParam != 0);
       return TRUE;
@@ -274,13 +287,20 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
     if (!((dwStyle & WS_BORDER) || (dwExStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)))) {
       setFrameStyle(QFrame::NoFrame);
     }
-    setReadOnly(dwStyle & ES_READONLY);
+    SetReadOnly(this, dwStyle & ES_READONLY);
     ApplyReadOnlyLook(this, dwStyle & ES_READONLY);
     setTabChangesFocus(true);
     document()->setDocumentMargin(1);
     setFocusPolicy((dwStyle & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     viewport()->setMouseTracking(true);
     QObject::connect(this, &QPlainTextEdit::textChanged, [this] { OnTextChanged(); });
+    // The edit scrolls by lines and its last line can come to the top, never
+    // above it: a line taller than the edit stays in sight when the caret
+    // moves along it.
+    QObject::connect(verticalScrollBar(), &QScrollBar::rangeChanged, [this](int, int maximum) {
+      const int lastLine = std::max(0, document()->lineCount() - 1);
+      if (maximum > lastLine) verticalScrollBar()->setMaximum(lastLine);
+    });
   }
 
   QString text() const override { return toPlainText(); }

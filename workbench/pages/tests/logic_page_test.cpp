@@ -13,7 +13,9 @@ using mfc::testing::AccessibleChildCount;
 using mfc::testing::Click;
 using mfc::testing::ItemText;
 using mfc::testing::MessageBoxRecorder;
+using mfc::testing::PixelAt;
 using mfc::testing::PressKey;
+using mfc::testing::TypeText;
 
 constexpr const char* kFormulaError = "公式输入错误。";
 
@@ -42,6 +44,17 @@ class LogicPageTest : public PageTest {
     return text;
   }
   CString Form(int edit) const { return ItemText(page_, edit); }
+  // Whether the control shows any dark ink (its text) along its middle line.
+  bool ShowsText(int id) const {
+    CWnd* control = page_->GetDlgItem(id);
+    CRect client;
+    control->GetClientRect(&client);
+    for (int x = 0; x < client.Width(); ++x) {
+      const COLORREF pixel = PixelAt(control, CPoint(x, client.Height() / 2));
+      if (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 3 * 64) return true;
+    }
+    return false;
+  }
 
   CDialog* page_ = nullptr;
   CListBox* table_ = nullptr;
@@ -108,6 +121,42 @@ TEST_F(LogicPageTest, TheNormalFormsListTheirTermsInCountingOrder) {
     EXPECT_EQ(Form(IDC_LOGIC_DISJUNCTIVE_FORM), c.disjunctive) << c.formula;
   }
   EXPECT_TRUE(boxes_.shown.empty());
+}
+
+TEST_F(LogicPageTest, ANormalFormStaysInSightWhenItsBoxIsClicked) {
+  Type(IDC_LOGIC_FORMULA1, "A^B^C^D");
+  Press(IDC_LOGIC_CONJUNCTIVE);
+  Press(IDC_LOGIC_DISJUNCTIVE);
+  for (int box : {IDC_LOGIC_CONJUNCTIVE_FORM, IDC_LOGIC_DISJUNCTIVE_FORM}) {
+    ASSERT_TRUE(ShowsText(box)) << box;
+    page_->GetDlgItem(box)->SetFocus();
+    Click(page_->GetDlgItem(box));
+    PressKey(VK_END);
+    EXPECT_TRUE(ShowsText(box)) << box;
+    PressKey(VK_HOME);
+    EXPECT_TRUE(ShowsText(box)) << box;
+  }
+}
+
+TEST_F(LogicPageTest, TheKeysWalkAlongANormalFormThatCannotBeChanged) {
+  Type(IDC_LOGIC_FORMULA1, "A^B^C^D");
+  Press(IDC_LOGIC_CONJUNCTIVE);
+  auto* form = static_cast<CEdit*>(page_->GetDlgItem(IDC_LOGIC_CONJUNCTIVE_FORM));
+  const int length = form->GetWindowTextLength();
+  form->SetFocus();
+  PressKey(VK_END);
+  int start = -1;
+  int end = -1;
+  form->GetSel(start, end);
+  EXPECT_EQ(start, length);
+  EXPECT_EQ(end, length);
+  PressKey(VK_HOME, MK_SHIFT);
+  form->GetSel(start, end);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, length);
+  TypeText("A");
+  PressKey(VK_BACK);
+  EXPECT_EQ(form->GetWindowTextLength(), length);
 }
 
 TEST_F(LogicPageTest, ARefusedFormulaKeepsTheTableAndTheForms) {
