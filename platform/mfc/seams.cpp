@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "platform/mfc/afx_globals.h"
 #include "platform/mfc/native/clipboard.h"
 #include "platform/mfc/native/text.h"
 #include "platform/mfc/native/window.h"
@@ -102,7 +103,15 @@ class RealFileDialogs : public FileDialogSeam {
       dialog.setDefaultSuffix(FromGbk(request.defaultExtension.str()));
     if (!request.fileName.IsEmpty()) dialog.selectFile(FromGbk(request.fileName.str()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return FALSE;
-    *path = CString(ToGbk(dialog.selectedFiles().first()));
+    const QString chosen = dialog.selectedFiles().first();
+    // The program spells paths in its code page; a character that the code page
+    // lacks would turn into "?" and name another file.
+    if (FromGbk(ToGbk(chosen)) != chosen) {
+      AfxMessageBox(ToGbk("文件名中有本程序的字符集（GBK）里没有的字符，请换一个文件名。").c_str(),
+                    MB_ICONSTOP);
+      return FALSE;
+    }
+    *path = CString(ToGbk(chosen));
     return TRUE;
   }
 };

@@ -1,5 +1,7 @@
 #include "workbench/actions/custom_expressions.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 #include <utility>
@@ -63,6 +65,7 @@ ActionResult<> SaveExpressionFile(const std::string& path,
                                   std::span<const exprfile::Expression> expressions) {
   ActionResult<> checked = CheckListToSave(expressions.size());
   if (checked.refused) return checked;
+  const bool replacing = access(path.c_str(), F_OK) == 0;
   exprfile::SaveResult saved = exprfile::Save(path, expressions);
   std::string row = std::to_string(saved.row + 1);
   switch (saved.status) {
@@ -75,8 +78,8 @@ ActionResult<> SaveExpressionFile(const std::string& path,
       break;
   }
   if (saved.error)
-    return ActionResult<>::Refused("表达式文件保存失败：" + Reason(saved.error) +
-                                   "。磁盘上原有的文件没有被改动。");
+    return ActionResult<>::Refused("表达式文件保存失败：" + Reason(saved.error) + "。" +
+                                   (replacing ? "磁盘上原有的文件没有被改动。" : ""));
   return ActionResult<>::Shown("");
 }
 

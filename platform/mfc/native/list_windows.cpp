@@ -369,7 +369,14 @@ class ListViewWindow : public QTreeWidget, public Window {
       case LVM_DELETEITEM: {
         QTreeWidgetItem* row = topLevelItem(static_cast<int>(wParam));
         if (!row) return FALSE;
+        const bool wasChosen = row->isSelected();
         delete takeTopLevelItem(static_cast<int>(wParam));
+        // Qt hands the choice on to a neighbouring row; a list view leaves
+        // none chosen when the chosen row goes.
+        if (wasChosen) {
+          clearSelection();
+          setCurrentItem(nullptr);
+        }
         return TRUE;
       }
       case LVM_DELETEALLITEMS:

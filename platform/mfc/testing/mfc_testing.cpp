@@ -2,13 +2,18 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 
 #include "platform/mfc/native/application.h"
 #include "platform/mfc/native/text.h"
@@ -125,6 +130,21 @@ BOOL FileDialogAnswers::Choose(HWND, const FileDialogRequest& request, CString* 
   if (answer.IsEmpty()) return FALSE;
   *path = answer;
   return TRUE;
+}
+
+void AnswerTheNextRealFileDialog(const std::string& utf8Path) {
+  const QString path = QString::fromUtf8(utf8Path);
+  auto answer = std::make_shared<std::function<void()>>();
+  *answer = [path, answer] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      QTimer::singleShot(10, *answer);
+      return;
+    }
+    dialog->selectFile(path);
+    static_cast<QDialog*>(dialog)->accept();
+  };
+  QTimer::singleShot(10, *answer);
 }
 
 BOOL ShellRecorder::Open(const CString&, const CString& target) {

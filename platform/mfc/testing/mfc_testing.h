@@ -46,6 +46,10 @@ class FileDialogAnswers : public FileDialogSeam {
   std::deque<CString> answers;
 };
 
+// The real file dialog that opens next (no FileDialogAnswers in place) gets
+// the file name typed, a UTF-8 path, and is accepted.
+void AnswerTheNextRealFileDialog(const std::string& utf8Path);
+
 class ClipboardRecorder : public ClipboardSeam {
  public:
   ClipboardRecorder() { SetClipboardSeam(this); }

@@ -138,8 +138,9 @@ TEST_F(ExpressionFileActions, SavingRefusesWhatTheFileCannotHold) {
             "第2个表达式超过499个字节，请修改后再保存");
   EXPECT_EQ(actions::OpenExpressionFile(path).payload.expressions, list_);
 
+  // With no file there before, the message speaks of none.
   EXPECT_EQ(actions::SaveExpressionFile((folder_ / "gone" / "list").string(), list_).text,
-            "表达式文件保存失败：No such file or directory。磁盘上原有的文件没有被改动。");
+            "表达式文件保存失败：No such file or directory。");
 }
 
 }  // namespace

@@ -355,6 +355,8 @@ TEST_F(CustomExprPageTest, DeleteAsksFirstAndRemovesOnlyTheClickedRow) {
 
   Click(Item(IDC_CUSTOM_DELETE));  // Yes
   EXPECT_EQ(Rows(), (std::vector<Row>{{"a", "a"}}));
+  // No row looks chosen while none is remembered.
+  EXPECT_EQ(List()->SendMessage(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), -1);
   EXPECT_EQ(Result(), "");
   EXPECT_EQ(CurrentName(), "");
 
