@@ -112,11 +112,14 @@ void CPolynomialPage::StopWorker() {
   if (m_computeButton.GetSafeHwnd()) m_computeButton.SetWindowText(kComputeCaption);
 }
 
-LRESULT CPolynomialPage::OnPolyResult(WPARAM wParam, LPARAM) {
-  // Only the running worker's report counts; a stopped one's is ignored.
+LRESULT CPolynomialPage::OnPolyResult(WPARAM, LPARAM) {
+  // Only the running worker's report counts; a stopped one's is ignored. A
+  // report still waiting from a worker stopped just before the running one
+  // reported is read as the running one's, so the outcome, not the report's
+  // WPARAM, tells a product from an overflow.
   if (!m_running || !m_job || !m_job->Reported()) return 0;
   const actions::ActionResult<actions::PolynomialProduct>& outcome = m_job->Outcome();
-  if (wParam != 0) {
+  if (outcome.refused) {
     MessageBox(outcome.text.c_str());
   } else {
     m_displaying = 1;

@@ -2,6 +2,8 @@
 // compute button that turns into a stop button while the worker runs, the
 // product as one line, its number of terms and the rich edit whose exponent
 // digits stand raised and smaller, checked run by run.
+#include "workbench/pages/polynomial_page.h"
+
 #include <unistd.h>
 
 #include <ostream>
@@ -299,6 +301,24 @@ TEST_F(PolynomialPageTest, AComputationStartsAgainRightAfterAStop) {
   EXPECT_EQ(Result(), "1560001a2");
   EXPECT_EQ(Terms(), "1");
   EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A report that waits while the page has moved on (a stopped worker's, or
+// one queued behind a restart) is read against the job that runs now: what
+// that job found is what the page shows, whatever the waiting report says.
+TEST_F(PolynomialPageTest, AWaitingReportIsReadAgainstTheRunningJobsOutcome) {
+  MessageBoxRecorder boxes;
+  // 1600 terms in more than 9000 columns, multiplied on: an overflow found at once.
+  EnterInput(Powers('x', 40) + "*" + Powers('y', 40) + "*1");
+  Compute();
+  usleep(200000);  // the worker has found it and waits to hand over its report
+  page_->SendMessage(WM_POLY_RESULT, 0, 0);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "表达式项数过多，计算溢出。");
+  EXPECT_EQ(ItemText(page_, IDC_POLY_COMPUTE), "计算(&P)");
+  mfc::testing::Process(100);
+  EXPECT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(Result(), "");
 }
 
 // Enter and Escape go to the dialog manager: in the input (no line breaks of
