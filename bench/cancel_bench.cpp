@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "platform/mfc/testing/mfc_testing.h"
-#include "resource.h"
+#include "workbench/resources/resource.h"
 #include "workbench/app/main_frame.h"
 #include "workbench/app/mathloom_app.h"
 #include "workbench/app/mathloom_view.h"
@@ -52,11 +52,11 @@ void BM_CancelALongIntegral(benchmark::State& state) {
 BENCHMARK(BM_CancelALongIntegral)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_EvaluationsBetweenTwoReports(benchmark::State& state) {
-  SetCurrentExpression("4/(1+x^2)");
+  engine::SetCurrentExpression("4/(1+x^2)");
   for (auto _ : state) {
     double sum = 0;
     for (std::uint64_t c = 1; c <= math::kEvaluationsPerReport; ++c)
-      sum = EvaluateAtX(static_cast<double>(2 * c - 1) / (1 << 20)) + sum;
+      sum = engine::EvaluateAtX(static_cast<double>(2 * c - 1) / (1 << 20)) + sum;
     benchmark::DoNotOptimize(sum);
   }
 }

@@ -87,7 +87,7 @@ void BM_EvaluateExpression(benchmark::State& state) {
   const std::string& text = TextOf(static_cast<int>(state.range(0)));
   state.SetLabel(std::to_string(text.size()) + " chars");
   AllocationCounter counter(state);
-  for (auto _ : state) benchmark::DoNotOptimize(EvaluateExpression(text.c_str(), AngleRadians));
+  for (auto _ : state) benchmark::DoNotOptimize(engine::EvaluateExpression(text.c_str(), engine::AngleRadians));
 }
 BENCHMARK(BM_EvaluateExpression)->Arg(0)->Arg(1)->Arg(2);
 
@@ -122,12 +122,12 @@ double NextAbscissa(double& x) {
 }
 
 void BM_EvaluateAtX(benchmark::State& state) {
-  SetCurrentExpression(kAbscissaFormula);
-  EvalErrorFlag = 0;
+  engine::SetCurrentExpression(kAbscissaFormula);
+  engine::EvalErrorFlag = 0;
   double x = 0;
   AllocationCounter counter(state);
-  for (auto _ : state) benchmark::DoNotOptimize(EvaluateAtX(NextAbscissa(x)));
-  if (EvalErrorFlag) state.SkipWithError("evaluation failed");
+  for (auto _ : state) benchmark::DoNotOptimize(engine::EvaluateAtX(NextAbscissa(x)));
+  if (engine::EvalErrorFlag) state.SkipWithError("evaluation failed");
 }
 BENCHMARK(BM_EvaluateAtX);
 
@@ -170,10 +170,10 @@ BENCHMARK(BM_PeerMuParserParsedOnceAtX);
 // Precision 1e-15 is never met with six-digit abscissas, so all 20 rows run:
 // 2^19 + 1 evaluations.
 void BM_DefiniteIntegralDepth20(benchmark::State& state) {
-  SetCurrentExpression(kAbscissaFormula);
+  engine::SetCurrentExpression(kAbscissaFormula);
   for (auto _ : state) {
-    ExprResult result = DefiniteIntegral(0, 1, 1e-15, 20);
-    if (result.code != EvalIntegralMeaningless) state.SkipWithError("converged early");
+    engine::ExprResult result = DefiniteIntegral(0, 1, 1e-15, 20);
+    if (result.code != engine::EvalIntegralMeaningless) state.SkipWithError("converged early");
     benchmark::DoNotOptimize(result);
   }
   state.counters["evaluations"] = (1 << 19) + 1;
@@ -181,10 +181,10 @@ void BM_DefiniteIntegralDepth20(benchmark::State& state) {
 BENCHMARK(BM_DefiniteIntegralDepth20)->Unit(benchmark::kMillisecond);
 
 void BM_AccumulateSeriesMillionTerms(benchmark::State& state) {
-  SetCurrentExpression("1/x^2");
+  engine::SetCurrentExpression("1/x^2");
   for (auto _ : state) {
-    ExprResult result = AccumulateSeries(1, 1000000, 1, '+');
-    if (result.code != EvalOk) state.SkipWithError("series failed");
+    engine::ExprResult result = AccumulateSeries(1, 1000000, 1, '+');
+    if (result.code != engine::EvalOk) state.SkipWithError("series failed");
     benchmark::DoNotOptimize(result);
   }
 }

@@ -20,7 +20,7 @@
 #include "platform/mfc/native/text.h"
 #include "platform/mfc/native/window.h"
 #include "platform/mfc/testing/mfc_testing.h"
-#include "resource.h"
+#include "workbench/resources/resource.h"
 #include "workbench/actions/linear_system.h"
 #include "workbench/actions/matrix.h"
 #include "workbench/actions/statistics.h"

@@ -28,7 +28,7 @@ void BM_Equivalence_CompiledWords(benchmark::State& state) {
   std::string one = Implications(variables, false);
   std::string two = Implications(variables, true);
   for (auto _ : state) {
-    if (logic::TestFormulas(logic::FormulaTest::kEquivalence, one, two) != std::optional{true})
+    if (math::logic::TestFormulas(math::logic::FormulaTest::kEquivalence, one, two) != std::optional{true})
       state.SkipWithError("not equivalent");
   }
 }
@@ -39,9 +39,9 @@ void BM_Equivalence_TwoStackPerAssignment(benchmark::State& state) {
   std::string one = Implications(variables, false);
   std::string two = Implications(variables, true);
   for (auto _ : state) {
-    logic::FormulaWorkspace workspace;
-    logic::CheckBothFormulas(workspace, one, two);
-    if (logic::SearchCounterexample(logic::FormulaTest::kEquivalence, workspace)) {
+    math::logic::FormulaWorkspace workspace;
+    math::logic::CheckBothFormulas(workspace, one, two);
+    if (math::logic::SearchCounterexample(math::logic::FormulaTest::kEquivalence, workspace)) {
       state.SkipWithError("not equivalent");
     }
   }
@@ -59,7 +59,7 @@ void BM_ConjunctiveForm_Contradiction18(benchmark::State& state) {
   formula += ')';
   for (auto _ : state) {
     std::string text;
-    logic::PrincipalNormalForm(logic::NormalForm::kConjunctive, formula, text);
+    math::logic::PrincipalNormalForm(math::logic::NormalForm::kConjunctive, formula, text);
     benchmark::DoNotOptimize(text.data());
   }
 }

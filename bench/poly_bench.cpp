@@ -49,9 +49,9 @@ const Factor& Second() {
   return factor;
 }
 
-void RunEngine(benchmark::State& state, poly::MergeStrategy strategy) {
-  auto engine = std::make_unique<poly::ProductEngine>(strategy);
-  auto picture = std::make_unique<poly::PolyPicture>();
+void RunEngine(benchmark::State& state, math::poly::MergeStrategy strategy) {
+  auto engine = std::make_unique<math::poly::ProductEngine>(strategy);
+  auto picture = std::make_unique<math::poly::PolyPicture>();
   for (auto _ : state) {
     int result = engine->MultiplyPolynomials(First().text, Second().text, *picture);
     benchmark::DoNotOptimize(result);
@@ -63,12 +63,12 @@ void RunEngine(benchmark::State& state, poly::MergeStrategy strategy) {
 
 // Parsing, multiplying, ordering and laying out the picture: what the page waits for.
 void BM_Product4900_Engine(benchmark::State& state) {
-  RunEngine(state, poly::MergeStrategy::kIndexed);
+  RunEngine(state, math::poly::MergeStrategy::kIndexed);
 }
 BENCHMARK(BM_Product4900_Engine)->Unit(benchmark::kMillisecond);
 
 void BM_Product4900_PlainScanAndExchangeSort(benchmark::State& state) {
-  RunEngine(state, poly::MergeStrategy::kPlain);
+  RunEngine(state, math::poly::MergeStrategy::kPlain);
 }
 BENCHMARK(BM_Product4900_PlainScanAndExchangeSort)->Unit(benchmark::kMillisecond);
 
@@ -111,9 +111,9 @@ std::string Repeated(const std::string& factor, int count) {
 // The worker's whole chain: (a+b)^20 and (x+y+z+1)^8, each product flattened
 // and read back as the next first factor.
 void RunChain(benchmark::State& state, const std::string& input) {
-  auto product = std::make_unique<poly::PolyProduct>();
+  auto product = std::make_unique<math::poly::PolyProduct>();
   for (auto _ : state) {
-    if (poly::MultiplyChain(input, *product) != poly::ChainOutcome::kDone) {
+    if (math::poly::MultiplyChain(input, *product) != math::poly::ChainOutcome::kDone) {
       state.SkipWithError("chain overflowed");
       break;
     }
@@ -134,10 +134,10 @@ BENCHMARK(BM_Chain_FourTermsPower8)->Unit(benchmark::kMicrosecond);
 void BM_Chain_StopLatency(benchmark::State& state) {
   std::string chain = "x+y";
   for (int i = 0; i < 2'000'000; ++i) chain += "*1";
-  auto product = std::make_unique<poly::PolyProduct>();
+  auto product = std::make_unique<math::poly::PolyProduct>();
   for (auto _ : state) {
-    poly::StopRequest stop{false};
-    std::thread worker([&] { poly::MultiplyChain(chain, *product, &stop); });
+    math::poly::StopRequest stop{false};
+    std::thread worker([&] { math::poly::MultiplyChain(chain, *product, &stop); });
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     auto start = std::chrono::steady_clock::now();
     stop = true;

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/mfc/testing/mfc_testing.h"
-#include "resource.h"
+#include "workbench/resources/resource.h"
 #include "workbench/actions/polynomial.h"
 #include "workbench/app/main_frame.h"
 #include "workbench/app/mathloom_app.h"
@@ -106,7 +106,7 @@ void BM_RichEditTerms_CharacterByCharacter(benchmark::State& state) {
   Program& program = TheProgram();
   const int powers = static_cast<int>(state.range(0)) / 70;
   auto result = actions::MultiplyPolynomials(Powers('x', 70) + "*" + Powers('y', powers));
-  const poly::PolyProduct& product = *result.payload.product;
+  const math::poly::PolyProduct& product = *result.payload.product;
   CHARFORMAT main{};
   main.cbSize = sizeof main;
   main.dwMask = CFM_SIZE | CFM_FACE | CFM_OFFSET | CFM_CHARSET;

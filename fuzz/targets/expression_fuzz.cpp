@@ -22,20 +22,20 @@
 
 namespace {
 
-void CheckResult(ExprResult result) {
+void CheckResult(engine::ExprResult result) {
   switch (result.code) {
-    case EvalOk:
+    case engine::EvalOk:
       if (!std::isfinite(result.value)) __builtin_trap();  // non-finite values are code 4
       break;
-    case EvalBadInput:
-    case EvalDivideByZero:
-    case EvalMeaningless:
-    case EvalParenMismatch:
+    case engine::EvalBadInput:
+    case engine::EvalDivideByZero:
+    case engine::EvalMeaningless:
+    case engine::EvalParenMismatch:
       break;
     default:
       __builtin_trap();
   }
-  FormatExprResult(result);
+  engine::FormatExprResult(result);
 }
 
 // The number written in for x or a parameter: "(%g)".
@@ -46,10 +46,10 @@ std::string Written(double value) {
 }
 
 // EvaluateAtX by the text: every "x" written in.
-ExprResult EvaluateWrittenX(std::string_view expression, double x) {
+engine::ExprResult EvaluateWrittenX(std::string_view expression, double x) {
   std::string text;
   for (char c : expression) text += c == 'x' ? Written(x) : std::string(1, c);
-  return EvaluateExpression(text, AngleRadians);
+  return engine::EvaluateExpression(text, engine::AngleRadians);
 }
 
 bool IsLetter(char c) {
@@ -58,7 +58,7 @@ bool IsLetter(char c) {
 
 // EvaluateWithParameters by the text: every standalone letter written in, the
 // k-th present letter of the alphabet with values[k] (0 past the end).
-ExprResult EvaluateWrittenParameters(std::string_view expression, std::span<const double> values) {
+engine::ExprResult EvaluateWrittenParameters(std::string_view expression, std::span<const double> values) {
   auto standalone = [&](std::size_t i) {
     return IsLetter(expression[i]) && (i == 0 || !IsLetter(expression[i - 1])) &&
            (i + 1 == expression.size() || !IsLetter(expression[i + 1]));
@@ -77,21 +77,21 @@ ExprResult EvaluateWrittenParameters(std::string_view expression, std::span<cons
     for (int before = 0; before < letter; ++before) index += present[before];
     text += Written(index < values.size() ? values[index] : 0.0);
   }
-  return EvaluateExpression(text, AngleRadians);
+  return engine::EvaluateExpression(text, engine::AngleRadians);
 }
 
-void CheckSame(ExprResult compiled, ExprResult written) {
+void CheckSame(engine::ExprResult compiled, engine::ExprResult written) {
   if (compiled.code != written.code) __builtin_trap();
-  if (compiled.code == EvalOk && std::memcmp(&compiled.value, &written.value, sizeof(double)) != 0)
+  if (compiled.code == engine::EvalOk && std::memcmp(&compiled.value, &written.value, sizeof(double)) != 0)
     __builtin_trap();
 }
 
 void CheckEvaluateAtX(std::string_view expression, double x) {
-  EvalErrorFlag = 0;
-  EvalErrorCode = 0;
-  double value = EvaluateAtX(x);
-  if (EvalErrorFlag && value != 0.0) __builtin_trap();
-  CheckSame({value, static_cast<std::uint8_t>(EvalErrorCode)}, EvaluateWrittenX(expression, x));
+  engine::EvalErrorFlag = 0;
+  engine::EvalErrorCode = 0;
+  double value = engine::EvaluateAtX(x);
+  if (engine::EvalErrorFlag && value != 0.0) __builtin_trap();
+  CheckSame({value, static_cast<std::uint8_t>(engine::EvalErrorCode)}, EvaluateWrittenX(expression, x));
 }
 
 }  // namespace
@@ -103,18 +103,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view parameters = split == std::string_view::npos ? "" : input.substr(split + 1);
 
   for (int mode : {0, 1, 2, 7})  // radians, degrees, hundredths, and no mode at all
-    CheckResult(EvaluateExpression(expression, mode));
+    CheckResult(engine::EvaluateExpression(expression, mode));
   std::string text(expression);  // also as a zero-terminated text
-  CheckResult(EvaluateExpression(text.c_str(), AngleDegrees));
+  CheckResult(engine::EvaluateExpression(text.c_str(), engine::AngleDegrees));
   std::string line(expression);
-  CheckResult(actions::CalculateLine(line, AngleRadians).payload);
+  CheckResult(actions::CalculateLine(line, engine::AngleRadians).payload);
 
   ParameterValues values;
   SplitParameterText(parameters, values);
   if (values.count > kMaxParameterValues) __builtin_trap();
   std::span<const double> given(values.values.data(), values.count);
 
-  SetCurrentExpression(expression);
+  engine::SetCurrentExpression(expression);
   for (double x :
        {0.0, -0.0, -1.5, 1e-5, 123456789.0, 1234565.0, 1e300, -1e-310,
         std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckEvaluateAtX(expression, x);
   for (double x : given) CheckEvaluateAtX(expression, x);
 
-  ExprResult withParameters = EvaluateWithParameters(given);
+  engine::ExprResult withParameters = engine::EvaluateWithParameters(given);
   CheckResult(withParameters);
   CheckSame(withParameters, EvaluateWrittenParameters(expression, given));
   actions::ComputeWithParameterText(expression, parameters);

@@ -15,19 +15,19 @@ namespace {
 
 constexpr int kVariableCap = 8;
 
-void CompareEvaluators(std::string_view formula, logic::FormulaWorkspace& workspace) {
-  logic::FormulaProgram program;
+void CompareEvaluators(std::string_view formula, math::logic::FormulaWorkspace& workspace) {
+  math::logic::FormulaProgram program;
   bool compiled = program.Compile(formula, workspace);
-  static logic::LogicEvaluator evaluator;
-  std::uint64_t count = logic::AssignmentCount(workspace.variable_count);
+  static math::logic::LogicEvaluator evaluator;
+  std::uint64_t count = math::logic::AssignmentCount(workspace.variable_count);
   for (std::uint64_t k = 0; k < count; ++k) {
     for (int i = 0; i < workspace.variable_count; ++i)
       workspace.assignment[i] = static_cast<int>((k >> (workspace.variable_count - 1 - i)) & 1);
-    char substituted[logic::kFormulaBufferSize];
-    logic::SubstituteAssignment(workspace, formula, substituted);
+    char substituted[math::logic::kFormulaBufferSize];
+    math::logic::SubstituteAssignment(workspace, formula, substituted);
     int slow = evaluator.Evaluate(substituted);
     if (!compiled) continue;  // refused formulas are never evaluated by the page
-    if (slow == logic::LogicEvaluator::kMalformed) __builtin_trap();
+    if (slow == math::logic::LogicEvaluator::kMalformed) __builtin_trap();
     if (program.ValueAt(k) != slow) __builtin_trap();
   }
 }
@@ -40,31 +40,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view one = input.substr(0, split);
   std::string_view two = split == std::string_view::npos ? "" : input.substr(split + 1);
 
-  static logic::FormulaWorkspace workspace;
+  static math::logic::FormulaWorkspace workspace;
   workspace = {};
-  if (logic::CheckFormulaOne(workspace, one) && workspace.variable_count <= kVariableCap) {
+  if (math::logic::CheckFormulaOne(workspace, one) && workspace.variable_count <= kVariableCap) {
     CompareEvaluators(one, workspace);
-    logic::TruthTable table;
+    math::logic::TruthTable table;
     if (table.Build(one)) {
       std::string text = table.Header();
       for (std::uint64_t k = 0; k < table.RowCount(); ++k) table.AppendRow(k, text);
     }
     std::string form;
-    logic::PrincipalNormalForm(logic::NormalForm::kConjunctive, one, form);
-    logic::PrincipalNormalForm(logic::NormalForm::kDisjunctive, one, form);
+    math::logic::PrincipalNormalForm(math::logic::NormalForm::kConjunctive, one, form);
+    math::logic::PrincipalNormalForm(math::logic::NormalForm::kDisjunctive, one, form);
   }
   workspace = {};
-  if (logic::CheckBothFormulas(workspace, one, two) && workspace.variable_count <= kVariableCap) {
-    logic::FormulaProgram first;
-    logic::FormulaProgram second;
+  if (math::logic::CheckBothFormulas(workspace, one, two) && workspace.variable_count <= kVariableCap) {
+    math::logic::FormulaProgram first;
+    math::logic::FormulaProgram second;
     bool compiled = first.Compile(one, workspace) && second.Compile(two, workspace);
-    for (logic::FormulaTest test :
-         {logic::FormulaTest::kEquivalence, logic::FormulaTest::kImplication}) {
-      std::optional<bool> holds = logic::TestFormulas(test, one, two);
+    for (math::logic::FormulaTest test :
+         {math::logic::FormulaTest::kEquivalence, math::logic::FormulaTest::kImplication}) {
+      std::optional<bool> holds = math::logic::TestFormulas(test, one, two);
       if (!compiled) continue;
-      logic::FormulaWorkspace search_workspace = workspace;
-      if (logic::FindCounterexample(test, first, second) !=
-          logic::SearchCounterexample(test, search_workspace))
+      math::logic::FormulaWorkspace search_workspace = workspace;
+      if (math::logic::FindCounterexample(test, first, second) !=
+          math::logic::SearchCounterexample(test, search_workspace))
         __builtin_trap();
       if (!holds) __builtin_trap();
     }

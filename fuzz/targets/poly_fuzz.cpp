@@ -11,27 +11,27 @@
 
 namespace {
 
-poly::ProductEngine& PlainEngine() {
-  static poly::ProductEngine* engine = new poly::ProductEngine(poly::MergeStrategy::kPlain);
+math::poly::ProductEngine& PlainEngine() {
+  static math::poly::ProductEngine* engine = new math::poly::ProductEngine(math::poly::MergeStrategy::kPlain);
   return *engine;
 }
 
-poly::ProductEngine& IndexedEngine() {
-  static poly::ProductEngine* engine = new poly::ProductEngine(poly::MergeStrategy::kIndexed);
+math::poly::ProductEngine& IndexedEngine() {
+  static math::poly::ProductEngine* engine = new math::poly::ProductEngine(math::poly::MergeStrategy::kIndexed);
   return *engine;
 }
 
 void CompareEngines(std::string_view first, std::string_view second) {
-  static poly::PolyPicture plain_picture;
-  static poly::PolyPicture indexed_picture;
+  static math::poly::PolyPicture plain_picture;
+  static math::poly::PolyPicture indexed_picture;
   int plain = PlainEngine().MultiplyPolynomials(first, second, plain_picture);
   int indexed = IndexedEngine().MultiplyPolynomials(first, second, indexed_picture);
   if (plain != indexed) __builtin_trap();
   if (PlainEngine().ResultTermCount() != IndexedEngine().ResultTermCount()) __builtin_trap();
-  if (plain != poly::kProductDone) return;
+  if (plain != math::poly::kProductDone) return;
   int length = PlainEngine().PictureLength();
   if (length != IndexedEngine().PictureLength()) __builtin_trap();
-  if (poly::FlattenPicture(plain_picture, length) != poly::FlattenPicture(indexed_picture, length))
+  if (math::poly::FlattenPicture(plain_picture, length) != math::poly::FlattenPicture(indexed_picture, length))
     __builtin_trap();
 }
 
@@ -39,9 +39,9 @@ void CompareEngines(std::string_view first, std::string_view second) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
-  if (poly::CheckPolynomialInput(input) != poly::PolyInputCheck::kAccepted) return 0;
-  static poly::PolyProduct product;
-  poly::MultiplyChain(input, product);
+  if (math::poly::CheckPolynomialInput(input) != math::poly::PolyInputCheck::kAccepted) return 0;
+  static math::poly::PolyProduct product;
+  math::poly::MultiplyChain(input, product);
 
   std::size_t star = input.find('*');
   if (star != std::string_view::npos && size <= 600) {

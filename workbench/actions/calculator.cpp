@@ -22,10 +22,10 @@ void LowerCaseGbk(std::string& text) {
   }
 }
 
-ActionResult<ExprResult> CalculateLine(std::string& line, int angle_mode) {
+ActionResult<engine::ExprResult> CalculateLine(std::string& line, int angle_mode) {
   LowerCaseGbk(line);
-  ExprResult result = EvaluateExpression(line.c_str(), angle_mode);
-  return ActionResult<ExprResult>::Shown(FormatExprResult(result), result);
+  engine::ExprResult result = engine::EvaluateExpression(line.c_str(), angle_mode);
+  return ActionResult<engine::ExprResult>::Shown(engine::FormatExprResult(result), result);
 }
 
 }  // namespace actions

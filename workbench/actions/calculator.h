@@ -18,7 +18,7 @@ void LowerCaseGbk(std::string& text);
 // Lower-cases line in place and evaluates it: the text is the result box's, the
 // payload the evaluator's result (the page keeps only lines that evaluate). A
 // line longer than the evaluator's 1023 characters gives EvalBadInput.
-ActionResult<ExprResult> CalculateLine(std::string& line, int angle_mode);
+ActionResult<engine::ExprResult> CalculateLine(std::string& line, int angle_mode);
 
 }  // namespace actions
 

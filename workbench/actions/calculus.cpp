@@ -19,8 +19,8 @@ ActionResult<> Integrate(std::string_view integrand, double lower, double upper,
                          int depth) {
   if (const char* refusal = PrecisionAndDepthRefusal(precision, depth); *refusal)
     return ActionResult<>::Refused(refusal);
-  SetCurrentExpression(integrand);
-  return ActionResult<>::Shown(FormatExprResult(DefiniteIntegral(lower, upper, precision, depth)));
+  engine::SetCurrentExpression(integrand);
+  return ActionResult<>::Shown(engine::FormatExprResult(DefiniteIntegral(lower, upper, precision, depth)));
 }
 
 std::optional<ActionResult<>> Integrate(std::string_view integrand, double lower, double upper,
@@ -28,18 +28,18 @@ std::optional<ActionResult<>> Integrate(std::string_view integrand, double lower
                                         math::ProgressMonitor& monitor) {
   if (const char* refusal = PrecisionAndDepthRefusal(precision, depth); *refusal)
     return ActionResult<>::Refused(refusal);
-  SetCurrentExpression(integrand);
-  std::optional<ExprResult> result = DefiniteIntegral(lower, upper, precision, depth, monitor);
+  engine::SetCurrentExpression(integrand);
+  std::optional<engine::ExprResult> result = DefiniteIntegral(lower, upper, precision, depth, monitor);
   if (!result) return std::nullopt;
-  return ActionResult<>::Shown(FormatExprResult(*result));
+  return ActionResult<>::Shown(engine::FormatExprResult(*result));
 }
 
 ActionResult<> Differentiate(std::string_view expression, double point, double step,
                              double precision, int depth) {
   if (const char* refusal = PrecisionAndDepthRefusal(precision, depth); *refusal)
     return ActionResult<>::Refused(refusal);
-  SetCurrentExpression(expression);
-  return ActionResult<>::Shown(FormatExprResult(DerivativeAt(point, step, precision, depth)));
+  engine::SetCurrentExpression(expression);
+  return ActionResult<>::Shown(engine::FormatExprResult(DerivativeAt(point, step, precision, depth)));
 }
 
 }  // namespace actions

@@ -90,8 +90,8 @@ ActionResult<> ComputeWithParameterText(std::optional<std::string_view> expressi
   ParameterValues parameters;
   if (!SplitParameterText(parameter_text, parameters))
     return ActionResult<>::Refused("参数个数不能超过49个");
-  SetCurrentExpression(*expression);
-  return ActionResult<>::Shown(FormatExprResult(EvaluateWithParameters(parameters.values)));
+  engine::SetCurrentExpression(*expression);
+  return ActionResult<>::Shown(engine::FormatExprResult(engine::EvaluateWithParameters(parameters.values)));
 }
 
 }  // namespace actions

@@ -8,15 +8,15 @@ namespace actions {
 namespace {
 
 // What the user is shown of a normal form; nullopt when it was stopped.
-std::optional<ActionResult<>> NormalFormResult(logic::NormalFormStatus status, std::string text) {
+std::optional<ActionResult<>> NormalFormResult(math::logic::NormalFormStatus status, std::string text) {
   switch (status) {
-    case logic::NormalFormStatus::kFormulaError:
+    case math::logic::NormalFormStatus::kFormulaError:
       return ActionResult<>::Refused(kFormulaErrorMessage);
-    case logic::NormalFormStatus::kTooLong:
+    case math::logic::NormalFormStatus::kTooLong:
       return ActionResult<>::Refused(kNormalFormTooLongMessage);
-    case logic::NormalFormStatus::kStopped:
+    case math::logic::NormalFormStatus::kStopped:
       return std::nullopt;
-    case logic::NormalFormStatus::kDone:
+    case math::logic::NormalFormStatus::kDone:
       break;
   }
   return ActionResult<>::Shown(std::move(text));
@@ -24,33 +24,33 @@ std::optional<ActionResult<>> NormalFormResult(logic::NormalFormStatus status, s
 
 }  // namespace
 
-ActionResult<std::unique_ptr<logic::TruthTable>> BuildTruthTable(std::string_view formula) {
-  using Result = ActionResult<std::unique_ptr<logic::TruthTable>>;
-  auto table = std::make_unique<logic::TruthTable>();
+ActionResult<std::unique_ptr<math::logic::TruthTable>> BuildTruthTable(std::string_view formula) {
+  using Result = ActionResult<std::unique_ptr<math::logic::TruthTable>>;
+  auto table = std::make_unique<math::logic::TruthTable>();
   if (!table->Build(formula)) return Result::Refused(kFormulaErrorMessage);
   std::string header = table->Header();
   return Result::Shown(std::move(header), std::move(table));
 }
 
-ActionResult<> TestFormulas(logic::FormulaTest test, std::string_view formula_one,
+ActionResult<> TestFormulas(math::logic::FormulaTest test, std::string_view formula_one,
                             std::string_view formula_two) {
-  const std::optional<bool> holds = logic::TestFormulas(test, formula_one, formula_two);
+  const std::optional<bool> holds = math::logic::TestFormulas(test, formula_one, formula_two);
   if (!holds) return ActionResult<>::Refused(kFormulaErrorMessage);
-  if (test == logic::FormulaTest::kEquivalence)
+  if (test == math::logic::FormulaTest::kEquivalence)
     return ActionResult<>::Shown(*holds ? kEquivalentMessage : kNotEquivalentMessage);
   return ActionResult<>::Shown(*holds ? kImpliesMessage : kNotImpliesMessage);
 }
 
-ActionResult<> PrincipalNormalForm(logic::NormalForm form, std::string_view formula) {
+ActionResult<> PrincipalNormalForm(math::logic::NormalForm form, std::string_view formula) {
   std::string text;
-  const logic::NormalFormStatus status = logic::PrincipalNormalForm(form, formula, text);
+  const math::logic::NormalFormStatus status = math::logic::PrincipalNormalForm(form, formula, text);
   return *NormalFormResult(status, std::move(text));
 }
 
-std::optional<ActionResult<>> PrincipalNormalForm(logic::NormalForm form, std::string_view formula,
+std::optional<ActionResult<>> PrincipalNormalForm(math::logic::NormalForm form, std::string_view formula,
                                                   math::ProgressMonitor& monitor) {
   std::string text;
-  const logic::NormalFormStatus status = logic::PrincipalNormalForm(form, formula, text, monitor);
+  const math::logic::NormalFormStatus status = math::logic::PrincipalNormalForm(form, formula, text, monitor);
   return NormalFormResult(status, std::move(text));
 }
 

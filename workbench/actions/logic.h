@@ -23,17 +23,17 @@ inline constexpr const char* kNormalFormTooLongMessage =
     "主范式的长度超过16777216个字符，无法显示。";
 
 // The text is the table's header; the payload makes its rows on demand.
-ActionResult<std::unique_ptr<logic::TruthTable>> BuildTruthTable(std::string_view formula);
+ActionResult<std::unique_ptr<math::logic::TruthTable>> BuildTruthTable(std::string_view formula);
 
 // The message of the test of formula one against formula two.
-ActionResult<> TestFormulas(logic::FormulaTest test, std::string_view formula_one,
+ActionResult<> TestFormulas(math::logic::FormulaTest test, std::string_view formula_one,
                             std::string_view formula_two);
 
 // The principal form of formula one.
-ActionResult<> PrincipalNormalForm(logic::NormalForm form, std::string_view formula);
+ActionResult<> PrincipalNormalForm(math::logic::NormalForm form, std::string_view formula);
 // The same, watched by the monitor (see math/progress.h); nullopt when the
 // monitor stopped it.
-std::optional<ActionResult<>> PrincipalNormalForm(logic::NormalForm form, std::string_view formula,
+std::optional<ActionResult<>> PrincipalNormalForm(math::logic::NormalForm form, std::string_view formula,
                                                   math::ProgressMonitor& monitor);
 
 }  // namespace actions

@@ -16,35 +16,35 @@ std::mutex& EngineTurns() {
 }  // namespace
 
 ActionResult<> CheckPolynomialInput(std::string_view input) {
-  switch (poly::CheckPolynomialInput(input)) {
-    case poly::PolyInputCheck::kEmpty:
+  switch (math::poly::CheckPolynomialInput(input)) {
+    case math::poly::PolyInputCheck::kEmpty:
       return ActionResult<>::Refused(kPolynomialEmptyInputMessage);
-    case poly::PolyInputCheck::kBad:
+    case math::poly::PolyInputCheck::kBad:
       return ActionResult<>::Refused(kPolynomialBadInputMessage);
-    case poly::PolyInputCheck::kAccepted:
+    case math::poly::PolyInputCheck::kAccepted:
       break;
   }
   return ActionResult<>::Shown("");
 }
 
 ActionResult<PolynomialProduct> MultiplyPolynomials(std::string_view input,
-                                                    const poly::StopRequest* stop) {
+                                                    const math::poly::StopRequest* stop) {
   using Result = ActionResult<PolynomialProduct>;
-  auto product = std::make_unique<poly::PolyProduct>();
-  poly::ChainOutcome outcome;
+  auto product = std::make_unique<math::poly::PolyProduct>();
+  math::poly::ChainOutcome outcome;
   {
     std::lock_guard turn(EngineTurns());
-    outcome = poly::MultiplyChain(input, *product, stop);
+    outcome = math::poly::MultiplyChain(input, *product, stop);
   }
   switch (outcome) {
-    case poly::ChainOutcome::kOverflow:
+    case math::poly::ChainOutcome::kOverflow:
       return Result::Refused(kPolynomialOverflowMessage);
-    case poly::ChainOutcome::kStopped:
+    case math::poly::ChainOutcome::kStopped:
       return Result::Shown("", PolynomialProduct{true, nullptr});
-    case poly::ChainOutcome::kDone:
+    case math::poly::ChainOutcome::kDone:
       break;
   }
-  std::string text = poly::FlattenPicture(product->picture, product->picture_length);
+  std::string text = math::poly::FlattenPicture(product->picture, product->picture_length);
   return Result::Shown(std::move(text), PolynomialProduct{false, std::move(product)});
 }
 
@@ -62,7 +62,7 @@ bool PolynomialJob::Stop() {
          running == kStopped;
 }
 
-PictureDisplay DisplayPicture(const poly::PolyPicture& picture, int length) {
+PictureDisplay DisplayPicture(const math::poly::PolyPicture& picture, int length) {
   PictureDisplay display;
   display.text.reserve(static_cast<std::size_t>(length));
   for (int column = 0; column < length; ++column) {

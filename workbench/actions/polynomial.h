@@ -26,7 +26,7 @@ ActionResult<> CheckPolynomialInput(std::string_view input);
 // What the worker reports. A stopped chain has nothing to show: no product, no text.
 struct PolynomialProduct {
   bool stopped = false;
-  std::unique_ptr<poly::PolyProduct> product;  // the picture and the counts, when done
+  std::unique_ptr<math::poly::PolyProduct> product;  // the picture and the counts, when done
 };
 
 // The chain of products of a checked input, on the shared engine: the text is
@@ -34,7 +34,7 @@ struct PolynomialProduct {
 // several threads take turns at the engine; a stopped caller lets go of it
 // within a fraction of a millisecond.
 ActionResult<PolynomialProduct> MultiplyPolynomials(std::string_view input,
-                                                    const poly::StopRequest* stop = nullptr);
+                                                    const math::poly::StopRequest* stop = nullptr);
 
 // One run of the page's worker: the copy of the input it reads, the stop
 // request the engine polls and the outcome it leaves. The page and the worker
@@ -61,7 +61,7 @@ class PolynomialJob {
   enum State { kRunning, kStopped, kReported };
 
   const std::string input_;
-  poly::StopRequest stop_{false};
+  math::poly::StopRequest stop_{false};
   std::atomic<int> state_{kRunning};
   ActionResult<PolynomialProduct> outcome_;
 };
@@ -77,7 +77,7 @@ struct PictureDisplay {
   std::string text;
   std::vector<DisplayRun> runs;
 };
-PictureDisplay DisplayPicture(const poly::PolyPicture& picture, int length);
+PictureDisplay DisplayPicture(const math::poly::PolyPicture& picture, int length);
 
 }  // namespace actions
 

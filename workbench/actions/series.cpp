@@ -27,8 +27,8 @@ ActionResult<> ComputeSeries(std::string_view term, double start, double end, do
                              char operation) {
   if (const char* refusal = SeriesRefusal(term, start, end, step); *refusal)
     return ActionResult<>::Refused(refusal);
-  SetCurrentExpression(term);
-  return ActionResult<>::Shown(FormatExprResult(AccumulateSeries(start, end, step, operation)));
+  engine::SetCurrentExpression(term);
+  return ActionResult<>::Shown(engine::FormatExprResult(AccumulateSeries(start, end, step, operation)));
 }
 
 std::optional<ActionResult<>> ComputeSeries(std::string_view term, double start, double end,
@@ -36,10 +36,10 @@ std::optional<ActionResult<>> ComputeSeries(std::string_view term, double start,
                                             math::ProgressMonitor& monitor) {
   if (const char* refusal = SeriesRefusal(term, start, end, step); *refusal)
     return ActionResult<>::Refused(refusal);
-  SetCurrentExpression(term);
-  std::optional<ExprResult> result = AccumulateSeries(start, end, step, operation, monitor);
+  engine::SetCurrentExpression(term);
+  std::optional<engine::ExprResult> result = AccumulateSeries(start, end, step, operation, monitor);
   if (!result) return std::nullopt;
-  return ActionResult<>::Shown(FormatExprResult(*result));
+  return ActionResult<>::Shown(engine::FormatExprResult(*result));
 }
 
 }  // namespace actions

@@ -1,6 +1,6 @@
 #include "workbench/app/main_frame.h"
 
-#include "resource.h"
+#include "workbench/resources/resource.h"
 #include "workbench/app/mathloom_view.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)

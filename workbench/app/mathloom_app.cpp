@@ -1,6 +1,6 @@
 #include "workbench/app/mathloom_app.h"
 
-#include "resource.h"
+#include "workbench/resources/resource.h"
 #include "workbench/app/main_frame.h"
 #include "workbench/app/mathloom_doc.h"
 #include "workbench/app/mathloom_view.h"

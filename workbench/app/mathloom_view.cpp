@@ -1,6 +1,6 @@
 #include "workbench/app/mathloom_view.h"
 
-#include "resource.h"
+#include "workbench/resources/resource.h"
 #include "workbench/pages/calculator_page.h"
 #include "workbench/pages/calculus_page.h"
 #include "workbench/pages/constants_page.h"

@@ -60,9 +60,9 @@ void AddCalc(CLI::App& app) {
   command->callback([arguments] {
     std::string line = ExpressionArgument(arguments->expression);
     if (line.empty()) return;  // "=" on an empty input changes nothing
-    int mode = arguments->angle == "degrees"      ? AngleDegrees
-               : arguments->angle == "hundredths" ? AngleHundredths
-                                                  : AngleRadians;
+    int mode = arguments->angle == "degrees"      ? engine::AngleDegrees
+               : arguments->angle == "hundredths" ? engine::AngleHundredths
+                                                  : engine::AngleRadians;
     PrintEvaluationOrRefuse(actions::CalculateLine(line, mode));
   });
 }

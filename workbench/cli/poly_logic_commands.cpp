@@ -20,7 +20,7 @@ void RunPoly(const std::string& argument) {
   const actions::ActionResult<actions::PolynomialProduct> result =
       actions::MultiplyPolynomials(input);
   PrintOrRefuse(result);
-  const poly::PolyProduct* product = result.payload.product.get();
+  const math::poly::PolyProduct* product = result.payload.product.get();
   PrintResult("结果项数: " + std::to_string(product->term_count));
   PrintResult(product->picture.UpperRow(product->picture_length));
   PrintResult(product->picture.LowerRow(product->picture_length));
@@ -41,10 +41,10 @@ bool LooksLikeProduct(const std::string& argument) {
 }
 
 void RunTruthTable(const std::string& formula) {
-  const actions::ActionResult<std::unique_ptr<logic::TruthTable>> result =
+  const actions::ActionResult<std::unique_ptr<math::logic::TruthTable>> result =
       actions::BuildTruthTable(LineArgument(formula, kFormula));
   PrintOrRefuse(result);
-  logic::TruthTable& table = *result.payload;
+  math::logic::TruthTable& table = *result.payload;
   // Rows are ASCII; up to 2^26 of them go out in large pieces.
   std::string rows;
   for (std::uint64_t k = 0; k < table.RowCount(); ++k) {
@@ -64,7 +64,7 @@ struct FormulaPair {
   bool quiet = false;
 };
 
-void RunTest(logic::FormulaTest kind, const FormulaPair& formulas) {
+void RunTest(math::logic::FormulaTest kind, const FormulaPair& formulas) {
   if (ReadsStandardInput(formulas.one) && ReadsStandardInput(formulas.two))
     throw CLI::ValidationError("FORMULA1 and FORMULA2", "only one of them can be read from \"-\"");
   const std::string one = LineArgument(formulas.one, "formula one");
@@ -72,7 +72,7 @@ void RunTest(logic::FormulaTest kind, const FormulaPair& formulas) {
   const actions::ActionResult<> result = actions::TestFormulas(kind, one, two);
   if (!formulas.quiet) return PrintOrRefuse(result);
   Accepted(result);
-  const char* yes = kind == logic::FormulaTest::kEquivalence ? actions::kEquivalentMessage
+  const char* yes = kind == math::logic::FormulaTest::kEquivalence ? actions::kEquivalentMessage
                                                              : actions::kImpliesMessage;
   if (result.text != yes) throw Exit{kExitRefused};
 }
@@ -88,10 +88,10 @@ void AddLogicCommands(CLI::App& app) {
 
   struct Test {
     const char* path;
-    logic::FormulaTest test;
+    math::logic::FormulaTest test;
   };
-  for (const Test& test : {Test{"logic equiv", logic::FormulaTest::kEquivalence},
-                           Test{"logic implies", logic::FormulaTest::kImplication}}) {
+  for (const Test& test : {Test{"logic equiv", math::logic::FormulaTest::kEquivalence},
+                           Test{"logic implies", math::logic::FormulaTest::kImplication}}) {
     auto formulas = std::make_shared<FormulaPair>();
     CLI::App* command = AddCommand(*logic, test.path);
     command->add_flag("-q,--quiet", formulas->quiet,
@@ -103,10 +103,10 @@ void AddLogicCommands(CLI::App& app) {
 
   struct Form {
     const char* path;
-    logic::NormalForm form;
+    math::logic::NormalForm form;
   };
-  for (const Form& form : {Form{"logic cnf", logic::NormalForm::kConjunctive},
-                           Form{"logic dnf", logic::NormalForm::kDisjunctive}}) {
+  for (const Form& form : {Form{"logic cnf", math::logic::NormalForm::kConjunctive},
+                           Form{"logic dnf", math::logic::NormalForm::kDisjunctive}}) {
     auto text = std::make_shared<std::string>();
     CLI::App* command = AddCommand(*logic, form.path);
     AddTextArgument(*command, "FORMULA", *text, "the formula", true);

@@ -4,6 +4,8 @@
 #include "workbench/engine/expression_program.h"
 #include "workbench/engine/six_digits.h"
 
+namespace engine {
+
 std::string CurrentExpression;
 int EvalErrorFlag = 0;
 int EvalErrorCode = 0;
@@ -101,3 +103,5 @@ std::string FormatExprResult(ExprResult result) {
     }
   }
 }
+
+}  // namespace engine

@@ -11,6 +11,8 @@
 
 #include "workbench/engine/expression.h"
 
+namespace engine {
+
 // The formula EvaluateAtX and EvaluateWithParameters evaluate.
 extern std::string CurrentExpression;
 // Set to 1 (and EvalErrorCode to the evaluator's code) by a failing EvaluateAtX;
@@ -37,5 +39,7 @@ ExprResult EvaluateWithParameters(std::span<const double> values);
 // The result box's text: the fixed message of codes 1, 2, 4, 5, 6 and 7,
 // otherwise the value with "%.15g".
 std::string FormatExprResult(ExprResult result);
+
+}  // namespace engine
 
 #endif  // WORKBENCH_ENGINE_EVALUATION_H

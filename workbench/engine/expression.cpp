@@ -6,6 +6,8 @@
 
 #include "workbench/engine/expression_program.h"
 
+namespace engine {
+
 ExprResult EvaluateExpression(const char* text, int mode) {
   return EvaluateExpression(std::string_view(text, strnlen(text, kMaxExpressionLength + 1)), mode);
 }
@@ -15,3 +17,5 @@ ExprResult EvaluateExpression(std::string_view text, int mode) {
   engine::CompileExpression(text, engine::SlotRule::kNone, program);
   return engine::RunProgram(program, nullptr, mode);
 }
+
+}  // namespace engine

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace engine {
+
 // Error codes of an evaluation. Code 3 is never produced.
 enum : std::uint8_t {
   EvalOk = 0,
@@ -41,5 +43,7 @@ inline constexpr std::size_t kMaxExpressionLength = 1023;
 ExprResult EvaluateExpression(const char* text, int mode);
 // The same for a text whose length is known.
 ExprResult EvaluateExpression(std::string_view text, int mode);
+
+}  // namespace engine
 
 #endif  // WORKBENCH_ENGINE_EXPRESSION_H

@@ -4,6 +4,8 @@
 
 #include "workbench/engine/expression.h"
 
+namespace engine {
+
 namespace expression_functions {
 namespace {
 
@@ -162,3 +164,5 @@ std::uint8_t ApplyFunction(char code, double* values, std::size_t& depth, int an
 }
 
 }  // namespace expression_functions
+
+}  // namespace engine

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace engine {
+
 namespace expression_functions {
 
 // Function codes run from 'a' ("sin") to 'r' ("arccot") in the order of the
@@ -26,5 +28,7 @@ char FunctionCode(std::string_view word);
 std::uint8_t ApplyFunction(char code, double* values, std::size_t& depth, int angleMode);
 
 }  // namespace expression_functions
+
+}  // namespace engine
 
 #endif  // WORKBENCH_ENGINE_EXPRESSION_FUNCTIONS_H

@@ -2,6 +2,8 @@
 
 #include "platform/crt/number_read.h"
 
+namespace engine {
+
 namespace number_word {
 
 double ReadByRuntime(std::string_view word) {
@@ -9,3 +11,5 @@ double ReadByRuntime(std::string_view word) {
 }
 
 }  // namespace number_word
+
+}  // namespace engine

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace engine {
+
 namespace number_word {
 
 inline bool IsDigit(char c) {
@@ -82,5 +84,7 @@ inline double ReadNumberWord(std::string_view word) {
   double value;
   return ExactValue(d, value) ? value : ReadByRuntime(word);
 }
+
+}  // namespace engine
 
 #endif  // WORKBENCH_ENGINE_NUMBER_WORD_H

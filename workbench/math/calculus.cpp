@@ -13,27 +13,27 @@ namespace {
 // near this many rows; a greater depth is the same as this one.
 constexpr int kRombergRowCapacity = 64;
 
-ExprResult Failure(int code) {
+engine::ExprResult Failure(int code) {
   return {0.0, static_cast<std::uint8_t>(code)};
 }
 
 // The Romberg table, watched by the monitor when there is one: nullopt when
 // it stopped the computation.
-std::optional<ExprResult> Romberg(double lower, double upper, double precision, int depth,
+std::optional<engine::ExprResult> Romberg(double lower, double upper, double precision, int depth,
                                   math::ProgressMonitor* monitor) {
-  EvalErrorFlag = 0;
+  engine::EvalErrorFlag = 0;
   double row[kRombergRowCapacity + 1];  // row[1 ... k]: the current row, updated in place
   double h = upper - lower;
-  double atLower = EvaluateAtX(lower);
-  double atUpper = EvaluateAtX(upper);
+  double atLower = engine::EvaluateAtX(lower);
+  double atUpper = engine::EvaluateAtX(upper);
   row[1] = (atLower + atUpper) * h * 0.5;
-  if (EvalErrorFlag == 1) return Failure(EvalErrorCode);
-  if (depth <= 1) return Failure(EvalIntegralMeaningless);  // one trapezoid is never enough
+  if (engine::EvalErrorFlag == 1) return Failure(engine::EvalErrorCode);
+  if (depth <= 1) return Failure(engine::EvalIntegralMeaningless);  // one trapezoid is never enough
   int rows = std::min(depth, kRombergRowCapacity);
   // The evaluations of all rows up to the depth: the ends, then 2^(k-2) in row k.
   double mostEvaluations = std::ldexp(1.0, rows - 1) + 1;
   for (int k = 2; k <= rows; ++k) {
-    if (EvalErrorFlag == 1) return Failure(EvalIntegralMeaningless);
+    if (engine::EvalErrorFlag == 1) return Failure(engine::EvalIntegralMeaningless);
     h *= 0.5;
     // The new midpoints, each computed from the lower end and its odd multiple
     // of h rather than accumulated.
@@ -41,7 +41,7 @@ std::optional<ExprResult> Romberg(double lower, double upper, double precision, 
     std::uint64_t midpoints = std::uint64_t{1} << (k - 2);
     double evaluationsBefore = static_cast<double>(midpoints) + 1;  // the ends and rows 2 to k-1
     for (std::uint64_t c = 1; c <= midpoints; ++c) {
-      sum = EvaluateAtX(lower + static_cast<double>(2 * c - 1) * h) + sum;
+      sum = engine::EvaluateAtX(lower + static_cast<double>(2 * c - 1) * h) + sum;
       if (monitor && c % math::kEvaluationsPerReport == 0 &&
           !monitor->Continue((evaluationsBefore + static_cast<double>(c)) / mostEvaluations))
         return std::nullopt;
@@ -57,49 +57,49 @@ std::optional<ExprResult> Romberg(double lower, double upper, double precision, 
     }
     // previous now holds the last entry of the row before.
     if (std::fabs(row[k] - previous) < precision) {
-      if (EvalErrorFlag == 1) return Failure(EvalErrorCode);
-      if (!std::isfinite(row[k])) return Failure(EvalIntegralMeaningless);
-      return ExprResult{row[k], EvalOk};
+      if (engine::EvalErrorFlag == 1) return Failure(engine::EvalErrorCode);
+      if (!std::isfinite(row[k])) return Failure(engine::EvalIntegralMeaningless);
+      return engine::ExprResult{row[k], engine::EvalOk};
     }
   }
-  return Failure(EvalIntegralMeaningless);
+  return Failure(engine::EvalIntegralMeaningless);
 }
 
 }  // namespace
 
-ExprResult DefiniteIntegral(double lower, double upper, double precision, int depth) {
+engine::ExprResult DefiniteIntegral(double lower, double upper, double precision, int depth) {
   return *Romberg(lower, upper, precision, depth, nullptr);
 }
 
-std::optional<ExprResult> DefiniteIntegral(double lower, double upper, double precision, int depth,
+std::optional<engine::ExprResult> DefiniteIntegral(double lower, double upper, double precision, int depth,
                                            math::ProgressMonitor& monitor) {
   return Romberg(lower, upper, precision, depth, &monitor);
 }
 
-ExprResult DerivativeAt(double point, double step, double precision, int depth) {
-  EvalErrorFlag = 0;
-  EvalErrorCode = 0;
+engine::ExprResult DerivativeAt(double point, double step, double precision, int depth) {
+  engine::EvalErrorFlag = 0;
+  engine::EvalErrorCode = 0;
   double previous = 0;
   for (int i = 0; i < depth; ++i) {
-    if (EvalErrorFlag == 1) return Failure(EvalErrorCode);
-    double ahead = EvaluateAtX(point + step);
-    double behind = EvaluateAtX(point - step);
+    if (engine::EvalErrorFlag == 1) return Failure(engine::EvalErrorCode);
+    double ahead = engine::EvaluateAtX(point + step);
+    double behind = engine::EvaluateAtX(point - step);
     double quotient = (ahead - behind) / (step + step);
     if (std::fabs(quotient - previous) < precision) {
-      if (EvalErrorFlag == 1) return Failure(EvalErrorCode);
-      if (!std::isfinite(quotient)) return Failure(EvalDerivativeMeaningless);
-      return {quotient, EvalOk};
+      if (engine::EvalErrorFlag == 1) return Failure(engine::EvalErrorCode);
+      if (!std::isfinite(quotient)) return Failure(engine::EvalDerivativeMeaningless);
+      return {quotient, engine::EvalOk};
     }
     if (step == 0) {
       // Halved to zero (or zero from the start): every later round repeats
       // this 0/0, which is never accepted, so the answer is known now; a large
       // depth would otherwise only burn time.
       bool anotherRound = i + 1 < depth;
-      if (EvalErrorFlag == 1 && anotherRound) return Failure(EvalErrorCode);
-      return Failure(EvalDerivativeMeaningless);
+      if (engine::EvalErrorFlag == 1 && anotherRound) return Failure(engine::EvalErrorCode);
+      return Failure(engine::EvalDerivativeMeaningless);
     }
     previous = quotient;
     step *= 0.5;
   }
-  return Failure(EvalDerivativeMeaningless);
+  return Failure(engine::EvalDerivativeMeaningless);
 }

@@ -13,10 +13,10 @@
 // than precision. A failure at an end point gives the evaluator's code; a
 // precision not met, a failure inside a row before it or a non-finite value
 // give EvalIntegralMeaningless.
-ExprResult DefiniteIntegral(double lower, double upper, double precision, int depth);
+engine::ExprResult DefiniteIntegral(double lower, double upper, double precision, int depth);
 // The same, telling the monitor how many of the evaluations up to the depth
 // are done; nullopt when the monitor stopped it.
-std::optional<ExprResult> DefiniteIntegral(double lower, double upper, double precision, int depth,
+std::optional<engine::ExprResult> DefiniteIntegral(double lower, double upper, double precision, int depth,
                                            math::ProgressMonitor& monitor);
 
 // Differentiates CurrentExpression at point: central difference quotients with
@@ -24,6 +24,6 @@ std::optional<ExprResult> DefiniteIntegral(double lower, double upper, double pr
 // compared with 0) differ by less than precision. A failure gives the
 // evaluator's code; a precision not met or a non-finite value gives
 // EvalDerivativeMeaningless.
-ExprResult DerivativeAt(double point, double step, double precision, int depth);
+engine::ExprResult DerivativeAt(double point, double step, double precision, int depth);
 
 #endif  // WORKBENCH_MATH_CALCULUS_H

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace logic {
+namespace math::logic {
 
 namespace {
 
@@ -191,4 +191,4 @@ NormalFormStatus PrincipalNormalForm(NormalForm form, std::string_view formula, 
   return CollectTerms(form, formula, text, &monitor);
 }
 
-}  // namespace logic
+}  // namespace math::logic

@@ -15,7 +15,7 @@
 #include "workbench/math/logic_program.h"
 #include "workbench/math/progress.h"
 
-namespace logic {
+namespace math::logic {
 
 // A normal form longer than this is not made (NormalFormStatus::kTooLong).
 // Every formula of up to 18 variables fits: 2^18 terms of at most 56 characters,
@@ -71,6 +71,6 @@ NormalFormStatus PrincipalNormalForm(NormalForm form, std::string_view formula, 
 NormalFormStatus PrincipalNormalForm(NormalForm form, std::string_view formula, std::string& text,
                                      math::ProgressMonitor& monitor);
 
-}  // namespace logic
+}  // namespace math::logic
 
 #endif  // WORKBENCH_MATH_LOGIC_COMPUTATIONS_H

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace logic {
+namespace math::logic {
 namespace {
 
 bool IsCapital(char c) {
@@ -195,4 +195,4 @@ bool LogicEvaluator::Reduce() {
   return true;
 }
 
-}  // namespace logic
+}  // namespace math::logic

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace logic {
+namespace math::logic {
 
 inline constexpr int kLetterCount = 26;
 inline constexpr int kFormulaBufferSize = 1000;
@@ -69,6 +69,6 @@ class LogicEvaluator {
   int operator_count_ = 0;
 };
 
-}  // namespace logic
+}  // namespace math::logic
 
 #endif  // WORKBENCH_MATH_LOGIC_FORMULA_H

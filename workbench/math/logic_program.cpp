@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace logic {
+namespace math::logic {
 namespace {
 
 // Word patterns of the assignment bits below 6: bit j of kLowBitPatterns[p] is
@@ -153,4 +153,4 @@ int FormulaProgram::ValueAt(std::uint64_t assignment) {
   return static_cast<int>((values[0] >> (assignment % 64)) & 1);
 }
 
-}  // namespace logic
+}  // namespace math::logic

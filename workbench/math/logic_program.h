@@ -11,7 +11,7 @@
 
 #include "workbench/math/logic_formula.h"
 
-namespace logic {
+namespace math::logic {
 
 // Assignments come in binary counting order: in assignment k the variable at
 // list index i has the value of bit (variable count - 1 - i) of k.
@@ -55,6 +55,6 @@ class FormulaProgram {
   int variable_count_ = 0;
 };
 
-}  // namespace logic
+}  // namespace math::logic
 
 #endif  // WORKBENCH_MATH_LOGIC_PROGRAM_H

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-namespace poly {
+namespace math::poly {
 
 namespace {
 
@@ -74,4 +74,4 @@ ChainOutcome MultiplyChain(std::string_view input, PolyProduct& product, const S
   return ChainOutcome::kDone;
 }
 
-}  // namespace poly
+}  // namespace math::poly

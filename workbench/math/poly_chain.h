@@ -8,7 +8,7 @@
 
 #include "workbench/math/poly_engine.h"
 
-namespace poly {
+namespace math::poly {
 
 // The longest input the page's edit holds.
 inline constexpr int kMaxInputLength = 5000;
@@ -45,6 +45,6 @@ enum class ChainOutcome {
 ChainOutcome MultiplyChain(std::string_view input, PolyProduct& product,
                            const StopRequest* stop = nullptr);
 
-}  // namespace poly
+}  // namespace math::poly
 
 #endif  // WORKBENCH_MATH_POLY_CHAIN_H

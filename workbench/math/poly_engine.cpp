@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-namespace poly {
+namespace math::poly {
 namespace {
 
 bool IsDigit(char c) {
@@ -264,7 +264,7 @@ void ProductEngine::RemoveIndexed(int slot) {
 }
 
 int ProductEngine::CompareExponents(int i, int j) const {
-  return poly::CompareExponents(result_[i], result_[j]);
+  return math::poly::CompareExponents(result_[i], result_[j]);
 }
 
 void ProductEngine::FindUsedLetters() {
@@ -392,4 +392,4 @@ int PictureLength() {
   return SharedProductEngine().PictureLength();
 }
 
-}  // namespace poly
+}  // namespace math::poly

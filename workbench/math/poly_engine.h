@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace poly {
+namespace math::poly {
 
 inline constexpr int kLetterCount = 26;
 inline constexpr int kTermTextSize = 100;  // 99 characters and the closing zero
@@ -143,6 +143,6 @@ int MultiplyPolynomials(std::string_view first, std::string_view second, PolyPic
 int ResultTermCount();
 int PictureLength();
 
-}  // namespace poly
+}  // namespace math::poly
 
 #endif  // WORKBENCH_MATH_POLY_ENGINE_H

@@ -9,7 +9,7 @@
 
 namespace {
 
-ExprResult Failure(int code) {
+engine::ExprResult Failure(int code) {
   return {0.0, static_cast<std::uint8_t>(code)};
 }
 
@@ -29,19 +29,19 @@ namespace {
 
 // The loop of the series, watched by the monitor when there is one: nullopt
 // when it stopped the computation.
-std::optional<ExprResult> Accumulate(double start, double end, double step, char operation,
+std::optional<engine::ExprResult> Accumulate(double start, double end, double step, char operation,
                                      math::ProgressMonitor* monitor) {
   bool sum = operation == '+';
   double accumulated = sum ? 0 : 1;
   double x = start;
-  EvalErrorFlag = 0;
+  engine::EvalErrorFlag = 0;
   if (!(start > end)) {
     if (CheckSeriesStep(start, end, step) != SeriesStep::kReachesEnd)
-      return Failure(EvalMeaningless);
+      return Failure(engine::EvalMeaningless);
     double range = end - start;
     for (std::uint64_t terms = 1;; ++terms) {
-      if (EvalErrorFlag == 1) return Failure(EvalErrorCode);
-      double term = EvaluateAtX(x);
+      if (engine::EvalErrorFlag == 1) return Failure(engine::EvalErrorCode);
+      double term = engine::EvaluateAtX(x);
       accumulated = sum ? term + accumulated : term * accumulated;
       if (monitor && terms % math::kEvaluationsPerReport == 0 &&
           !monitor->Continue((x - start) / range))
@@ -49,23 +49,23 @@ std::optional<ExprResult> Accumulate(double start, double end, double step, char
       double next = x + step;
       // Rounding can still swallow the step at one abscissa inside the range;
       // x would then never move again.
-      if (next == x) return Failure(EvalErrorFlag == 1 ? EvalErrorCode : EvalMeaningless);
+      if (next == x) return Failure(engine::EvalErrorFlag == 1 ? engine::EvalErrorCode : engine::EvalMeaningless);
       x = next;
       if (!(x <= end)) break;
     }
-    if (EvalErrorFlag == 1) return Failure(EvalErrorCode);
+    if (engine::EvalErrorFlag == 1) return Failure(engine::EvalErrorCode);
   }
-  if (!std::isfinite(accumulated)) return Failure(EvalMeaningless);
-  return ExprResult{accumulated, EvalOk};
+  if (!std::isfinite(accumulated)) return Failure(engine::EvalMeaningless);
+  return engine::ExprResult{accumulated, engine::EvalOk};
 }
 
 }  // namespace
 
-ExprResult AccumulateSeries(double start, double end, double step, char operation) {
+engine::ExprResult AccumulateSeries(double start, double end, double step, char operation) {
   return *Accumulate(start, end, step, operation, nullptr);
 }
 
-std::optional<ExprResult> AccumulateSeries(double start, double end, double step, char operation,
+std::optional<engine::ExprResult> AccumulateSeries(double start, double end, double step, char operation,
                                            math::ProgressMonitor& monitor) {
   return Accumulate(start, end, step, operation, &monitor);
 }

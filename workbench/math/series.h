@@ -22,10 +22,10 @@ SeriesStep CheckSeriesStep(double start, double end, double step);
 // in double precision. An evaluation failure gives the evaluator's code; a
 // non-finite result, or a step with which x can never pass the end, gives
 // EvalMeaningless.
-ExprResult AccumulateSeries(double start, double end, double step, char operation);
+engine::ExprResult AccumulateSeries(double start, double end, double step, char operation);
 // The same, telling the monitor how far x has come from start to end; nullopt
 // when the monitor stopped it.
-std::optional<ExprResult> AccumulateSeries(double start, double end, double step, char operation,
+std::optional<engine::ExprResult> AccumulateSeries(double start, double end, double step, char operation,
                                            math::ProgressMonitor& monitor);
 
 #endif  // WORKBENCH_MATH_SERIES_H

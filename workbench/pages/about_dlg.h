@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "platform/mfc/mfc.h"
-#include "resource.h"
+#include "workbench/resources/resource.h"
 #include "workbench/pages/hyperlink.h"
 
 class CAboutDlg : public CDialog {

@@ -159,7 +159,7 @@ void CCalculatorPage::DoDataExchange(CDataExchange* dx) {
 
 BOOL CCalculatorPage::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_angleMode = AngleRadians;
+  m_angleMode = engine::AngleRadians;
   CheckRadioButton(IDC_CALC_DEGREES, IDC_CALC_HUNDREDTHS, IDC_CALC_RADIANS);
   CreateKeypad();
   for (int i = 0; i < kAngleButtonCount; ++i) {
@@ -189,13 +189,13 @@ void CCalculatorPage::CreateTooltips() {
 }
 
 void CCalculatorPage::OnDegrees() {
-  m_angleMode = AngleDegrees;
+  m_angleMode = engine::AngleDegrees;
 }
 void CCalculatorPage::OnRadians() {
-  m_angleMode = AngleRadians;
+  m_angleMode = engine::AngleRadians;
 }
 void CCalculatorPage::OnHundredths() {
-  m_angleMode = AngleHundredths;
+  m_angleMode = engine::AngleHundredths;
 }
 
 void CCalculatorPage::OnInsertKey(UINT id) {
@@ -238,10 +238,10 @@ void CCalculatorPage::OnEvaluate() {
   std::string line = m_input.str();
   // A line longer than the evaluator takes is refused with the message of a
   // bad expression rather than cut: the user sees it and shortens it.
-  actions::ActionResult<ExprResult> result = actions::CalculateLine(line, m_angleMode);
+  actions::ActionResult<engine::ExprResult> result = actions::CalculateLine(line, m_angleMode);
   m_input = line;
   m_result = result.text;
-  if (result.payload.code == EvalOk && m_history.FindString(-1, m_input) == LB_ERR)
+  if (result.payload.code == engine::EvalOk && m_history.FindString(-1, m_input) == LB_ERR)
     m_history.AddString(m_input);
   UpdateData(FALSE);
 }

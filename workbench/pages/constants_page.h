@@ -8,7 +8,7 @@
 #define WORKBENCH_PAGES_CONSTANTS_PAGE_H
 
 #include "platform/mfc/mfc.h"
-#include "resource.h"
+#include "workbench/resources/resource.h"
 #include "workbench/actions/constants.h"
 
 class CConstantsPage : public CDialog {

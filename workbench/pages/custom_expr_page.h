@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/mfc/mfc.h"
-#include "resource.h"
+#include "workbench/resources/resource.h"
 #include "workbench/app/transparent_controls.h"
 #include "workbench/exprfile/expression_file.h"
 

@@ -4,7 +4,7 @@
 #define WORKBENCH_PAGES_EXPR_NAME_DLG_H
 
 #include "platform/mfc/mfc.h"
-#include "resource.h"
+#include "workbench/resources/resource.h"
 
 class CExprNameDlg : public CDialog {
  public:

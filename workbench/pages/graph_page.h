@@ -8,7 +8,7 @@
 #define WORKBENCH_PAGES_GRAPH_PAGE_H
 
 #include "platform/mfc/mfc.h"
-#include "resource.h"
+#include "workbench/resources/resource.h"
 #include "workbench/app/transparent_controls.h"
 #include "workbench/math/graph_workspace.h"
 

@@ -1,6 +1,6 @@
 #include "workbench/pages/hyperlink.h"
 
-#include "resource.h"
+#include "workbench/resources/resource.h"
 
 namespace {
 

@@ -77,32 +77,32 @@ void CLogicPage::OnTruthTable() {
 }
 
 void CLogicPage::OnEquivalence() {
-  TestFormulas(logic::FormulaTest::kEquivalence);
+  TestFormulas(math::logic::FormulaTest::kEquivalence);
 }
 
 void CLogicPage::OnImplication() {
-  TestFormulas(logic::FormulaTest::kImplication);
+  TestFormulas(math::logic::FormulaTest::kImplication);
 }
 
-void CLogicPage::TestFormulas(logic::FormulaTest test) {
+void CLogicPage::TestFormulas(math::logic::FormulaTest test) {
   if (LongComputationRunning()) return;
   UpdateData(TRUE);
   MessageBox(actions::TestFormulas(test, m_formulaOne.str(), m_formulaTwo.str()).text.c_str());
 }
 
 void CLogicPage::OnConjunctiveNormalForm() {
-  MakeNormalForm(logic::NormalForm::kConjunctive, m_conjunctiveForm);
+  MakeNormalForm(math::logic::NormalForm::kConjunctive, m_conjunctiveForm);
 }
 
 void CLogicPage::OnDisjunctiveNormalForm() {
-  MakeNormalForm(logic::NormalForm::kDisjunctive, m_disjunctiveForm);
+  MakeNormalForm(math::logic::NormalForm::kDisjunctive, m_disjunctiveForm);
 }
 
-void CLogicPage::MakeNormalForm(logic::NormalForm form, CString& text) {
+void CLogicPage::MakeNormalForm(math::logic::NormalForm form, CString& text) {
   UpdateData(TRUE);
   const std::string formula = m_formulaOne.str();
   std::optional<actions::ActionResult<>> outcome;
-  const char* title = form == logic::NormalForm::kConjunctive ? "主合取范式" : "主析取范式";
+  const char* title = form == math::logic::NormalForm::kConjunctive ? "主合取范式" : "主析取范式";
   RunLongComputation(this, title, [&](math::ProgressMonitor& monitor) {
     outcome = actions::PrincipalNormalForm(form, formula, monitor);
   });

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/mfc/mfc.h"
-#include "resource.h"
+#include "workbench/resources/resource.h"
 #include "workbench/app/transparent_controls.h"
 #include "workbench/math/logic_computations.h"
 
@@ -39,11 +39,11 @@ class CLogicPage : public CDialog {
  private:
   static constexpr int kLabelCount = 4;
 
-  void TestFormulas(logic::FormulaTest test);
+  void TestFormulas(math::logic::FormulaTest test);
   // Puts formula one's form into text; on a refusal text keeps what it held.
   // A form that takes long is made behind the progress window, whose Cancel
   // leaves every field as it was.
-  void MakeNormalForm(logic::NormalForm form, CString& text);
+  void MakeNormalForm(math::logic::NormalForm form, CString& text);
   bool RunEnterAction(int focusedControl);
 
   std::unique_ptr<CFont> m_textFont;
@@ -58,7 +58,7 @@ class CLogicPage : public CDialog {
   CString m_conjunctiveForm;
   CString m_disjunctiveForm;
   // What the table shows: its header, then a line per assignment.
-  std::unique_ptr<logic::TruthTable> m_truthTable;
+  std::unique_ptr<math::logic::TruthTable> m_truthTable;
   std::string m_tableHeader;
 };
 

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "platform/mfc/progress_timers.h"
-#include "resource.h"
+#include "workbench/resources/resource.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "platform/mfc/mfc.h"
-#include "resource.h"
+#include "workbench/resources/resource.h"
 #include "workbench/app/transparent_controls.h"
 
 class CMatrixPage : public CDialog {

@@ -132,7 +132,7 @@ LRESULT CPolynomialPage::OnPolyResult(WPARAM, LPARAM) {
   return 0;
 }
 
-void CPolynomialPage::ShowProduct(const poly::PolyProduct& product, const std::string& flatText) {
+void CPolynomialPage::ShowProduct(const math::poly::PolyProduct& product, const std::string& flatText) {
   m_resultText = flatText.c_str();
   FillRichResult(product.picture, product.picture_length);
   m_resultTerms = product.term_count;
@@ -141,7 +141,7 @@ void CPolynomialPage::ShowProduct(const poly::PolyProduct& product, const std::s
 
 // The text goes in as one edit in two formats, main row and raised digits,
 // so a product of thousands of terms is laid out once.
-void CPolynomialPage::FillRichResult(const poly::PolyPicture& picture, int pictureLength) {
+void CPolynomialPage::FillRichResult(const math::poly::PolyPicture& picture, int pictureLength) {
   m_richResult.SetWindowText("");
   CHARFORMAT main;
   m_richResult.GetDefaultCharFormat(main);

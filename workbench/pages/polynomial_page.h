@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/mfc/mfc.h"
-#include "resource.h"
+#include "workbench/resources/resource.h"
 #include "workbench/actions/polynomial.h"
 #include "workbench/app/transparent_controls.h"
 
@@ -52,8 +52,8 @@ class CPolynomialPage : public CDialog {
 
   void StartWorker();
   void StopWorker();
-  void ShowProduct(const poly::PolyProduct& product, const std::string& flatText);
-  void FillRichResult(const poly::PolyPicture& picture, int pictureLength);
+  void ShowProduct(const math::poly::PolyProduct& product, const std::string& flatText);
+  void FillRichResult(const math::poly::PolyPicture& picture, int pictureLength);
   // Closes the handles of workers that have ended; with wait, waits for all.
   void ReleaseWorkers(bool wait);
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "platform/mfc/mfc.h"
-#include "resource.h"
+#include "workbench/resources/resource.h"
 #include "workbench/app/transparent_controls.h"
 
 class CSeriesPage : public CDialog {

@@ -21,8 +21,8 @@ const char* const kDerivativeMessage = "所求的微分在指定精度和深度�
 class CalculusTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EvalErrorFlag = 1;
-    EvalErrorCode = EvalMeaningless;
+    engine::EvalErrorFlag = 1;
+    engine::EvalErrorCode = engine::EvalMeaningless;
   }
 };
 
@@ -63,9 +63,9 @@ TEST_F(CalculusTest, IntegrateShowsTheRombergResultOrWhyThereIsNone) {
 }
 
 TEST_F(CalculusTest, IntegralOfFourOverOnePlusXSquaredComesWithinItsPrecisionOfPi) {
-  SetCurrentExpression("4/(1+x^2)");
-  ExprResult result = DefiniteIntegral(0, 1, 1e-9, 10);
-  ASSERT_EQ(result.code, EvalOk);
+  engine::SetCurrentExpression("4/(1+x^2)");
+  engine::ExprResult result = DefiniteIntegral(0, 1, 1e-9, 10);
+  ASSERT_EQ(result.code, engine::EvalOk);
   EXPECT_NEAR(result.value, std::numbers::pi, 1e-10);
 }
 
@@ -105,25 +105,25 @@ TEST_F(CalculusTest, DifferentiateShowsTheAcceptedQuotientOrWhyThereIsNone) {
 }
 
 TEST_F(CalculusTest, DerivativeIsTheLastQuotientWithoutExtrapolation) {
-  SetCurrentExpression("sin(x)");
-  ExprResult result = DerivativeAt(0, 0.01, 1e-4, 10);
-  ASSERT_EQ(result.code, EvalOk);
+  engine::SetCurrentExpression("sin(x)");
+  engine::ExprResult result = DerivativeAt(0, 0.01, 1e-4, 10);
+  ASSERT_EQ(result.code, engine::EvalOk);
   EXPECT_DOUBLE_EQ(result.value, std::sin(0.005) / 0.005);  // the second quotient, not 1
   EXPECT_NE(result.value, 1);
   // (x+h)^3 - (x-h)^3 over 2h is 3 + h^2 at 1: accepted at h = 0.005.
-  SetCurrentExpression("x^3");
+  engine::SetCurrentExpression("x^3");
   result = DerivativeAt(1, 0.01, 1e-4, 10);
-  ASSERT_EQ(result.code, EvalOk);
+  ASSERT_EQ(result.code, engine::EvalOk);
   EXPECT_NEAR(result.value, 3.000025, 1e-12);
 }
 
 TEST_F(CalculusTest, DerivativeWithAHugeDepthEndsOnceTheStepIsHalvedToZero) {
   // 1/h grows without bound, so no two quotients agree; after about 1080
   // halvings the step is 0 and 0/abs(0) fails.
-  SetCurrentExpression("x/abs(x)");
-  EXPECT_EQ(DerivativeAt(0, 0.01, 1e-4, INT_MAX).code, EvalDivideByZero);
-  SetCurrentExpression("1");  // a precision below 0 is never met
-  EXPECT_EQ(DerivativeAt(0, 0.01, -1, INT_MAX).code, EvalDerivativeMeaningless);
+  engine::SetCurrentExpression("x/abs(x)");
+  EXPECT_EQ(DerivativeAt(0, 0.01, 1e-4, INT_MAX).code, engine::EvalDivideByZero);
+  engine::SetCurrentExpression("1");  // a precision below 0 is never met
+  EXPECT_EQ(DerivativeAt(0, 0.01, -1, INT_MAX).code, engine::EvalDerivativeMeaningless);
 }
 
 // The page runs the watched integral: the same refusals and texts, and no

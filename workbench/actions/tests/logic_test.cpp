@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace logic {
+namespace math::logic {
 namespace {
 
 std::string Conjunction(char last, char connective) {
@@ -242,4 +242,4 @@ TEST(LogicNormalForms, AWatchedFormIsTheSameUntilItsMonitorStopsIt) {
 }
 
 }  // namespace
-}  // namespace logic
+}  // namespace math::logic

@@ -38,7 +38,7 @@ TEST(PolynomialActions, TheChainShowsTheFlatProductOrRefusesAnOverflow) {
   EXPECT_EQ(overflow.text, "表达式项数过多，计算溢出。");
   EXPECT_EQ(overflow.payload.product, nullptr);
 
-  poly::StopRequest stop{true};
+  math::poly::StopRequest stop{true};
   const ActionResult<PolynomialProduct> stopped = MultiplyPolynomials("a+b*a-b", &stop);
   EXPECT_FALSE(stopped.refused);
   EXPECT_TRUE(stopped.payload.stopped);

@@ -14,8 +14,8 @@ namespace {
 class SeriesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EvalErrorFlag = 1;  // left over from an earlier loop: the series clears it
-    EvalErrorCode = EvalMeaningless;
+    engine::EvalErrorFlag = 1;  // left over from an earlier loop: the series clears it
+    engine::EvalErrorCode = engine::EvalMeaningless;
   }
 };
 
@@ -52,9 +52,9 @@ TEST_F(SeriesTest, SumsAndProductsOverTheAccumulatedAbscissa) {
 }
 
 TEST_F(SeriesTest, ProductUpTo170IsFinite) {
-  SetCurrentExpression("x");
-  ExprResult result = AccumulateSeries(1, 170, 1, '*');
-  ASSERT_EQ(result.code, EvalOk);
+  engine::SetCurrentExpression("x");
+  engine::ExprResult result = AccumulateSeries(1, 170, 1, '*');
+  ASSERT_EQ(result.code, engine::EvalOk);
   EXPECT_NEAR(result.value / 7.257415615307994e306, 1, 1e-12);
 }
 
@@ -84,17 +84,17 @@ TEST_F(SeriesTest, ActionRefusesAnEmptyTermFirstThenAStepThatNeverReachesTheEnd)
 }
 
 TEST_F(SeriesTest, AccumulateEndsWhateverTheStep) {
-  SetCurrentExpression("1");
-  EXPECT_EQ(AccumulateSeries(1, 10, 0, '+').code, EvalMeaningless);
-  EXPECT_EQ(AccumulateSeries(1, 10, -1, '*').code, EvalMeaningless);
-  EXPECT_EQ(AccumulateSeries(0, 1, 1e-320, '+').code, EvalMeaningless);
+  engine::SetCurrentExpression("1");
+  EXPECT_EQ(AccumulateSeries(1, 10, 0, '+').code, engine::EvalMeaningless);
+  EXPECT_EQ(AccumulateSeries(1, 10, -1, '*').code, engine::EvalMeaningless);
+  EXPECT_EQ(AccumulateSeries(0, 1, 1e-320, '+').code, engine::EvalMeaningless);
   // 2^52 + 0.5 rounds back to 2^52 (ties to even) while the end, 2^52 + 1, is
   // odd and does move: x stalls at its very first abscissa.
   EXPECT_EQ(AccumulateSeries(4503599627370496.0, 4503599627370497.0, 0.5, '+').code,
-            EvalMeaningless);
-  SetCurrentExpression("1/(x-x)");  // a failure at the stalled abscissa is reported as such
+            engine::EvalMeaningless);
+  engine::SetCurrentExpression("1/(x-x)");  // a failure at the stalled abscissa is reported as such
   EXPECT_EQ(AccumulateSeries(4503599627370496.0, 4503599627370497.0, 0.5, '+').code,
-            EvalDivideByZero);
+            engine::EvalDivideByZero);
 }
 
 // The page runs the watched action: the same refusals and texts, and no

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "platform/mfc/testing/mfc_testing.h"
-#include "resource.h"
+#include "workbench/resources/resource.h"
 #include "workbench/app/screenshots/page_contents.h"
 
 namespace {

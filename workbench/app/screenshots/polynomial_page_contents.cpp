@@ -1,7 +1,7 @@
 // The polynomial page with a product of three factors computed by its worker:
 // the result line and the rich edit with its exponents raised.
 #include "platform/mfc/testing/mfc_testing.h"
-#include "resource.h"
+#include "workbench/resources/resource.h"
 #include "workbench/app/screenshots/page_contents.h"
 
 void FillPolynomialPage(CDialog* page) {

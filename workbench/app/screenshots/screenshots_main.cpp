@@ -18,7 +18,7 @@
 #include "platform/mfc/native/text.h"
 #include "platform/mfc/native/window.h"
 #include "platform/mfc/testing/mfc_testing.h"
-#include "resource.h"
+#include "workbench/resources/resource.h"
 #include "workbench/app/main_frame.h"
 #include "workbench/app/mathloom_app.h"
 #include "workbench/app/mathloom_view.h"

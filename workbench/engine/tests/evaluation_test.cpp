@@ -8,6 +8,7 @@
 
 #include "platform/crt/number_format.h"
 
+namespace engine {
 namespace {
 
 // The services keep process-wide state; every test starts from a clean one.
@@ -193,3 +194,4 @@ TEST(FormatExprResult, ShowsTheMessageOfEachCodeOrTheValueWithFifteenDigits) {
 }
 
 }  // namespace
+}  // namespace engine

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+namespace engine {
 namespace {
 
 struct ValueCase {
@@ -192,3 +193,4 @@ TEST(EvaluateExpression, SquaresWholeNumbersAsPowDoes) {
 }
 
 }  // namespace
+}  // namespace engine

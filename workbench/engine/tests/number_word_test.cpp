@@ -7,6 +7,7 @@
 
 #include "platform/crt/number_read.h"
 
+namespace engine {
 namespace {
 
 TEST(ReadNumberWord, ReadsTheDecimalPrefixLikeTheRuntime) {
@@ -65,3 +66,4 @@ TEST(ReadNumberWord, AgreesWithTheRuntimeOnRandomNumbers) {
 }
 
 }  // namespace
+}  // namespace engine

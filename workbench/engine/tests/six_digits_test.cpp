@@ -9,6 +9,7 @@
 
 #include "platform/crt/number_format.h"
 
+namespace engine {
 namespace {
 
 // What the evaluator reads from the "%g" text of x.
@@ -72,3 +73,4 @@ TEST(SixDigitValue, GivesWhatTheTextReadsBackAs) {
 }
 
 }  // namespace
+}  // namespace engine

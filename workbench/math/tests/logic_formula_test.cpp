@@ -7,7 +7,7 @@
 
 #include "workbench/math/logic_program.h"
 
-namespace logic {
+namespace math::logic {
 namespace {
 
 // The formula's value in assignment k (binary counting order) by the checks, the
@@ -238,4 +238,4 @@ TEST(LogicProgram, AnyTextThatPassesTheChecksIsCompiledOrRefusedSafely) {
 }
 
 }  // namespace
-}  // namespace logic
+}  // namespace math::logic

@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-namespace poly {
+namespace math::poly {
 namespace {
 
 TEST(PolyInputCheck, RefusesWhatThePageRefusesBeforeComputing) {
@@ -144,4 +144,4 @@ TEST_F(PolyChainTest, AStopRequestEndsTheChainWithoutAResult) {
 }
 
 }  // namespace
-}  // namespace poly
+}  // namespace math::poly

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace poly {
+namespace math::poly {
 namespace {
 
 struct Product {
@@ -293,4 +293,4 @@ TEST(PolySharedEngine, ReportsTheCountsOfItsLastProduct) {
 }
 
 }  // namespace
-}  // namespace poly
+}  // namespace math::poly

@@ -27,7 +27,7 @@ class RecordingMonitor : public math::ProgressMonitor {
   int stopAtReport_;
 };
 
-bool SameBits(const ExprResult& a, const ExprResult& b) {
+bool SameBits(const engine::ExprResult& a, const engine::ExprResult& b) {
   return a.code == b.code && std::memcmp(&a.value, &b.value, sizeof a.value) == 0;
 }
 
@@ -52,10 +52,10 @@ TEST(ProgressTest, WatchedIntegralsAreTheUnwatchedOnes) {
       {"1/x", -1, 3, 1e-4, 14}, {"1/x", -1, 1, 1e-4, 14},       {"x", 3, 1, 1e-4, 2},
   };
   for (const Case& c : cases) {
-    SetCurrentExpression(c.integrand);
-    ExprResult plain = DefiniteIntegral(c.lower, c.upper, c.precision, c.depth);
+    engine::SetCurrentExpression(c.integrand);
+    engine::ExprResult plain = DefiniteIntegral(c.lower, c.upper, c.precision, c.depth);
     RecordingMonitor monitor;
-    std::optional<ExprResult> watched =
+    std::optional<engine::ExprResult> watched =
         DefiniteIntegral(c.lower, c.upper, c.precision, c.depth, monitor);
     ASSERT_TRUE(watched.has_value()) << c.integrand;
     EXPECT_TRUE(SameBits(plain, *watched)) << c.integrand << ", depth " << c.depth;
@@ -64,7 +64,7 @@ TEST(ProgressTest, WatchedIntegralsAreTheUnwatchedOnes) {
 }
 
 TEST(ProgressTest, TheIntegralReportsItsShareOfTheEvaluationsUpToTheDepth) {
-  SetCurrentExpression("4/(1+x^2)");
+  engine::SetCurrentExpression("4/(1+x^2)");
   RecordingMonitor monitor;
   ASSERT_TRUE(DefiniteIntegral(0, 1, 1e-12, 14, monitor).has_value());
   // Rows 12 to 14 have 1024, 2048 and 4096 midpoints: one, two and four
@@ -75,11 +75,11 @@ TEST(ProgressTest, TheIntegralReportsItsShareOfTheEvaluationsUpToTheDepth) {
 }
 
 TEST(ProgressTest, AStopEndsTheLoopWithoutAResult) {
-  SetCurrentExpression("4/(1+x^2)");
+  engine::SetCurrentExpression("4/(1+x^2)");
   RecordingMonitor integralMonitor(3);
   EXPECT_FALSE(DefiniteIntegral(0, 1, 1e-12, 40, integralMonitor).has_value());
   EXPECT_EQ(integralMonitor.shares.size(), 3u);
-  SetCurrentExpression("x");
+  engine::SetCurrentExpression("x");
   RecordingMonitor seriesMonitor(2);
   EXPECT_FALSE(AccumulateSeries(0, 9e15, 1, '+', seriesMonitor).has_value());
   EXPECT_EQ(seriesMonitor.shares.size(), 2u);
@@ -96,17 +96,17 @@ TEST(ProgressTest, WatchedSeriesAreTheUnwatchedOnes) {
       {"sin(x)", 0, 3000, 0.5, '+'}, {"x", 1, 171, 1, '*'},  {"x", 5, 1, 1, '+'},
   };
   for (const Case& c : cases) {
-    SetCurrentExpression(c.term);
-    ExprResult plain = AccumulateSeries(c.start, c.end, c.step, c.operation);
+    engine::SetCurrentExpression(c.term);
+    engine::ExprResult plain = AccumulateSeries(c.start, c.end, c.step, c.operation);
     RecordingMonitor monitor;
-    std::optional<ExprResult> watched =
+    std::optional<engine::ExprResult> watched =
         AccumulateSeries(c.start, c.end, c.step, c.operation, monitor);
     ASSERT_TRUE(watched.has_value()) << c.term;
     EXPECT_TRUE(SameBits(plain, *watched)) << c.term;
     ExpectGrowingShares(monitor.shares);
   }
   // The share is how far x has come: term 1024 of x = 0, 0.5, ... is at 511.5.
-  SetCurrentExpression("sin(x)");
+  engine::SetCurrentExpression("sin(x)");
   RecordingMonitor monitor;
   ASSERT_TRUE(AccumulateSeries(0, 3000, 0.5, '+', monitor).has_value());
   ASSERT_EQ(monitor.shares.size(), 5u);

@@ -247,7 +247,7 @@ TEST_F(CalculatorPageTest, LinesLongerThanTheEvaluatorTakesAreRefused) {
   std::string tooLong = longest + "+1";
   Item(IDC_CALC_INPUT)->SetWindowText(tooLong.c_str());
   PressKey(VK_RETURN, 0, Item(IDC_CALC_INPUT));
-  EXPECT_EQ(Result(), FormatExprResult(ExprResult{0.0, EvalBadInput}).c_str());
+  EXPECT_EQ(Result(), engine::FormatExprResult(engine::ExprResult{0.0, engine::EvalBadInput}).c_str());
   EXPECT_EQ(Input(), tooLong.c_str());
   EXPECT_EQ(History(), std::vector<std::string>{longest});
 }
