@@ -25,8 +25,8 @@ void SetApplicationQueries(ApplicationQueries queries);
 CWnd* AfxGetMainWnd();
 // The application's name, else the title of the string table.
 LPCSTR AfxGetAppName();
-int AfxMessageBox(LPCSTR text, UINT type = MB_OK, UINT helpId = 0);
-int AfxMessageBox(UINT stringId, UINT type = MB_OK, UINT helpId = 0);
+int AfxMessageBox(LPCSTR text, UINT type = MB_OK, UINT help_id = 0);
+int AfxMessageBox(UINT string_id, UINT type = MB_OK, UINT help_id = 0);
 // A string of the program's string table; FALSE when it has none.
 BOOL AfxLoadString(UINT id, CString& text);
 

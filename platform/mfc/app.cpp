@@ -68,17 +68,17 @@ int CView::OnCreate(LPCREATESTRUCT cs) {
   return 0;
 }
 
-BOOL CView::OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) {
-  if (CWnd::OnCmdMsg(id, code, extra, handlerInfo)) return TRUE;
-  return m_pDocument && m_pDocument->OnCmdMsg(id, code, extra, handlerInfo);
+BOOL CView::OnCmdMsg(UINT id, int code, void* extra, void* handler_info) {
+  if (CWnd::OnCmdMsg(id, code, extra, handler_info)) return TRUE;
+  return m_pDocument && m_pDocument->OnCmdMsg(id, code, extra, handler_info);
 }
 
 void CView::PostNcDestroy() {
   delete this;
 }
 
-void CScrollView::SetScrollSizes(int mapMode, SIZE total, const SIZE& page, const SIZE& line) {
-  m_nMapMode = mapMode;
+void CScrollView::SetScrollSizes(int map_mode, SIZE total, const SIZE& page, const SIZE& line) {
+  m_nMapMode = map_mode;
   m_totalLog = CSize(total.cx, total.cy);
   // The defaults are a tenth of the total for a page and a hundredth for a line.
   m_pageDev = page.cx || page.cy ? CSize(page.cx, page.cy) : CSize(total.cx / 10, total.cy / 10);
@@ -94,17 +94,17 @@ ON_WM_CLOSE()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateContext* context) {
-  m_nIDHelp = resourceId;
-  m_hMenuDefault = mfc::res::FindMenu(resourceId);
+BOOL CFrameWnd::LoadFrame(UINT resource_id, DWORD style, CWnd* parent, CCreateContext* context) {
+  m_nIDHelp = resource_id;
+  m_hMenuDefault = mfc::res::FindMenu(resource_id);
   if (!m_hMenuDefault) return FALSE;
   CString full;
-  if (AfxLoadString(resourceId, full)) AfxExtractSubString(m_strTitle, full, 0);
+  if (AfxLoadString(resource_id, full)) AfxExtractSubString(m_strTitle, full, 0);
   m_pCreateContext = context;
   BOOL created = CreateEx(0, nullptr, m_strTitle, style, CRect(0, 0, 640, 480), parent, 0, context);
   m_pCreateContext = nullptr;
   if (!created) return FALSE;
-  if (HICON icon = mfc::gdi::ResourceIcon(resourceId)) m_hWnd->widget()->setWindowIcon(icon->icon);
+  if (HICON icon = mfc::gdi::ResourceIcon(resource_id)) m_hWnd->widget()->setWindowIcon(icon->icon);
   return TRUE;
 }
 
@@ -150,30 +150,30 @@ void CFrameWnd::RecalcLayout() {
   }
 }
 
-void CFrameWnd::OnUpdateFrameTitle(BOOL addToTitle) {
+void CFrameWnd::OnUpdateFrameTitle(BOOL add_to_title) {
   CDocument* document = m_pViewActive ? m_pViewActive->GetDocument() : nullptr;
-  if (addToTitle && (GetStyle() & FWS_ADDTOTITLE) && document) {
+  if (add_to_title && (GetStyle() & FWS_ADDTOTITLE) && document) {
     SetWindowText(document->GetTitle() + " - " + m_strTitle);
   } else {
     SetWindowText(m_strTitle);
   }
 }
 
-void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL makeVisible) {
+void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL make_visible) {
   if (m_pViewActive) m_pViewActive->OnInitialUpdate();
   OnUpdateFrameTitle(TRUE);
   RecalcLayout();
-  if (makeVisible) {
+  if (make_visible) {
     ShowWindow(SW_SHOW);
     UpdateWindow();
   }
 }
 
-BOOL CFrameWnd::OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) {
+BOOL CFrameWnd::OnCmdMsg(UINT id, int code, void* extra, void* handler_info) {
   // The active view first, then the frame itself, then the application.
-  if (m_pViewActive && m_pViewActive->OnCmdMsg(id, code, extra, handlerInfo)) return TRUE;
-  if (CWnd::OnCmdMsg(id, code, extra, handlerInfo)) return TRUE;
-  return AfxGetApp() && AfxGetApp()->OnCmdMsg(id, code, extra, handlerInfo);
+  if (m_pViewActive && m_pViewActive->OnCmdMsg(id, code, extra, handler_info)) return TRUE;
+  if (CWnd::OnCmdMsg(id, code, extra, handler_info)) return TRUE;
+  return AfxGetApp() && AfxGetApp()->OnCmdMsg(id, code, extra, handler_info);
 }
 
 void CFrameWnd::OnClose() {
@@ -192,13 +192,13 @@ void CFrameWnd::PostNcDestroy() {
 
 // ---- document template -------------------------------------------------------------
 
-CDocTemplate::CDocTemplate(UINT resourceId, const CRuntimeClass* documentClass,
-                           const CRuntimeClass* frameClass, const CRuntimeClass* viewClass)
-    : m_nIDResource(resourceId),
-      m_pDocClass(documentClass),
-      m_pFrameClass(frameClass),
-      m_pViewClass(viewClass) {
-  AfxLoadString(resourceId, m_strDocStrings);
+CDocTemplate::CDocTemplate(UINT resource_id, const CRuntimeClass* document_class,
+                           const CRuntimeClass* frame_class, const CRuntimeClass* view_class)
+    : m_nIDResource(resource_id),
+      m_pDocClass(document_class),
+      m_pFrameClass(frame_class),
+      m_pViewClass(view_class) {
+  AfxLoadString(resource_id, m_strDocStrings);
 }
 
 BOOL CDocTemplate::GetDocString(CString& text, DocStringIndex index) const {
@@ -209,7 +209,7 @@ CSingleDocTemplate::~CSingleDocTemplate() {
   delete m_pOnlyDoc;
 }
 
-CDocument* CSingleDocTemplate::OpenDocumentFile(LPCSTR path, BOOL makeVisible) {
+CDocument* CSingleDocTemplate::OpenDocumentFile(LPCSTR path, BOOL make_visible) {
   if (m_pOnlyDoc) {
     // One document only: it is started again.
     BOOL ok = path ? m_pOnlyDoc->OnOpenDocument(path) : m_pOnlyDoc->OnNewDocument();
@@ -242,7 +242,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCSTR path, BOOL makeVisible) {
   }
   m_pOnlyDoc = document;
   if (AfxGetApp() && !AfxGetApp()->m_pMainWnd) AfxGetApp()->m_pMainWnd = frame;
-  frame->InitialUpdateFrame(document, makeVisible);
+  frame->InitialUpdateFrame(document, make_visible);
   return document;
 }
 
@@ -251,7 +251,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCSTR path, BOOL makeVisible) {
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
 END_MESSAGE_MAP()
 
-CWinApp::CWinApp(LPCSTR appName) : m_strAppName(appName ? appName : "") {
+CWinApp::CWinApp(LPCSTR app_name) : m_strAppName(app_name ? app_name : "") {
   theApplication = this;
   mfc::SetApplicationQueries({MainWindowOfApplication, NameOfApplication});
 }
@@ -276,8 +276,8 @@ int CWinApp::ExitInstance() {
   return 0;
 }
 
-void CWinApp::AddDocTemplate(CDocTemplate* docTemplate) {
-  m_templates.push_back(docTemplate);
+void CWinApp::AddDocTemplate(CDocTemplate* doc_template) {
+  m_templates.push_back(doc_template);
 }
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& info) {
@@ -346,8 +346,8 @@ BOOL AfxInitRichEdit2() {
   return TRUE;
 }
 
-BOOL AfxExtractSubString(CString& field, LPCSTR fullString, int index, char separator) {
-  const char* start = fullString ? fullString : "";
+BOOL AfxExtractSubString(CString& field, LPCSTR full_string, int index, char separator) {
+  const char* start = full_string ? full_string : "";
   for (int i = 0; i < index; ++i) {
     start = std::strchr(start, separator);
     if (!start) {
@@ -370,8 +370,8 @@ void QuitAfterFirstPaint() {
 }  // namespace
 
 int AfxWinMain(int argc, char** argv) {
-  static int qtArgc = argc;
-  mfc::native::EnsureApplication(qtArgc, argv);
+  static int qt_argc = argc;
+  mfc::native::EnsureApplication(qt_argc, argv);
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--quit-after-first-paint") == 0)
       mfc::native::SetFirstPaintHook(&QuitAfterFirstPaint);

@@ -47,7 +47,7 @@ class CView : public CWnd {
   CDocument* GetDocument() const { return m_pDocument; }
   virtual void OnInitialUpdate() {}
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-  BOOL OnCmdMsg(UINT id, int code, void* extra = nullptr, void* handlerInfo = nullptr) override;
+  BOOL OnCmdMsg(UINT id, int code, void* extra = nullptr, void* handler_info = nullptr) override;
   void PostNcDestroy() override;
   afx_msg int OnCreate(LPCREATESTRUCT cs);
 
@@ -62,7 +62,7 @@ class CScrollView : public CView {
  public:
   // The logical size of what the view shows; the view is never smaller
   // than the pages it hosts, so it keeps the sizes without scrolling.
-  void SetScrollSizes(int mapMode, SIZE total, const SIZE& page = CSize(0, 0),
+  void SetScrollSizes(int map_mode, SIZE total, const SIZE& page = CSize(0, 0),
                       const SIZE& line = CSize(0, 0));
   CSize GetTotalSize() const { return m_totalLog; }
   int GetMapMode() const { return m_nMapMode; }
@@ -80,17 +80,17 @@ class CFrameWnd : public CWnd {
  public:
   // Loads the frame's resources (menu and icon of the identifier; the menu
   // must exist) and creates its window, whose WM_CREATE makes the view.
-  virtual BOOL LoadFrame(UINT resourceId, DWORD style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+  virtual BOOL LoadFrame(UINT resource_id, DWORD style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                          CWnd* parent = nullptr, CCreateContext* context = nullptr);
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-  BOOL OnCmdMsg(UINT id, int code, void* extra = nullptr, void* handlerInfo = nullptr) override;
+  BOOL OnCmdMsg(UINT id, int code, void* extra = nullptr, void* handler_info = nullptr) override;
   void PostNcDestroy() override;
-  void InitialUpdateFrame(CDocument* document, BOOL makeVisible);
+  void InitialUpdateFrame(CDocument* document, BOOL make_visible);
   CView* GetActiveView() const { return m_pViewActive; }
   void SetActiveView(CView* view) { m_pViewActive = view; }
   // Places the control bars at the top and gives the view the rest.
   virtual void RecalcLayout();
-  virtual void OnUpdateFrameTitle(BOOL addToTitle);
+  virtual void OnUpdateFrameTitle(BOOL add_to_title);
   void SetTitle(LPCSTR title) { m_strTitle = title; }
   const CString& GetTitle() const { return m_strTitle; }
 
@@ -123,11 +123,11 @@ class CDocTemplate : public CCmdTarget {
     regFileTypeId,
     regFileTypeName
   };
-  CDocTemplate(UINT resourceId, const CRuntimeClass* documentClass, const CRuntimeClass* frameClass,
-               const CRuntimeClass* viewClass);
+  CDocTemplate(UINT resource_id, const CRuntimeClass* document_class,
+               const CRuntimeClass* frame_class, const CRuntimeClass* view_class);
   // The field of document string of the template's identifier.
   BOOL GetDocString(CString& text, DocStringIndex index) const;
-  virtual CDocument* OpenDocumentFile(LPCSTR path, BOOL makeVisible = TRUE) = 0;
+  virtual CDocument* OpenDocumentFile(LPCSTR path, BOOL make_visible = TRUE) = 0;
 
   UINT m_nIDResource;
   const CRuntimeClass* m_pDocClass;
@@ -140,7 +140,7 @@ class CSingleDocTemplate : public CDocTemplate {
  public:
   using CDocTemplate::CDocTemplate;
   ~CSingleDocTemplate() override;
-  CDocument* OpenDocumentFile(LPCSTR path, BOOL makeVisible = TRUE) override;
+  CDocument* OpenDocumentFile(LPCSTR path, BOOL make_visible = TRUE) override;
 
  private:
   CDocument* m_pOnlyDoc = nullptr;
@@ -154,18 +154,18 @@ class CCommandLineInfo {
 
 class CWinApp : public CCmdTarget {
  public:
-  explicit CWinApp(LPCSTR appName = nullptr);
+  explicit CWinApp(LPCSTR app_name = nullptr);
   ~CWinApp() override;
 
   virtual BOOL InitInstance();
   virtual int Run();
   virtual int ExitInstance();
 
-  void AddDocTemplate(CDocTemplate* docTemplate);
+  void AddDocTemplate(CDocTemplate* doc_template);
   void ParseCommandLine(CCommandLineInfo& info);
   BOOL ProcessShellCommand(CCommandLineInfo& info);
   void SetRegistryKey(LPCSTR key);
-  void LoadStdProfileSettings(UINT maxMru = 4);
+  void LoadStdProfileSettings(UINT max_mru = 4);
   void Enable3dControls() {}
   void Enable3dControlsStatic() {}
   HCURSOR LoadCursor(UINT id) const;
@@ -194,7 +194,7 @@ HINSTANCE AfxGetResourceHandle();
 BOOL AfxSocketInit();
 BOOL AfxInitRichEdit();
 BOOL AfxInitRichEdit2();
-BOOL AfxExtractSubString(CString& field, LPCSTR fullString, int index, char separator = '\n');
+BOOL AfxExtractSubString(CString& field, LPCSTR full_string, int index, char separator = '\n');
 
 // The program's entry: creates the Qt application and runs the application
 // object's InitInstance and Run. "--quit-after-first-paint" ends the program

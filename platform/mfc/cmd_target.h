@@ -34,7 +34,7 @@ class CObject {
 class CCmdTarget : public CObject {
  public:
   // Looks the command up in this object's map and calls its handler.
-  virtual BOOL OnCmdMsg(UINT id, int code, void* extra = nullptr, void* handlerInfo = nullptr);
+  virtual BOOL OnCmdMsg(UINT id, int code, void* extra = nullptr, void* handler_info = nullptr);
 
  protected:
   static const AFX_MSGMAP* GetThisMessageMap();

@@ -57,9 +57,9 @@ void CBitmapButton::DrawItem(LPDRAWITEMSTRUCT item) {
   item->pDC->BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), &memory, 0, 0, SRCCOPY);
 }
 
-void CEdit::SetSel(int start, int end, BOOL noScroll) {
+void CEdit::SetSel(int start, int end, BOOL no_scroll) {
   SendMessage(EM_SETSEL, static_cast<WPARAM>(start), end);
-  if (!noScroll) SendMessage(EM_SCROLLCARET);
+  if (!no_scroll) SendMessage(EM_SCROLLCARET);
 }
 
 void CEdit::GetSel(int& start, int& end) const {
@@ -69,8 +69,8 @@ void CEdit::GetSel(int& start, int& end) const {
   end = static_cast<int>(e);
 }
 
-void CEdit::ReplaceSel(LPCSTR text, BOOL canUndo) {
-  SendMessage(EM_REPLACESEL, canUndo, reinterpret_cast<LPARAM>(text));
+void CEdit::ReplaceSel(LPCSTR text, BOOL can_undo) {
+  SendMessage(EM_REPLACESEL, can_undo, reinterpret_cast<LPARAM>(text));
 }
 
 void CListBox::GetText(int index, CString& text) const {
@@ -106,14 +106,14 @@ void CSpinButtonCtrl::GetRange(int& lower, int& upper) const {
   SendMessage(UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower), reinterpret_cast<LPARAM>(&upper));
 }
 
-int CListCtrl::InsertColumn(int column, LPCSTR heading, int format, int width, int subItem) {
+int CListCtrl::InsertColumn(int column, LPCSTR heading, int format, int width, int sub_item) {
   LVCOLUMN c{};
   c.mask =
-      LVCF_FMT | LVCF_TEXT | (width >= 0 ? LVCF_WIDTH : 0u) | (subItem >= 0 ? LVCF_SUBITEM : 0u);
+      LVCF_FMT | LVCF_TEXT | (width >= 0 ? LVCF_WIDTH : 0u) | (sub_item >= 0 ? LVCF_SUBITEM : 0u);
   c.fmt = format;
   c.cx = width;
   c.pszText = const_cast<LPSTR>(heading);
-  c.iSubItem = subItem;
+  c.iSubItem = sub_item;
   return static_cast<int>(
       SendMessage(LVM_INSERTCOLUMN, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&c)));
 }
@@ -126,18 +126,18 @@ int CListCtrl::InsertItem(int item, LPCSTR text) {
   return static_cast<int>(SendMessage(LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&i)));
 }
 
-BOOL CListCtrl::SetItemText(int item, int subItem, LPCSTR text) {
+BOOL CListCtrl::SetItemText(int item, int sub_item, LPCSTR text) {
   LVITEM i{};
-  i.iSubItem = subItem;
+  i.iSubItem = sub_item;
   i.pszText = const_cast<LPSTR>(text);
   return static_cast<BOOL>(
       SendMessage(LVM_SETITEMTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&i)));
 }
 
-CString CListCtrl::GetItemText(int item, int subItem) const {
+CString CListCtrl::GetItemText(int item, int sub_item) const {
   std::vector<char> buffer(4096);
   LVITEM i{};
-  i.iSubItem = subItem;
+  i.iSubItem = sub_item;
   i.pszText = buffer.data();
   i.cchTextMax = static_cast<int>(buffer.size());
   SendMessage(LVM_GETITEMTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&i));
@@ -218,13 +218,13 @@ BOOL CToolTipCtrl::Create(CWnd* owner, DWORD style) {
   return CreateEx(0, "tooltips_class32", nullptr, WS_POPUP | style, CRect(0, 0, 0, 0), owner, 0);
 }
 
-BOOL CToolTipCtrl::AddTool(CWnd* window, LPCSTR text, LPCRECT rect, UINT_PTR toolId) {
+BOOL CToolTipCtrl::AddTool(CWnd* window, LPCSTR text, LPCRECT rect, UINT_PTR tool_id) {
   TOOLINFO info{};
   info.cbSize = sizeof info;
   info.lpszText = const_cast<LPSTR>(text);
-  if (rect && toolId) {
+  if (rect && tool_id) {
     info.hwnd = window->m_hWnd;
-    info.uId = toolId;
+    info.uId = tool_id;
     info.rect = *rect;
   } else {
     info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -234,12 +234,12 @@ BOOL CToolTipCtrl::AddTool(CWnd* window, LPCSTR text, LPCRECT rect, UINT_PTR too
   return static_cast<BOOL>(SendMessage(TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&info)));
 }
 
-void CToolTipCtrl::DelTool(CWnd* window, UINT_PTR toolId) {
+void CToolTipCtrl::DelTool(CWnd* window, UINT_PTR tool_id) {
   TOOLINFO info{};
   info.cbSize = sizeof info;
-  if (toolId) {
+  if (tool_id) {
     info.hwnd = window->m_hWnd;
-    info.uId = toolId;
+    info.uId = tool_id;
   } else {
     info.uFlags = TTF_IDISHWND;
     info.uId = reinterpret_cast<UINT_PTR>(window->m_hWnd);
@@ -272,33 +272,34 @@ BOOL CToolTipCtrl::GetCurrentTool(CString* text) const {
   return shown;
 }
 
-void CToolTipCtrl::GetText(CString& text, CWnd* window, UINT_PTR toolId) const {
+void CToolTipCtrl::GetText(CString& text, CWnd* window, UINT_PTR tool_id) const {
   TOOLINFO info{};
   char buffer[1024] = {};
   info.lpszText = buffer;
   info.hwnd = window->m_hWnd;
-  info.uId = toolId ? toolId : reinterpret_cast<UINT_PTR>(window->m_hWnd);
-  if (!toolId) info.hwnd = window->GetParent() ? window->GetParent()->m_hWnd : window->m_hWnd;
+  info.uId = tool_id ? tool_id : reinterpret_cast<UINT_PTR>(window->m_hWnd);
+  if (!tool_id) info.hwnd = window->GetParent() ? window->GetParent()->m_hWnd : window->m_hWnd;
   text = SendMessage(TTM_GETTEXT, 0, reinterpret_cast<LPARAM>(&info)) ? CString(buffer) : CString();
 }
 
-BOOL CToolBar::CreateEx(CWnd* parent, DWORD toolbarStyle, DWORD style, CRect, UINT id) {
-  return CWnd::CreateEx(0, "ToolbarWindow32", nullptr, (style & ~0xFFFFu) | toolbarStyle | WS_CHILD,
-                        CRect(0, 0, 0, 0), parent, id);
+BOOL CToolBar::CreateEx(CWnd* parent, DWORD toolbar_style, DWORD style, CRect, UINT id) {
+  return CWnd::CreateEx(0, "ToolbarWindow32", nullptr,
+                        (style & ~0xFFFFu) | toolbar_style | WS_CHILD, CRect(0, 0, 0, 0), parent,
+                        id);
 }
 
-BOOL CToolBar::LoadToolBar(UINT resourceId) {
-  const mfc::res::ToolbarResource* bar = mfc::res::FindToolbar(resourceId);
+BOOL CToolBar::LoadToolBar(UINT resource_id) {
+  const mfc::res::ToolbarResource* bar = mfc::res::FindToolbar(resource_id);
   if (!bar || !m_hWnd) return FALSE;
   m_commands.assign(bar->commands, bar->commands + bar->commandCount);
   std::vector<mfc::native::ToolbarButton> buttons;
   int image = 0;
   for (UINT command : m_commands) buttons.push_back({command, command ? image++ : -1});
   // A button is its image and a margin of 7 by 6 pixels.
-  QSize imageSize(bar->buttonWidth, bar->buttonHeight);
-  mfc::native::SetToolbarButtons(m_hWnd, buttons, imageSize + QSize(7, 6), imageSize);
+  QSize image_size(bar->buttonWidth, bar->buttonHeight);
+  mfc::native::SetToolbarButtons(m_hWnd, buttons, image_size + QSize(7, 6), image_size);
   CBitmap strip;
-  if (strip.LoadBitmap(resourceId)) {
+  if (strip.LoadBitmap(resource_id)) {
     m_defaultImages.Create(bar->buttonWidth, bar->buttonHeight, ILC_COLOR, 1, 1);
     m_defaultImages.Add(&strip, static_cast<CBitmap*>(nullptr));
     mfc::native::SetToolbarImages(m_hWnd, m_defaultImages.images());
@@ -321,12 +322,12 @@ void CToolBar::GetItemRect(int index, LPRECT rect) const {
   SendMessage(TB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect));
 }
 
-CFileDialog::CFileDialog(BOOL open, LPCSTR defaultExtension, LPCSTR fileName, DWORD flags,
+CFileDialog::CFileDialog(BOOL open, LPCSTR default_extension, LPCSTR file_name, DWORD flags,
                          LPCSTR filter, CWnd* parent)
     : m_ofn{flags},
       m_open(open),
-      m_defaultExtension(defaultExtension ? defaultExtension : ""),
-      m_fileName(fileName ? fileName : ""),
+      m_defaultExtension(default_extension ? default_extension : ""),
+      m_fileName(file_name ? file_name : ""),
       m_filter(filter ? filter : ""),
       m_parent(parent) {}
 

@@ -29,7 +29,7 @@ class CBitmapButton : public CButton {
  public:
   BOOL LoadBitmaps(UINT up, UINT down = 0, UINT focus = 0, UINT disabled = 0);
   void SizeToContent();
-  void DrawItem(LPDRAWITEMSTRUCT drawItem) override;
+  void DrawItem(LPDRAWITEMSTRUCT draw_item) override;
 
   CBitmap m_bitmap;
   CBitmap m_bitmapSel;
@@ -39,13 +39,13 @@ class CBitmapButton : public CButton {
 
 class CEdit : public CWnd {
  public:
-  void SetSel(int start, int end, BOOL noScroll = FALSE);
-  void SetSel(DWORD selection, BOOL noScroll = FALSE) {
-    SetSel(LOWORD(selection), HIWORD(selection), noScroll);
+  void SetSel(int start, int end, BOOL no_scroll = FALSE);
+  void SetSel(DWORD selection, BOOL no_scroll = FALSE) {
+    SetSel(LOWORD(selection), HIWORD(selection), no_scroll);
   }
   DWORD GetSel() const { return static_cast<DWORD>(SendMessage(EM_GETSEL)); }
   void GetSel(int& start, int& end) const;
-  void ReplaceSel(LPCSTR text, BOOL canUndo = FALSE);
+  void ReplaceSel(LPCSTR text, BOOL can_undo = FALSE);
   void Copy() { SendMessage(WM_COPY); }
   void Cut() { SendMessage(WM_CUT); }
   void Paste() { SendMessage(WM_PASTE); }
@@ -53,8 +53,8 @@ class CEdit : public CWnd {
   void LimitText(int chars = 0) { SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(chars)); }
   void SetLimitText(UINT chars) { SendMessage(EM_SETLIMITTEXT, chars); }
   UINT GetLimitText() const { return static_cast<UINT>(SendMessage(EM_GETLIMITTEXT)); }
-  BOOL SetReadOnly(BOOL readOnly = TRUE) {
-    return static_cast<BOOL>(SendMessage(EM_SETREADONLY, readOnly));
+  BOOL SetReadOnly(BOOL read_only = TRUE) {
+    return static_cast<BOOL>(SendMessage(EM_SETREADONLY, read_only));
   }
   int GetLineCount() const { return static_cast<int>(SendMessage(EM_GETLINECOUNT)); }
   int LineIndex(int line = -1) const {
@@ -185,10 +185,10 @@ class CListCtrl : public CWnd {
     return static_cast<DWORD>(SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE));
   }
   int InsertColumn(int column, LPCSTR heading, int format = LVCFMT_LEFT, int width = -1,
-                   int subItem = -1);
+                   int sub_item = -1);
   int InsertItem(int item, LPCSTR text);
-  BOOL SetItemText(int item, int subItem, LPCSTR text);
-  CString GetItemText(int item, int subItem) const;
+  BOOL SetItemText(int item, int sub_item, LPCSTR text);
+  CString GetItemText(int item, int sub_item) const;
   BOOL DeleteItem(int item) {
     return static_cast<BOOL>(SendMessage(LVM_DELETEITEM, static_cast<WPARAM>(item)));
   }
@@ -221,13 +221,13 @@ class CRichEditCtrl : public CWnd {
     return static_cast<DWORD>(
         SendMessage(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format)));
   }
-  void ReplaceSel(LPCSTR text, BOOL canUndo = FALSE) {
-    SendMessage(EM_REPLACESEL, canUndo, reinterpret_cast<LPARAM>(text));
+  void ReplaceSel(LPCSTR text, BOOL can_undo = FALSE) {
+    SendMessage(EM_REPLACESEL, can_undo, reinterpret_cast<LPARAM>(text));
   }
   // Replaces the selection, in one edit, with text whose bytes take the
   // formats of the runs in turn (EM_REPLACESELRUNS); never undoable.
-  void ReplaceSelRuns(LPCSTR text, const TEXTRUN* runs, int runCount) {
-    RUNSREPLACEMENT replacement{text, runs, static_cast<LONG>(runCount)};
+  void ReplaceSelRuns(LPCSTR text, const TEXTRUN* runs, int run_count) {
+    RUNSREPLACEMENT replacement{text, runs, static_cast<LONG>(run_count)};
     SendMessage(EM_REPLACESELRUNS, 0, reinterpret_cast<LPARAM>(&replacement));
   }
   void SetSel(long start, long end) {
@@ -246,7 +246,7 @@ class CImageList {
   BOOL Create(int cx, int cy, UINT flags, int initial, int grow);
   // Adds every image of the strip; answers the index of the first.
   int Add(CBitmap* bitmap, CBitmap* mask);
-  int Add(CBitmap* bitmap, COLORREF maskColor);
+  int Add(CBitmap* bitmap, COLORREF mask_color);
   int GetImageCount() const;
   BOOL DeleteImageList();
   CSize GetImageSize() const { return CSize(m_cx, m_cy); }
@@ -264,8 +264,8 @@ class CImageList {
 class CToolTipCtrl : public CWnd {
  public:
   BOOL Create(CWnd* owner, DWORD style = 0);
-  BOOL AddTool(CWnd* window, LPCSTR text, LPCRECT rect = nullptr, UINT_PTR toolId = 0);
-  void DelTool(CWnd* window, UINT_PTR toolId = 0);
+  BOOL AddTool(CWnd* window, LPCSTR text, LPCRECT rect = nullptr, UINT_PTR tool_id = 0);
+  void DelTool(CWnd* window, UINT_PTR tool_id = 0);
   int GetToolCount() const { return static_cast<int>(SendMessage(TTM_GETTOOLCOUNT)); }
   void SetDelayTime(UINT which, int milliseconds);
   int GetDelayTime(UINT which) const {
@@ -282,16 +282,16 @@ class CToolTipCtrl : public CWnd {
   BOOL HitTest(CWnd* window, CPoint point, CString* text) const;
   // The tool whose tip is up now.
   BOOL GetCurrentTool(CString* text) const;
-  void GetText(CString& text, CWnd* window, UINT_PTR toolId = 0) const;
+  void GetText(CString& text, CWnd* window, UINT_PTR tool_id = 0) const;
 };
 
 class CToolBar : public CWnd {
  public:
-  BOOL CreateEx(CWnd* parent, DWORD toolbarStyle = TBSTYLE_FLAT,
+  BOOL CreateEx(CWnd* parent, DWORD toolbar_style = TBSTYLE_FLAT,
                 DWORD style = WS_CHILD | WS_VISIBLE | 0x1000 /* CBRS_ALIGN_TOP */,
                 CRect borders = CRect(0, 0, 0, 0), UINT id = AFX_IDW_TOOLBAR);
   // The buttons of a TOOLBAR resource, with its bitmap of the same identifier.
-  BOOL LoadToolBar(UINT resourceId);
+  BOOL LoadToolBar(UINT resource_id);
   void SetImageList(CImageList* images);
   int GetCount() const { return static_cast<int>(SendMessage(TB_BUTTONCOUNT)); }
   UINT GetItemID(int index) const;
@@ -308,7 +308,7 @@ inline constexpr DWORD CBRS_ALIGN_TOP = 0x1000, CBRS_TOP = 0x1000 | 0x0200, CBRS
 // The system's open and save dialogs, through the file-dialog seam.
 class CFileDialog {
  public:
-  CFileDialog(BOOL open, LPCSTR defaultExtension = nullptr, LPCSTR fileName = nullptr,
+  CFileDialog(BOOL open, LPCSTR default_extension = nullptr, LPCSTR file_name = nullptr,
               DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCSTR filter = nullptr,
               CWnd* parent = nullptr);
   INT_PTR DoModal();

@@ -136,12 +136,12 @@ void CString::Format(const char* format, ...) {
   va_end(args);
 }
 
-char* CString::GetBuffer(int minLength) {
-  if (GetLength() < minLength) text_.resize(static_cast<size_t>(minLength));
+char* CString::GetBuffer(int min_length) {
+  if (GetLength() < min_length) text_.resize(static_cast<size_t>(min_length));
   return text_.data();
 }
 
-void CString::ReleaseBuffer(int newLength) {
-  if (newLength < 0) newLength = static_cast<int>(std::strlen(text_.c_str()));
-  text_.resize(static_cast<size_t>(newLength));
+void CString::ReleaseBuffer(int new_length) {
+  if (new_length < 0) new_length = static_cast<int>(std::strlen(text_.c_str()));
+  text_.resize(static_cast<size_t>(new_length));
 }

@@ -85,8 +85,8 @@ class CString {
 
   // Direct access to the bytes: GetBuffer(n) keeps room for n bytes,
   // ReleaseBuffer(-1) takes the length up to the first zero byte.
-  char* GetBuffer(int minLength);
-  void ReleaseBuffer(int newLength = -1);
+  char* GetBuffer(int min_length);
+  void ReleaseBuffer(int new_length = -1);
 
  private:
   std::string text_;

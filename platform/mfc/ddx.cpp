@@ -196,16 +196,16 @@ void DDX_LBString(CDataExchange* dx, int id, CString& value) {
   }
 }
 
-void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars) {
+void DDV_MaxChars(CDataExchange* dx, const CString& value, int max_chars) {
   if (dx->m_bSaveAndValidate) {
-    if (value.GetLength() > maxChars) {
+    if (value.GetLength() > max_chars) {
       AfxMessageBox(
-          crt::Sprintf(win32::Utf8ToGbk("请输入不超过 %d 个字符。").c_str(), maxChars).c_str(),
+          crt::Sprintf(win32::Utf8ToGbk("请输入不超过 %d 个字符。").c_str(), max_chars).c_str(),
           MB_ICONEXCLAMATION);
       dx->Fail();
     }
   } else if (CWnd* control = dx->m_pDlgWnd->GetDlgItem(dx->m_idLastControl)) {
-    control->SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(maxChars), 0);
+    control->SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(max_chars), 0);
   }
 }
 
@@ -220,15 +220,15 @@ void DDV_MinMaxInt(CDataExchange* dx, int value, int minimum, int maximum) {
 }
 
 // Data exchange is a member of every window; it lives with the exchanges.
-BOOL CWnd::UpdateData(BOOL saveAndValidate) {
-  const bool outerExchange = std::exchange(m_notificationsLockedOut, true);
-  CDataExchange dx(this, saveAndValidate);
+BOOL CWnd::UpdateData(BOOL save_and_validate) {
+  const bool outer_exchange = std::exchange(m_notificationsLockedOut, true);
+  CDataExchange dx(this, save_and_validate);
   BOOL exchanged = TRUE;
   try {
     DoDataExchange(&dx);
   } catch (const CDataExchangeFailure&) {
     exchanged = FALSE;
   }
-  m_notificationsLockedOut = outerExchange;
+  m_notificationsLockedOut = outer_exchange;
   return exchanged;
 }

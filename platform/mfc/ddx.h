@@ -12,8 +12,8 @@ struct CDataExchangeFailure {};
 
 class CDataExchange {
  public:
-  CDataExchange(CWnd* dialog, BOOL saveAndValidate)
-      : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate) {}
+  CDataExchange(CWnd* dialog, BOOL save_and_validate)
+      : m_pDlgWnd(dialog), m_bSaveAndValidate(save_and_validate) {}
 
   CWnd* m_pDlgWnd;
   BOOL m_bSaveAndValidate;
@@ -39,7 +39,7 @@ void DDX_CBIndex(CDataExchange* dx, int id, int& index);
 void DDX_CBString(CDataExchange* dx, int id, CString& value);
 void DDX_LBIndex(CDataExchange* dx, int id, int& index);
 void DDX_LBString(CDataExchange* dx, int id, CString& value);
-void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars);
+void DDV_MaxChars(CDataExchange* dx, const CString& value, int max_chars);
 void DDV_MinMaxInt(CDataExchange* dx, int value, int minimum, int maximum);
 
 // Sets the text only when it differs, so no change notification follows an

@@ -58,17 +58,17 @@ void FinishUpDown(HWND control, const mfc::res::DialogItem&, const DialogUnits&)
 void FinishStatic(HWND control, const mfc::res::DialogItem& item, const DialogUnits&) {
   if (item.ordinal < 0) return;
   DWORD type = item.style & SS_TYPEMASK;
-  constexpr UINT STM_SETIMAGE = 0x0172;
+  constexpr UINT stm_setimage = 0x0172;
   if (type == SS_BITMAP) {
     if (const QImage* image = mfc::gdi::ResourceBitmap(static_cast<UINT>(item.ordinal))) {
       static std::vector<std::unique_ptr<mfc::gdi::BitmapObject>> kept;
       kept.push_back(std::make_unique<mfc::gdi::BitmapObject>(mfc::gdi::BitmapObject{*image}));
-      mfc::native::Send(control, STM_SETIMAGE, IMAGE_BITMAP,
+      mfc::native::Send(control, stm_setimage, IMAGE_BITMAP,
                         reinterpret_cast<LPARAM>(kept.back().get()));
     }
   } else if (type == SS_ICON) {
     if (HICON icon = mfc::gdi::ResourceIcon(static_cast<UINT>(item.ordinal))) {
-      mfc::native::Send(control, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
+      mfc::native::Send(control, stm_setimage, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
     }
   }
 }
@@ -79,9 +79,9 @@ const TemplateClass kTemplateClasses[] = {
     {"Static", nullptr, FinishStatic},
 };
 
-const TemplateClass* FindTemplateClass(const char* className) {
-  for (const TemplateClass& templateClass : kTemplateClasses) {
-    if (std::strcmp(templateClass.name, className) == 0) return &templateClass;
+const TemplateClass* FindTemplateClass(const char* class_name) {
+  for (const TemplateClass& template_class : kTemplateClasses) {
+    if (std::strcmp(template_class.name, class_name) == 0) return &template_class;
   }
   return nullptr;
 }
@@ -93,23 +93,23 @@ void CreateControls(const mfc::res::DialogTemplate& t, HWND dialog, const Dialog
   std::vector<Window*> made;
   for (int i = 0; i < t.itemCount; ++i) {
     const mfc::res::DialogItem& item = t.items[i];
-    const TemplateClass* templateClass = FindTemplateClass(item.className);
+    const TemplateClass* template_class = FindTemplateClass(item.className);
     QRect rect = units.ToPixels(item.x, item.y, item.cx, item.cy);
-    if (templateClass && templateClass->fitRect) templateClass->fitRect(rect);
+    if (template_class && template_class->fitRect) template_class->fitRect(rect);
     HWND control =
         mfc::native::CreateNativeWindow(item.className, mfc::native::FromGbk(item.text), item.style,
                                         item.exStyle, rect, dialog, static_cast<UINT>(item.id));
     if (!control) continue;
     if (font) mfc::native::Send(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (templateClass && templateClass->finish) templateClass->finish(control, item, units);
+    if (template_class && template_class->finish) template_class->finish(control, item, units);
     made.push_back(control);
   }
   for (auto it = made.rbegin(); it != made.rend(); ++it) (*it)->widget()->raise();
 }
 
 // DLGINIT: the initial strings of the template's list and combo boxes.
-void ExecuteDialogInit(UINT templateId, CWnd* dialog) {
-  mfc::res::ForEachInitItem(templateId, [&](const mfc::res::DialogInitItem& item) {
+void ExecuteDialogInit(UINT template_id, CWnd* dialog) {
+  mfc::res::ForEachInitItem(template_id, [&](const mfc::res::DialogInitItem& item) {
     UINT message = item.message == 0x403 ? CB_ADDSTRING : item.message == 0x401 ? LB_ADDSTRING : 0;
     if (message)
       dialog->SendDlgItemMessage(item.controlId, message, 0, reinterpret_cast<LPARAM>(item.text));
@@ -131,9 +131,9 @@ LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
 
 CDialog::CDialog() = default;
 
-CDialog::CDialog(UINT templateId, CWnd* parent)
-    : m_lpszTemplateName(templateId), m_pParentWnd(parent) {
-  m_nIDHelp = templateId;
+CDialog::CDialog(UINT template_id, CWnd* parent)
+    : m_lpszTemplateName(template_id), m_pParentWnd(parent) {
+  m_nIDHelp = template_id;
 }
 
 CDialog::~CDialog() = default;
@@ -142,37 +142,37 @@ void CDialog::SetModalHook(std::function<void(CDialog&)> hook) {
   ModalHook() = std::move(hook);
 }
 
-BOOL CDialog::CreateFromTemplate(UINT templateId, CWnd* parent, bool modal) {
-  const mfc::res::DialogTemplate* t = mfc::res::FindDialog(templateId);
+BOOL CDialog::CreateFromTemplate(UINT template_id, CWnd* parent, bool modal) {
+  const mfc::res::DialogTemplate* t = mfc::res::FindDialog(template_id);
   if (!t) return FALSE;
-  m_lpszTemplateName = templateId;
+  m_lpszTemplateName = template_id;
   m_modal = modal;
   QString face = mfc::native::FromGbk(t->face);
-  QFont templateFont = (t->style & DS_SETFONT)
-                           ? mfc::native::TemplateFont(t->pointSize, face, t->weight, t->italic)
-                           : mfc::native::DefaultGuiFont();
+  QFont template_font = (t->style & DS_SETFONT)
+                            ? mfc::native::TemplateFont(t->pointSize, face, t->weight, t->italic)
+                            : mfc::native::DefaultGuiFont();
   DialogUnits units{
-      mfc::native::DialogBaseUnits(templateFont, (t->style & DS_SETFONT) ? face : QString())};
+      mfc::native::DialogBaseUnits(template_font, (t->style & DS_SETFONT) ? face : QString())};
   QRect rect = units.ToPixels(t->x, t->y, t->cx, t->cy);
   DWORD style = t->style;
   if (modal) style &= ~(WS_CHILD | WS_VISIBLE);
-  HWND parentWindow = parent ? parent->m_hWnd : nullptr;
+  HWND parent_window = parent ? parent->m_hWnd : nullptr;
   HWND hwnd = mfc::native::CreateNativeWindow("#32770", mfc::native::FromGbk(t->caption), style,
-                                              t->exStyle, rect, parentWindow, 0);
+                                              t->exStyle, rect, parent_window, 0);
   if (!hwnd) return FALSE;
   m_hWnd = hwnd;
   hwnd->Bind(this);
   m_bDestroyOnDelete = true;
   // The dialog's font object lives as long as the dialog's window.
   auto* font = new mfc::gdi::FontObject;
-  font->font = templateFont;
+  font->font = template_font;
   QObject::connect(hwnd->widget(), &QObject::destroyed, [font] { delete font; });
   mfc::native::Send(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   CreateControls(*t, hwnd, units, font);
   mfc::native::NameControlsByTheirLabels(hwnd);
-  LRESULT focusDefault = SendMessage(WM_INITDIALOG, 0, 0);
+  LRESULT focus_default = SendMessage(WM_INITDIALOG, 0, 0);
   if (!m_hWnd) return FALSE;  // the dialog ended itself while starting
-  if (focusDefault) {
+  if (focus_default) {
     if (CWnd* first = GetNextDlgTabItem(nullptr)) {
       mfc::native::SetDialogFocusControl(m_hWnd, first->m_hWnd);
       if (hwnd->widget()->isVisible()) first->SetFocus();
@@ -182,22 +182,22 @@ BOOL CDialog::CreateFromTemplate(UINT templateId, CWnd* parent, bool modal) {
   return TRUE;
 }
 
-BOOL CDialog::Create(UINT templateId, CWnd* parent) {
+BOOL CDialog::Create(UINT template_id, CWnd* parent) {
   m_pParentWnd = parent;
-  return CreateFromTemplate(templateId, parent ? parent : m_pParentWnd, false);
+  return CreateFromTemplate(template_id, parent ? parent : m_pParentWnd, false);
 }
 
-BOOL CDialog::Create(LPCSTR templateName, CWnd* parent) {
-  if (!IS_INTRESOURCE(templateName)) return FALSE;
-  return Create(static_cast<UINT>(reinterpret_cast<std::uintptr_t>(templateName)), parent);
+BOOL CDialog::Create(LPCSTR template_name, CWnd* parent) {
+  if (!IS_INTRESOURCE(template_name)) return FALSE;
+  return Create(static_cast<UINT>(reinterpret_cast<std::uintptr_t>(template_name)), parent);
 }
 
 INT_PTR CDialog::DoModal() {
   CWnd* owner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
   // Where the keyboard focus goes back to when the dialog ends, as the
   // owner's window takes the activation back.
-  QPointer<QWidget> focusBefore = QApplication::focusWidget();
-  QPointer<QWidget> activeBefore = QApplication::activeWindow();
+  QPointer<QWidget> focus_before = QApplication::focusWidget();
+  QPointer<QWidget> active_before = QApplication::activeWindow();
   if (!CreateFromTemplate(m_lpszTemplateName, owner, true)) return -1;
   QWidget* window = m_hWnd->widget();
   window->setWindowModality(Qt::ApplicationModal);
@@ -233,11 +233,11 @@ INT_PTR CDialog::DoModal() {
   }
   m_loop = nullptr;
   if (m_hWnd) DestroyWindow();
-  if (activeBefore) {
-    activeBefore->activateWindow();
-    QApplication::setActiveWindow(activeBefore);
+  if (active_before) {
+    active_before->activateWindow();
+    QApplication::setActiveWindow(active_before);
   }
-  if (focusBefore) focusBefore->setFocus(Qt::ActiveWindowFocusReason);
+  if (focus_before) focus_before->setFocus(Qt::ActiveWindowFocusReason);
   return m_result;
 }
 

@@ -11,13 +11,13 @@
 class CDialog : public CWnd {
  public:
   CDialog();
-  explicit CDialog(UINT templateId, CWnd* parent = nullptr);
+  explicit CDialog(UINT template_id, CWnd* parent = nullptr);
   ~CDialog() override;
 
   // Modeless: the window is made at once from the template, as a child of
   // parent when the template says so; OnInitDialog runs before it returns.
-  virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);
-  BOOL Create(LPCSTR templateName, CWnd* parent = nullptr);
+  virtual BOOL Create(UINT template_id, CWnd* parent = nullptr);
+  BOOL Create(LPCSTR template_name, CWnd* parent = nullptr);
   // Modal: runs until EndDialog and answers its result.
   virtual INT_PTR DoModal();
   void EndDialog(int result);
@@ -48,7 +48,7 @@ class CDialog : public CWnd {
   DECLARE_MESSAGE_MAP()
 
  protected:
-  BOOL CreateFromTemplate(UINT templateId, CWnd* parent, bool modal);
+  BOOL CreateFromTemplate(UINT template_id, CWnd* parent, bool modal);
   // WM_INITDIALOG: the template's initial list items, then OnInitDialog.
   afx_msg LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
 

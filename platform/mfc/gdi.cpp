@@ -81,7 +81,7 @@ QImage MapThreeDColors(const QImage& source) {
   QImage image = source.convertToFormat(QImage::Format_RGB32);
   const QRgb grey = qRgb(128, 128, 128), silver = qRgb(192, 192, 192), light = qRgb(223, 223, 223);
   const QRgb shadow = SystemColor(COLOR_3DSHADOW).rgb(), face = SystemColor(COLOR_3DFACE).rgb(),
-             lightFace = SystemColor(COLOR_3DLIGHT).rgb();
+             light_face = SystemColor(COLOR_3DLIGHT).rgb();
   for (int y = 0; y < image.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < image.width(); ++x) {
@@ -91,7 +91,7 @@ QImage MapThreeDColors(const QImage& source) {
       else if (c == silver)
         line[x] = face;
       else if (c == light)
-        line[x] = lightFace;
+        line[x] = light_face;
     }
   }
   return image;
@@ -127,11 +127,11 @@ CBitmap* CDC::SelectObject(CBitmap* bitmap) {
   selected_ = bitmap;
   return previous;
 }
-BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY,
+BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int source_x, int source_y,
                  DWORD) {
   if (!painter_ || !source || !source->selected_ || !source->selected_->m_hObject) return FALSE;
   painter_->drawImage(QPoint(x, y), source->selected_->m_hObject->image,
-                      QRect(sourceX, sourceY, width, height));
+                      QRect(source_x, source_y, width, height));
   return TRUE;
 }
 void CDC::FillSolidRect(LPCRECT rect, COLORREF color) {
@@ -148,18 +148,18 @@ CFont::~CFont() {
 }
 
 BOOL CFont::CreateFont(int height, int width, int, int, int weight, BYTE italic, BYTE underline,
-                       BYTE strikeOut, BYTE, BYTE, BYTE, BYTE, BYTE, LPCSTR face) {
+                       BYTE strike_out, BYTE, BYTE, BYTE, BYTE, BYTE, LPCSTR face) {
   DeleteObject();
   auto* font = new FontObject;
-  font->font = mfc::native::LogicalFont(height, width, weight, italic, underline, strikeOut,
+  font->font = mfc::native::LogicalFont(height, width, weight, italic, underline, strike_out,
                                         mfc::native::FromGbk(face ? face : ""));
   m_hObject = font;
   m_bOwned = true;
   return TRUE;
 }
 
-BOOL CFont::CreatePointFont(int pointSizeTenths, LPCSTR face) {
-  return CreateFont(-(pointSizeTenths * 96 / 720), 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0,
+BOOL CFont::CreatePointFont(int point_size_tenths, LPCSTR face) {
+  return CreateFont(-(point_size_tenths * 96 / 720), 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0,
                     face);
 }
 
@@ -232,9 +232,9 @@ int CBitmap::GetBitmap(BITMAP* info) const {
 HBRUSH GetStockObject(int object) {
   static BrushObject hollow{QColor(), true, true};
   static BrushObject white{QColor(255, 255, 255), false, true};
-  static BrushObject lightGray{QColor(192, 192, 192), false, true};
+  static BrushObject light_gray{QColor(192, 192, 192), false, true};
   static BrushObject gray{QColor(128, 128, 128), false, true};
-  static BrushObject darkGray{QColor(64, 64, 64), false, true};
+  static BrushObject dark_gray{QColor(64, 64, 64), false, true};
   static BrushObject black{QColor(0, 0, 0), false, true};
   switch (object) {
     case NULL_BRUSH:
@@ -242,11 +242,11 @@ HBRUSH GetStockObject(int object) {
     case WHITE_BRUSH:
       return &white;
     case LTGRAY_BRUSH:
-      return &lightGray;
+      return &light_gray;
     case GRAY_BRUSH:
       return &gray;
     case DKGRAY_BRUSH:
-      return &darkGray;
+      return &dark_gray;
     default:
       return &black;
   }

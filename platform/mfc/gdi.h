@@ -42,7 +42,7 @@ class CDC {
   // A memory context holding a bitmap, the source of BitBlt.
   BOOL CreateCompatibleDC(CDC* other);
   CBitmap* SelectObject(CBitmap* bitmap);
-  BOOL BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY,
+  BOOL BitBlt(int x, int y, int width, int height, CDC* source, int source_x, int source_y,
               DWORD rop);
   void FillSolidRect(LPCRECT rect, COLORREF color);
   BOOL DeleteDC() { return TRUE; }
@@ -67,9 +67,9 @@ class CFont {
   ~CFont();
 
   BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
-                  BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
-                  BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, LPCSTR face);
-  BOOL CreatePointFont(int pointSizeTenths, LPCSTR face);
+                  BYTE underline, BYTE strike_out, BYTE char_set, BYTE out_precision,
+                  BYTE clip_precision, BYTE quality, BYTE pitch_and_family, LPCSTR face);
+  BOOL CreatePointFont(int point_size_tenths, LPCSTR face);
   BOOL DeleteObject();
   BOOL Attach(HFONT font);
   HFONT Detach();

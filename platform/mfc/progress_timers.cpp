@@ -2,8 +2,8 @@
 
 #include "platform/mfc/native/progress_timers.h"
 
-UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, void* timerProc) {
-  if (!hwnd || timerProc) return 0;
+UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, void* timer_proc) {
+  if (!hwnd || timer_proc) return 0;
   mfc::native::StartTimer(hwnd, id, elapse);
   return id;
 }

@@ -18,7 +18,7 @@ class CProgressCtrl : public CWnd {
 
 // WM_TIMER with the identifier, every elapse milliseconds, until KillTimer or
 // the window's end. No timer procedures: the window's message map takes it.
-UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, void* timerProc = nullptr);
+UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, void* timer_proc = nullptr);
 BOOL KillTimer(HWND hwnd, UINT_PTR id);
 
 #endif  // PLATFORM_MFC_PROGRESS_TIMERS_H

@@ -104,17 +104,17 @@ const ImageResource* FindImage(ImageKind kind, UINT id);
 
 // Calls visit(item) for every initial item of the dialog, in script order.
 template <typename Visit>
-void ForEachInitItem(UINT dialogId, Visit visit);
+void ForEachInitItem(UINT dialog_id, Visit visit);
 
 int ModuleCount();
 const ResourceModule* Module(int index);
 
 template <typename Visit>
-void ForEachInitItem(UINT dialogId, Visit visit) {
+void ForEachInitItem(UINT dialog_id, Visit visit) {
   for (int m = 0; m < ModuleCount(); ++m) {
     const ResourceModule* module = Module(m);
     for (int i = 0; i < module->initItemCount; ++i) {
-      if (module->initItems[i].dialogId == dialogId) visit(module->initItems[i]);
+      if (module->initItems[i].dialogId == dialog_id) visit(module->initItems[i]);
     }
   }
 }

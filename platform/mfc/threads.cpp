@@ -48,13 +48,13 @@ ThreadObject* FromHandle(HANDLE handle) {
 }  // namespace
 }  // namespace mfc
 
-HANDLE CreateThread(LPSECURITY_ATTRIBUTES, SIZE_T stackSize, LPTHREAD_START_ROUTINE start,
-                    LPVOID parameter, DWORD creationFlags, LPDWORD threadId) {
-  if (start == nullptr || creationFlags != 0) return nullptr;
+HANDLE CreateThread(LPSECURITY_ATTRIBUTES, SIZE_T stack_size, LPTHREAD_START_ROUTINE start,
+                    LPVOID parameter, DWORD creation_flags, LPDWORD thread_id) {
+  if (start == nullptr || creation_flags != 0) return nullptr;
   auto* object = new mfc::ThreadObject{start, parameter};
   pthread_attr_t attributes;
   pthread_attr_init(&attributes);
-  bool sized = stackSize == 0 || pthread_attr_setstacksize(&attributes, stackSize) == 0;
+  bool sized = stack_size == 0 || pthread_attr_setstacksize(&attributes, stack_size) == 0;
   // The object is complete before the thread may look at it.
   std::unique_lock lock(object->mutex);
   bool started = sized && pthread_create(&object->thread, &attributes, mfc::RunThread, object) == 0;
@@ -64,8 +64,8 @@ HANDLE CreateThread(LPSECURITY_ATTRIBUTES, SIZE_T stackSize, LPTHREAD_START_ROUT
     delete object;
     return nullptr;
   }
-  static std::atomic<DWORD> lastId{0};
-  if (threadId) *threadId = ++lastId;
+  static std::atomic<DWORD> last_id{0};
+  if (thread_id) *thread_id = ++last_id;
   return object;
 }
 
@@ -83,11 +83,11 @@ DWORD WaitForSingleObject(HANDLE thread, DWORD milliseconds) {
              : WAIT_TIMEOUT;
 }
 
-BOOL GetExitCodeThread(HANDLE thread, LPDWORD exitCode) {
+BOOL GetExitCodeThread(HANDLE thread, LPDWORD exit_code) {
   mfc::ThreadObject* object = mfc::FromHandle(thread);
-  if (object == nullptr || exitCode == nullptr) return FALSE;
+  if (object == nullptr || exit_code == nullptr) return FALSE;
   std::lock_guard lock(object->mutex);
-  *exitCode = object->exit_code;
+  *exit_code = object->exit_code;
   return TRUE;
 }
 

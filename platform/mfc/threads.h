@@ -26,13 +26,13 @@ inline constexpr DWORD STILL_ACTIVE = 259;
 // the default size). Security attributes are not used; the only creation flag
 // is 0, the thread runs at once. The handle stays valid until CloseHandle,
 // after the thread has ended too; nullptr when no thread could be made.
-HANDLE CreateThread(LPSECURITY_ATTRIBUTES security, SIZE_T stackSize, LPTHREAD_START_ROUTINE start,
-                    LPVOID parameter, DWORD creationFlags, LPDWORD threadId);
+HANDLE CreateThread(LPSECURITY_ATTRIBUTES security, SIZE_T stack_size, LPTHREAD_START_ROUTINE start,
+                    LPVOID parameter, DWORD creation_flags, LPDWORD thread_id);
 // WAIT_OBJECT_0 once the thread has ended, WAIT_TIMEOUT when it still runs
 // after the given milliseconds (INFINITE: waits for its end).
 DWORD WaitForSingleObject(HANDLE thread, DWORD milliseconds);
 // The value its start routine returned, or STILL_ACTIVE while it runs.
-BOOL GetExitCodeThread(HANDLE thread, LPDWORD exitCode);
+BOOL GetExitCodeThread(HANDLE thread, LPDWORD exit_code);
 // Gives the handle back; a thread that still runs goes on and cleans up after
 // itself when it ends.
 BOOL CloseHandle(HANDLE thread);

@@ -109,12 +109,12 @@ void CWnd::BindCreatedWindow(HWND hwnd) {
   m_bDestroyOnDelete = true;
 }
 
-BOOL CWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
-                  UINT id, CCreateContext* context) {
-  return CreateEx(0, className, windowName, style, rect, parent, id, context);
+BOOL CWnd::Create(LPCSTR class_name, LPCSTR window_name, DWORD style, const RECT& rect,
+                  CWnd* parent, UINT id, CCreateContext* context) {
+  return CreateEx(0, class_name, window_name, style, rect, parent, id, context);
 }
 
-BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style,
+BOOL CWnd::CreateEx(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD style,
                     const RECT& rect, CWnd* parent, UINT id, LPVOID param) {
   CREATESTRUCT cs{};
   cs.lpCreateParams = param;
@@ -124,20 +124,20 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
   cs.cx = rect.right - rect.left;
   cs.cy = rect.bottom - rect.top;
   cs.style = static_cast<LONG>(style);
-  cs.dwExStyle = exStyle;
-  cs.lpszName = windowName;
-  cs.lpszClass = className;
+  cs.dwExStyle = ex_style;
+  cs.lpszName = window_name;
+  cs.lpszClass = class_name;
   cs.hMenu = nullptr;
   if (!PreCreateWindow(cs)) return FALSE;
   QRect geometry(cs.x, cs.y, cs.cx, cs.cy);
-  DWORD finalStyle = static_cast<DWORD>(cs.style);
-  if (!(finalStyle & WS_CHILD))
-    geometry.setSize(mfc::native::ClientSizeOf(geometry.size(), finalStyle));
+  DWORD final_style = static_cast<DWORD>(cs.style);
+  if (!(final_style & WS_CHILD))
+    geometry.setSize(mfc::native::ClientSizeOf(geometry.size(), final_style));
   HWND hwnd = mfc::native::CreateNativeWindow(
-      cs.lpszClass, mfc::native::FromGbk(cs.lpszName ? cs.lpszName : ""), finalStyle, cs.dwExStyle,
+      cs.lpszClass, mfc::native::FromGbk(cs.lpszName ? cs.lpszName : ""), final_style, cs.dwExStyle,
       geometry, cs.hwndParent, id);
   if (!hwnd) return FALSE;
-  if (!(finalStyle & WS_CHILD)) hwnd->SetMenu(cs.hMenu);
+  if (!(final_style & WS_CHILD)) hwnd->SetMenu(cs.hMenu);
   BindCreatedWindow(hwnd);
   if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
     DestroyWindow();
@@ -233,22 +233,22 @@ int CWnd::GetDlgItemText(int id, CString& text) const {
   return text.GetLength();
 }
 
-void CWnd::SetDlgItemInt(int id, UINT value, BOOL isSigned) {
+void CWnd::SetDlgItemInt(int id, UINT value, BOOL is_signed) {
   CString text;
-  if (isSigned)
+  if (is_signed)
     text.Format("%d", static_cast<int>(value));
   else
     text.Format("%u", value);
   SetDlgItemText(id, text);
 }
 
-UINT CWnd::GetDlgItemInt(int id, BOOL* translated, BOOL isSigned) const {
+UINT CWnd::GetDlgItemInt(int id, BOOL* translated, BOOL is_signed) const {
   CString text;
   GetDlgItemText(id, text);
   text.Trim();
   char* end = nullptr;
   long long value = std::strtoll(text, &end, 10);
-  bool ok = !text.IsEmpty() && end && *end == '\0' && (isSigned || value >= 0);
+  bool ok = !text.IsEmpty() && end && *end == '\0' && (is_signed || value >= 0);
   if (translated) *translated = ok;
   return ok ? static_cast<UINT>(value) : 0;
 }
@@ -272,7 +272,7 @@ CFont* CWnd::GetFont() const {
 BOOL CWnd::ShowWindow(int command) {
   if (!m_hWnd) return FALSE;
   QWidget* widget = m_hWnd->widget();
-  BOOL wasVisible = widget->isVisible();
+  BOOL was_visible = widget->isVisible();
   if (command == SW_HIDE) {
     GiveFocusToParentBeforeHiding(m_hWnd);
     widget->hide();
@@ -284,7 +284,7 @@ BOOL CWnd::ShowWindow(int command) {
     else
       widget->show();
   }
-  return wasVisible;
+  return was_visible;
 }
 
 BOOL CWnd::IsWindowVisible() const {
@@ -293,13 +293,13 @@ BOOL CWnd::IsWindowVisible() const {
 
 BOOL CWnd::EnableWindow(BOOL enable) {
   if (!m_hWnd) return FALSE;
-  BOOL wasDisabled = !m_hWnd->widget()->isEnabled();
+  BOOL was_disabled = !m_hWnd->widget()->isEnabled();
   m_hWnd->widget()->setEnabled(enable);
   if (enable)
     m_hWnd->SetStyle(m_hWnd->Style() & ~WS_DISABLED);
   else
     m_hWnd->SetStyle(m_hWnd->Style() | WS_DISABLED);
-  return wasDisabled;
+  return was_disabled;
 }
 
 BOOL CWnd::IsWindowEnabled() const {
@@ -359,8 +359,8 @@ void CWnd::GetWindowRect(LPRECT rect) const {
     return;
   }
   QWidget* w = m_hWnd->widget();
-  QPoint topLeft = w->mapToGlobal(QPoint(0, 0));
-  *rect = RECT{topLeft.x(), topLeft.y(), topLeft.x() + w->width(), topLeft.y() + w->height()};
+  QPoint top_left = w->mapToGlobal(QPoint(0, 0));
+  *rect = RECT{top_left.x(), top_left.y(), top_left.x() + w->width(), top_left.y() + w->height()};
 }
 
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL) {
@@ -395,11 +395,11 @@ void CWnd::ScreenToClient(LPRECT rect) const {
   *rect = RECT{a.x, a.y, b.x, b.y};
 }
 
-void CWnd::CenterWindow(CWnd* alternateOwner) {
+void CWnd::CenterWindow(CWnd* alternate_owner) {
   if (!m_hWnd) return;
   QWidget* w = m_hWnd->widget();
   QRect area;
-  CWnd* owner = alternateOwner ? alternateOwner : GetParent();
+  CWnd* owner = alternate_owner ? alternate_owner : GetParent();
   if (!(m_hWnd->Style() & WS_CHILD) && owner && owner->m_hWnd &&
       owner->m_hWnd->widget()->isVisible()) {
     QWidget* o = owner->m_hWnd->widget();
@@ -449,14 +449,14 @@ UINT CWnd::IsDlgButtonChecked(int id) const {
   return static_cast<UINT>(SendDlgItemMessage(id, BM_GETCHECK));
 }
 
-void CWnd::CheckRadioButton(int firstId, int lastId, int checkId) {
-  for (int id = firstId; id <= lastId; ++id) {
-    SendDlgItemMessage(id, BM_SETCHECK, id == checkId ? BST_CHECKED : BST_UNCHECKED);
+void CWnd::CheckRadioButton(int first_id, int last_id, int check_id) {
+  for (int id = first_id; id <= last_id; ++id) {
+    SendDlgItemMessage(id, BM_SETCHECK, id == check_id ? BST_CHECKED : BST_UNCHECKED);
   }
 }
 
-int CWnd::GetCheckedRadioButton(int firstId, int lastId) const {
-  for (int id = firstId; id <= lastId; ++id) {
+int CWnd::GetCheckedRadioButton(int first_id, int last_id) const {
+  for (int id = first_id; id <= last_id; ++id) {
     if (IsDlgButtonChecked(id) == BST_CHECKED) return id;
   }
   return 0;
@@ -540,8 +540,8 @@ LRESULT CWnd::Default() {
 }
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
-  const bool fromControl = lParam != 0;
-  if (fromControl && m_notificationsLockedOut) return TRUE;
+  const bool from_control = lParam != 0;
+  if (from_control && m_notificationsLockedOut) return TRUE;
   return OnCmdMsg(LOWORD(wParam), HIWORD(wParam), nullptr, nullptr);
 }
 
@@ -587,13 +587,13 @@ void CWnd::WindowDestroyed() {
   PostNcDestroy();
 }
 
-mfc::native::ColorAnswer CWnd::AnswerColors(UINT ctlColorMessage, HWND control) {
+mfc::native::ColorAnswer CWnd::AnswerColors(UINT ctl_color_message, HWND control) {
   CDC dc;
   dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
   dc.SetBkColor(GetSysColor(COLOR_3DFACE));
   mfc::native::ColorAnswer answer;
   answer.brush = reinterpret_cast<HBRUSH>(SendMessage(
-      ctlColorMessage, reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(control)));
+      ctl_color_message, reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(control)));
   answer.text = dc.GetTextColor();
   return answer;
 }
@@ -647,10 +647,10 @@ int AfxMessageBox(LPCSTR text, UINT type, UINT) {
                                   CString(AfxGetAppName()), type);
 }
 
-int AfxMessageBox(UINT stringId, UINT type, UINT helpId) {
+int AfxMessageBox(UINT string_id, UINT type, UINT help_id) {
   CString text;
-  AfxLoadString(stringId, text);
-  return AfxMessageBox(text, type, helpId);
+  AfxLoadString(string_id, text);
+  return AfxMessageBox(text, type, help_id);
 }
 
 HWND GetFocus() {
@@ -688,11 +688,11 @@ BOOL IsWindow(HWND hwnd) {
   return hwnd != nullptr;
 }
 
-short GetKeyState(int virtualKey) {
+short GetKeyState(int virtual_key) {
   Qt::KeyboardModifiers modifiers = mfc::native::CurrentModifiers();
-  bool down = (virtualKey == VK_SHIFT && (modifiers & Qt::ShiftModifier)) ||
-              (virtualKey == VK_CONTROL && (modifiers & Qt::ControlModifier)) ||
-              (virtualKey == VK_MENU && (modifiers & Qt::AltModifier));
+  bool down = (virtual_key == VK_SHIFT && (modifiers & Qt::ShiftModifier)) ||
+              (virtual_key == VK_CONTROL && (modifiers & Qt::ControlModifier)) ||
+              (virtual_key == VK_MENU && (modifiers & Qt::AltModifier));
   return down ? static_cast<short>(0x8000) : 0;
 }
 

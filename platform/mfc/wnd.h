@@ -36,10 +36,10 @@ class CWnd : public CCmdTarget, public mfc::native::WindowEvents {
   BOOL SubclassDlgItem(UINT id, CWnd* parent);
 
   // Creates a window of a registered class ("Static", "Button", "Edit", ...).
-  virtual BOOL Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect,
+  virtual BOOL Create(LPCSTR class_name, LPCSTR window_name, DWORD style, const RECT& rect,
                       CWnd* parent, UINT id, CCreateContext* context = nullptr);
-  BOOL CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect,
-                CWnd* parent, UINT id, LPVOID param = nullptr);
+  BOOL CreateEx(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD style,
+                const RECT& rect, CWnd* parent, UINT id, LPVOID param = nullptr);
   virtual BOOL DestroyWindow();
 
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
@@ -59,8 +59,8 @@ class CWnd : public CCmdTarget, public mfc::native::WindowEvents {
   int GetWindowTextLength() const;
   void SetDlgItemText(int id, LPCSTR text);
   int GetDlgItemText(int id, CString& text) const;
-  void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE);
-  UINT GetDlgItemInt(int id, BOOL* translated = nullptr, BOOL isSigned = TRUE) const;
+  void SetDlgItemInt(int id, UINT value, BOOL is_signed = TRUE);
+  UINT GetDlgItemInt(int id, BOOL* translated = nullptr, BOOL is_signed = TRUE) const;
 
   void SetFont(CFont* font, BOOL redraw = TRUE);
   CFont* GetFont() const;
@@ -87,7 +87,7 @@ class CWnd : public CCmdTarget, public mfc::native::WindowEvents {
   void ClientToScreen(LPPOINT point) const;
   void ScreenToClient(LPPOINT point) const;
   void ScreenToClient(LPRECT rect) const;
-  void CenterWindow(CWnd* alternateOwner = nullptr);
+  void CenterWindow(CWnd* alternate_owner = nullptr);
 
   // The window's menu bar; the framework draws none, so frames are made without.
   HMENU GetMenu() const;
@@ -103,13 +103,13 @@ class CWnd : public CCmdTarget, public mfc::native::WindowEvents {
   // writes the members into the controls. FALSE when a field does not parse.
   // While it runs, the window's controls notify it of nothing: the texts an
   // exchange writes, and a prompt it shows, never reach the handlers.
-  BOOL UpdateData(BOOL saveAndValidate = TRUE);
+  BOOL UpdateData(BOOL save_and_validate = TRUE);
   virtual void DoDataExchange(CDataExchange* dx);
 
   void CheckDlgButton(int id, UINT check);
   UINT IsDlgButtonChecked(int id) const;
-  void CheckRadioButton(int firstId, int lastId, int checkId);
-  int GetCheckedRadioButton(int firstId, int lastId) const;
+  void CheckRadioButton(int first_id, int last_id, int check_id);
+  int GetCheckedRadioButton(int first_id, int last_id) const;
   CWnd* GetNextDlgTabItem(CWnd* control, BOOL previous = FALSE) const;
 
   // The key and mouse messages of the loop pass every window from the one
@@ -126,7 +126,7 @@ class CWnd : public CCmdTarget, public mfc::native::WindowEvents {
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
   // A message the parent reflected back: colours, owner drawing.
   virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
-  virtual void DrawItem(LPDRAWITEMSTRUCT drawItem);
+  virtual void DrawItem(LPDRAWITEMSTRUCT draw_item);
 
   virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
   virtual void PreSubclassWindow();
@@ -139,10 +139,10 @@ class CWnd : public CCmdTarget, public mfc::native::WindowEvents {
   afx_msg void OnLButtonUp(UINT flags, CPoint point);
   afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
   afx_msg void OnMouseMove(UINT flags, CPoint point);
-  afx_msg BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+  afx_msg BOOL OnSetCursor(CWnd* window, UINT hit_test, UINT message);
   // The mouse capture went from this window to the one given (nullptr: to none).
   afx_msg void OnCaptureChanged(CWnd* window);
-  afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT ctlColor);
+  afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT ctl_color);
   afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
 
   DECLARE_MESSAGE_MAP()
@@ -157,7 +157,7 @@ class CWnd : public CCmdTarget, public mfc::native::WindowEvents {
   bool OfferInput(MSG& msg) override;
   void ForgetWindow() override;
   void WindowDestroyed() override;
-  mfc::native::ColorAnswer AnswerColors(UINT ctlColorMessage, HWND control) override;
+  mfc::native::ColorAnswer AnswerColors(UINT ctl_color_message, HWND control) override;
   void PaintOwnerDrawnItem(QPainter& painter, DRAWITEMSTRUCT& item) override;
 
  protected:
@@ -175,7 +175,7 @@ HWND GetParent(HWND hwnd);
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 BOOL IsWindow(HWND hwnd);
-short GetKeyState(int virtualKey);
+short GetKeyState(int virtual_key);
 BOOL GetCursorPos(LPPOINT point);
 
 #endif  // PLATFORM_MFC_WND_H

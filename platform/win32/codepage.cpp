@@ -318,29 +318,29 @@ bool KnownCodePage(UINT code_page) {
 
 }  // namespace
 
-int MultiByteToWideChar(UINT codePage, DWORD, LPCSTR text, int length, LPWSTR out, int outSize) {
-  if (!KnownCodePage(codePage) || text == nullptr || outSize < 0) return 0;
-  std::size_t inputLength = MeasureInput(text, length, 1);
-  std::u16string wide = DecodeToUtf16(codePage, {text, inputLength});
-  if (outSize == 0) return static_cast<int>(wide.size());
-  if (wide.size() > static_cast<std::size_t>(outSize)) return 0;  // buffer too small
+int MultiByteToWideChar(UINT code_page, DWORD, LPCSTR text, int length, LPWSTR out, int out_size) {
+  if (!KnownCodePage(code_page) || text == nullptr || out_size < 0) return 0;
+  std::size_t input_length = MeasureInput(text, length, 1);
+  std::u16string wide = DecodeToUtf16(code_page, {text, input_length});
+  if (out_size == 0) return static_cast<int>(wide.size());
+  if (wide.size() > static_cast<std::size_t>(out_size)) return 0;  // buffer too small
   std::memcpy(out, wide.data(), wide.size() * sizeof(WCHAR));
   return static_cast<int>(wide.size());
 }
 
-int WideCharToMultiByte(UINT codePage, DWORD, LPCWSTR text, int length, LPSTR out, int outSize,
-                        LPCSTR defaultChar, BOOL* usedDefaultChar) {
-  if (!KnownCodePage(codePage) || text == nullptr || outSize < 0) return 0;
-  std::size_t inputLength = MeasureInput(text, length, 2);
-  std::string_view replacement = defaultChar && codePage != CP_UTF8 ? defaultChar : "?";
-  std::string bytes = EncodeFromUtf16(codePage, {text, inputLength}, replacement);
-  if (usedDefaultChar) {
+int WideCharToMultiByte(UINT code_page, DWORD, LPCWSTR text, int length, LPSTR out, int out_size,
+                        LPCSTR default_char, BOOL* used_default_char) {
+  if (!KnownCodePage(code_page) || text == nullptr || out_size < 0) return 0;
+  std::size_t input_length = MeasureInput(text, length, 2);
+  std::string_view replacement = default_char && code_page != CP_UTF8 ? default_char : "?";
+  std::string bytes = EncodeFromUtf16(code_page, {text, input_length}, replacement);
+  if (used_default_char) {
     // Only meaningful for the ANSI code page; measured by converting back.
-    *usedDefaultChar = codePage != CP_UTF8 &&
-                       DecodeToUtf16(codePage, bytes) != std::u16string_view(text, inputLength);
+    *used_default_char = code_page != CP_UTF8 &&
+                         DecodeToUtf16(code_page, bytes) != std::u16string_view(text, input_length);
   }
-  if (outSize == 0) return static_cast<int>(bytes.size());
-  if (bytes.size() > static_cast<std::size_t>(outSize)) return 0;
+  if (out_size == 0) return static_cast<int>(bytes.size());
+  if (bytes.size() > static_cast<std::size_t>(out_size)) return 0;
   std::memcpy(out, bytes.data(), bytes.size());
   return static_cast<int>(bytes.size());
 }

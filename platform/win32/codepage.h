@@ -16,10 +16,10 @@ inline constexpr UINT CP_ACP = 0;  // the ANSI code page, 936 here
 inline constexpr UINT CP_GBK = 936;
 inline constexpr UINT CP_UTF8 = 65001;
 
-int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR text, int length, LPWSTR out,
-                        int outSize);
-int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR text, int length, LPSTR out,
-                        int outSize, LPCSTR defaultChar, BOOL* usedDefaultChar);
+int MultiByteToWideChar(UINT code_page, DWORD flags, LPCSTR text, int length, LPWSTR out,
+                        int out_size);
+int WideCharToMultiByte(UINT code_page, DWORD flags, LPCWSTR text, int length, LPSTR out,
+                        int out_size, LPCSTR default_char, BOOL* used_default_char);
 
 namespace win32 {
 

@@ -56,9 +56,9 @@ bool IsRoot(HKEY key) {
 
 }  // namespace
 
-LONG RegOpenKeyExW(HKEY root, LPCWSTR subKey, DWORD, REGSAM, HKEY* result) {
+LONG RegOpenKeyExW(HKEY root, LPCWSTR sub_key, DWORD, REGSAM, HKEY* result) {
   if (result == nullptr || !IsRoot(root)) return ERROR_INVALID_HANDLE;
-  std::u16string path = KeyPath(root, subKey != nullptr ? subKey : u"");
+  std::u16string path = KeyPath(root, sub_key != nullptr ? sub_key : u"");
   if (Keys().count(path) == 0) return ERROR_FILE_NOT_FOUND;
   *result = new RegistryKey{path};
   return ERROR_SUCCESS;

@@ -24,7 +24,7 @@ inline constexpr LONG ERROR_MORE_DATA = 234;
 inline constexpr REGSAM KEY_READ = 0x20019;
 inline constexpr DWORD REG_SZ = 1;
 
-LONG RegOpenKeyExW(HKEY root, LPCWSTR subKey, DWORD options, REGSAM desired, HKEY* result);
+LONG RegOpenKeyExW(HKEY root, LPCWSTR sub_key, DWORD options, REGSAM desired, HKEY* result);
 // Reads a value (name null or empty: the key's default value) as REG_SZ text
 // with its closing zero. *size is the buffer size in bytes on entry and the
 // size of the value on return; ERROR_MORE_DATA when the buffer is too small.

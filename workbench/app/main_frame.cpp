@@ -1,7 +1,7 @@
 #include "workbench/app/main_frame.h"
 
-#include "workbench/resources/resource.h"
 #include "workbench/app/mathloom_view.h"
+#include "workbench/resources/resource.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
@@ -81,10 +81,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
   return 0;
 }
 
-void CMainFrame::LoadToolbarImages(UINT resourceId) {
+void CMainFrame::LoadToolbarImages(UINT resource_id) {
   CBitmap strip;
-  strip.Attach(static_cast<HBITMAP>(::LoadImage(AfxGetResourceHandle(), MAKEINTRESOURCE(resourceId),
-                                                IMAGE_BITMAP, 0, 0,
+  strip.Attach(static_cast<HBITMAP>(::LoadImage(AfxGetResourceHandle(),
+                                                MAKEINTRESOURCE(resource_id), IMAGE_BITMAP, 0, 0,
                                                 LR_CREATEDIBSECTION | LR_LOADMAP3DCOLORS)));
   m_imageList.DeleteImageList();
   m_imageList.Create(kButtonImageSize, kButtonImageSize, ILC_COLOR8, 1, 10);
@@ -107,9 +107,9 @@ void CMainFrame::RemoveToolbarTips() {
     m_toolTip.DelTool(&m_wndToolBar, static_cast<UINT_PTR>(id));
 }
 
-void CMainFrame::SwitchToolbarPage(UINT resourceId) {
-  m_wndToolBar.LoadToolBar(resourceId);
-  LoadToolbarImages(resourceId);
+void CMainFrame::SwitchToolbarPage(UINT resource_id) {
+  m_wndToolBar.LoadToolBar(resource_id);
+  LoadToolbarImages(resource_id);
   RemoveToolbarTips();
   RegisterToolbarTips();
 }

@@ -29,11 +29,11 @@ class CMainFrame : public CFrameWnd {
 
  private:
   // The image list of the tool bar page from its 48 x 48 strip.
-  void LoadToolbarImages(UINT resourceId);
+  void LoadToolbarImages(UINT resource_id);
   // One tool per shown button: its rectangle and the button's tooltip text.
   void RegisterToolbarTips();
   void RemoveToolbarTips();
-  void SwitchToolbarPage(UINT resourceId);
+  void SwitchToolbarPage(UINT resource_id);
   // F1 pressed in this window or one of its child windows.
   bool IsHelpKey(const MSG* msg) const;
 

@@ -1,10 +1,10 @@
 #include "workbench/app/mathloom_app.h"
 
-#include "workbench/resources/resource.h"
 #include "workbench/app/main_frame.h"
 #include "workbench/app/mathloom_doc.h"
 #include "workbench/app/mathloom_view.h"
 #include "workbench/pages/about_dlg.h"
+#include "workbench/resources/resource.h"
 
 BEGIN_MESSAGE_MAP(CMathloomApp, CWinApp)
 ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
@@ -26,9 +26,9 @@ BOOL CMathloomApp::InitInstance() {
 
   AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CMathloomDoc),
                                         RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CMathloomView)));
-  CCommandLineInfo commandLine;
-  ParseCommandLine(commandLine);
-  if (!ProcessShellCommand(commandLine)) return FALSE;
+  CCommandLineInfo command_line;
+  ParseCommandLine(command_line);
+  if (!ProcessShellCommand(command_line)) return FALSE;
 
   m_pMainWnd->ShowWindow(SW_SHOW);
   m_pMainWnd->UpdateWindow();

@@ -10,7 +10,7 @@
 // Plain text labels.
 class CTransparentStatic : public CStatic {
  public:
-  afx_msg HBRUSH CtlColor(CDC* dc, UINT ctlColor);
+  afx_msg HBRUSH CtlColor(CDC* dc, UINT ctl_color);
 
   DECLARE_MESSAGE_MAP()
 };
@@ -18,7 +18,7 @@ class CTransparentStatic : public CStatic {
 // Group boxes, radio buttons and check boxes.
 class CTransparentButton : public CButton {
  public:
-  afx_msg HBRUSH CtlColor(CDC* dc, UINT ctlColor);
+  afx_msg HBRUSH CtlColor(CDC* dc, UINT ctl_color);
 
   DECLARE_MESSAGE_MAP()
 };

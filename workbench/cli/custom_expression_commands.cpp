@@ -16,9 +16,9 @@ namespace {
 
 // The expressions of the file, or the end of the program with the page's
 // message. A short file also prints its whole records when printWhole says so.
-std::vector<exprfile::Expression> ReadExpressionFile(const std::string& path, bool printWhole) {
+std::vector<exprfile::Expression> ReadExpressionFile(const std::string& path, bool print_whole) {
   actions::ActionResult<actions::OpenedList> opened = actions::OpenExpressionFile(path);
-  if (opened.refused && printWhole) {
+  if (opened.refused && print_whole) {
     for (const exprfile::Expression& expression : opened.payload.expressions)
       PrintResult(expression.name + "\t" + expression.text);
   }
@@ -58,15 +58,15 @@ void AddCustom(CLI::App& app) {
       ->required()
       ->expected(1, 2);
   command->callback([arguments] {
-    const bool fromFile = !arguments->file.empty();
+    const bool from_file = !arguments->file.empty();
     const std::vector<std::string>& operands = arguments->operands;
-    if (operands.size() != (fromFile ? 1u : 2u))
-      throw CLI::ValidationError(fromFile ? "with --file, VALUES is the only argument"
-                                          : "VALUES is required");
-    if (!fromFile && operands[0] == "-" && operands[1] == "-")
+    if (operands.size() != (from_file ? 1u : 2u))
+      throw CLI::ValidationError(from_file ? "with --file, VALUES is the only argument"
+                                           : "VALUES is required");
+    if (!from_file && operands[0] == "-" && operands[1] == "-")
       throw CLI::ValidationError("EXPR and VALUES", "only one of them can be read from \"-\"");
     std::string expression;
-    if (fromFile) {
+    if (from_file) {
       std::string wanted = ArgumentText(arguments->name);
       std::vector<exprfile::Expression> list = ReadExpressionFile(arguments->file, false);
       auto found = std::find_if(list.begin(), list.end(),

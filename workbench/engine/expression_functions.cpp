@@ -21,9 +21,9 @@ constexpr double kOneThirtySixth = 0.027777777777777776;
 // arccot of a negative number adds this ten-digit π, not the full-precision one.
 constexpr double kArccotPi = 3.141592654;
 
-double ToRadians(double x, int angleMode) {
-  if (angleMode == AngleDegrees) return x * kRadiansPerDegree;
-  if (angleMode == AngleHundredths) {
+double ToRadians(double x, int angle_mode) {
+  if (angle_mode == AngleDegrees) return x * kRadiansPerDegree;
+  if (angle_mode == AngleHundredths) {
     double whole = std::floor(x);
     double hundredths = 100.0 * x;
     return (whole + (x - whole) * kFiveThirds +
@@ -69,20 +69,20 @@ char FunctionCode(std::string_view word) {
   return 0;
 }
 
-std::uint8_t ApplyFunction(char code, double* values, std::size_t& depth, int angleMode) {
+std::uint8_t ApplyFunction(char code, double* values, std::size_t& depth, int angle_mode) {
   double& top = values[depth - 1];
   switch (code) {
     case 'a':
-      top = std::sin(ToRadians(top, angleMode));
+      top = std::sin(ToRadians(top, angle_mode));
       return EvalOk;
     case 'b':
-      top = std::cos(ToRadians(top, angleMode));
+      top = std::cos(ToRadians(top, angle_mode));
       return EvalOk;
     case 'c':
-      top = std::tan(ToRadians(top, angleMode));
+      top = std::tan(ToRadians(top, angle_mode));
       return EvalOk;
     case 'd': {
-      double radians = ToRadians(top, angleMode);
+      double radians = ToRadians(top, angle_mode);
       if (radians == 0) return EvalMeaningless;
       top = 1 / std::tan(radians);
       return EvalOk;

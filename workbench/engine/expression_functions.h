@@ -25,7 +25,7 @@ char FunctionCode(std::string_view word);
 // entries, at least one) by its result. Returns EvalOk, or the code that ends
 // the evaluation: EvalBadInput for missing arguments, EvalMeaningless for a
 // failed domain check.
-std::uint8_t ApplyFunction(char code, double* values, std::size_t& depth, int angleMode);
+std::uint8_t ApplyFunction(char code, double* values, std::size_t& depth, int angle_mode);
 
 }  // namespace expression_functions
 

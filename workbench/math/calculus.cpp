@@ -20,18 +20,18 @@ engine::ExprResult Failure(int code) {
 // The Romberg table, watched by the monitor when there is one: nullopt when
 // it stopped the computation.
 std::optional<engine::ExprResult> Romberg(double lower, double upper, double precision, int depth,
-                                  math::ProgressMonitor* monitor) {
+                                          math::ProgressMonitor* monitor) {
   engine::EvalErrorFlag = 0;
   double row[kRombergRowCapacity + 1];  // row[1 ... k]: the current row, updated in place
   double h = upper - lower;
-  double atLower = engine::EvaluateAtX(lower);
-  double atUpper = engine::EvaluateAtX(upper);
-  row[1] = (atLower + atUpper) * h * 0.5;
+  double at_lower = engine::EvaluateAtX(lower);
+  double at_upper = engine::EvaluateAtX(upper);
+  row[1] = (at_lower + at_upper) * h * 0.5;
   if (engine::EvalErrorFlag == 1) return Failure(engine::EvalErrorCode);
   if (depth <= 1) return Failure(engine::EvalIntegralMeaningless);  // one trapezoid is never enough
   int rows = std::min(depth, kRombergRowCapacity);
   // The evaluations of all rows up to the depth: the ends, then 2^(k-2) in row k.
-  double mostEvaluations = std::ldexp(1.0, rows - 1) + 1;
+  double most_evaluations = std::ldexp(1.0, rows - 1) + 1;
   for (int k = 2; k <= rows; ++k) {
     if (engine::EvalErrorFlag == 1) return Failure(engine::EvalIntegralMeaningless);
     h *= 0.5;
@@ -39,11 +39,11 @@ std::optional<engine::ExprResult> Romberg(double lower, double upper, double pre
     // of h rather than accumulated.
     double sum = 0;
     std::uint64_t midpoints = std::uint64_t{1} << (k - 2);
-    double evaluationsBefore = static_cast<double>(midpoints) + 1;  // the ends and rows 2 to k-1
+    double evaluations_before = static_cast<double>(midpoints) + 1;  // the ends and rows 2 to k-1
     for (std::uint64_t c = 1; c <= midpoints; ++c) {
       sum = engine::EvaluateAtX(lower + static_cast<double>(2 * c - 1) * h) + sum;
       if (monitor && c % math::kEvaluationsPerReport == 0 &&
-          !monitor->Continue((evaluationsBefore + static_cast<double>(c)) / mostEvaluations))
+          !monitor->Continue((evaluations_before + static_cast<double>(c)) / most_evaluations))
         return std::nullopt;
     }
     double previous = row[1];
@@ -71,8 +71,8 @@ engine::ExprResult DefiniteIntegral(double lower, double upper, double precision
   return *Romberg(lower, upper, precision, depth, nullptr);
 }
 
-std::optional<engine::ExprResult> DefiniteIntegral(double lower, double upper, double precision, int depth,
-                                           math::ProgressMonitor& monitor) {
+std::optional<engine::ExprResult> DefiniteIntegral(double lower, double upper, double precision,
+                                                   int depth, math::ProgressMonitor& monitor) {
   return Romberg(lower, upper, precision, depth, &monitor);
 }
 
@@ -94,8 +94,8 @@ engine::ExprResult DerivativeAt(double point, double step, double precision, int
       // Halved to zero (or zero from the start): every later round repeats
       // this 0/0, which is never accepted, so the answer is known now; a large
       // depth would otherwise only burn time.
-      bool anotherRound = i + 1 < depth;
-      if (engine::EvalErrorFlag == 1 && anotherRound) return Failure(engine::EvalErrorCode);
+      bool another_round = i + 1 < depth;
+      if (engine::EvalErrorFlag == 1 && another_round) return Failure(engine::EvalErrorCode);
       return Failure(engine::EvalDerivativeMeaningless);
     }
     previous = quotient;

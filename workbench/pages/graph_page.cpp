@@ -56,8 +56,8 @@ BOOL CGraphPage::PreTranslateMessage(MSG* msg) {
                         [this](int focused) { return RunEnterAction(focused); });
 }
 
-bool CGraphPage::RunEnterAction(int focusedControl) {
-  switch (focusedControl) {
+bool CGraphPage::RunEnterAction(int focused_control) {
+  switch (focused_control) {
     case IDC_GRAPH_SHORTEST_PATH:
     case IDC_GRAPH_FROM:
     case IDC_GRAPH_TO:

@@ -8,9 +8,9 @@
 #define WORKBENCH_PAGES_GRAPH_PAGE_H
 
 #include "platform/mfc/mfc.h"
-#include "workbench/resources/resource.h"
 #include "workbench/app/transparent_controls.h"
 #include "workbench/math/graph_workspace.h"
+#include "workbench/resources/resource.h"
 
 class CGraphPage : public CDialog {
  public:
@@ -38,7 +38,7 @@ class CGraphPage : public CDialog {
   static constexpr int kLabelCount = 7;
   static constexpr int kNodeChooserCount = 3;
 
-  bool RunEnterAction(int focusedControl);
+  bool RunEnterAction(int focused_control);
 
   math::GraphGrid m_treeGrid = {};
   math::GraphGrid m_adjacencyGrid = {};

@@ -19,12 +19,12 @@ END_MESSAGE_MAP()
 
 CHyperLink::CHyperLink() = default;
 
-BOOL CHyperLink::SubclassLink(CWnd* control, CWnd* parent, COLORREF normalColor,
-                              COLORREF hoverColor, LPCSTR target) {
+BOOL CHyperLink::SubclassLink(CWnd* control, CWnd* parent, COLORREF normal_color,
+                              COLORREF hover_color, LPCSTR target) {
   if (!control || !control->GetSafeHwnd()) return FALSE;
   if (!SubclassDlgItem(static_cast<UINT>(control->GetDlgCtrlID()), parent)) return FALSE;
-  m_normalColor = normalColor;
-  m_hoverColor = hoverColor;
+  m_normalColor = normal_color;
+  m_hoverColor = hover_color;
   CString wanted(target ? target : "");
   if (wanted != kNoLink) m_target = wanted;
   m_hover = 0;
@@ -82,9 +82,9 @@ void CHyperLink::RedrawNow() {
   UpdateWindow();
 }
 
-std::unique_ptr<CHyperLink> MakeAuthorLink(CWnd& dialog, int labelId, LPCSTR target) {
+std::unique_ptr<CHyperLink> MakeAuthorLink(CWnd& dialog, int label_id, LPCSTR target) {
   auto link = std::make_unique<CHyperLink>();
-  if (!link->SubclassLink(dialog.GetDlgItem(labelId), &dialog, kLinkBlue, kHoverRed, target))
+  if (!link->SubclassLink(dialog.GetDlgItem(label_id), &dialog, kLinkBlue, kHoverRed, target))
     return nullptr;
   link->m_hCursor = AfxGetApp()->LoadCursor(IDC_HAND_CURSOR);
   return link;

@@ -22,7 +22,7 @@ class CHyperLink : public CStatic {
   // Binds this object to the parent's label of the control's identifier. The
   // label must notify its parent (SS_NOTIFY), or it receives no mouse
   // messages. FALSE, and nothing done, when the control has no window.
-  BOOL SubclassLink(CWnd* control, CWnd* parent, COLORREF normalColor, COLORREF hoverColor,
+  BOOL SubclassLink(CWnd* control, CWnd* parent, COLORREF normal_color, COLORREF hover_color,
                     LPCSTR target);
 
   // Shown while the pointer is over the link; the owner sets it after
@@ -30,10 +30,10 @@ class CHyperLink : public CStatic {
   HCURSOR m_hCursor = nullptr;
 
  protected:
-  afx_msg HBRUSH CtlColor(CDC* dc, UINT ctlColor);
+  afx_msg HBRUSH CtlColor(CDC* dc, UINT ctl_color);
   afx_msg void OnLButtonDown(UINT flags, CPoint point);
   afx_msg void OnMouseMove(UINT flags, CPoint point);
-  afx_msg BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+  afx_msg BOOL OnSetCursor(CWnd* window, UINT hit_test, UINT message);
   afx_msg void OnCaptureChanged(CWnd* window);
 
   DECLARE_MESSAGE_MAP()
@@ -54,6 +54,6 @@ inline constexpr const char* kAuthorWebTarget = "http://ml.example/~lan/";
 
 // Makes the dialog's label a link as both owners have theirs: blue, red over
 // it, the program's hand cursor. nullptr when the dialog has no such label.
-std::unique_ptr<CHyperLink> MakeAuthorLink(CWnd& dialog, int labelId, LPCSTR target);
+std::unique_ptr<CHyperLink> MakeAuthorLink(CWnd& dialog, int label_id, LPCSTR target);
 
 #endif  // WORKBENCH_PAGES_HYPERLINK_H

@@ -115,8 +115,8 @@ void CLogicPage::MakeNormalForm(math::logic::NormalForm form, CString& text) {
   UpdateData(FALSE);
 }
 
-bool CLogicPage::RunEnterAction(int focusedControl) {
-  switch (focusedControl) {
+bool CLogicPage::RunEnterAction(int focused_control) {
+  switch (focused_control) {
     case IDC_LOGIC_TRUTH_TABLE:
       OnTruthTable();
       return true;

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "platform/mfc/mfc.h"
-#include "workbench/resources/resource.h"
 #include "workbench/app/transparent_controls.h"
 #include "workbench/math/logic_computations.h"
+#include "workbench/resources/resource.h"
 
 class CLogicPage : public CDialog {
  public:
@@ -44,7 +44,7 @@ class CLogicPage : public CDialog {
   // A form that takes long is made behind the progress window, whose Cancel
   // leaves every field as it was.
   void MakeNormalForm(math::logic::NormalForm form, CString& text);
-  bool RunEnterAction(int focusedControl);
+  bool RunEnterAction(int focused_control);
 
   std::unique_ptr<CFont> m_textFont;
   CEdit m_disjunctiveEdit;

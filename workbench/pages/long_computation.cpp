@@ -104,14 +104,14 @@ bool LongComputationRunning() {
 
 ComputationEnd RunLongComputation(CWnd* owner, const char* title,
                                   const std::function<void(math::ProgressMonitor&)>& work,
-                                  int showAfterMs) {
+                                  int show_after_ms) {
   if (computationRunning) return ComputationEnd::kBusy;
   computationRunning = true;
   WorkerMonitor monitor;
   std::packaged_task<void()> task([&] { work(monitor); });
   std::future<void> finished = task.get_future();
   std::thread worker(std::move(task));
-  if (!IsReady(finished, std::chrono::milliseconds(showAfterMs))) {
+  if (!IsReady(finished, std::chrono::milliseconds(show_after_ms))) {
     CProgressDlg progress(owner, title, monitor, finished);
     progress.DoModal();
     // Ended otherwise than by the work (the window could not be made, say):

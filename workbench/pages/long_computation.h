@@ -38,7 +38,7 @@ inline constexpr int kProgressWindowDelayMs = 500;
 // LongComputationRunning), and one that comes while another runs does not run.
 ComputationEnd RunLongComputation(CWnd* owner, const char* title,
                                   const std::function<void(math::ProgressMonitor&)>& work,
-                                  int showAfterMs = kProgressWindowDelayMs);
+                                  int show_after_ms = kProgressWindowDelayMs);
 
 // Whether a computation of RunLongComputation is under way (window thread).
 bool LongComputationRunning();

@@ -21,9 +21,9 @@ const int kFrameIds[] = {IDC_MATRIX_OPERATIONS, IDC_MATRIX_AUTO_FORMAT};
 // Deletes item index; a list that showed that item shows the one now at its
 // place, or the new last one, and a list that showed another keeps it.
 void DeleteItemKeepingChoice(CComboBox& list, int index) {
-  const bool showedDeleted = list.GetCurSel() == index;
+  const bool showed_deleted = list.GetCurSel() == index;
   list.DeleteString(static_cast<UINT>(index));
-  if (showedDeleted) list.SetCurSel(std::min(index, list.GetCount() - 1));
+  if (showed_deleted) list.SetCurSel(std::min(index, list.GetCount() - 1));
 }
 
 }  // namespace

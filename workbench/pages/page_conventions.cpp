@@ -13,19 +13,19 @@ void SetPageFont(CWnd& page, CFont& font, std::initializer_list<int> controls) {
     page.SendDlgItemMessage(id, WM_SETFONT, reinterpret_cast<WPARAM>(font.m_hObject), TRUE);
 }
 
-bool IsKeyDown(const MSG* msg, UINT virtualKey) {
-  return msg->message == WM_KEYDOWN && msg->wParam == virtualKey;
+bool IsKeyDown(const MSG* msg, UINT virtual_key) {
+  return msg->message == WM_KEYDOWN && msg->wParam == virtual_key;
 }
 
 int FocusedControlId() {
   return GetDlgCtrlID(GetFocus());
 }
 
-BOOL FilterPageKeys(CDialog& page, MSG* msg, PageKeys variant, const EnterAction& enterAction) {
+BOOL FilterPageKeys(CDialog& page, MSG* msg, PageKeys variant, const EnterAction& enter_action) {
   if (IsKeyDown(msg, VK_ESCAPE)) return TRUE;
   if (IsKeyDown(msg, VK_RETURN) && variant != PageKeys::kEscapeOnly) {
     bool acted =
-        variant != PageKeys::kBothSwallowed && enterAction && enterAction(FocusedControlId());
+        variant != PageKeys::kBothSwallowed && enter_action && enter_action(FocusedControlId());
     return acted || variant != PageKeys::kActionKeys;
   }
   return page.CDialog::PreTranslateMessage(msg);

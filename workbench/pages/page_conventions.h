@@ -41,24 +41,25 @@ enum class PageKeys {
 
 // Runs the Enter action of the control with the focus (its identifier is
 // given); false when that control belongs to no action group.
-using EnterAction = std::function<bool(int focusedControl)>;
+using EnterAction = std::function<bool(int focused_control)>;
 
 // A page's PreTranslateMessage: the page's variant for the key-down of Enter
 // and Escape, the dialog's own processing for everything else.
-BOOL FilterPageKeys(CDialog& page, MSG* msg, PageKeys variant, const EnterAction& enterAction = {});
+BOOL FilterPageKeys(CDialog& page, MSG* msg, PageKeys variant,
+                    const EnterAction& enter_action = {});
 
 // Shows what a page action ended with: a refusal in a message box (the
 // result box keeps its text), otherwise the text as the page's new result.
 template <typename Result>
-void ShowActionResult(CWnd& page, const Result& outcome, CString& resultText) {
+void ShowActionResult(CWnd& page, const Result& outcome, CString& result_text) {
   if (outcome.refused)
     page.MessageBox(outcome.text.c_str());
   else
-    resultText = outcome.text.c_str();
+    result_text = outcome.text.c_str();
 }
 
 // WM_KEYDOWN of this virtual key?
-bool IsKeyDown(const MSG* msg, UINT virtualKey);
+bool IsKeyDown(const MSG* msg, UINT virtual_key);
 
 // The control identifier of the window with the keyboard focus (0 for none).
 int FocusedControlId();

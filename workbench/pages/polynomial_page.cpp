@@ -132,8 +132,9 @@ LRESULT CPolynomialPage::OnPolyResult(WPARAM, LPARAM) {
   return 0;
 }
 
-void CPolynomialPage::ShowProduct(const math::poly::PolyProduct& product, const std::string& flatText) {
-  m_resultText = flatText.c_str();
+void CPolynomialPage::ShowProduct(const math::poly::PolyProduct& product,
+                                  const std::string& flat_text) {
+  m_resultText = flat_text.c_str();
   FillRichResult(product.picture, product.picture_length);
   m_resultTerms = product.term_count;
   UpdateData(FALSE);
@@ -141,7 +142,7 @@ void CPolynomialPage::ShowProduct(const math::poly::PolyProduct& product, const 
 
 // The text goes in as one edit in two formats, main row and raised digits,
 // so a product of thousands of terms is laid out once.
-void CPolynomialPage::FillRichResult(const math::poly::PolyPicture& picture, int pictureLength) {
+void CPolynomialPage::FillRichResult(const math::poly::PolyPicture& picture, int picture_length) {
   m_richResult.SetWindowText("");
   CHARFORMAT main;
   m_richResult.GetDefaultCharFormat(main);
@@ -156,7 +157,7 @@ void CPolynomialPage::FillRichResult(const math::poly::PolyPicture& picture, int
   exponent.yHeight = kExponentHeight;
   exponent.yOffset = kExponentOffset;
 
-  const actions::PictureDisplay display = actions::DisplayPicture(picture, pictureLength);
+  const actions::PictureDisplay display = actions::DisplayPicture(picture, picture_length);
   std::vector<TEXTRUN> runs;
   runs.reserve(display.runs.size());
   for (const actions::DisplayRun& run : display.runs) {

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "platform/mfc/mfc.h"
-#include "workbench/resources/resource.h"
 #include "workbench/actions/polynomial.h"
 #include "workbench/app/transparent_controls.h"
+#include "workbench/resources/resource.h"
 
 // The worker's report: WPARAM 0 for a product, 1 for an overflow; LPARAM 0.
 inline constexpr UINT WM_POLY_RESULT = WM_USER + 500;
@@ -52,8 +52,8 @@ class CPolynomialPage : public CDialog {
 
   void StartWorker();
   void StopWorker();
-  void ShowProduct(const math::poly::PolyProduct& product, const std::string& flatText);
-  void FillRichResult(const math::poly::PolyPicture& picture, int pictureLength);
+  void ShowProduct(const math::poly::PolyProduct& product, const std::string& flat_text);
+  void FillRichResult(const math::poly::PolyPicture& picture, int picture_length);
   // Closes the handles of workers that have ended; with wait, waits for all.
   void ReleaseWorkers(bool wait);
 

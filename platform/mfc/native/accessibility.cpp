@@ -85,8 +85,8 @@ QAccessible::Role ButtonRole(const Window& window) {
 
 // The windows painted on a plain QWidget; Qt's own widgets keep Qt's own
 // interfaces.
-QAccessibleInterface* PaintedWindowFactory(const QString& className, QObject* object) {
-  if (className != QLatin1String("QWidget") || !object->isWidgetType()) return nullptr;
+QAccessibleInterface* PaintedWindowFactory(const QString& class_name, QObject* object) {
+  if (class_name != QLatin1String("QWidget") || !object->isWidgetType()) return nullptr;
   Window* window = Window::FromWidget(static_cast<QWidget*>(object));
   if (!window || window->widget() != object) return nullptr;
   if (window->className() == "Static")

@@ -21,7 +21,7 @@ class Application : public QApplication {
 Application* EnsureApplication(int& argc, char** argv);
 
 // The virtual-key code of a Qt key, 0 for keys without one.
-UINT VirtualKey(int qtKey);
+UINT VirtualKey(int qt_key);
 
 // The modifiers of the input event being dispatched (GetKeyState reads them).
 Qt::KeyboardModifiers CurrentModifiers();

@@ -19,8 +19,8 @@ inline constexpr WORD DC_HASDEFID = 0x534B;
 
 class DialogWindow : public QWidget, public Window {
  public:
-  DialogWindow(QWidget* parent, DWORD dwStyle)
-      : QWidget(parent, (dwStyle & WS_CHILD) ? Qt::Widget : TopLevelFlags(dwStyle)),
+  DialogWindow(QWidget* parent, DWORD dw_style)
+      : QWidget(parent, (dw_style & WS_CHILD) ? Qt::Widget : TopLevelFlags(dw_style)),
         Window(this, "#32770") {
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -51,9 +51,9 @@ class DialogWindow : public QWidget, public Window {
   }
 
   // A dialog paints its own face and leaves the text colour alone.
-  DefaultColors DefaultColorsFor(UINT ctlColorMessage) const override {
-    DefaultColors colors = Window::DefaultColorsFor(ctlColorMessage);
-    if (ctlColorMessage == WM_CTLCOLORDLG) {
+  DefaultColors DefaultColorsFor(UINT ctl_color_message) const override {
+    DefaultColors colors = Window::DefaultColorsFor(ctl_color_message);
+    if (ctl_color_message == WM_CTLCOLORDLG) {
       colors.setsText = false;
       colors.background = gdi::ToColorRef(gdi::SystemColor(COLOR_3DFACE));
       colors.brush = gdi::SystemColorBrush(COLOR_3DFACE);
@@ -71,10 +71,10 @@ class DialogWindow : public QWidget, public Window {
   }
 
  private:
-  static Qt::WindowFlags TopLevelFlags(DWORD dwStyle) {
+  static Qt::WindowFlags TopLevelFlags(DWORD dw_style) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
-    if (dwStyle & WS_CAPTION) flags |= Qt::WindowTitleHint;
-    if (dwStyle & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (dw_style & WS_CAPTION) flags |= Qt::WindowTitleHint;
+    if (dw_style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     return flags;
   }
 };
@@ -82,8 +82,8 @@ class DialogWindow : public QWidget, public Window {
 // A view: a child window with a sunken edge (WS_EX_CLIENTEDGE) around its client area.
 class ViewWindow : public QFrame, public Window {
  public:
-  ViewWindow(QWidget* parent, DWORD dwExStyle) : QFrame(parent), Window(this, "AfxFrameOrView") {
-    if (dwExStyle & WS_EX_CLIENTEDGE) {
+  ViewWindow(QWidget* parent, DWORD dw_ex_style) : QFrame(parent), Window(this, "AfxFrameOrView") {
+    if (dw_ex_style & WS_EX_CLIENTEDGE) {
       setFrameStyle(QFrame::Panel | QFrame::Sunken);
       setLineWidth(2);
     }
@@ -112,8 +112,8 @@ bool firstPaintSeen = false;
 // follow its dwStyle; without WS_THICKFRAME its size is fixed.
 class FrameWindow : public QWidget, public Window {
  public:
-  FrameWindow(QWidget* parent, DWORD dwStyle)
-      : QWidget(parent, Flags(dwStyle)), Window(this, "AfxFrame") {
+  FrameWindow(QWidget* parent, DWORD dw_style)
+      : QWidget(parent, Flags(dw_style)), Window(this, "AfxFrame") {
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, gdi::SystemColor(COLOR_3DFACE));
@@ -161,27 +161,27 @@ class FrameWindow : public QWidget, public Window {
     windowHandle()->setMaximumSize(size());
   }
 
-  static Qt::WindowFlags Flags(DWORD dwStyle) {
+  static Qt::WindowFlags Flags(DWORD dw_style) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    if (dwStyle & WS_CAPTION) flags |= Qt::WindowTitleHint;
-    if (dwStyle & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (dwStyle & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
-    if (dwStyle & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
-    if (!(dwStyle & WS_THICKFRAME)) flags |= Qt::MSWindowsFixedSizeDialogHint;
+    if (dw_style & WS_CAPTION) flags |= Qt::WindowTitleHint;
+    if (dw_style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (dw_style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
+    if (dw_style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
+    if (!(dw_style & WS_THICKFRAME)) flags |= Qt::MSWindowsFixedSizeDialogHint;
     return flags;
   }
 };
 
-Window* NewDialog(QWidget* parent, DWORD dwStyle) {
-  return new DialogWindow(parent, dwStyle);
+Window* NewDialog(QWidget* parent, DWORD dw_style) {
+  return new DialogWindow(parent, dw_style);
 }
 
-Window* NewView(QWidget* parent, DWORD dwExStyle) {
-  return new ViewWindow(parent, dwExStyle);
+Window* NewView(QWidget* parent, DWORD dw_ex_style) {
+  return new ViewWindow(parent, dw_ex_style);
 }
 
-Window* NewFrame(QWidget* parent, DWORD dwStyle) {
-  return new FrameWindow(parent, dwStyle);
+Window* NewFrame(QWidget* parent, DWORD dw_style) {
+  return new FrameWindow(parent, dw_style);
 }
 
 DialogWindow* AsDialog(HWND hwnd) {
@@ -246,12 +246,13 @@ void NotifyFirstPaint() {
   if (firstPaintHook) firstPaintHook();
 }
 
-QSize ClientSizeOf(QSize outer, DWORD dwStyle) {
+QSize ClientSizeOf(QSize outer, DWORD dw_style) {
   // The classic metrics: a fixed frame of 3 pixels (4 with WS_THICKFRAME) and
   // a caption of 19.
-  int border =
-      (dwStyle & WS_THICKFRAME) ? 4 : ((dwStyle & (WS_CAPTION | WS_DLGFRAME | WS_BORDER)) ? 3 : 0);
-  int caption = (dwStyle & WS_CAPTION) == WS_CAPTION ? 19 : 0;
+  int border = (dw_style & WS_THICKFRAME)
+                   ? 4
+                   : ((dw_style & (WS_CAPTION | WS_DLGFRAME | WS_BORDER)) ? 3 : 0);
+  int caption = (dw_style & WS_CAPTION) == WS_CAPTION ? 19 : 0;
   return QSize(outer.width() - 2 * border, outer.height() - 2 * border - caption);
 }
 

@@ -53,22 +53,22 @@ QTextOption::WrapMode WrapModeFor(const QString& text) {
   return QTextOption::WrapAnywhere;
 }
 
-void ApplyReadOnlyLook(QWidget* widget, bool readOnly) {
+void ApplyReadOnlyLook(QWidget* widget, bool read_only) {
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::Base, gdi::SystemColor(readOnly ? COLOR_3DFACE : COLOR_WINDOW));
+  palette.setColor(QPalette::Base, gdi::SystemColor(read_only ? COLOR_3DFACE : COLOR_WINDOW));
   widget->setPalette(palette);
 }
 
-void SetReadOnly(LineEditor* edit, bool readOnly) {
-  edit->setReadOnly(readOnly);
+void SetReadOnly(LineEditor* edit, bool read_only) {
+  edit->setReadOnly(read_only);
 }
 
 // A read-only multi-line edit keeps its caret: the keys move it along the
 // text, scrolling to it, and Shift selects, as in any edit; only the text
 // cannot change.
-void SetReadOnly(QPlainTextEdit* edit, bool readOnly) {
-  edit->setReadOnly(readOnly);
-  if (readOnly)
+void SetReadOnly(QPlainTextEdit* edit, bool read_only) {
+  edit->setReadOnly(read_only);
+  if (read_only)
     edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
@@ -109,17 +109,17 @@ std::string_view FittingStart(std::string_view gbk, int room) {
 // not depend on its neighbours, so lengths of spans add up).
 class EditLineWindow : public LineEditor, public Window {
  public:
-  EditLineWindow(QWidget* parent, DWORD dwStyle, DWORD dwExStyle)
-      : LineEditor(parent), Window(this, "Edit"), digitsOnly_(dwStyle & ES_NUMBER) {
-    Qt::Alignment horizontal = (dwStyle & ES_RIGHT)    ? Qt::AlignRight
-                               : (dwStyle & ES_CENTER) ? Qt::AlignHCenter
-                                                       : Qt::AlignLeft;
+  EditLineWindow(QWidget* parent, DWORD dw_style, DWORD dw_ex_style)
+      : LineEditor(parent), Window(this, "Edit"), digitsOnly_(dw_style & ES_NUMBER) {
+    Qt::Alignment horizontal = (dw_style & ES_RIGHT)    ? Qt::AlignRight
+                               : (dw_style & ES_CENTER) ? Qt::AlignHCenter
+                                                        : Qt::AlignLeft;
     setAlignment(horizontal | Qt::AlignVCenter);
-    setFrame((dwStyle & WS_BORDER) || (dwExStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)));
-    setReadOnly(dwStyle & ES_READONLY);
-    ApplyReadOnlyLook(this, dwStyle & ES_READONLY);
-    if (dwStyle & ES_PASSWORD) setPassword(true);
-    setFocusPolicy((dwStyle & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    setFrame((dw_style & WS_BORDER) || (dw_ex_style & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)));
+    setReadOnly(dw_style & ES_READONLY);
+    ApplyReadOnlyLook(this, dw_style & ES_READONLY);
+    if (dw_style & ES_PASSWORD) setPassword(true);
+    setFocusPolicy((dw_style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
   }
 
   QString text() const override { return LineEditor::text(); }
@@ -238,11 +238,11 @@ class EditLineWindow : public LineEditor, public Window {
     const QFontMetrics metrics(font());
     int lift = 0;
     if (metrics.height() > content) {
-      const int lineTop = (content - metrics.height() + 1) / 2;  // where the line is centred
+      const int line_top = (content - metrics.height() + 1) / 2;  // where the line is centred
       const QRect digits = metrics.tightBoundingRect(QStringLiteral("0123456789"));
-      const int digitsBottom = lineTop + metrics.ascent() + digits.bottom();
-      const int centredBottom = (content + digits.height()) / 2 - 1;
-      lift = std::clamp(digitsBottom - centredBottom, 0, 1);
+      const int digits_bottom = line_top + metrics.ascent() + digits.bottom();
+      const int centred_bottom = (content + digits.height()) / 2 - 1;
+      lift = std::clamp(digits_bottom - centred_bottom, 0, 1);
     }
     setTextMargins(QMargins(0, -lift, 0, lift));
   }
@@ -261,14 +261,14 @@ class EditLineWindow : public LineEditor, public Window {
 };
 
 // Character positions of the Qt text and byte positions of its "\r\n" form.
-int EditBytes(const QString& text, int charOffset) {
-  return static_cast<int>(ToEditText(text.left(charOffset)).size());
+int EditBytes(const QString& text, int char_offset) {
+  return static_cast<int>(ToEditText(text.left(char_offset)).size());
 }
-int EditChars(const QString& text, int byteOffset) {
+int EditChars(const QString& text, int byte_offset) {
   int bytes = 0;
   for (int i = 0; i < text.size(); ++i) {
     int width = text[i] == QChar('\n') ? 2 : static_cast<int>(ToGbk(QString(text[i])).size());
-    if (bytes + width > byteOffset) return i;
+    if (bytes + width > byte_offset) return i;
     bytes += width;
   }
   return static_cast<int>(text.size());
@@ -276,30 +276,30 @@ int EditChars(const QString& text, int byteOffset) {
 
 class EditMultiWindow : public QPlainTextEdit, public Window {
  public:
-  EditMultiWindow(QWidget* parent, DWORD dwStyle, DWORD dwExStyle)
+  EditMultiWindow(QWidget* parent, DWORD dw_style, DWORD dw_ex_style)
       : QPlainTextEdit(parent), Window(this, "Edit") {
-    bool wrap = !(dwStyle & (ES_AUTOHSCROLL | WS_HSCROLL));
+    bool wrap = !(dw_style & (ES_AUTOHSCROLL | WS_HSCROLL));
     setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    setVerticalScrollBarPolicy((dwStyle & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn
-                                                      : Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy((dwStyle & WS_HSCROLL) ? Qt::ScrollBarAlwaysOn
-                                                        : Qt::ScrollBarAlwaysOff);
-    if (!((dwStyle & WS_BORDER) || (dwExStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)))) {
+    setVerticalScrollBarPolicy((dw_style & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn
+                                                       : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy((dw_style & WS_HSCROLL) ? Qt::ScrollBarAlwaysOn
+                                                         : Qt::ScrollBarAlwaysOff);
+    if (!((dw_style & WS_BORDER) || (dw_ex_style & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)))) {
       setFrameStyle(QFrame::NoFrame);
     }
-    SetReadOnly(this, dwStyle & ES_READONLY);
-    ApplyReadOnlyLook(this, dwStyle & ES_READONLY);
+    SetReadOnly(this, dw_style & ES_READONLY);
+    ApplyReadOnlyLook(this, dw_style & ES_READONLY);
     setTabChangesFocus(true);
     document()->setDocumentMargin(1);
-    setFocusPolicy((dwStyle & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    setFocusPolicy((dw_style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     viewport()->setMouseTracking(true);
     QObject::connect(this, &QPlainTextEdit::textChanged, [this] { OnTextChanged(); });
     // The edit scrolls by lines and its last line can come to the top, never
     // above it: a line taller than the edit stays in sight when the caret
     // moves along it.
     QObject::connect(verticalScrollBar(), &QScrollBar::rangeChanged, [this](int, int maximum) {
-      const int lastLine = std::max(0, document()->lineCount() - 1);
-      if (maximum > lastLine) verticalScrollBar()->setMaximum(lastLine);
+      const int last_line = std::max(0, document()->lineCount() - 1);
+      if (maximum > last_line) verticalScrollBar()->setMaximum(last_line);
     });
   }
 
@@ -462,22 +462,22 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
 // selection takes the selection format.
 class RichEditWindow : public QTextEdit, public Window {
  public:
-  RichEditWindow(QWidget* parent, DWORD dwStyle, DWORD dwExStyle)
+  RichEditWindow(QWidget* parent, DWORD dw_style, DWORD dw_ex_style)
       : QTextEdit(parent), Window(this, "RichEdit20A") {
     setAcceptRichText(false);
-    setLineWrapMode((dwStyle & (ES_AUTOHSCROLL | WS_HSCROLL)) ? QTextEdit::NoWrap
-                                                              : QTextEdit::WidgetWidth);
-    scrollsVertically_ = (dwStyle & WS_VSCROLL) != 0;
+    setLineWrapMode((dw_style & (ES_AUTOHSCROLL | WS_HSCROLL)) ? QTextEdit::NoWrap
+                                                               : QTextEdit::WidgetWidth);
+    scrollsVertically_ = (dw_style & WS_VSCROLL) != 0;
     setVerticalScrollBarPolicy(scrollsVertically_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy((dwStyle & WS_HSCROLL) ? Qt::ScrollBarAsNeeded
-                                                        : Qt::ScrollBarAlwaysOff);
-    if (!((dwStyle & WS_BORDER) || (dwExStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)))) {
+    setHorizontalScrollBarPolicy((dw_style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded
+                                                         : Qt::ScrollBarAlwaysOff);
+    if (!((dw_style & WS_BORDER) || (dw_ex_style & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)))) {
       setFrameStyle(QFrame::NoFrame);
     }
-    setReadOnly(dwStyle & ES_READONLY);
+    setReadOnly(dw_style & ES_READONLY);
     setTabChangesFocus(true);
     document()->setDocumentMargin(1);
-    setFocusPolicy((dwStyle & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    setFocusPolicy((dw_style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     defaultFormat_.cbSize = sizeof(CHARFORMAT);
     defaultFormat_.dwMask = CFM_SIZE | CFM_FACE | CFM_CHARSET | CFM_OFFSET | CFM_COLOR | CFM_BOLD;
     defaultFormat_.dwEffects = CFE_AUTOCOLOR;
@@ -597,7 +597,7 @@ class RichEditWindow : public QTextEdit, public Window {
   // is laid out once. Runs share a handful of formats, each converted once.
   void ReplaceSelectionWithRuns(const RUNSREPLACEMENT& replacement) {
     std::vector<std::pair<const CHARFORMAT*, QTextCharFormat>> formats;
-    auto qtFormat = [&formats](const CHARFORMAT* format) -> const QTextCharFormat& {
+    auto qt_format = [&formats](const CHARFORMAT* format) -> const QTextCharFormat& {
       for (const auto& known : formats) {
         if (known.first == format) return known.second;
       }
@@ -611,7 +611,7 @@ class RichEditWindow : public QTextEdit, public Window {
     for (LONG i = 0; i < replacement.runCount; ++i) {
       const TEXTRUN& run = replacement.runs[i];
       c.insertText(FromEditText(std::string_view(text, static_cast<size_t>(run.length))),
-                   qtFormat(run.format));
+                   qt_format(run.format));
       text += run.length;
     }
     StandScrollBar();
@@ -640,13 +640,13 @@ class RichEditWindow : public QTextEdit, public Window {
 
 }  // namespace
 
-Window* NewEdit(QWidget* parent, DWORD dwStyle, DWORD dwExStyle) {
-  if (dwStyle & ES_MULTILINE) return new EditMultiWindow(parent, dwStyle, dwExStyle);
-  return new EditLineWindow(parent, dwStyle, dwExStyle);
+Window* NewEdit(QWidget* parent, DWORD dw_style, DWORD dw_ex_style) {
+  if (dw_style & ES_MULTILINE) return new EditMultiWindow(parent, dw_style, dw_ex_style);
+  return new EditLineWindow(parent, dw_style, dw_ex_style);
 }
 
-Window* NewRichEdit(QWidget* parent, DWORD dwStyle, DWORD dwExStyle) {
-  return new RichEditWindow(parent, dwStyle, dwExStyle);
+Window* NewRichEdit(QWidget* parent, DWORD dw_style, DWORD dw_ex_style) {
+  return new RichEditWindow(parent, dw_style, dw_ex_style);
 }
 
 }  // namespace mfc::native

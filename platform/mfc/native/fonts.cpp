@@ -34,9 +34,9 @@ QString MapFace(const QString& face) {
   return face;
 }
 
-QFont TemplateFont(int pointSize, const QString& face, int weight, bool italic) {
+QFont TemplateFont(int point_size, const QString& face, int weight, bool italic) {
   QFont font(MapFace(face));
-  font.setPixelSize(std::max(1, (pointSize * 96 + 36) / 72));
+  font.setPixelSize(std::max(1, (point_size * 96 + 36) / 72));
   if (weight > 0) font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)));
   font.setItalic(italic);
   font.setStyleStrategy(QFont::PreferDefault);
@@ -47,7 +47,7 @@ QFont DefaultGuiFont() {
   return TemplateFont(9, QString::fromUtf8("宋体"), 400, false);
 }
 
-QFont LogicalFont(int height, int width, int weight, bool italic, bool underline, bool strikeOut,
+QFont LogicalFont(int height, int width, int weight, bool italic, bool underline, bool strike_out,
                   const QString& face) {
   QFont font(MapFace(face));
   if (height == 0) height = -12;
@@ -65,7 +65,7 @@ QFont LogicalFont(int height, int width, int weight, bool italic, bool underline
   font.setWeight(static_cast<QFont::Weight>(std::clamp(weight == 0 ? 400 : weight, 1, 1000)));
   font.setItalic(italic);
   font.setUnderline(underline);
-  font.setStrikeOut(strikeOut);
+  font.setStrikeOut(strike_out);
   if (width > 0) {
     QFontMetrics metrics(font);
     int natural = metrics.averageCharWidth();

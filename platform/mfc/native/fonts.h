@@ -14,7 +14,7 @@ namespace mfc::native {
 QString MapFace(const QString& face);
 
 // The font of a dialog template: point size at 96 dots per inch.
-QFont TemplateFont(int pointSize, const QString& face, int weight, bool italic);
+QFont TemplateFont(int point_size, const QString& face, int weight, bool italic);
 
 // The default font of windows that were given none: 宋体 9 points.
 QFont DefaultGuiFont();
@@ -22,7 +22,7 @@ QFont DefaultGuiFont();
 // CreateFont: a positive height is the cell height, a negative one the
 // character height, in pixels; a width other than 0 is the average character
 // width, reached by stretching the face.
-QFont LogicalFont(int height, int width, int weight, bool italic, bool underline, bool strikeOut,
+QFont LogicalFont(int height, int width, int weight, bool italic, bool underline, bool strike_out,
                   const QString& face);
 
 // Horizontal and vertical dialog base units of a template font. 宋体's cell is

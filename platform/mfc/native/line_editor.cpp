@@ -66,12 +66,12 @@ void LineEditor::setSelection(int anchor, int cursor) {
   const int length = static_cast<int>(text_.size());
   anchor = std::clamp(anchor, 0, length);
   cursor = std::clamp(cursor, 0, length);
-  const bool selectionChanged = std::minmax(anchor, cursor) != std::minmax(anchor_, cursor_);
-  const int oldCursor = cursor_;
+  const bool selection_changed = std::minmax(anchor, cursor) != std::minmax(anchor_, cursor_);
+  const int old_cursor = cursor_;
   anchor_ = anchor;
   cursor_ = cursor;
   lastChange_ = ChangeKind::Other;
-  AnnounceCaret(oldCursor, selectionChanged);
+  AnnounceCaret(old_cursor, selection_changed);
   update();
 }
 
@@ -103,11 +103,11 @@ bool LineEditor::ReplaceByUser(int from, int to, const QString& text, ChangeKind
 
 void LineEditor::Replace(int from, int to, const QString& inserted, ChangeKind kind) {
   const QString removed = text_.mid(from, to - from);
-  const bool continuesTyping = kind == ChangeKind::Typing && lastChange_ == ChangeKind::Typing &&
-                               from == to && from == lastChangeEnd_;
-  if (!continuesTyping) undo_ = {text_, anchor_, cursor_};
-  const int oldCursor = cursor_;
-  const bool hadSelection = hasSelectedText();
+  const bool continues_typing = kind == ChangeKind::Typing && lastChange_ == ChangeKind::Typing &&
+                                from == to && from == lastChangeEnd_;
+  if (!continues_typing) undo_ = {text_, anchor_, cursor_};
+  const int old_cursor = cursor_;
+  const bool had_selection = hasSelectedText();
   text_.replace(from, to - from, inserted);
   widths_.Replace(from, to,
                   password_ ? shownText(from, from + static_cast<int>(inserted.size()))
@@ -125,7 +125,7 @@ void LineEditor::Replace(int from, int to, const QString& inserted, ChangeKind k
       QAccessible::updateAccessibility(&event);
     }
   }
-  AnnounceCaret(oldCursor, hadSelection);
+  AnnounceCaret(old_cursor, had_selection);
   ShowCaret();
   update();
   if (removed != inserted) TextReplaced(from, removed, inserted);
@@ -136,22 +136,22 @@ void LineEditor::MoveCursor(int position, bool extend) {
   ShowCaret();
 }
 
-void LineEditor::AnnounceCaret(int oldCursor, bool selectionChanged) {
+void LineEditor::AnnounceCaret(int old_cursor, bool selection_changed) {
   if (hasFocus()) updateMicroFocus();
   if (!QAccessible::isActive()) return;
-  if (selectionChanged) {
+  if (selection_changed) {
     QAccessibleTextSelectionEvent event(this, selectionStart(), selectionEnd());
     event.setCursorPosition(cursor_);
     QAccessible::updateAccessibility(&event);
-  } else if (oldCursor != cursor_) {
+  } else if (old_cursor != cursor_) {
     QAccessibleTextCursorEvent event(this, cursor_);
     QAccessible::updateAccessibility(&event);
   }
 }
 
-void LineEditor::setReadOnly(bool readOnly) {
-  readOnly_ = readOnly;
-  setAttribute(Qt::WA_InputMethodEnabled, !readOnly);
+void LineEditor::setReadOnly(bool read_only) {
+  readOnly_ = read_only;
+  setAttribute(Qt::WA_InputMethodEnabled, !read_only);
   if (QAccessible::isActive()) {
     QAccessible::State changed;
     changed.readOnly = true;
@@ -274,17 +274,17 @@ void LineEditor::paintEvent(QPaintEvent*) {
   // would put it.
   QTextLayout layout(shownText(first, last), widths_.font());
   layout.beginLayout();
-  const QTextLine laidOut = layout.createLine();
+  const QTextLine laid_out = layout.createLine();
   layout.endLayout();
-  const int ascentShift = qRound(laidOut.ascent()) - QFontMetrics(font()).ascent();
-  const QPointF at(origin + widths_.X(first), line.rect.y() - ascentShift);
+  const int ascent_shift = qRound(laid_out.ascent()) - QFontMetrics(font()).ascent();
+  const QPointF at(origin + widths_.X(first), line.rect.y() - ascent_shift);
   QList<QTextLayout::FormatRange> selections;
-  const int selectedFrom = std::max(selectionStart(), first);
-  const int selectedTo = std::min(selectionEnd(), last);
-  if (selectedFrom < selectedTo) {
+  const int selected_from = std::max(selectionStart(), first);
+  const int selected_to = std::min(selectionEnd(), last);
+  if (selected_from < selected_to) {
     QTextLayout::FormatRange selected;
-    selected.start = selectedFrom - first;
-    selected.length = selectedTo - selectedFrom;
+    selected.start = selected_from - first;
+    selected.length = selected_to - selected_from;
     selected.format.setBackground(panel.palette.brush(QPalette::Highlight));
     selected.format.setForeground(panel.palette.brush(QPalette::HighlightedText));
     selections.append(selected);
@@ -299,9 +299,10 @@ void LineEditor::paintEvent(QPaintEvent*) {
 
 int LineEditor::OnBoundary(int position) const {
   position = std::clamp(position, 0, static_cast<int>(text_.size()));
-  const bool insidePair = position > 0 && position < text_.size() &&
-                          text_[position].isLowSurrogate() && text_[position - 1].isHighSurrogate();
-  return insidePair ? position - 1 : position;
+  const bool inside_pair = position > 0 && position < text_.size() &&
+                           text_[position].isLowSurrogate() &&
+                           text_[position - 1].isHighSurrogate();
+  return inside_pair ? position - 1 : position;
 }
 
 int LineEditor::PreviousBoundary(int position) const {

@@ -48,7 +48,7 @@ class LineEditor : public QWidget {
   void undo();
 
   bool isReadOnly() const { return readOnly_; }
-  void setReadOnly(bool readOnly);
+  void setReadOnly(bool read_only);
   bool isPassword() const { return password_; }
   void setPassword(bool password);
   void setAlignment(Qt::Alignment alignment);
@@ -123,7 +123,7 @@ class LineEditor : public QWidget {
   int WordEndAfter(int position) const;
   void SelectWordAt(int position);
   void ShowCaret();
-  void AnnounceCaret(int oldCursor, bool selectionChanged);
+  void AnnounceCaret(int old_cursor, bool selection_changed);
 
   QString text_;
   int cursor_ = 0;

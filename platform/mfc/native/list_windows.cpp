@@ -27,13 +27,13 @@ LRESULT CopyItemText(const QString& text, LPARAM buffer) {
 // prefix search when exact is false. An empty prefix finds nothing, so
 // writing back an empty selection string leaves the selection as it is.
 template <typename TextAt>
-int FindItem(int count, int start, const char* wanted, bool exact, TextAt textAt) {
+int FindItem(int count, int start, const char* wanted, bool exact, TextAt text_at) {
   const std::string target(wanted ? wanted : "");
   if (count == 0 || (!exact && target.empty())) return -1;
   int first = (start < 0 || start >= count) ? 0 : start + 1;
   for (int n = 0; n < count; ++n) {
     int index = (first + n) % count;
-    const std::string item = ToGbk(textAt(index));
+    const std::string item = ToGbk(text_at(index));
     const std::string part = exact ? item : item.substr(0, target.size());
     if (CompareNoCase(part, target) == 0 && (!exact || item.size() == target.size())) {
       return index;
@@ -44,27 +44,28 @@ int FindItem(int count, int start, const char* wanted, bool exact, TextAt textAt
 
 // Where a sorted list puts a new item: after every item not greater than it.
 template <typename TextAt>
-int SortedPosition(int count, const char* text, TextAt textAt) {
+int SortedPosition(int count, const char* text, TextAt text_at) {
   int index = 0;
-  while (index < count && CompareNoCase(ToGbk(textAt(index)), text) <= 0) ++index;
+  while (index < count && CompareNoCase(ToGbk(text_at(index)), text) <= 0) ++index;
   return index;
 }
 
 class ListBoxWindow : public QListWidget, public Window {
  public:
-  ListBoxWindow(QWidget* parent, DWORD dwStyle, DWORD dwExStyle)
+  ListBoxWindow(QWidget* parent, DWORD dw_style, DWORD dw_ex_style)
       : QListWidget(parent), Window(this, "ListBox") {
-    setSelectionMode((dwStyle & LBS_NOSEL) ? QAbstractItemView::NoSelection
-                                           : QAbstractItemView::SingleSelection);
+    setSelectionMode((dw_style & LBS_NOSEL) ? QAbstractItemView::NoSelection
+                                            : QAbstractItemView::SingleSelection);
     setVerticalScrollBarPolicy(
-        (dwStyle & WS_VSCROLL)
-            ? ((dwStyle & LBS_DISABLENOSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded)
+        (dw_style & WS_VSCROLL)
+            ? ((dw_style & LBS_DISABLENOSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded)
             : Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    if (!((dwStyle & WS_BORDER) || (dwExStyle & WS_EX_CLIENTEDGE))) setFrameStyle(QFrame::NoFrame);
+    if (!((dw_style & WS_BORDER) || (dw_ex_style & WS_EX_CLIENTEDGE)))
+      setFrameStyle(QFrame::NoFrame);
     setUniformItemSizes(true);
     setItemDelegate(new CellTextDelegate(this));
-    setFocusPolicy((dwStyle & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    setFocusPolicy((dw_style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     viewport()->setMouseTracking(true);
     // The notification follows the selection, not the current row: a click
     // makes the pressed row current before it selects it, and the parent
@@ -84,11 +85,11 @@ class ListBoxWindow : public QListWidget, public Window {
   }
 
   LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    auto textAt = [this](int i) { return item(i)->text(); };
+    auto text_at = [this](int i) { return item(i)->text(); };
     const char* text = reinterpret_cast<const char*>(lParam);
     switch (message) {
       case LB_ADDSTRING: {
-        int at = (dwStyle & LBS_SORT) ? SortedPosition(count(), text, textAt) : count();
+        int at = (dwStyle & LBS_SORT) ? SortedPosition(count(), text, text_at) : count();
         return Insert(at, text);
       }
       case LB_INSERTSTRING: {
@@ -135,10 +136,10 @@ class ListBoxWindow : public QListWidget, public Window {
       case LB_FINDSTRING:
       case LB_FINDSTRINGEXACT:
         return FindItem(count(), static_cast<int>(static_cast<LONG>(wParam)), text,
-                        message == LB_FINDSTRINGEXACT, textAt);
+                        message == LB_FINDSTRINGEXACT, text_at);
       case LB_SELECTSTRING: {
         int found =
-            FindItem(count(), static_cast<int>(static_cast<LONG>(wParam)), text, false, textAt);
+            FindItem(count(), static_cast<int>(static_cast<LONG>(wParam)), text, false, text_at);
         if (found >= 0) DefaultProc(LB_SETCURSEL, static_cast<WPARAM>(found), 0);
         return found;
       }
@@ -191,10 +192,10 @@ class ListBoxWindow : public QListWidget, public Window {
 
 class ComboBoxWindow : public QComboBox, public Window {
  public:
-  ComboBoxWindow(QWidget* parent, DWORD dwStyle) : QComboBox(parent), Window(this, "ComboBox") {
-    DWORD type = dwStyle & 0x3;
+  ComboBoxWindow(QWidget* parent, DWORD dw_style) : QComboBox(parent), Window(this, "ComboBox") {
+    DWORD type = dw_style & 0x3;
     setEditable(type == CBS_DROPDOWN || type == CBS_SIMPLE);
-    setFocusPolicy((dwStyle & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    setFocusPolicy((dw_style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(this, &QComboBox::currentIndexChanged, [this](int) {
       if (!programmatic_) NotifyParent(CBN_SELCHANGE);
@@ -213,11 +214,11 @@ class ComboBoxWindow : public QComboBox, public Window {
   }
 
   LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    auto textAt = [this](int i) { return itemText(i); };
+    auto text_at = [this](int i) { return itemText(i); };
     const char* text = reinterpret_cast<const char*>(lParam);
     switch (message) {
       case CB_ADDSTRING: {
-        int at = (dwStyle & CBS_SORT) ? SortedPosition(count(), text, textAt) : count();
+        int at = (dwStyle & CBS_SORT) ? SortedPosition(count(), text, text_at) : count();
         return Insert(at, text);
       }
       case CB_INSERTSTRING: {
@@ -228,9 +229,9 @@ class ComboBoxWindow : public QComboBox, public Window {
       case CB_DELETESTRING: {
         int at = static_cast<int>(wParam);
         if (at < 0 || at >= count()) return CB_ERR;
-        bool wasCurrent = at == currentIndex();
+        bool was_current = at == currentIndex();
         Quietly([&] { removeItem(at); });
-        if (wasCurrent) Quietly([&] { setCurrentIndex(-1); });
+        if (was_current) Quietly([&] { setCurrentIndex(-1); });
         return count();
       }
       case CB_RESETCONTENT:
@@ -259,10 +260,10 @@ class ComboBoxWindow : public QComboBox, public Window {
       case CB_FINDSTRING:
       case CB_FINDSTRINGEXACT:
         return FindItem(count(), static_cast<int>(static_cast<LONG>(wParam)), text,
-                        message == CB_FINDSTRINGEXACT, textAt);
+                        message == CB_FINDSTRINGEXACT, text_at);
       case CB_SELECTSTRING: {
         int found =
-            FindItem(count(), static_cast<int>(static_cast<LONG>(wParam)), text, false, textAt);
+            FindItem(count(), static_cast<int>(static_cast<LONG>(wParam)), text, false, text_at);
         if (found >= 0) DefaultProc(CB_SETCURSEL, static_cast<WPARAM>(found), 0);
         return found;
       }
@@ -284,9 +285,9 @@ class ComboBoxWindow : public QComboBox, public Window {
   // into an empty list by itself, which is taken back here; an item inserted
   // before the chosen one moves the choice along with its item.
   LRESULT Insert(int at, const char* text) {
-    const bool nothingChosen = currentIndex() < 0;
+    const bool nothing_chosen = currentIndex() < 0;
     Quietly([&] { insertItem(at, FromGbk(text ? text : "")); });
-    if (nothingChosen) Quietly([&] { setCurrentIndex(-1); });
+    if (nothing_chosen) Quietly([&] { setCurrentIndex(-1); });
     return at;
   }
 
@@ -301,21 +302,22 @@ class ComboBoxWindow : public QComboBox, public Window {
 
 class ListViewWindow : public QTreeWidget, public Window {
  public:
-  ListViewWindow(QWidget* parent, DWORD dwStyle, DWORD dwExStyle)
+  ListViewWindow(QWidget* parent, DWORD dw_style, DWORD dw_ex_style)
       : QTreeWidget(parent), Window(this, "SysListView32") {
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
     setColumnCount(0);
-    setHeaderHidden((dwStyle & LVS_NOCOLUMNHEADER) != 0);
+    setHeaderHidden((dw_style & LVS_NOCOLUMNHEADER) != 0);
     header()->setStretchLastSection(false);
-    header()->setSectionsClickable(!(dwStyle & LVS_NOSORTHEADER));
-    setSelectionMode((dwStyle & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
-                                               : QAbstractItemView::ExtendedSelection);
+    header()->setSectionsClickable(!(dw_style & LVS_NOSORTHEADER));
+    setSelectionMode((dw_style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
+                                                : QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setAllColumnsShowFocus(true);
-    if (!((dwStyle & WS_BORDER) || (dwExStyle & WS_EX_CLIENTEDGE))) setFrameStyle(QFrame::NoFrame);
-    setFocusPolicy((dwStyle & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    if (!((dw_style & WS_BORDER) || (dw_ex_style & WS_EX_CLIENTEDGE)))
+      setFrameStyle(QFrame::NoFrame);
+    setFocusPolicy((dw_style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     viewport()->setMouseTracking(true);
   }
 
@@ -369,11 +371,11 @@ class ListViewWindow : public QTreeWidget, public Window {
       case LVM_DELETEITEM: {
         QTreeWidgetItem* row = topLevelItem(static_cast<int>(wParam));
         if (!row) return FALSE;
-        const bool wasChosen = row->isSelected();
+        const bool was_chosen = row->isSelected();
         delete takeTopLevelItem(static_cast<int>(wParam));
         // Qt hands the choice on to a neighbouring row; a list view leaves
         // none chosen when the chosen row goes.
-        if (wasChosen) {
+        if (was_chosen) {
           clearSelection();
           setCurrentItem(nullptr);
         }
@@ -440,18 +442,18 @@ class ListViewWindow : public QTreeWidget, public Window {
  private:
   // Row under a point of the control's client area (below the header).
   int RowAt(QPoint client) const {
-    QPoint inViewport = viewport()->mapFrom(this, client);
-    QTreeWidgetItem* row = itemAt(inViewport);
+    QPoint in_viewport = viewport()->mapFrom(this, client);
+    QTreeWidgetItem* row = itemAt(in_viewport);
     return row ? indexOfTopLevelItem(row) : -1;
   }
 
-  void SendClick(UINT code, QPoint viewportPoint) {
-    QTreeWidgetItem* row = itemAt(viewportPoint);
+  void SendClick(UINT code, QPoint viewport_point) {
+    QTreeWidgetItem* row = itemAt(viewport_point);
     NMITEMACTIVATE activate{};
     activate.hdr.code = code;
     activate.iItem = row ? indexOfTopLevelItem(row) : -1;
-    activate.iSubItem = row ? columnAt(viewportPoint.x()) : 0;
-    QPoint client = viewport()->mapTo(this, viewportPoint);
+    activate.iSubItem = row ? columnAt(viewport_point.x()) : 0;
+    QPoint client = viewport()->mapTo(this, viewport_point);
     activate.ptAction = POINT{client.x(), client.y()};
     NotifyParent(&activate.hdr);
   }
@@ -461,14 +463,14 @@ class ListViewWindow : public QTreeWidget, public Window {
 
 }  // namespace
 
-Window* NewListBox(QWidget* parent, DWORD dwStyle, DWORD dwExStyle) {
-  return new ListBoxWindow(parent, dwStyle, dwExStyle);
+Window* NewListBox(QWidget* parent, DWORD dw_style, DWORD dw_ex_style) {
+  return new ListBoxWindow(parent, dw_style, dw_ex_style);
 }
-Window* NewComboBox(QWidget* parent, DWORD dwStyle) {
-  return new ComboBoxWindow(parent, dwStyle);
+Window* NewComboBox(QWidget* parent, DWORD dw_style) {
+  return new ComboBoxWindow(parent, dw_style);
 }
-Window* NewListView(QWidget* parent, DWORD dwStyle, DWORD dwExStyle) {
-  return new ListViewWindow(parent, dwStyle, dwExStyle);
+Window* NewListView(QWidget* parent, DWORD dw_style, DWORD dw_ex_style) {
+  return new ListViewWindow(parent, dw_style, dw_ex_style);
 }
 void SetComboDroppedHeight(HWND combo, int pixels) {
   if (auto* box = dynamic_cast<ComboBoxWindow*>(combo)) box->setDroppedHeight(pixels);

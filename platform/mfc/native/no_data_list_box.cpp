@@ -20,17 +20,17 @@ constexpr int kTextMargin = 2;
 
 }  // namespace
 
-NoDataListBoxWindow::NoDataListBoxWindow(QWidget* parent, DWORD dwStyle, DWORD dwExStyle)
+NoDataListBoxWindow::NoDataListBoxWindow(QWidget* parent, DWORD dw_style, DWORD dw_ex_style)
     : QAbstractScrollArea(parent), Window(this, "ListBox") {
   InstallNoDataListBoxAccessibility();
   setVerticalScrollBarPolicy(
-      (dwStyle & WS_VSCROLL)
-          ? ((dwStyle & LBS_DISABLENOSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded)
+      (dw_style & WS_VSCROLL)
+          ? ((dw_style & LBS_DISABLENOSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded)
           : Qt::ScrollBarAlwaysOff);
-  setHorizontalScrollBarPolicy((dwStyle & WS_HSCROLL) ? Qt::ScrollBarAsNeeded
-                                                      : Qt::ScrollBarAlwaysOff);
-  if (!((dwStyle & WS_BORDER) || (dwExStyle & WS_EX_CLIENTEDGE))) setFrameStyle(QFrame::NoFrame);
-  setFocusPolicy((dwStyle & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+  setHorizontalScrollBarPolicy((dw_style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded
+                                                       : Qt::ScrollBarAlwaysOff);
+  if (!((dw_style & WS_BORDER) || (dw_ex_style & WS_EX_CLIENTEDGE))) setFrameStyle(QFrame::NoFrame);
+  setFocusPolicy((dw_style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);
   viewport()->setMouseTracking(true);
@@ -64,9 +64,9 @@ QRect NoDataListBoxWindow::RowRect(int row) const {
   return QRect(0, (row - TopIndex()) * itemHeight_, viewport()->width(), itemHeight_);
 }
 
-int NoDataListBoxWindow::RowAt(QPoint viewportPoint) const {
-  if (viewportPoint.y() < 0) return -1;
-  int row = TopIndex() + viewportPoint.y() / std::max(1, itemHeight_);
+int NoDataListBoxWindow::RowAt(QPoint viewport_point) const {
+  if (viewport_point.y() < 0) return -1;
+  int row = TopIndex() + viewport_point.y() / std::max(1, itemHeight_);
   return row < count_ ? row : -1;
 }
 
@@ -242,8 +242,8 @@ void NoDataListBoxWindow::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Right: {
       // With nothing selected, the first step selects the caret's own line.
       const bool down = event->key() == Qt::Key_Down || event->key() == Qt::Key_Right;
-      const bool firstStep = Selects() && selected_ < 0;
-      MoveCaretByUser(firstStep ? caret : caret + (down ? 1 : -1));
+      const bool first_step = Selects() && selected_ < 0;
+      MoveCaretByUser(first_step ? caret : caret + (down ? 1 : -1));
       return;
     }
     case Qt::Key_PageUp:
@@ -293,8 +293,8 @@ void NoDataListBoxWindow::ForgetAccessibleRows() {
   accessibleRows_.clear();
 }
 
-Window* NewNoDataListBox(QWidget* parent, DWORD dwStyle, DWORD dwExStyle) {
-  return new NoDataListBoxWindow(parent, dwStyle, dwExStyle);
+Window* NewNoDataListBox(QWidget* parent, DWORD dw_style, DWORD dw_ex_style) {
+  return new NoDataListBoxWindow(parent, dw_style, dw_ex_style);
 }
 
 void SetListRowSource(HWND list, ListRowSource source) {

@@ -20,7 +20,7 @@ namespace mfc::native {
 
 class NoDataListBoxWindow : public QAbstractScrollArea, public Window {
  public:
-  NoDataListBoxWindow(QWidget* parent, DWORD dwStyle, DWORD dwExStyle);
+  NoDataListBoxWindow(QWidget* parent, DWORD dw_style, DWORD dw_ex_style);
   ~NoDataListBoxWindow() override;
 
   void SetRowSource(ListRowSource source);
@@ -35,7 +35,7 @@ class NoDataListBoxWindow : public QAbstractScrollArea, public Window {
   std::string RowText(int row) const;
   // The line's rectangle in the viewport's coordinates.
   QRect RowRect(int row) const;
-  int RowAt(QPoint viewportPoint) const;
+  int RowAt(QPoint viewport_point) const;
 
   // The accessible objects of the lines a screen reader asked for, made once
   // per line until the lines change.

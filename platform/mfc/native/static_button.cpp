@@ -29,12 +29,12 @@ void DrawSunkenEdge(QPainter& p, const QRect& r) {
   p.drawLine(r.topRight(), r.bottomRight());
 }
 
-void DrawEtchedFrame(QPainter& p, const QRect& r, int gapLeft = 0, int gapRight = 0) {
+void DrawEtchedFrame(QPainter& p, const QRect& r, int gapLeft = 0, int gap_right = 0) {
   auto top = [&](int y, const QColor& color) {
     p.setPen(color);
-    if (gapRight > gapLeft) {
+    if (gap_right > gapLeft) {
       p.drawLine(r.left(), y, gapLeft, y);
-      p.drawLine(gapRight, y, r.right(), y);
+      p.drawLine(gap_right, y, r.right(), y);
     } else {
       p.drawLine(r.left(), y, r.right(), y);
     }
@@ -50,15 +50,15 @@ void DrawEtchedFrame(QPainter& p, const QRect& r, int gapLeft = 0, int gapRight 
   p.drawLine(outer.right() + 1, outer.top(), outer.right() + 1, outer.bottom() + 1);
 }
 
-int MnemonicFlags(DWORD dwStyle, bool isStatic) {
-  return (isStatic && (dwStyle & SS_NOPREFIX)) ? 0 : Qt::TextShowMnemonic;
+int MnemonicFlags(DWORD dw_style, bool is_static) {
+  return (is_static && (dw_style & SS_NOPREFIX)) ? 0 : Qt::TextShowMnemonic;
 }
 
 class StaticWindow : public QWidget, public Window {
  public:
-  StaticWindow(QWidget* parent, DWORD dwStyle) : QWidget(parent), Window(this, "Static") {
+  StaticWindow(QWidget* parent, DWORD dw_style) : QWidget(parent), Window(this, "Static") {
     // A static control is transparent to the mouse unless it notifies.
-    if (!(dwStyle & SS_NOTIFY)) setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (!(dw_style & SS_NOTIFY)) setAttribute(Qt::WA_TransparentForMouseEvents);
   }
 
   LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -159,10 +159,10 @@ class StaticWindow : public QWidget, public Window {
 // Push buttons, the default push button and owner-drawn buttons.
 class PushButtonWindow : public QPushButton, public Window {
  public:
-  PushButtonWindow(QWidget* parent, DWORD dwStyle) : QPushButton(parent), Window(this, "Button") {
+  PushButtonWindow(QWidget* parent, DWORD dw_style) : QPushButton(parent), Window(this, "Button") {
     setAutoDefault(false);
-    setDefault((dwStyle & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
-    setFocusPolicy((dwStyle & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    setDefault((dw_style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+    setFocusPolicy((dw_style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     QObject::connect(this, &QPushButton::clicked, [this] { NotifyParent(BN_CLICKED); });
   }
 
@@ -221,8 +221,8 @@ class PushButtonWindow : public QPushButton, public Window {
 // Check boxes and radio buttons, drawn over the parent's colours.
 class CheckWindow : public QWidget, public Window {
  public:
-  CheckWindow(QWidget* parent, DWORD dwStyle) : QWidget(parent), Window(this, "Button") {
-    setFocusPolicy((dwStyle & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+  CheckWindow(QWidget* parent, DWORD dw_style) : QWidget(parent), Window(this, "Button") {
+    setFocusPolicy((dw_style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
   }
 
   bool isRadio() const {
@@ -298,8 +298,8 @@ class CheckWindow : public QWidget, public Window {
     Colors colors = AskColors(WM_CTLCOLORSTATIC);
     if (colors.paintBackground) p.fillRect(rect(), colors.background);
     const int box = 13;
-    bool leftText = (dwStyle & BS_LEFTTEXT) != 0;
-    QRect indicator(leftText ? width() - box : 0, (height() - box) / 2, box, box);
+    bool left_text = (dwStyle & BS_LEFTTEXT) != 0;
+    QRect indicator(left_text ? width() - box : 0, (height() - box) / 2, box, box);
     QStyleOptionButton option;
     option.initFrom(this);
     option.rect = indicator;
@@ -311,15 +311,15 @@ class CheckWindow : public QWidget, public Window {
     style()->drawPrimitive(
         isRadio() ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &option, &p,
         this);
-    QRect textArea = leftText ? QRect(0, 0, width() - box - 4, height())
-                              : QRect(box + 4, 0, width() - box - 4, height());
+    QRect text_area = left_text ? QRect(0, 0, width() - box - 4, height())
+                                : QRect(box + 4, 0, width() - box - 4, height());
     int flags = Qt::TextShowMnemonic | Qt::AlignVCenter |
                 ((dwStyle & BS_MULTILINE) ? Qt::TextWordWrap : 0) |
-                (leftText ? Qt::AlignRight : Qt::AlignLeft);
+                (left_text ? Qt::AlignRight : Qt::AlignLeft);
     p.setFont(font());
     p.setPen(isEnabled() ? colors.text : gdi::SystemColor(COLOR_GRAYTEXT));
-    QRect used = p.boundingRect(textArea, flags, text_);
-    p.drawText(textArea, flags, text_);
+    QRect used = p.boundingRect(text_area, flags, text_);
+    p.drawText(text_area, flags, text_);
     if (hasFocus() && !text_.isEmpty()) {
       QStyleOptionFocusRect focus;
       focus.initFrom(this);
@@ -369,38 +369,38 @@ class GroupBoxWindow : public QWidget, public Window {
     int top = metrics.height() / 2;
     QString shown = text_;
     shown.remove(QChar('&'));
-    int textWidth = shown.isEmpty() ? 0 : metrics.horizontalAdvance(shown) + 4;
-    const int textLeft = 7;
-    DrawEtchedFrame(p, QRect(0, top, width() - 1, height() - top - 1), textLeft,
-                    textWidth ? textLeft + textWidth : 0);
-    if (textWidth == 0) return;
-    QRect textRect(textLeft, 0, textWidth, metrics.height());
-    if (colors.paintBackground) p.fillRect(textRect, colors.background);
+    int text_width = shown.isEmpty() ? 0 : metrics.horizontalAdvance(shown) + 4;
+    const int text_left = 7;
+    DrawEtchedFrame(p, QRect(0, top, width() - 1, height() - top - 1), text_left,
+                    text_width ? text_left + text_width : 0);
+    if (text_width == 0) return;
+    QRect text_rect(text_left, 0, text_width, metrics.height());
+    if (colors.paintBackground) p.fillRect(text_rect, colors.background);
     p.setFont(font());
     p.setPen(isEnabled() ? colors.text : gdi::SystemColor(COLOR_GRAYTEXT));
-    p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, text_);
+    p.drawText(text_rect, Qt::AlignCenter | Qt::TextShowMnemonic, text_);
   }
 };
 
 }  // namespace
 
-Window* NewStatic(QWidget* parent, DWORD dwStyle) {
-  return new StaticWindow(parent, dwStyle);
+Window* NewStatic(QWidget* parent, DWORD dw_style) {
+  return new StaticWindow(parent, dw_style);
 }
 
-Window* NewButton(QWidget* parent, DWORD dwStyle) {
-  switch (dwStyle & BS_TYPEMASK) {
+Window* NewButton(QWidget* parent, DWORD dw_style) {
+  switch (dw_style & BS_TYPEMASK) {
     case BS_CHECKBOX:
     case BS_AUTOCHECKBOX:
     case BS_3STATE:
     case BS_AUTO3STATE:
     case BS_RADIOBUTTON:
     case BS_AUTORADIOBUTTON:
-      return new CheckWindow(parent, dwStyle);
+      return new CheckWindow(parent, dw_style);
     case BS_GROUPBOX:
       return new GroupBoxWindow(parent);
     default:
-      return new PushButtonWindow(parent, dwStyle);
+      return new PushButtonWindow(parent, dw_style);
   }
 }
 

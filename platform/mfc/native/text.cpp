@@ -43,25 +43,25 @@ std::string ToGbk(const QString& text) {
                                                static_cast<size_t>(text.size())));
 }
 
-int ByteOffsetToCharOffset(const QString& text, int byteOffset) {
+int ByteOffsetToCharOffset(const QString& text, int byte_offset) {
   int bytes = 0;
   for (int i = 0; i < text.size(); ++i) {
     int width = static_cast<int>(ToGbk(QString(text[i])).size());
     if (text[i].isHighSurrogate() && i + 1 < text.size()) {
       width = static_cast<int>(ToGbk(text.mid(i, 2)).size());
-      if (bytes + width > byteOffset) return i;
+      if (bytes + width > byte_offset) return i;
       bytes += width;
       ++i;
       continue;
     }
-    if (bytes + width > byteOffset) return i;
+    if (bytes + width > byte_offset) return i;
     bytes += width;
   }
   return static_cast<int>(text.size());
 }
 
-int CharOffsetToByteOffset(const QString& text, int charOffset) {
-  return static_cast<int>(ToGbk(text.left(charOffset)).size());
+int CharOffsetToByteOffset(const QString& text, int char_offset) {
+  return static_cast<int>(ToGbk(text.left(char_offset)).size());
 }
 
 QString FromEditText(std::string_view gbk) {

@@ -13,8 +13,8 @@ std::string ToGbk(const QString& text);
 
 // Byte offsets in the GBK form of text and character offsets in Qt's UTF-16
 // form, converted both ways (a byte offset inside a character rounds down).
-int ByteOffsetToCharOffset(const QString& text, int byteOffset);
-int CharOffsetToByteOffset(const QString& text, int charOffset);
+int ByteOffsetToCharOffset(const QString& text, int byte_offset);
+int CharOffsetToByteOffset(const QString& text, int char_offset);
 
 // Compares two GBK texts as strcmp does, with the Latin letters of their
 // single-byte characters folded to lower case.

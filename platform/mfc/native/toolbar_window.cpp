@@ -17,10 +17,10 @@ class ToolbarWindow : public QWidget, public Window {
     setAttribute(Qt::WA_Hover);
   }
 
-  void SetButtons(const std::vector<ToolbarButton>& buttons, QSize buttonSize, QSize imageSize) {
+  void SetButtons(const std::vector<ToolbarButton>& buttons, QSize button_size, QSize image_size) {
     buttons_ = buttons;
-    buttonSize_ = buttonSize;
-    imageSize_ = imageSize;
+    buttonSize_ = button_size;
+    imageSize_ = image_size;
     hot_ = pressed_ = -1;
     update();
   }
@@ -150,10 +150,10 @@ Window* NewToolbar(QWidget* parent) {
   return new ToolbarWindow(parent);
 }
 
-void SetToolbarButtons(HWND toolbar, const std::vector<ToolbarButton>& buttons, QSize buttonSize,
-                       QSize imageSize) {
+void SetToolbarButtons(HWND toolbar, const std::vector<ToolbarButton>& buttons, QSize button_size,
+                       QSize image_size) {
   if (auto* bar = dynamic_cast<ToolbarWindow*>(toolbar))
-    bar->SetButtons(buttons, buttonSize, imageSize);
+    bar->SetButtons(buttons, button_size, image_size);
 }
 void SetToolbarImages(HWND toolbar, const std::vector<QPixmap>* images) {
   if (auto* bar = dynamic_cast<ToolbarWindow*>(toolbar)) bar->SetImages(images);

@@ -38,9 +38,9 @@ struct Acceleration {
 };
 constexpr Acceleration kAccelerations[] = {{5000, 20}, {2000, 5}, {0, 1}};
 
-int StepAfter(qint64 heldMs) {
+int StepAfter(qint64 held_ms) {
   for (const Acceleration& a : kAccelerations)
-    if (heldMs >= a.afterMs) return a.step;
+    if (held_ms >= a.afterMs) return a.step;
   return 1;
 }
 
@@ -85,9 +85,9 @@ class UpDownWindow : public QWidget, public Window {
       }
       case UDM_GETPOS: {
         bool read = TakeBuddyInt() || !ShowsBuddyInt();
-        bool inRange = position_ == Clamp(position_);
+        bool in_range = position_ == Clamp(position_);
         return static_cast<LRESULT>(
-            MAKELONG(static_cast<WORD>(Clamp(position_)), read && inRange ? 0 : 1));
+            MAKELONG(static_cast<WORD>(Clamp(position_)), read && in_range ? 0 : 1));
       }
       default:
         return Window::DefaultProc(message, wParam, lParam);
@@ -111,11 +111,11 @@ class UpDownWindow : public QWidget, public Window {
   // end, from the number the buddy shows.
   void Step(bool up, int size = 1) {
     TakeBuddyInt();
-    const int towardsUpper = upper_ >= lower_ ? 1 : -1;
+    const int towards_upper = upper_ >= lower_ ? 1 : -1;
     NMUPDOWN change{};
     change.hdr.code = UDN_DELTAPOS;
     change.iPos = position_;
-    change.iDelta = (up ? towardsUpper : -towardsUpper) * size;
+    change.iDelta = (up ? towards_upper : -towards_upper) * size;
     if (NotifyParent(&change.hdr) != 0) return;  // the parent refused the step
     int next = position_ + change.iDelta;
     if (next < Low() || next > High()) {
@@ -212,9 +212,9 @@ class UpDownWindow : public QWidget, public Window {
     if (!ShowsBuddyInt()) return false;
     QString text = buddy_->text();
     text.remove(QChar(','));
-    bool isNumber = false;
-    const int value = text.toInt(&isNumber);
-    if (!isNumber || value != Clamp(value)) return false;
+    bool is_number = false;
+    const int value = text.toInt(&is_number);
+    if (!is_number || value != Clamp(value)) return false;
     position_ = value;
     return true;
   }
@@ -317,8 +317,8 @@ Window* NewUpDown(QWidget* parent) {
   return new UpDownWindow(parent);
 }
 
-void TakeAutoBuddy(HWND upDown) {
-  if (auto* control = dynamic_cast<UpDownWindow*>(upDown)) {
+void TakeAutoBuddy(HWND up_down) {
+  if (auto* control = dynamic_cast<UpDownWindow*>(up_down)) {
     if (control->dwStyle & UDS_AUTOBUDDY) control->TakeAutoBuddy();
   }
 }

@@ -24,7 +24,7 @@ void SetPlainObjectMaker(PlainObjectMaker maker) {
   plainObjectMaker = maker;
 }
 
-Window::Window(QWidget* self, const char* className) : widget_(self), className_(className) {
+Window::Window(QWidget* self, const char* class_name) : widget_(self), className_(class_name) {
   WindowMade(this);
 }
 
@@ -107,8 +107,9 @@ LRESULT Window::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-Window::DefaultColors Window::DefaultColorsFor(UINT ctlColorMessage) const {
-  const bool field = ctlColorMessage == WM_CTLCOLOREDIT || ctlColorMessage == WM_CTLCOLORLISTBOX;
+Window::DefaultColors Window::DefaultColorsFor(UINT ctl_color_message) const {
+  const bool field =
+      ctl_color_message == WM_CTLCOLOREDIT || ctl_color_message == WM_CTLCOLORLISTBOX;
   const int face = field ? COLOR_WINDOW : COLOR_3DFACE;
   DefaultColors colors;
   colors.text = gdi::ToColorRef(gdi::SystemColor(COLOR_WINDOWTEXT));
@@ -130,16 +131,17 @@ LRESULT Window::NotifyParent(NMHDR* header) {
   return Send(hwndParent, WM_NOTIFY, id, reinterpret_cast<LPARAM>(header));
 }
 
-Window::Colors Window::AskColors(UINT ctlColorMessage) {
+Window::Colors Window::AskColors(UINT ctl_color_message) {
   ColorAnswer answer;
   answer.text = gdi::ToColorRef(gdi::SystemColor(COLOR_WINDOWTEXT));
   WindowEvents* parent = hwndParent ? hwndParent->Object() : nullptr;
-  if (parent) answer = parent->AnswerColors(ctlColorMessage, this);
+  if (parent) answer = parent->AnswerColors(ctl_color_message, this);
   HBRUSH brush = answer.brush;
   Colors colors;
   colors.text = gdi::ToQColor(answer.text);
   if (brush == nullptr)
-    brush = gdi::SystemColorBrush(ctlColorMessage == WM_CTLCOLOREDIT ? COLOR_WINDOW : COLOR_3DFACE);
+    brush =
+        gdi::SystemColorBrush(ctl_color_message == WM_CTLCOLOREDIT ? COLOR_WINDOW : COLOR_3DFACE);
   colors.paintBackground = !brush->hollow;
   colors.background = brush->color;
   return colors;
@@ -191,16 +193,16 @@ void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       Qt::QueuedConnection);
 }
 
-HWND CreateNativeWindow(const char* className, const QString& text, DWORD dwStyle, DWORD dwExStyle,
-                        const QRect& rect, HWND parent, UINT id) {
-  const bool child = (dwStyle & WS_CHILD) != 0;
-  QWidget* parentWidget = parent ? (child ? parent->container() : parent->widget()) : nullptr;
-  Window* window = CreateWindowOfClass(className, parentWidget, dwStyle, dwExStyle);
+HWND CreateNativeWindow(const char* class_name, const QString& text, DWORD dw_style,
+                        DWORD dw_ex_style, const QRect& rect, HWND parent, UINT id) {
+  const bool child = (dw_style & WS_CHILD) != 0;
+  QWidget* parent_widget = parent ? (child ? parent->container() : parent->widget()) : nullptr;
+  Window* window = CreateWindowOfClass(class_name, parent_widget, dw_style, dw_ex_style);
   if (!window) return nullptr;
   QWidget* widget = window->widget();
   window->id = id;
-  window->dwStyle = dwStyle;
-  window->dwExStyle = dwExStyle;
+  window->dwStyle = dw_style;
+  window->dwExStyle = dw_ex_style;
   window->hwndParent = parent;
   if (parent) parent->AddChildWindow(window);
   widget->setMouseTracking(true);
@@ -212,8 +214,8 @@ HWND CreateNativeWindow(const char* className, const QString& text, DWORD dwStyl
     widget->resize(rect.size());
     widget->move(rect.topLeft());
   }
-  if (dwStyle & WS_DISABLED) widget->setEnabled(false);
-  if (child) widget->setVisible((dwStyle & WS_VISIBLE) != 0);
+  if (dw_style & WS_DISABLED) widget->setEnabled(false);
+  if (child) widget->setVisible((dw_style & WS_VISIBLE) != 0);
   return window;
 }
 

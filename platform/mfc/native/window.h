@@ -17,7 +17,7 @@ namespace mfc::native {
 
 class Window {
  public:
-  Window(QWidget* self, const char* className);
+  Window(QWidget* self, const char* class_name);
   virtual ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -74,7 +74,7 @@ class Window {
     QColor background;
     QColor text;
   };
-  Colors AskColors(UINT ctlColorMessage);
+  Colors AskColors(UINT ctl_color_message);
 
   // The class's default answer to a WM_CTLCOLOR... message sent to this
   // window: the colours it sets in the device context and the brush it gives.
@@ -84,7 +84,7 @@ class Window {
     COLORREF background = 0;
     HBRUSH brush = nullptr;
   };
-  virtual DefaultColors DefaultColorsFor(UINT ctlColorMessage) const;
+  virtual DefaultColors DefaultColorsFor(UINT ctl_color_message) const;
 
   // The window under a widget Qt delivers an event to (its viewport, say).
   static Window* FromWidget(QWidget* widget);
@@ -124,8 +124,8 @@ Window* CursorTarget();
 // Creates a window of the named class. parent is the parent window (child
 // windows) or the owner (top-level ones); rect is in the parent's client
 // pixels.
-HWND CreateNativeWindow(const char* className, const QString& text, DWORD dwStyle, DWORD dwExStyle,
-                        const QRect& rect, HWND parent, UINT id);
+HWND CreateNativeWindow(const char* class_name, const QString& text, DWORD dw_style,
+                        DWORD dw_ex_style, const QRect& rect, HWND parent, UINT id);
 
 // Destroys the window and its children: WM_DESTROY to each, from the window
 // down, then the widgets; the bound objects are told with PostNcDestroy.

@@ -13,9 +13,9 @@ const WindowClass kWindowClasses[] = {
     {"Button", [](QWidget* parent, DWORD style, DWORD) { return NewButton(parent, style); }},
     {"Edit", NewEdit},
     {"ListBox",
-     [](QWidget* parent, DWORD style, DWORD exStyle) {
-       return (style & LBS_NODATA) ? NewNoDataListBox(parent, style, exStyle)
-                                   : NewListBox(parent, style, exStyle);
+     [](QWidget* parent, DWORD style, DWORD ex_style) {
+       return (style & LBS_NODATA) ? NewNoDataListBox(parent, style, ex_style)
+                                   : NewListBox(parent, style, ex_style);
      }},
     {"ComboBox", [](QWidget* parent, DWORD style, DWORD) { return NewComboBox(parent, style); }},
     {"SysListView32", NewListView},
@@ -26,22 +26,22 @@ const WindowClass kWindowClasses[] = {
     {"tooltips_class32", [](QWidget* owner, DWORD, DWORD) { return NewTooltip(owner); }},
     {"#32770", [](QWidget* parent, DWORD style, DWORD) { return NewDialog(parent, style); }},
     {"AfxFrameOrView",
-     [](QWidget* parent, DWORD, DWORD exStyle) { return NewView(parent, exStyle); }},
+     [](QWidget* parent, DWORD, DWORD ex_style) { return NewView(parent, ex_style); }},
     {"AfxFrame", [](QWidget* parent, DWORD style, DWORD) { return NewFrame(parent, style); }},
 };
 
 }  // namespace
 
-const WindowClass* FindWindowClass(const char* className) {
-  for (const WindowClass& windowClass : kWindowClasses) {
-    if (std::strcmp(windowClass.name, className) == 0) return &windowClass;
+const WindowClass* FindWindowClass(const char* class_name) {
+  for (const WindowClass& window_class : kWindowClasses) {
+    if (std::strcmp(window_class.name, class_name) == 0) return &window_class;
   }
   return nullptr;
 }
 
-Window* CreateWindowOfClass(const char* className, QWidget* parent, DWORD style, DWORD exStyle) {
-  const WindowClass* windowClass = FindWindowClass(className);
-  return windowClass ? windowClass->make(parent, style, exStyle) : nullptr;
+Window* CreateWindowOfClass(const char* class_name, QWidget* parent, DWORD style, DWORD ex_style) {
+  const WindowClass* window_class = FindWindowClass(class_name);
+  return window_class ? window_class->make(parent, style, ex_style) : nullptr;
 }
 
 }  // namespace mfc::native

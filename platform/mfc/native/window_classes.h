@@ -7,7 +7,7 @@
 
 namespace mfc::native {
 
-using WindowFactory = Window* (*)(QWidget* parent, DWORD style, DWORD exStyle);
+using WindowFactory = Window* (*)(QWidget* parent, DWORD style, DWORD ex_style);
 
 struct WindowClass {
   const char* name;
@@ -15,23 +15,23 @@ struct WindowClass {
 };
 
 // The registered class of that name, or nullptr.
-const WindowClass* FindWindowClass(const char* className);
+const WindowClass* FindWindowClass(const char* class_name);
 
-Window* NewStatic(QWidget* parent, DWORD dwStyle);
-Window* NewButton(QWidget* parent, DWORD dwStyle);
-Window* NewEdit(QWidget* parent, DWORD dwStyle, DWORD dwExStyle);
-Window* NewRichEdit(QWidget* parent, DWORD dwStyle, DWORD dwExStyle);
-Window* NewListBox(QWidget* parent, DWORD dwStyle, DWORD dwExStyle);
+Window* NewStatic(QWidget* parent, DWORD dw_style);
+Window* NewButton(QWidget* parent, DWORD dw_style);
+Window* NewEdit(QWidget* parent, DWORD dw_style, DWORD dw_ex_style);
+Window* NewRichEdit(QWidget* parent, DWORD dw_style, DWORD dw_ex_style);
+Window* NewListBox(QWidget* parent, DWORD dw_style, DWORD dw_ex_style);
 // A list box that keeps no lines (LBS_NODATA): no_data_list_box.h.
-Window* NewNoDataListBox(QWidget* parent, DWORD dwStyle, DWORD dwExStyle);
-Window* NewComboBox(QWidget* parent, DWORD dwStyle);
-Window* NewListView(QWidget* parent, DWORD dwStyle, DWORD dwExStyle);
+Window* NewNoDataListBox(QWidget* parent, DWORD dw_style, DWORD dw_ex_style);
+Window* NewComboBox(QWidget* parent, DWORD dw_style);
+Window* NewListView(QWidget* parent, DWORD dw_style, DWORD dw_ex_style);
 Window* NewUpDown(QWidget* parent);
 Window* NewToolbar(QWidget* parent);
 Window* NewTooltip(QWidget* owner);
-Window* NewDialog(QWidget* parent, DWORD dwStyle);
-Window* NewView(QWidget* parent, DWORD dwExStyle);
-Window* NewFrame(QWidget* parent, DWORD dwStyle);
+Window* NewDialog(QWidget* parent, DWORD dw_style);
+Window* NewView(QWidget* parent, DWORD dw_ex_style);
+Window* NewFrame(QWidget* parent, DWORD dw_style);
 
 }  // namespace mfc::native
 

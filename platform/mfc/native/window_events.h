@@ -34,7 +34,7 @@ class WindowEvents {
   // The window and its children are gone: the last call the object gets.
   virtual void WindowDestroyed() = 0;
   // The colours this window gives a control of its (WM_CTLCOLOR...).
-  virtual ColorAnswer AnswerColors(UINT ctlColorMessage, HWND control) = 0;
+  virtual ColorAnswer AnswerColors(UINT ctl_color_message, HWND control) = 0;
   // An owner-drawn control asks this window to draw it with the painter.
   virtual void PaintOwnerDrawnItem(QPainter& painter, DRAWITEMSTRUCT& item) = 0;
 };

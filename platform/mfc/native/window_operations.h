@@ -16,7 +16,7 @@
 namespace mfc::native {
 
 // Makes the widget of a window class; nullptr for an unknown class.
-Window* CreateWindowOfClass(const char* className, QWidget* parent, DWORD style, DWORD exStyle);
+Window* CreateWindowOfClass(const char* class_name, QWidget* parent, DWORD style, DWORD ex_style);
 
 // A dialog remembers the control that last had the focus in it.
 class DialogWindow;
@@ -38,15 +38,15 @@ using ListRowSource = std::function<std::string(int row)>;
 void SetListRowSource(HWND list, ListRowSource source);
 
 // An up-down control with UDS_AUTOBUDDY takes the control before it as its buddy.
-void TakeAutoBuddy(HWND upDown);
+void TakeAutoBuddy(HWND up_down);
 
 // Tool bars keep their buttons and images.
 struct ToolbarButton {
   UINT command = 0;  // 0 for a separator
   int image = -1;
 };
-void SetToolbarButtons(HWND toolbar, const std::vector<ToolbarButton>& buttons, QSize buttonSize,
-                       QSize imageSize);
+void SetToolbarButtons(HWND toolbar, const std::vector<ToolbarButton>& buttons, QSize button_size,
+                       QSize image_size);
 void SetToolbarImages(HWND toolbar, const std::vector<QPixmap>* images);
 QSize ToolbarSize(HWND toolbar);
 

@@ -24,9 +24,9 @@ int main(int argc, char** argv) {
     std::cerr << "usage: mfc_rc SCRIPT.rc OUTPUT.cpp MODULE_NAME DEPFILE [SEARCH_DIR...]\n";
     return 2;
   }
-  std::vector<std::string> searchDirs(argv + 5, argv + argc);
+  std::vector<std::string> search_dirs(argv + 5, argv + argc);
   try {
-    mfc::rc::Script script = mfc::rc::ReadScript(argv[1], searchDirs);
+    mfc::rc::Script script = mfc::rc::ReadScript(argv[1], search_dirs);
     std::string tables = mfc::rc::WriteTables(script, argv[3]);
     std::ofstream out(argv[2], std::ios::binary);
     out << tables;

@@ -43,7 +43,7 @@ const std::unordered_map<std::string, long long>& BuiltInConstants() {
 
 class Preprocessor::Impl {
  public:
-  explicit Impl(std::vector<std::string> searchDirs) : searchDirs_(std::move(searchDirs)) {}
+  explicit Impl(std::vector<std::string> search_dirs) : searchDirs_(std::move(search_dirs)) {}
 
   void Run(const std::string& text, const std::string& path) {
     rcDir_ = fs::path(path).parent_path().string();
@@ -68,58 +68,58 @@ class Preprocessor::Impl {
 
   bool Active() const { return conditions_.empty() || conditions_.back().active; }
 
-  void Preprocess(const std::string& text, const std::string& path, bool isHeader) {
+  void Preprocess(const std::string& text, const std::string& path, bool is_header) {
     if (++includeDepth_ > 16) Fail(Intern(path), 1, "includes nested too deeply");
     inputs_.push_back(path);
     const std::string* file = Intern(path);
-    size_t conditionDepth = conditions_.size();
+    size_t condition_depth = conditions_.size();
     std::istringstream in(text);
     std::string raw;
-    int lineNumber = 0;
-    bool inComment = false;
+    int line_number = 0;
+    bool in_comment = false;
     while (std::getline(in, raw)) {
-      ++lineNumber;
-      int firstLine = lineNumber;
+      ++line_number;
+      int first_line = line_number;
       while (!raw.empty() && raw.back() == '\\') {  // line continuation
         std::string next;
         if (!std::getline(in, next)) break;
-        ++lineNumber;
+        ++line_number;
         raw.pop_back();
         raw += next;
       }
       if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-      if (lineNumber == 1 && raw.rfind("\xEF\xBB\xBF", 0) == 0) raw.erase(0, 3);
-      std::string line = StripComments(raw, inComment);
+      if (line_number == 1 && raw.rfind("\xEF\xBB\xBF", 0) == 0) raw.erase(0, 3);
+      std::string line = StripComments(raw, in_comment);
       size_t start = line.find_first_not_of(" \t");
       if (start == std::string::npos) continue;
       if (line[start] == '#') {
-        Directive(line.substr(start + 1), file, firstLine, path);
+        Directive(line.substr(start + 1), file, first_line, path);
         continue;
       }
-      if (!Active() || isHeader) continue;
-      tokenizer_.Tokenize(line, file, firstLine, tokens_, /*expand=*/true);
+      if (!Active() || is_header) continue;
+      tokenizer_.Tokenize(line, file, first_line, tokens_, /*expand=*/true);
     }
-    lastLine_ = lineNumber;
-    if (conditions_.size() != conditionDepth) Fail(file, lineNumber, "#if without #endif");
+    lastLine_ = line_number;
+    if (conditions_.size() != condition_depth) Fail(file, line_number, "#if without #endif");
     --includeDepth_;
   }
 
   // Removes // and /* */ comments outside strings; inComment carries a block
   // comment over to the next line.
-  static std::string StripComments(const std::string& line, bool& inComment) {
+  static std::string StripComments(const std::string& line, bool& in_comment) {
     std::string out;
-    bool inString = false;
+    bool in_string = false;
     for (size_t i = 0; i < line.size(); ++i) {
       char c = line[i];
-      if (inComment) {
+      if (in_comment) {
         if (c == '*' && i + 1 < line.size() && line[i + 1] == '/') {
-          inComment = false;
+          in_comment = false;
           ++i;
           out += ' ';
         }
         continue;
       }
-      if (inString) {
+      if (in_string) {
         out += c;
         if (c == '\\' && i + 1 < line.size()) {
           out += line[++i];
@@ -127,18 +127,18 @@ class Preprocessor::Impl {
           if (i + 1 < line.size() && line[i + 1] == '"') {
             out += line[++i];
           } else {
-            inString = false;
+            in_string = false;
           }
         }
         continue;
       }
       if (c == '"') {
-        inString = true;
+        in_string = true;
         out += c;
       } else if (c == '/' && i + 1 < line.size() && line[i + 1] == '/') {
         break;
       } else if (c == '/' && i + 1 < line.size() && line[i + 1] == '*') {
-        inComment = true;
+        in_comment = true;
         ++i;
       } else {
         out += c;
@@ -242,14 +242,14 @@ class Preprocessor::Impl {
     std::ifstream in(found, std::ios::binary);
     std::stringstream content;
     content << in.rdbuf();
-    bool isHeader = fs::path(found).extension() == ".h";
-    Preprocess(content.str(), found, isHeader);
+    bool is_header = fs::path(found).extension() == ".h";
+    Preprocess(content.str(), found, is_header);
   }
 
-  std::string FindFile(const std::string& written, const std::string& firstDir) {
+  std::string FindFile(const std::string& written, const std::string& first_dir) {
     std::string name = written;
     std::replace(name.begin(), name.end(), '\\', '/');
-    std::vector<std::string> dirs = {firstDir, rcDir_};
+    std::vector<std::string> dirs = {first_dir, rcDir_};
     dirs.insert(dirs.end(), searchDirs_.begin(), searchDirs_.end());
     for (const std::string& dir : dirs) {
       fs::path candidate = fs::path(dir) / name;
@@ -362,9 +362,9 @@ class Preprocessor::Impl {
       }
       return pos == tokens.size();
     }
-    auto builtIn = BuiltInConstants().find(name);
-    if (builtIn != BuiltInConstants().end()) {
-      *value = builtIn->second;
+    auto built_in = BuiltInConstants().find(name);
+    if (built_in != BuiltInConstants().end()) {
+      *value = built_in->second;
       return true;
     }
     return false;
@@ -383,8 +383,8 @@ class Preprocessor::Impl {
   Tokenizer tokenizer_{macros_, scriptIsUtf8_};
 };
 
-Preprocessor::Preprocessor(std::vector<std::string> searchDirs)
-    : impl_(std::make_unique<Impl>(std::move(searchDirs))) {}
+Preprocessor::Preprocessor(std::vector<std::string> search_dirs)
+    : impl_(std::make_unique<Impl>(std::move(search_dirs))) {}
 
 Preprocessor::~Preprocessor() = default;
 

@@ -15,7 +15,7 @@ namespace mfc::rc {
 
 class Preprocessor {
  public:
-  explicit Preprocessor(std::vector<std::string> searchDirs);
+  explicit Preprocessor(std::vector<std::string> search_dirs);
   ~Preprocessor();
   Preprocessor(const Preprocessor&) = delete;
   Preprocessor& operator=(const Preprocessor&) = delete;

@@ -15,22 +15,22 @@ ScriptError::ScriptError(const std::string& file, int line, const std::string& m
       line_(line),
       message_(message) {}
 
-Script ReadScriptText(const std::string& text, const std::string& virtualPath,
-                      const std::vector<std::string>& searchDirs) {
-  Preprocessor preprocessor(searchDirs);
-  preprocessor.Run(text, virtualPath);
+Script ReadScriptText(const std::string& text, const std::string& virtual_path,
+                      const std::vector<std::string>& search_dirs) {
+  Preprocessor preprocessor(search_dirs);
+  preprocessor.Run(text, virtual_path);
   Script script;
   script.inputs = preprocessor.inputs();
   ParseStatements(preprocessor, script);
   return script;
 }
 
-Script ReadScript(const std::string& path, const std::vector<std::string>& searchDirs) {
+Script ReadScript(const std::string& path, const std::vector<std::string>& search_dirs) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ScriptError(path, 0, "cannot open the script");
   std::stringstream content;
   content << in.rdbuf();
-  return ReadScriptText(content.str(), path, searchDirs);
+  return ReadScriptText(content.str(), path, search_dirs);
 }
 
 }  // namespace mfc::rc

@@ -100,15 +100,15 @@ struct Script {
 
 // Reads the script at path; images are looked up in its own folder first and
 // then in searchDirs. Throws ScriptError.
-Script ReadScript(const std::string& path, const std::vector<std::string>& searchDirs);
+Script ReadScript(const std::string& path, const std::vector<std::string>& search_dirs);
 
 // The same for a script held in memory (its includes are looked up beside
 // virtualPath), used by the compiler's tests.
-Script ReadScriptText(const std::string& text, const std::string& virtualPath,
-                      const std::vector<std::string>& searchDirs);
+Script ReadScriptText(const std::string& text, const std::string& virtual_path,
+                      const std::vector<std::string>& search_dirs);
 
 // Writes the C++ tables; the module is registered under moduleName.
-std::string WriteTables(const Script& script, const std::string& moduleName);
+std::string WriteTables(const Script& script, const std::string& module_name);
 
 }  // namespace mfc::rc
 

@@ -185,7 +185,7 @@ class StatementParser {
     Expect(",");
     dialog.cy = Int();
     if (Accept(",")) Int();  // help identifier
-    bool captionGiven = false, fontGiven = false;
+    bool caption_given = false, font_given = false;
     DWORD style = WS_POPUP | WS_BORDER | WS_SYSMENU;
     while (!(IsName(Peek(), "BEGIN") || PeekPunct("{"))) {
       const Token& option = Next();
@@ -195,7 +195,7 @@ class StatementParser {
         dialog.exStyle = Style(0);
       } else if (IsName(option, "CAPTION")) {
         dialog.caption = ExpectString();
-        captionGiven = true;
+        caption_given = true;
       } else if (IsName(option, "FONT")) {
         dialog.pointSize = Int();
         Expect(",");
@@ -207,7 +207,7 @@ class StatementParser {
             if (Accept(",")) Int();  // character set
           }
         }
-        fontGiven = true;
+        font_given = true;
       } else if (IsName(option, "MENU") || IsName(option, "CLASS")) {
         Next();
       } else if (IsName(option, "LANGUAGE")) {
@@ -220,8 +220,8 @@ class StatementParser {
         Fail(option, "unknown dialog option " + option.text);
       }
     }
-    if (fontGiven) style |= DS_SETFONT;
-    if (captionGiven) style |= WS_CAPTION;
+    if (font_given) style |= DS_SETFONT;
+    if (caption_given) style |= WS_CAPTION;
     dialog.style = style;
     ExpectBegin();
     while (!AcceptEnd()) dialog.controls.push_back(ControlStatement());

@@ -16,7 +16,7 @@ void Fail(const Token& at, const std::string& message) {
   Fail(at.file, at.line, message);
 }
 
-void Tokenizer::Tokenize(const std::string& line, const std::string* file, int lineNumber,
+void Tokenizer::Tokenize(const std::string& line, const std::string* file, int line_number,
                          std::vector<Token>& out, bool expand, int depth) const {
   size_t i = 0;
   auto make = [&](TokenKind kind, std::string text) {
@@ -24,7 +24,7 @@ void Tokenizer::Tokenize(const std::string& line, const std::string* file, int l
     t.kind = kind;
     t.text = std::move(text);
     t.file = file;
-    t.line = lineNumber;
+    t.line = line_number;
     return t;
   };
   while (i < line.size()) {
@@ -39,7 +39,7 @@ void Tokenizer::Tokenize(const std::string& line, const std::string* file, int l
       if (name == "L" && i < line.size() && line[i] == '"') continue;  // wide string prefix
       auto macro = macros_.find(name);
       if (expand && macro != macros_.end() && depth < 32) {
-        Tokenize(macro->second.value, file, lineNumber, out, true, depth + 1);
+        Tokenize(macro->second.value, file, line_number, out, true, depth + 1);
       } else {
         out.push_back(make(TokenKind::Name, name));
       }
@@ -54,29 +54,29 @@ void Tokenizer::Tokenize(const std::string& line, const std::string* file, int l
       char* end = nullptr;
       long long value = std::strtoll(digits.c_str(), &end, 0);
       if (digits.empty() || *end != '\0')
-        Fail(file, lineNumber, "bad number " + line.substr(start, i - start));
+        Fail(file, line_number, "bad number " + line.substr(start, i - start));
       Token t = make(TokenKind::Number, digits);
       t.value = value;
       out.push_back(t);
     } else if (c == '"') {
-      out.push_back(make(TokenKind::String, ReadString(line, i, file, lineNumber)));
+      out.push_back(make(TokenKind::String, ReadString(line, i, file, line_number)));
     } else {
       static const char* kTwo[] = {"==", "!=", "&&", "||", "<=", ">="};
       std::string two = line.substr(i, 2);
-      bool isTwo = std::find(std::begin(kTwo), std::end(kTwo), two) != std::end(kTwo);
-      out.push_back(make(TokenKind::Punct, isTwo ? two : std::string(1, c)));
-      i += isTwo ? 2 : 1;
+      bool is_two = std::find(std::begin(kTwo), std::end(kTwo), two) != std::end(kTwo);
+      out.push_back(make(TokenKind::Punct, is_two ? two : std::string(1, c)));
+      i += is_two ? 2 : 1;
     }
   }
 }
 
 // A quoted string with C escapes and "" for a quote, converted to GBK.
 std::string Tokenizer::ReadString(const std::string& line, size_t& i, const std::string* file,
-                                  int lineNumber) const {
+                                  int line_number) const {
   std::string bytes;
   ++i;  // opening quote
   while (true) {
-    if (i >= line.size()) Fail(file, lineNumber, "unterminated string");
+    if (i >= line.size()) Fail(file, line_number, "unterminated string");
     char c = line[i++];
     if (c == '"') {
       if (i < line.size() && line[i] == '"') {
@@ -90,7 +90,7 @@ std::string Tokenizer::ReadString(const std::string& line, size_t& i, const std:
       bytes += c;
       continue;
     }
-    if (i >= line.size()) Fail(file, lineNumber, "unterminated string");
+    if (i >= line.size()) Fail(file, line_number, "unterminated string");
     char e = line[i++];
     switch (e) {
       case 'n':
@@ -120,7 +120,7 @@ std::string Tokenizer::ReadString(const std::string& line, size_t& i, const std:
           value = value * 16 + std::stoi(std::string(1, line[i++]), nullptr, 16);
           ++digits;
         }
-        if (digits == 0) Fail(file, lineNumber, "bad \\x escape");
+        if (digits == 0) Fail(file, line_number, "bad \\x escape");
         bytes += static_cast<char>(value);
         break;
       }
@@ -133,7 +133,7 @@ std::string Tokenizer::ReadString(const std::string& line, size_t& i, const std:
           }
           bytes += static_cast<char>(value);
         } else {
-          Fail(file, lineNumber, std::string("unknown escape \\") + e);
+          Fail(file, line_number, std::string("unknown escape \\") + e);
         }
     }
   }

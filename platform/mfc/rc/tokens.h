@@ -34,16 +34,16 @@ class Tokenizer {
  public:
   // The macros expand as they stand when a line is read; quoted texts are
   // converted from UTF-8 to GBK while scriptIsUtf8 holds.
-  Tokenizer(const MacroTable& macros, const bool& scriptIsUtf8)
-      : macros_(macros), scriptIsUtf8_(scriptIsUtf8) {}
+  Tokenizer(const MacroTable& macros, const bool& script_is_utf8)
+      : macros_(macros), scriptIsUtf8_(script_is_utf8) {}
 
   // Appends the tokens of line to out, expanding macros when expand is set.
-  void Tokenize(const std::string& line, const std::string* file, int lineNumber,
+  void Tokenize(const std::string& line, const std::string* file, int line_number,
                 std::vector<Token>& out, bool expand, int depth = 0) const;
 
  private:
   std::string ReadString(const std::string& line, size_t& i, const std::string* file,
-                         int lineNumber) const;
+                         int line_number) const;
 
   const MacroTable& macros_;
   const bool& scriptIsUtf8_;

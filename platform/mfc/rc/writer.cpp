@@ -56,7 +56,7 @@ std::string CountAndPointer(const Items& items, const std::string& name) {
 
 }  // namespace
 
-std::string WriteTables(const Script& script, const std::string& moduleName) {
+std::string WriteTables(const Script& script, const std::string& module_name) {
   std::ostringstream out;
   out << "// Written by the resource compiler; do not edit.\n"
          "#include \"platform/mfc/resource_tables.h\"\n\n"
@@ -165,7 +165,7 @@ std::string WriteTables(const Script& script, const std::string& moduleName) {
   }
 
   out << "}  // namespace\n\n";
-  out << "extern \"C\" const mfc::res::ResourceModule " << moduleName << " = {\n"
+  out << "extern \"C\" const mfc::res::ResourceModule " << module_name << " = {\n"
       << "  " << CountAndPointer(script.dialogs, "kDialogs") << ",\n"
       << "  " << CountAndPointer(script.strings, "kStrings") << ",\n"
       << "  " << CountAndPointer(script.menus, "kMenus") << ",\n"
@@ -176,7 +176,7 @@ std::string WriteTables(const Script& script, const std::string& moduleName) {
       << "namespace {\n"
       << "// The program links this object through the module's symbol, so the\n"
       << "// registration below runs before main.\n"
-      << "const bool kRegistered = (mfc::res::RegisterModule(&" << moduleName << "), true);\n"
+      << "const bool kRegistered = (mfc::res::RegisterModule(&" << module_name << "), true);\n"
       << "}  // namespace\n";
   return out.str();
 }

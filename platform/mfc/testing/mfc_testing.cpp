@@ -132,8 +132,8 @@ BOOL FileDialogAnswers::Choose(HWND, const FileDialogRequest& request, CString* 
   return TRUE;
 }
 
-void AnswerTheNextRealFileDialog(const std::string& utf8Path) {
-  const QString path = QString::fromUtf8(utf8Path);
+void AnswerTheNextRealFileDialog(const std::string& utf8_path) {
+  const QString path = QString::fromUtf8(utf8_path);
   auto answer = std::make_shared<std::function<void()>>();
   *answer = [path, answer] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -160,24 +160,24 @@ void ShowAndActivate(CWnd* window) {
   Process();
 }
 
-void PressKey(UINT virtualKey, UINT keys, CWnd* target) {
+void PressKey(UINT virtual_key, UINT keys, CWnd* target) {
   Qt::KeyboardModifiers modifiers = Qt::NoModifier;
   if (keys & MK_SHIFT) modifiers |= Qt::ShiftModifier;
   if (keys & MK_CONTROL) modifiers |= Qt::ControlModifier;
   QWidget* widget = KeyTarget(target);
   if (!widget) return;
-  int key = qtKeyFor(virtualKey);
+  int key = qtKeyFor(virtual_key);
   if (key == Qt::Key_Tab && (modifiers & Qt::ShiftModifier)) key = Qt::Key_Backtab;
   QString text;
-  if (virtualKey == VK_RETURN)
+  if (virtual_key == VK_RETURN)
     text = "\r";
-  else if (virtualKey == VK_ESCAPE)
+  else if (virtual_key == VK_ESCAPE)
     text = QString(QChar(27));
-  else if (virtualKey == VK_SPACE)
+  else if (virtual_key == VK_SPACE)
     text = " ";
-  else if (virtualKey == VK_BACK)
+  else if (virtual_key == VK_BACK)
     text = QString(QChar(8));
-  else if (virtualKey == VK_TAB)
+  else if (virtual_key == VK_TAB)
     text = "\t";
   QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
   QApplication::sendEvent(widget, &press);

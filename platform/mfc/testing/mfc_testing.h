@@ -48,7 +48,7 @@ class FileDialogAnswers : public FileDialogSeam {
 
 // The real file dialog that opens next (no FileDialogAnswers in place) gets
 // the file name typed, a UTF-8 path, and is accepted.
-void AnswerTheNextRealFileDialog(const std::string& utf8Path);
+void AnswerTheNextRealFileDialog(const std::string& utf8_path);
 
 class ClipboardRecorder : public ClipboardSeam {
  public:
@@ -75,7 +75,7 @@ void ShowAndActivate(CWnd* window);
 
 // Keys go to the focused control (or to target when given); modifiers are
 // MK_SHIFT and MK_CONTROL.
-void PressKey(UINT virtualKey, UINT modifiers = 0, CWnd* target = nullptr);
+void PressKey(UINT virtual_key, UINT modifiers = 0, CWnd* target = nullptr);
 void TypeText(const char* gbk, CWnd* target = nullptr);
 
 // Mouse actions at a client point of the control (its centre by default).

@@ -68,15 +68,15 @@ TEST_F(CaptureTest, TheLoserIsToldWhoTookTheCapture) {
 
 TEST_F(CaptureTest, AModalDialogTakesTheCaptureAway) {
   label.SetCapture();
-  CWnd* heldDuringDialog = &label;
+  CWnd* held_during_dialog = &label;
   CDialog::SetModalHook([&](CDialog& dialog) {
-    heldDuringDialog = CWnd::GetCapture();
+    held_during_dialog = CWnd::GetCapture();
     dialog.EndDialog(IDOK);
   });
   CDialog modal(IDD_MODAL, &host);
   modal.DoModal();
   CDialog::SetModalHook(nullptr);
-  EXPECT_EQ(heldDuringDialog, nullptr);
+  EXPECT_EQ(held_during_dialog, nullptr);
   EXPECT_EQ(label.lostTo.size(), 1u);
 }
 

@@ -358,8 +358,8 @@ TEST_F(FormTest, ReflectedColourRequestMakesALabelTransparent) {
   HollowStatic hollow;
   ASSERT_TRUE(hollow.SubclassDlgItem(IDC_LABEL, &form));
   hollow.Invalidate();
-  COLORREF seeThrough = mfc::testing::PixelAt(&form, CPoint(at.left + 40, at.top + 5));
-  EXPECT_EQ(seeThrough, RGB(0, 128, 0));  // the picture's green
+  COLORREF see_through = mfc::testing::PixelAt(&form, CPoint(at.left + 40, at.top + 5));
+  EXPECT_EQ(see_through, RGB(0, 128, 0));  // the picture's green
 }
 
 TEST_F(FormTest, BitmapButtonShowsItsDownPictureWhilePressed) {

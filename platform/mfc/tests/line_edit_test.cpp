@@ -14,11 +14,11 @@ using mfc::testing::TypeText;
 
 class LineEditTest : public FormTest {
  protected:
-  void Start(const char* text, int selectFrom, int selectTo) {
+  void Start(const char* text, int select_from, int select_to) {
     form.nameEdit.LimitText(0);
     form.nameEdit.SetWindowText(text);
     form.nameEdit.SetFocus();
-    form.nameEdit.SetSel(selectFrom, selectTo);
+    form.nameEdit.SetSel(select_from, select_to);
     mfc::testing::Process();
   }
   std::pair<int, int> Selection() {
@@ -34,10 +34,10 @@ class LineEditTest : public FormTest {
   CPoint LeftEnd() { return CPoint(4, Client().Height() / 2); }
   CPoint RightEnd() { return CPoint(Client().Width() - 4, Client().Height() / 2); }
   // Whether the edit shows dark pixels in the given share of its width.
-  bool ShowsTextIn(double fromShare, double toShare) {
+  bool ShowsTextIn(double from_share, double to_share) {
     const CRect client = Client();
-    for (int x = static_cast<int>(client.Width() * fromShare);
-         x < static_cast<int>(client.Width() * toShare); ++x) {
+    for (int x = static_cast<int>(client.Width() * from_share);
+         x < static_cast<int>(client.Width() * to_share); ++x) {
       for (int y = 3; y < client.Height() - 3; ++y) {
         const COLORREF pixel = mfc::testing::PixelAt(&form.nameEdit, CPoint(x, y));
         if (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 300) return true;

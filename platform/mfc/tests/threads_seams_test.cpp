@@ -35,16 +35,16 @@ TEST(SendMessageAcrossThreads, WaitsUntilTheWindowThreadHandledIt) {
       host.CreateEx(0, "AfxFrame", "host", WS_OVERLAPPED, CRect(0, 0, 300, 200), nullptr, 0));
   ReportDialog dialog;
   ASSERT_TRUE(dialog.Create(IDD_FORM, &host));
-  std::atomic<bool> doneWhenReturned{false};
+  std::atomic<bool> done_when_returned{false};
   LRESULT answer = 0;
   std::thread worker([&] {
     answer = dialog.SendMessage(WM_WORKER_REPORT, 21);
-    doneWhenReturned = dialog.handlerDone.load();
+    done_when_returned = dialog.handlerDone.load();
   });
   while (!dialog.handlerDone) mfc::testing::Process(5);
   worker.join();
   EXPECT_EQ(answer, 42);
-  EXPECT_TRUE(doneWhenReturned);
+  EXPECT_TRUE(done_when_returned);
   EXPECT_EQ(dialog.handledOn, std::this_thread::get_id());
   dialog.DestroyWindow();
   host.DestroyWindow();
@@ -78,8 +78,8 @@ TEST(SendMessageAcrossThreads, AWindowThatGoesAwayReleasesItsWaitingSenders) {
   EXPECT_FALSE(dialog->handlerDone);
 
   LRESULT late = -1;
-  std::thread lateWorker([&] { late = ::SendMessage(window, WM_WORKER_REPORT, 21); });
-  lateWorker.join();
+  std::thread late_worker([&] { late = ::SendMessage(window, WM_WORKER_REPORT, 21); });
+  late_worker.join();
   EXPECT_EQ(late, 0);
   mfc::testing::Process();
   EXPECT_FALSE(dialog->handlerDone);

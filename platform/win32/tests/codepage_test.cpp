@@ -25,11 +25,12 @@ TEST(CodePages, GbkRoundTripsThroughUtf16) {
 
 TEST(CodePages, CharactersGbkLacksBecomeQuestionMarks) {
   EXPECT_EQ(win32::Utf16ToGbk(u"a\u0E01b😀c"), "a?b??c");  // Thai and an emoji
-  BOOL usedDefault = FALSE;
+  BOOL used_default = FALSE;
   char out[16];
-  int length = WideCharToMultiByte(CP_GBK, 0, u"\u0E01", 1, out, sizeof out, nullptr, &usedDefault);
+  int length =
+      WideCharToMultiByte(CP_GBK, 0, u"\u0E01", 1, out, sizeof out, nullptr, &used_default);
   EXPECT_EQ(std::string(out, length), "?");
-  EXPECT_TRUE(usedDefault);
+  EXPECT_TRUE(used_default);
 }
 
 TEST(CodePages, InvalidSourceBytesBecomeReplacementCharacters) {
@@ -64,18 +65,18 @@ std::string WholeTextIconv(const char* to, const char* from, std::string_view in
   iconv_t handle = iconv_open(to, from);
   std::string out;
   char* in = const_cast<char*>(input.data());
-  std::size_t inLeft = input.size();
-  while (inLeft > 0) {
+  std::size_t in_left = input.size();
+  while (in_left > 0) {
     char buffer[256];
     char* cursor = buffer;
-    std::size_t outLeft = sizeof buffer;
-    std::size_t result = iconv(handle, &in, &inLeft, &cursor, &outLeft);
+    std::size_t out_left = sizeof buffer;
+    std::size_t result = iconv(handle, &in, &in_left, &cursor, &out_left);
     out.append(buffer, static_cast<std::size_t>(cursor - buffer));
     if (result != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
     out.append(replacement);
-    std::size_t skipped = std::min(skip, inLeft);
+    std::size_t skipped = std::min(skip, in_left);
     in += skipped;
-    inLeft -= skipped;
+    in_left -= skipped;
   }
   iconv_close(handle);
   return out;
@@ -104,14 +105,14 @@ TEST(CodePages, CopyingPlainCharactersGivesWhatTheWholeConversionGives) {
       bytes += static_cast<char>(alphabet[random() % sizeof alphabet]);
       wide += units[random() % (sizeof units / sizeof units[0])];
     }
-    const char16_t gbkReplacement = u'\u30FB';
-    const char16_t utf8Replacement = u'\uFFFD';
+    const char16_t gbk_replacement = u'\u30FB';
+    const char16_t utf8_replacement = u'\uFFFD';
     EXPECT_EQ(win32::GbkToUtf16(bytes),
               AsUtf16(WholeTextIconv("UTF-16LE", "CP936", bytes,
-                                     {reinterpret_cast<const char*>(&gbkReplacement), 2}, 1)));
+                                     {reinterpret_cast<const char*>(&gbk_replacement), 2}, 1)));
     EXPECT_EQ(win32::Utf8ToUtf16(bytes),
               AsUtf16(WholeTextIconv("UTF-16LE", "UTF-8", bytes,
-                                     {reinterpret_cast<const char*>(&utf8Replacement), 2}, 1)));
+                                     {reinterpret_cast<const char*>(&utf8_replacement), 2}, 1)));
     EXPECT_EQ(win32::Utf16ToGbk(wide), WholeTextIconv("CP936", "UTF-16LE", AsBytes(wide), "?", 2));
     EXPECT_EQ(win32::Utf16ToUtf8(wide),
               WholeTextIconv("UTF-8", "UTF-16LE", AsBytes(wide), "\xEF\xBF\xBD", 2));

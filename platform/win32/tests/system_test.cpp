@@ -79,10 +79,10 @@ TEST(Modules, Kernel32OffersTheLanguageFunctions) {
   EXPECT_EQ(LoadLibraryW(u"user32.dll"), nullptr);
   HMODULE kernel = LoadLibraryW(u"KERNEL32.DLL");
   ASSERT_NE(kernel, nullptr);
-  auto uiLanguage =
+  auto ui_language =
       reinterpret_cast<LANGID (*)()>(GetProcAddress(kernel, "GetUserDefaultUILanguage"));
-  ASSERT_NE(uiLanguage, nullptr);
-  EXPECT_EQ(uiLanguage(), GetUserDefaultUILanguage());
+  ASSERT_NE(ui_language, nullptr);
+  EXPECT_EQ(ui_language(), GetUserDefaultUILanguage());
   EXPECT_EQ(GetProcAddress(kernel, "NoSuchFunction"), nullptr);
   win32::HideExport("GetUserDefaultUILanguage");
   EXPECT_EQ(GetProcAddress(kernel, "GetUserDefaultUILanguage"), nullptr);

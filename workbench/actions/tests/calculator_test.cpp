@@ -10,17 +10,20 @@ namespace {
 
 TEST(CalculateLine, LowerCasesTheLineBeforeEvaluatingIt) {
   std::string line = "SIN(30)";
-  actions::ActionResult<engine::ExprResult> result = actions::CalculateLine(line, engine::AngleDegrees);
+  actions::ActionResult<engine::ExprResult> result =
+      actions::CalculateLine(line, engine::AngleDegrees);
   EXPECT_EQ(line, "sin(30)");
   EXPECT_FALSE(result.refused);
   EXPECT_EQ(result.payload.code, engine::EvalOk);
   EXPECT_NEAR(result.payload.value, 0.5, 1e-15);
   EXPECT_EQ(result.text, "0.5");
 
-  std::string tooLong(1024, '1');
-  actions::ActionResult<engine::ExprResult> too_long_line = actions::CalculateLine(tooLong, engine::AngleRadians);
+  std::string too_long(1024, '1');
+  actions::ActionResult<engine::ExprResult> too_long_line =
+      actions::CalculateLine(too_long, engine::AngleRadians);
   EXPECT_EQ(too_long_line.payload.code, engine::EvalBadInput);
-  EXPECT_EQ(too_long_line.text, engine::FormatExprResult(engine::ExprResult{0.0, engine::EvalBadInput}));
+  EXPECT_EQ(too_long_line.text,
+            engine::FormatExprResult(engine::ExprResult{0.0, engine::EvalBadInput}));
 }
 
 TEST(LowerCaseGbk, LeavesTheTrailBytesOfDoubleByteCharactersAlone) {

@@ -70,13 +70,13 @@ TEST_F(CalculusTest, IntegralOfFourOverOnePlusXSquaredComesWithinItsPrecisionOfP
 }
 
 TEST_F(CalculusTest, ActionsRefuseAPrecisionOrDepthThatIsNotPositivePrecisionFirst) {
-  const char* const precisionMessage = "精度值必须为正数";
-  const char* const depthMessage = "深度值必须为正整数";
-  EXPECT_EQ(actions::Integrate("x", 0, 1, 0, 0).text, precisionMessage);
-  EXPECT_EQ(actions::Integrate("x", 0, 1, -1e-4, 10).text, precisionMessage);
-  EXPECT_EQ(actions::Integrate("x", 0, 1, 1e-4, 0).text, depthMessage);
-  EXPECT_EQ(actions::Differentiate("x", 0, 0.01, 0, 10).text, precisionMessage);
-  EXPECT_EQ(actions::Differentiate("x", 0, 0.01, 1e-4, -2).text, depthMessage);
+  const char* const precision_message = "精度值必须为正数";
+  const char* const depth_message = "深度值必须为正整数";
+  EXPECT_EQ(actions::Integrate("x", 0, 1, 0, 0).text, precision_message);
+  EXPECT_EQ(actions::Integrate("x", 0, 1, -1e-4, 10).text, precision_message);
+  EXPECT_EQ(actions::Integrate("x", 0, 1, 1e-4, 0).text, depth_message);
+  EXPECT_EQ(actions::Differentiate("x", 0, 0.01, 0, 10).text, precision_message);
+  EXPECT_EQ(actions::Differentiate("x", 0, 0.01, 1e-4, -2).text, depth_message);
   EXPECT_TRUE(actions::Integrate("x", 0, 1, 0, 10).refused);
   EXPECT_TRUE(actions::Differentiate("x", 0, 0.01, 1e-4, 0).refused);
 }

@@ -59,20 +59,20 @@ TEST_F(SeriesTest, ProductUpTo170IsFinite) {
 }
 
 TEST_F(SeriesTest, ActionRefusesAnEmptyTermFirstThenAStepThatNeverReachesTheEnd) {
-  const char* const notPositive = "步长值必须为正数";
-  const char* const tooSmall = "步长值太小，x无法到达终值";
+  const char* const not_positive = "步长值必须为正数";
+  const char* const too_small = "步长值太小，x无法到达终值";
   struct Case {
     const char* term;
     double start, end, step;
     const char* message;
   } cases[] = {
       {"", 1, 10, 0, "请输入表达式"},
-      {"x", 1, 10, 0, notPositive},
-      {"x", 1, 10, -1, notPositive},
-      {"x", 1, 1, 0, notPositive},  // one term, then x stays on the end for ever
-      {"x", 1e20, 1e20 + 1e5, 1, tooSmall},
-      {"x", -1e20, 0, 1, tooSmall},
-      {"x", 0, INFINITY, 1e300, tooSmall},
+      {"x", 1, 10, 0, not_positive},
+      {"x", 1, 10, -1, not_positive},
+      {"x", 1, 1, 0, not_positive},  // one term, then x stays on the end for ever
+      {"x", 1e20, 1e20 + 1e5, 1, too_small},
+      {"x", -1e20, 0, 1, too_small},
+      {"x", 0, INFINITY, 1e300, too_small},
   };
   for (const Case& c : cases) {
     actions::ActionResult<> outcome = actions::ComputeSeries(c.term, c.start, c.end, c.step, '+');

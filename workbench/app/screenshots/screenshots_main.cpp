@@ -18,12 +18,12 @@
 #include "platform/mfc/native/text.h"
 #include "platform/mfc/native/window.h"
 #include "platform/mfc/testing/mfc_testing.h"
-#include "workbench/resources/resource.h"
 #include "workbench/app/main_frame.h"
 #include "workbench/app/mathloom_app.h"
 #include "workbench/app/mathloom_view.h"
 #include "workbench/app/screenshots/page_contents.h"
 #include "workbench/app/screenshots/window_frame.h"
+#include "workbench/resources/resource.h"
 
 namespace {
 
@@ -109,8 +109,8 @@ void FillGraphPage(CDialog* page) {
   page->GetDlgItem(IDC_GRAPH_NODES)->SetFocus();
   page->GetDlgItem(IDC_GRAPH_NODES)->SendMessage(EM_SETSEL, 0, -1);
   mfc::testing::TypeText("5");
-  CWnd* toSpin = page->GetDlgItem(IDC_GRAPH_TO_SPIN);
-  for (int i = 0; i < 4; ++i) mfc::testing::Click(toSpin, CPoint(5, 2));
+  CWnd* to_spin = page->GetDlgItem(IDC_GRAPH_TO_SPIN);
+  for (int i = 0; i < 4; ++i) mfc::testing::Click(to_spin, CPoint(5, 2));
   mfc::testing::PressKey(VK_RETURN);
   mfc::testing::Click(page->GetDlgItem(IDC_GRAPH_SPANNING_TREE));
 }
@@ -149,19 +149,19 @@ void FillSeriesPage(CDialog* page) {
 
 // A long integral (2^27 evaluations), painted once its progress window has
 // been up for a while, then cancelled.
-bool ShootProgressWindow(CDialog* calculusPage, const QString& path) {
+bool ShootProgressWindow(CDialog* calculus_page, const QString& path) {
   bool ok = false;
   CDialog::SetModalHook([&](CDialog& progress) {
     mfc::testing::Process(1200);
     ok = Save(FramedShot(&progress, {false, false, true}), path);
     progress.SendMessage(WM_COMMAND, IDCANCEL);
   });
-  Type(calculusPage, IDC_INTEGRAL_DEPTH, "28");
-  Type(calculusPage, IDC_INTEGRAL_PRECISION, "1e-300");
-  Press(calculusPage, IDC_INTEGRATE);
+  Type(calculus_page, IDC_INTEGRAL_DEPTH, "28");
+  Type(calculus_page, IDC_INTEGRAL_PRECISION, "1e-300");
+  Press(calculus_page, IDC_INTEGRATE);
   CDialog::SetModalHook(nullptr);
-  Type(calculusPage, IDC_INTEGRAL_DEPTH, "10");
-  Type(calculusPage, IDC_INTEGRAL_PRECISION, "1e-009");
+  Type(calculus_page, IDC_INTEGRAL_DEPTH, "10");
+  Type(calculus_page, IDC_INTEGRAL_PRECISION, "1e-009");
   return ok;
 }
 
@@ -216,12 +216,12 @@ int main(int argc, char** argv) {
   FillCalculusPage(view->Page(3));
   FillSeriesPage(view->Page(4));
   bool ok = ShootProgressWindow(view->Page(3), dir + "/progress.png");
-  bool onSecondPage = false;
+  bool on_second_page = false;
   int number = 0;
   for (const Shot& shot : kShots) {
-    if (shot.secondToolbarPage != onSecondPage) {
-      frame->SendMessage(WM_COMMAND, onSecondPage ? ID_TOOLBAR_PREV : ID_TOOLBAR_NEXT);
-      onSecondPage = shot.secondToolbarPage;
+    if (shot.secondToolbarPage != on_second_page) {
+      frame->SendMessage(WM_COMMAND, on_second_page ? ID_TOOLBAR_PREV : ID_TOOLBAR_NEXT);
+      on_second_page = shot.secondToolbarPage;
     }
     frame->SendMessage(WM_COMMAND, shot.command);
     FillShownPage(frame, shot.command);
@@ -256,13 +256,13 @@ int main(int argc, char** argv) {
   ok = Save(FramedShot(frame, {true, false, true}), dir + "/logic-26-variables-end.png") && ok;
   frame->SendMessage(WM_COMMAND, ID_TOOLBAR_PREV);
   frame->SendMessage(WM_COMMAND, ID_SHOW_COVER);
-  CWnd* mailLink = view->Page(11)->GetDlgItem(IDC_MAIL_LINK);
-  const CPoint onLink(30, 4);
-  mfc::testing::MouseMove(mailLink, onLink);
-  ok = Save(FramedShot(frame, {true, false, true}, {mailLink, onLink}),
+  CWnd* mail_link = view->Page(11)->GetDlgItem(IDC_MAIL_LINK);
+  const CPoint on_link(30, 4);
+  mfc::testing::MouseMove(mail_link, on_link);
+  ok = Save(FramedShot(frame, {true, false, true}, {mail_link, on_link}),
             dir + "/cover-link-hover.png") &&
        ok;
-  mfc::testing::MouseMove(mailLink, CPoint(-40, -40));
+  mfc::testing::MouseMove(mail_link, CPoint(-40, -40));
   frame->SendMessage(WM_COMMAND, ID_TOOLBAR_NEXT);
   frame->SendMessage(WM_COMMAND, ID_SHOW_GRAPH);
   FillGraphPage(view->Page(8));

@@ -8,8 +8,8 @@ namespace {
 const QColor kFace(212, 208, 200), kShadow(128, 128, 128), kDark(64, 64, 64), kLight(255, 255, 255);
 constexpr int kBorder = 3, kCaption = 19;
 
-void RaisedEdge(QPainter& p, QRect r, const QColor& outerLight, const QColor& outerDark,
-                const QColor& innerLight, const QColor& innerDark) {
+void RaisedEdge(QPainter& p, QRect r, const QColor& outer_light, const QColor& outer_dark,
+                const QColor& inner_light, const QColor& inner_dark) {
   auto edge = [&](QRect e, const QColor& light, const QColor& dark) {
     p.setPen(light);
     p.drawLine(e.topLeft(), e.topRight());
@@ -18,8 +18,8 @@ void RaisedEdge(QPainter& p, QRect r, const QColor& outerLight, const QColor& ou
     p.drawLine(e.bottomLeft(), e.bottomRight());
     p.drawLine(e.topRight(), e.bottomRight());
   };
-  edge(r, outerLight, outerDark);
-  edge(r.adjusted(1, 1, -1, -1), innerLight, innerDark);
+  edge(r, outer_light, outer_dark);
+  edge(r.adjusted(1, 1, -1, -1), inner_light, inner_dark);
 }
 
 void CaptionButton(QPainter& p, QRect r, int kind, bool enabled) {
@@ -71,19 +71,19 @@ QImage FramedWindow(const QImage& client, const QString& title, const QIcon& ico
   int right = caption.right() - 2;
   QSize button(16, 14);
   int top = caption.top() + 2;
-  QRect closeRect(right - button.width() + 1, top, button.width(), button.height());
-  if (buttons.close) CaptionButton(p, closeRect, 2, true);
-  int next = closeRect.left() - 2;
+  QRect close_rect(right - button.width() + 1, top, button.width(), button.height());
+  if (buttons.close) CaptionButton(p, close_rect, 2, true);
+  int next = close_rect.left() - 2;
   if (buttons.minimize || buttons.maximize) {
-    QRect maxRect(next - button.width(), top, button.width(), button.height());
-    QRect minRect(maxRect.left() - button.width(), top, button.width(), button.height());
-    CaptionButton(p, maxRect, 1, buttons.maximize);
-    CaptionButton(p, minRect, 0, true);
-    next = minRect.left();
+    QRect max_rect(next - button.width(), top, button.width(), button.height());
+    QRect min_rect(max_rect.left() - button.width(), top, button.width(), button.height());
+    CaptionButton(p, max_rect, 1, buttons.maximize);
+    CaptionButton(p, min_rect, 0, true);
+    next = min_rect.left();
   }
-  QRect titleRect(x, caption.top(), next - x - 4, caption.height());
-  p.drawText(titleRect, Qt::AlignVCenter | Qt::AlignLeft,
-             p.fontMetrics().elidedText(title, Qt::ElideRight, titleRect.width()));
+  QRect title_rect(x, caption.top(), next - x - 4, caption.height());
+  p.drawText(title_rect, Qt::AlignVCenter | Qt::AlignLeft,
+             p.fontMetrics().elidedText(title, Qt::ElideRight, title_rect.width()));
   p.drawImage(kBorder, kBorder + kCaption, client);
   return out;
 }

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/mfc/testing/mfc_testing.h"
-#include "workbench/resources/resource.h"
 #include "workbench/app/main_frame.h"
 #include "workbench/app/mathloom_app.h"
 #include "workbench/app/mathloom_view.h"
+#include "workbench/resources/resource.h"
 
 namespace {
 
@@ -102,12 +102,12 @@ TEST_F(ShellTest, StartsAsAFixedWindowWithTheCoverShown) {
   EXPECT_EQ(client.Height(), 464 - 25);
   EXPECT_EQ(VisiblePages(), std::vector<int>{CMathloomView::kCoverPage});
   // The pages fill the view exactly.
-  CRect page, viewClient;
+  CRect page, view_client;
   view->Page(0)->GetWindowRect(&page);
-  view->GetClientRect(&viewClient);
+  view->GetClientRect(&view_client);
   EXPECT_EQ(page.Width(), 590);
   EXPECT_EQ(page.Height(), 378);
-  EXPECT_GE(viewClient.Height(), 378);
+  EXPECT_GE(view_client.Height(), 378);
 }
 
 TEST_F(ShellTest, ToolbarPageOneHasTenButtonsWithOneTipEach) {
@@ -123,11 +123,11 @@ TEST_F(ShellTest, ToolbarPageOneHasTenButtonsWithOneTipEach) {
 }
 
 TEST_F(ShellTest, EveryPageCommandShowsItsPageOnlyAndGivesItTheFocus) {
-  bool secondPage = false;
+  bool second_page = false;
   for (const PageCommand& c : kCommands) {
-    if (c.secondToolbarPage != secondPage) {
-      ClickButton(secondPage ? ID_TOOLBAR_PREV : ID_TOOLBAR_NEXT);
-      secondPage = c.secondToolbarPage;
+    if (c.secondToolbarPage != second_page) {
+      ClickButton(second_page ? ID_TOOLBAR_PREV : ID_TOOLBAR_NEXT);
+      second_page = c.secondToolbarPage;
     }
     ClickButton(c.command);
     EXPECT_EQ(VisiblePages(), std::vector<int>{c.index}) << c.command;

@@ -81,8 +81,8 @@ ExprResult EvaluateSubstitutedText(const std::string& expression, double x) {
 }
 
 TEST_F(EvaluationTest, EvaluateAtXGivesWhatTheSubstitutedTextGives) {
-  std::string nearTheLimit = "x";
-  while (nearTheLimit.size() < 300) nearTheLimit += "+x";
+  std::string near_the_limit = "x";
+  while (near_the_limit.size() < 300) near_the_limit += "+x";
   const std::string expressions[] = {
       "x",
       "x^2",
@@ -113,9 +113,9 @@ TEST_F(EvaluationTest, EvaluateAtXGivesWhatTheSubstitutedTextGives) {
       "x e",
       "x-1",
       "x+1e-5",
-      nearTheLimit,
+      near_the_limit,
       // a bad word and a "(" too many: every x still counts for the length
-      "q(" + nearTheLimit,
+      "q(" + near_the_limit,
   };
   const double values[] = {
       0,           -0.0,      1,     -1,      0.5,    -3,     2.5,      1e6,       1e-5, -1.5e-7,

@@ -50,12 +50,12 @@ TEST(ReadNumberWord, AgreesWithTheRuntimeOnRandomNumbers) {
   std::uniform_int_distribution<int> digit(0, 9), length(1, 20), exponent(-40, 40), shape(0, 3);
   for (int n = 0; n < 200000; ++n) {
     std::string word;
-    int integerDigits = length(random) % 12;
-    for (int i = 0; i < integerDigits; ++i) word += static_cast<char>('0' + digit(random));
-    if (integerDigits == 0 || shape(random) > 0) {
+    int integer_digits = length(random) % 12;
+    for (int i = 0; i < integer_digits; ++i) word += static_cast<char>('0' + digit(random));
+    if (integer_digits == 0 || shape(random) > 0) {
       word += '.';
-      int fractionDigits = length(random);
-      for (int i = 0; i < fractionDigits; ++i) word += static_cast<char>('0' + digit(random));
+      int fraction_digits = length(random);
+      for (int i = 0; i < fraction_digits; ++i) word += static_cast<char>('0' + digit(random));
     }
     if (shape(random) == 0) {
       word += 'e';

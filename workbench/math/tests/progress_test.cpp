@@ -16,7 +16,7 @@ namespace {
 
 class RecordingMonitor : public math::ProgressMonitor {
  public:
-  explicit RecordingMonitor(int stopAtReport = -1) : stopAtReport_(stopAtReport) {}
+  explicit RecordingMonitor(int stop_at_report = -1) : stopAtReport_(stop_at_report) {}
   bool Continue(double done) override {
     shares.push_back(done);
     return static_cast<int>(shares.size()) != stopAtReport_;
@@ -76,13 +76,13 @@ TEST(ProgressTest, TheIntegralReportsItsShareOfTheEvaluationsUpToTheDepth) {
 
 TEST(ProgressTest, AStopEndsTheLoopWithoutAResult) {
   engine::SetCurrentExpression("4/(1+x^2)");
-  RecordingMonitor integralMonitor(3);
-  EXPECT_FALSE(DefiniteIntegral(0, 1, 1e-12, 40, integralMonitor).has_value());
-  EXPECT_EQ(integralMonitor.shares.size(), 3u);
+  RecordingMonitor integral_monitor(3);
+  EXPECT_FALSE(DefiniteIntegral(0, 1, 1e-12, 40, integral_monitor).has_value());
+  EXPECT_EQ(integral_monitor.shares.size(), 3u);
   engine::SetCurrentExpression("x");
-  RecordingMonitor seriesMonitor(2);
-  EXPECT_FALSE(AccumulateSeries(0, 9e15, 1, '+', seriesMonitor).has_value());
-  EXPECT_EQ(seriesMonitor.shares.size(), 2u);
+  RecordingMonitor series_monitor(2);
+  EXPECT_FALSE(AccumulateSeries(0, 9e15, 1, '+', series_monitor).has_value());
+  EXPECT_EQ(series_monitor.shares.size(), 2u);
 }
 
 TEST(ProgressTest, WatchedSeriesAreTheUnwatchedOnes) {

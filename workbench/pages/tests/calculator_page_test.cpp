@@ -244,11 +244,12 @@ TEST_F(CalculatorPageTest, LinesLongerThanTheEvaluatorTakesAreRefused) {
   Item(IDC_CALC_INPUT)->SetWindowText(longest.c_str());
   PressKey(VK_RETURN, 0, Item(IDC_CALC_INPUT));
   EXPECT_EQ(Result(), "512");
-  std::string tooLong = longest + "+1";
-  Item(IDC_CALC_INPUT)->SetWindowText(tooLong.c_str());
+  std::string too_long = longest + "+1";
+  Item(IDC_CALC_INPUT)->SetWindowText(too_long.c_str());
   PressKey(VK_RETURN, 0, Item(IDC_CALC_INPUT));
-  EXPECT_EQ(Result(), engine::FormatExprResult(engine::ExprResult{0.0, engine::EvalBadInput}).c_str());
-  EXPECT_EQ(Input(), tooLong.c_str());
+  EXPECT_EQ(Result(),
+            engine::FormatExprResult(engine::ExprResult{0.0, engine::EvalBadInput}).c_str());
+  EXPECT_EQ(Input(), too_long.c_str());
   EXPECT_EQ(History(), std::vector<std::string>{longest});
 }
 

@@ -228,7 +228,7 @@ TEST_F(CalculusPageTest, ALongIntegralCanBeCancelled) {
   Fill(IDC_INTEGRAL_DEPTH, "40");
   Fill(IDC_DERIVATIVE_EXPR, "x");
   page_probe::PaintCounter paints(page_);
-  int paintsWhileComputing = 0;
+  int paints_while_computing = 0;
   CString caption, note, derivativeMeanwhile;
   mfc::testing::MessageBoxRecorder boxes;
   bool shown = CancelWhenProgressShows(
@@ -239,7 +239,7 @@ TEST_F(CalculusPageTest, ALongIntegralCanBeCancelled) {
         int before = paints.Paints();
         page_->Invalidate();
         mfc::testing::Process(50);
-        paintsWhileComputing = paints.Paints() - before;
+        paints_while_computing = paints.Paints() - before;
         // A screen reader presses the derivative's button
         // behind the window: it must not evaluate now.
         page_->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_DIFFERENTIATE, BN_CLICKED),
@@ -249,7 +249,7 @@ TEST_F(CalculusPageTest, ALongIntegralCanBeCancelled) {
   ASSERT_TRUE(shown);
   EXPECT_EQ(caption, "定积分");
   EXPECT_EQ(note, "正在计算……");
-  EXPECT_GT(paintsWhileComputing, 0);
+  EXPECT_GT(paints_while_computing, 0);
   EXPECT_EQ(derivativeMeanwhile, "");
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_EQ(Text(IDC_INTEGRAND), "4/(1+x^2)");

@@ -37,7 +37,7 @@ TEST_F(ConstantsPageTest, EveryValueStartsAtByte37AndNoRowEndsInASpace) {
   ASSERT_EQ(list_->GetCount(), actions::kConstantCount);
   const int kValueColumn = 37;
   const int kShortestPadding = 6 * 7 - 4;  // seven spaces, less the digits' bearings
-  int valueAt = -1;
+  int value_at = -1;
   for (int row = 0; row < list_->GetCount(); ++row) {
     const actions::Constant& constant = actions::kConstants[row];
     const std::string text = RowText(row).str();
@@ -54,10 +54,10 @@ TEST_F(ConstantsPageTest, EveryValueStartsAtByte37AndNoRowEndsInASpace) {
     // A Chinese character takes two half-width cells of the list's font, so
     // the values stand in one column on the screen too: a digit's ink may
     // start a pixel or two into its cell, a shift would be a whole cell.
-    int valueInk = page_probe::InkStartAfterGap(list_, row, kShortestPadding);
-    ASSERT_GT(valueInk, 0) << "row " << row;
-    if (valueAt < 0) valueAt = valueInk;
-    EXPECT_NEAR(valueInk, valueAt, 2) << "row " << row;
+    int value_ink = page_probe::InkStartAfterGap(list_, row, kShortestPadding);
+    ASSERT_GT(value_ink, 0) << "row " << row;
+    if (value_at < 0) value_at = value_ink;
+    EXPECT_NEAR(value_ink, value_at, 2) << "row " << row;
   }
   EXPECT_EQ(RowText(0), CString("π") + CString(' ', 35) + "3.14159265359");
   EXPECT_EQ(RowText(3),

@@ -108,17 +108,17 @@ TEST_F(CoverPageTest, AModalBoxTakesTheCaptureFromALink) {
   MouseMove(mail, Centre(mail));
   ASSERT_EQ(CWnd::GetCapture(), mail);
   bool linkBlue = false;
-  bool closedByItsButton = false;
+  bool closed_by_its_button = false;
   CDialog::SetModalHook([&](CDialog& about) {
     linkBlue = Ink(page_, IDC_MAIL_LINK, kBlue) > 0.0 && Ink(page_, IDC_MAIL_LINK, kRed) == 0.0;
     mfc::testing::Click(about.GetDlgItem(IDOK));
-    closedByItsButton = !about.IsWindowVisible();
-    if (!closedByItsButton) about.EndDialog(IDCANCEL);
+    closed_by_its_button = !about.IsWindowVisible();
+    if (!closed_by_its_button) about.EndDialog(IDCANCEL);
   });
   PressKey(VK_F1, 0, page_);
   CDialog::SetModalHook(nullptr);
   EXPECT_EQ(CWnd::GetCapture(), nullptr);
-  EXPECT_TRUE(closedByItsButton);
+  EXPECT_TRUE(closed_by_its_button);
   EXPECT_TRUE(linkBlue);
 }
 
@@ -162,8 +162,8 @@ TEST_F(HyperLinkTest, NoLinkReactsToThePointerButOpensNothing) {
 
 TEST_F(HyperLinkTest, AControlWithoutAWindowStaysAPlainLabel) {
   CHyperLink link;
-  CWnd noWindow;
-  EXPECT_FALSE(link.SubclassLink(&noWindow, &host_, kBlue, kRed, kAuthorMailTarget));
+  CWnd no_window;
+  EXPECT_FALSE(link.SubclassLink(&no_window, &host_, kBlue, kRed, kAuthorMailTarget));
   EXPECT_FALSE(link.SubclassLink(nullptr, &host_, kBlue, kRed, kAuthorMailTarget));
   EXPECT_EQ(link.GetSafeHwnd(), nullptr);
   EXPECT_NE(host_.GetDlgItem(IDC_MAIL_LINK), &link);

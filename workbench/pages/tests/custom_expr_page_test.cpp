@@ -368,13 +368,13 @@ TEST_F(CustomExprPageTest, DeleteAsksFirstAndRemovesOnlyTheClickedRow) {
   Click(Item(IDC_CUSTOM_DELETE));
   EXPECT_EQ(Rows().size(), 1u);
   EXPECT_EQ(Result(), "");
-  bool dialogOpened = false;  // the count stayed 1: the dialog opens, not the message
+  bool dialog_opened = false;  // the count stayed 1: the dialog opens, not the message
   CDialog::SetModalHook([&](CDialog& dialog) {
-    dialogOpened = true;
+    dialog_opened = true;
     dialog.EndDialog(IDCANCEL);
   });
   Click(Item(IDC_CUSTOM_EDIT));
-  EXPECT_TRUE(dialogOpened);
+  EXPECT_TRUE(dialog_opened);
   EXPECT_EQ(Messages(), (Texts{"确实要删除吗？", "确实要删除吗？"}));
 }
 
@@ -401,15 +401,15 @@ TEST_F(CustomExprPageTest, ModifyFillsTheDialogWithTheClickedRowAndWritesItBack)
   Add("a", "a*2");
   ClickRow(0);
   CString shownName;
-  CString shownExpression;
+  CString shown_expression;
   CDialog::SetModalHook([&](CDialog& dialog) {
     shownName = ItemText(&dialog, IDC_EXPRNAME_NAME);
-    shownExpression = ItemText(&dialog, IDC_EXPRNAME_EXPRESSION);
+    shown_expression = ItemText(&dialog, IDC_EXPRNAME_EXPRESSION);
     dialog.EndDialog(IDCANCEL);
   });
   Click(Item(IDC_CUSTOM_EDIT));
   EXPECT_EQ(shownName, "a");
-  EXPECT_EQ(shownExpression, "a*2");
+  EXPECT_EQ(shown_expression, "a*2");
   Fill(IDC_CUSTOM_EDIT, "双倍", "a*3");
   EXPECT_EQ(Rows(), (std::vector<Row>{{"双倍", "a*3"}}));
   EXPECT_EQ(CurrentName(), "a");  // the name box is not refreshed
@@ -420,12 +420,12 @@ TEST_F(CustomExprPageTest, ModifyFillsTheDialogWithTheClickedRowAndWritesItBack)
   ClickBelowTheRows();
   CDialog::SetModalHook([&](CDialog& dialog) {
     shownName = ItemText(&dialog, IDC_EXPRNAME_NAME);
-    shownExpression = ItemText(&dialog, IDC_EXPRNAME_EXPRESSION);
+    shown_expression = ItemText(&dialog, IDC_EXPRNAME_EXPRESSION);
     dialog.EndDialog(IDCANCEL);
   });
   Click(Item(IDC_CUSTOM_EDIT));
   EXPECT_EQ(shownName, "");
-  EXPECT_EQ(shownExpression, "");
+  EXPECT_EQ(shown_expression, "");
   Fill(IDC_CUSTOM_EDIT, "x", "x");
   EXPECT_EQ(Rows(), (std::vector<Row>{{"双倍", "a*3"}}));
 }
@@ -445,17 +445,17 @@ TEST_F(CustomExprPageTest, TheNameDialogStaysOpenUntilBothFieldsFit) {
       {"n", std::string(500, '1'), "表达式太长：表达式最多499个字节（一个汉字占两个字节）"},
   };
   for (const Case& c : cases) {
-    bool stayedOpen = false;
+    bool stayed_open = false;
     CDialog::SetModalHook([&](CDialog& dialog) {
       dialog.GetDlgItem(IDC_EXPRNAME_NAME)->SetWindowText(c.name.c_str());
       dialog.GetDlgItem(IDC_EXPRNAME_EXPRESSION)->SetWindowText(c.expression.c_str());
       Click(dialog.GetDlgItem(IDOK));
-      stayedOpen = dialog.IsWindowVisible();
+      stayed_open = dialog.IsWindowVisible();
       PressKey(VK_ESCAPE);
     });
     Click(Item(IDC_CUSTOM_ADD));
     EXPECT_EQ(Messages(), Texts{c.message}) << c.name << " / " << c.expression;
-    EXPECT_TRUE(stayedOpen) << c.message;
+    EXPECT_TRUE(stayed_open) << c.message;
   }
   EXPECT_TRUE(Rows().empty());
   std::string longest(49 * 2 + 1, 'n');

@@ -47,16 +47,16 @@ class GraphPageTest : public PageTest {
   }
 
   // Clicks the upper or the lower arrow of an up-down control `times` times.
-  void ClickArrow(int spinId, bool up, int times = 1) const {
-    CWnd* spin = Item(spinId);
+  void ClickArrow(int spin_id, bool up, int times = 1) const {
+    CWnd* spin = Item(spin_id);
     CRect client;
     spin->GetClientRect(&client);
     CPoint at(client.Width() / 2, up ? 2 : client.Height() - 3);
     for (int i = 0; i < times; ++i) Click(spin, at);
   }
-  std::pair<int, int> Range(int spinId) const {
+  std::pair<int, int> Range(int spin_id) const {
     int lower = 0, upper = 0;
-    static_cast<CSpinButtonCtrl*>(Item(spinId))->GetRange(lower, upper);
+    static_cast<CSpinButtonCtrl*>(Item(spin_id))->GetRange(lower, upper);
     return {lower, upper};
   }
 

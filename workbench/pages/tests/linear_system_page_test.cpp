@@ -75,12 +75,12 @@ TEST_F(LinearSystemPageTest, RefusalsAndWhatTheyLeaveInTheList) {
   EXPECT_EQ(Solve("101", "1 1 3 1 -1 1"), solved);
   EXPECT_EQ(Messages(), Strings{"元数必须在1到100之间。"});
   // The others empty it.
-  const char* countMessage = "系数矩阵输入错误，元素个数不正确。";
+  const char* count_message = "系数矩阵输入错误，元素个数不正确。";
   EXPECT_EQ(Solve("2", "1 1 3 1 -1"), Strings{});
-  EXPECT_EQ(Messages(), Strings{countMessage});
+  EXPECT_EQ(Messages(), Strings{count_message});
   ASSERT_EQ(Solve("2", "1 1 3 1 -1 1"), solved);
   EXPECT_EQ(Solve("2", ""), Strings{});
-  EXPECT_EQ(Messages(), Strings{countMessage});
+  EXPECT_EQ(Messages(), Strings{count_message});
   ASSERT_EQ(Solve("2", "1 1 3 1 -1 1"), solved);
   EXPECT_EQ(Solve("2", "1 1 2 2 2 4"), Strings{});
   EXPECT_EQ(Messages(), Strings{"方程组无唯一解。"});

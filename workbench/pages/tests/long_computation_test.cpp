@@ -14,10 +14,10 @@ using LongComputationTest = PageTest;
 
 // Reports done until the monitor says stop or release is set.
 void ReportUntil(math::ProgressMonitor& monitor, double done, const std::atomic<bool>& release,
-                 bool* stoppedByMonitor) {
+                 bool* stopped_by_monitor) {
   while (!release.load()) {
     if (!monitor.Continue(done)) {
-      *stoppedByMonitor = true;
+      *stopped_by_monitor = true;
       return;
     }
     std::this_thread::yield();
@@ -89,16 +89,16 @@ TEST_F(LongComputationTest, TheCloseButtonStopsTheWorkToo) {
 TEST_F(LongComputationTest, TheWindowClosesByItselfWhenTheWorkEnds) {
   std::atomic<bool> release{false};
   bool stopped = false;
-  bool hiddenWithoutAUser = false;
+  bool hidden_without_a_user = false;
   CDialog::SetModalHook([&](CDialog& progress) {
     release = true;
     for (int i = 0; i < 200 && progress.IsWindowVisible(); ++i) mfc::testing::Process(5);
-    hiddenWithoutAUser = !progress.IsWindowVisible();
+    hidden_without_a_user = !progress.IsWindowVisible();
   });
   ComputationEnd end = RunLongComputation(
       frame_, "定积分", [&](math::ProgressMonitor& m) { ReportUntil(m, 1, release, &stopped); }, 0);
   CDialog::SetModalHook(nullptr);
-  EXPECT_TRUE(hiddenWithoutAUser);
+  EXPECT_TRUE(hidden_without_a_user);
   EXPECT_FALSE(stopped);
   EXPECT_EQ(end, ComputationEnd::kCompleted);
 }
@@ -110,9 +110,9 @@ TEST_F(LongComputationTest, NoSecondComputationRunsBesideTheFirst) {
   bool stopped = false;
   bool secondRan = false;
   ComputationEnd second = ComputationEnd::kCompleted;
-  bool runningMeanwhile = false;
+  bool running_meanwhile = false;
   CDialog::SetModalHook([&](CDialog& progress) {
-    runningMeanwhile = LongComputationRunning();
+    running_meanwhile = LongComputationRunning();
     second = RunLongComputation(frame_, "微分", [&](math::ProgressMonitor&) { secondRan = true; });
     release = true;
     for (int i = 0; i < 200 && progress.IsWindowVisible(); ++i) mfc::testing::Process(5);
@@ -120,7 +120,7 @@ TEST_F(LongComputationTest, NoSecondComputationRunsBesideTheFirst) {
   ComputationEnd first = RunLongComputation(
       frame_, "定积分", [&](math::ProgressMonitor& m) { ReportUntil(m, 0, release, &stopped); }, 0);
   CDialog::SetModalHook(nullptr);
-  EXPECT_TRUE(runningMeanwhile);
+  EXPECT_TRUE(running_meanwhile);
   EXPECT_EQ(second, ComputationEnd::kBusy);
   EXPECT_FALSE(secondRan);
   EXPECT_EQ(first, ComputationEnd::kCompleted);

@@ -214,9 +214,9 @@ TEST_F(PageConventionsTest, MainFieldsUseThePageFonts) {
           << c.page.name << ", control " << id;
     }
   }
-  CFont calculatorFont;
-  calculatorFont.CreateFont(26, 10, 0, 0, 700, FALSE, FALSE, FALSE, 0, 0, 0, 0, 0, "Arial");
-  EXPECT_FALSE(page_probe::UsesFont(view_->Page(0)->GetDlgItem(IDC_CALC_HISTORY), calculatorFont));
+  CFont calculator_font;
+  calculator_font.CreateFont(26, 10, 0, 0, 700, FALSE, FALSE, FALSE, 0, 0, 0, 0, 0, "Arial");
+  EXPECT_FALSE(page_probe::UsesFont(view_->Page(0)->GetDlgItem(IDC_CALC_HISTORY), calculator_font));
 }
 
 }  // namespace

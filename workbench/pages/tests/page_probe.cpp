@@ -29,8 +29,8 @@ QImage Painted(CWnd* window) {
   return window->m_hWnd->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QRect RectInPage(CWnd* page, int controlId) {
-  QWidget* control = page->GetDlgItem(controlId)->m_hWnd->widget();
+QRect RectInPage(CWnd* page, int control_id) {
+  QWidget* control = page->GetDlgItem(control_id)->m_hWnd->widget();
   return QRect(control->mapTo(page->m_hWnd->widget(), QPoint(0, 0)), control->size());
 }
 
@@ -42,8 +42,8 @@ double Share(const QRect& area, const std::function<bool(QPoint)>& counts) {
   return area.isEmpty() ? 0.0 : static_cast<double>(hits) / (area.width() * area.height());
 }
 
-QImage Picture(UINT pictureId) {
-  const QImage* picture = mfc::gdi::ResourceBitmap(pictureId);
+QImage Picture(UINT picture_id) {
+  const QImage* picture = mfc::gdi::ResourceBitmap(picture_id);
   return picture ? picture->convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
@@ -68,28 +68,28 @@ QRect InsideFrame(QWidget* widget) {
 
 }  // namespace
 
-bool ShowsBitmap(CWnd* control, UINT bitmapId) {
-  const QImage* bitmap = mfc::gdi::ResourceBitmap(bitmapId);
+bool ShowsBitmap(CWnd* control, UINT bitmap_id) {
+  const QImage* bitmap = mfc::gdi::ResourceBitmap(bitmap_id);
   return bitmap && Painted(control) == bitmap->convertToFormat(QImage::Format_RGB32);
 }
 
-double ShareShowingPicture(CWnd* page, int controlId, UINT pictureId) {
+double ShareShowingPicture(CWnd* page, int control_id, UINT picture_id) {
   QImage painted = Painted(page);
-  QImage picture = Picture(pictureId);
-  return Share(RectInPage(page, controlId),
+  QImage picture = Picture(picture_id);
+  return Share(RectInPage(page, control_id),
                [&](QPoint p) { return painted.pixel(p) == picture.pixel(p); });
 }
 
-double ShareOfColour(CWnd* page, int controlId, COLORREF colour) {
+double ShareOfColour(CWnd* page, int control_id, COLORREF colour) {
   QImage painted = Painted(page);
   QRgb wanted = mfc::gdi::ToQColor(colour).rgb();
-  return Share(RectInPage(page, controlId), [&](QPoint p) { return painted.pixel(p) == wanted; });
+  return Share(RectInPage(page, control_id), [&](QPoint p) { return painted.pixel(p) == wanted; });
 }
 
-double ShareNearColour(CWnd* page, int controlId, COLORREF colour, int tolerance) {
+double ShareNearColour(CWnd* page, int control_id, COLORREF colour, int tolerance) {
   QImage painted = Painted(page);
   QColor wanted = mfc::gdi::ToQColor(colour);
-  return Share(RectInPage(page, controlId), [&](QPoint p) {
+  return Share(RectInPage(page, control_id), [&](QPoint p) {
     QColor c = painted.pixelColor(p);
     return std::abs(c.red() - wanted.red()) <= tolerance &&
            std::abs(c.green() - wanted.green()) <= tolerance &&
@@ -97,10 +97,10 @@ double ShareNearColour(CWnd* page, int controlId, COLORREF colour, int tolerance
   });
 }
 
-double PictureShareOfColour(CWnd* page, int controlId, UINT pictureId, COLORREF colour) {
-  QImage picture = Picture(pictureId);
+double PictureShareOfColour(CWnd* page, int control_id, UINT picture_id, COLORREF colour) {
+  QImage picture = Picture(picture_id);
   QRgb wanted = mfc::gdi::ToQColor(colour).rgb();
-  return Share(RectInPage(page, controlId), [&](QPoint p) { return picture.pixel(p) == wanted; });
+  return Share(RectInPage(page, control_id), [&](QPoint p) { return picture.pixel(p) == wanted; });
 }
 
 int ShownTextRows(CWnd* edit) {
@@ -162,8 +162,8 @@ CToolTipCtrl* OwnedTooltips(CWnd* owner) {
   return nullptr;
 }
 
-bool ShowsCursor(CWnd* control, UINT cursorId) {
-  HCURSOR resource = mfc::gdi::ResourceCursor(cursorId);
+bool ShowsCursor(CWnd* control, UINT cursor_id) {
+  HCURSOR resource = mfc::gdi::ResourceCursor(cursor_id);
   QWidget* widget = control->m_hWnd->widget();
   if (!resource || !widget->testAttribute(Qt::WA_SetCursor)) return false;
   const QCursor& shown = widget->cursor();
@@ -181,7 +181,7 @@ CPoint ShownCursorHotSpot(CWnd* control) {
   return CPoint(spot.x(), spot.y());
 }
 
-int InkStartAfterGap(CWnd* list, int row, int minimumGap) {
+int InkStartAfterGap(CWnd* list, int row, int minimum_gap) {
   auto* box = dynamic_cast<QListWidget*>(list->m_hWnd->widget());
   if (!box || !box->item(row)) return -1;
   box->scrollToItem(box->item(row));
@@ -199,22 +199,22 @@ int InkStartAfterGap(CWnd* list, int row, int minimumGap) {
     return false;
   };
   int blank = 0;
-  bool seenInk = false;
+  bool seen_ink = false;
   for (int x = inside.left(); x <= inside.right(); ++x) {
     if (!inked(x)) {
       ++blank;
       continue;
     }
-    if (seenInk && blank >= minimumGap) return x;
-    seenInk = true;
+    if (seen_ink && blank >= minimum_gap) return x;
+    seen_ink = true;
     blank = 0;
   }
   return -1;
 }
 
-CRect CharacterInk(CWnd* richEdit, int index) {
+CRect CharacterInk(CWnd* rich_edit, int index) {
   mfc::testing::Process();
-  auto* edit = dynamic_cast<QTextEdit*>(richEdit->m_hWnd->widget());
+  auto* edit = dynamic_cast<QTextEdit*>(rich_edit->m_hWnd->widget());
   if (!edit) return CRect();
   QTextCursor cursor(edit->document());
   cursor.setPosition(index);

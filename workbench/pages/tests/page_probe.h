@@ -11,19 +11,19 @@
 namespace page_probe {
 
 // The control paints exactly the bitmap resource now.
-bool ShowsBitmap(CWnd* control, UINT bitmapId);
+bool ShowsBitmap(CWnd* control, UINT bitmap_id);
 
 // Share (0 to 1) of the pixels of the control's rectangle, in the page as it
 // is painted now, that equal the page picture's pixel at the same place.
-double ShareShowingPicture(CWnd* page, int controlId, UINT pictureId);
+double ShareShowingPicture(CWnd* page, int control_id, UINT picture_id);
 // Share of those pixels that have the colour.
-double ShareOfColour(CWnd* page, int controlId, COLORREF colour);
+double ShareOfColour(CWnd* page, int control_id, COLORREF colour);
 // Share of those pixels within the tolerance of the colour in each channel,
 // so that the smoothed edges of text in that colour count too.
-double ShareNearColour(CWnd* page, int controlId, COLORREF colour, int tolerance);
+double ShareNearColour(CWnd* page, int control_id, COLORREF colour, int tolerance);
 // Share of the picture's own pixels under the control that have the colour,
 // so a test can tell the picture from a plain background there.
-double PictureShareOfColour(CWnd* page, int controlId, UINT pictureId, COLORREF colour);
+double PictureShareOfColour(CWnd* page, int control_id, UINT picture_id, COLORREF colour);
 
 // Rows of a one-line edit's text as it is painted now, inside its frame (dark
 // rows, as the text colour is black), and rows of the same text drawn with the
@@ -47,7 +47,7 @@ std::vector<ListColumn> ListColumns(CWnd* list);
 CToolTipCtrl* OwnedTooltips(CWnd* owner);
 
 // The control shows the cursor resource over it (same picture and hot spot).
-bool ShowsCursor(CWnd* control, UINT cursorId);
+bool ShowsCursor(CWnd* control, UINT cursor_id);
 // The window keeps its size: the window manager may neither resize nor
 // maximise it.
 bool KeepsItsSize(CWnd* window);
@@ -57,12 +57,12 @@ CPoint ShownCursorHotSpot(CWnd* control);
 // Where the ink of a list box row starts again, in pixels from the row's
 // left edge, after a blank run of at least minimumGap pixels that follows
 // earlier ink; -1 when it does not. The row is scrolled into view first.
-int InkStartAfterGap(CWnd* list, int row, int minimumGap);
+int InkStartAfterGap(CWnd* list, int row, int minimum_gap);
 
 // The bounding box of the dark ink that a rich edit paints for its character
 // at index (a position of its text), in the control's client pixels; empty
 // when nothing is painted there.
-CRect CharacterInk(CWnd* richEdit, int index);
+CRect CharacterInk(CWnd* rich_edit, int index);
 
 // The text on the desktop's own clipboard, which other programs paste from.
 CString DesktopClipboardText();

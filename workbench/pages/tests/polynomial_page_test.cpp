@@ -184,12 +184,12 @@ TEST_F(PolynomialPageTest, ChainsAndSmallCasesShowTheirProducts) {
             (std::vector<RichRun>{Main("a"), Raised("3"), Main(" + 3a"), Raised("2"),
                                   Main("b + 3ab"), Raised("2"), Main(" + b"), Raised("3")}));
   // A raised digit is painted smaller than the same digit in the main row.
-  CRect mainThree = page_probe::CharacterInk(rich_, 5);
-  CRect raisedThree = page_probe::CharacterInk(rich_, 1);
-  ASSERT_FALSE(mainThree.IsRectEmpty());
-  ASSERT_FALSE(raisedThree.IsRectEmpty());
-  EXPECT_LT(raisedThree.Height(), mainThree.Height() * 9 / 10);
-  EXPECT_LT(raisedThree.bottom, mainThree.bottom - 2);
+  CRect main_three = page_probe::CharacterInk(rich_, 5);
+  CRect raised_three = page_probe::CharacterInk(rich_, 1);
+  ASSERT_FALSE(main_three.IsRectEmpty());
+  ASSERT_FALSE(raised_three.IsRectEmpty());
+  EXPECT_LT(raised_three.Height(), main_three.Height() * 9 / 10);
+  EXPECT_LT(raised_three.bottom, main_three.bottom - 2);
 }
 
 TEST_F(PolynomialPageTest, RefusedInputsAndOverflowsKeepTheResultShown) {

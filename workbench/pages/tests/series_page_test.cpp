@@ -163,7 +163,7 @@ TEST_F(SeriesPageTest, ALongSeriesCanBeCancelled) {
   Compute(kSum, "1", "10", "x");
   FillGroup(kSum, "0", "9e15", "x", "1");
   page_probe::PaintCounter paints(page_);
-  int paintsWhileComputing = 0;
+  int paints_while_computing = 0;
   CString caption;
   int position = -1;
   mfc::testing::MessageBoxRecorder boxes;
@@ -174,12 +174,12 @@ TEST_F(SeriesPageTest, ALongSeriesCanBeCancelled) {
         int before = paints.Paints();
         page_->Invalidate();
         mfc::testing::Process(50);
-        paintsWhileComputing = paints.Paints() - before;
+        paints_while_computing = paints.Paints() - before;
         position = static_cast<int>(progress.SendDlgItemMessage(IDC_PROGRESS_BAR, PBM_GETPOS));
       });
   ASSERT_TRUE(shown);
   EXPECT_EQ(caption, "求和");
-  EXPECT_GT(paintsWhileComputing, 0);
+  EXPECT_GT(paints_while_computing, 0);
   EXPECT_EQ(position, 0);  // a few million terms of 9·10^15
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_EQ(Text(kSum.end), "9e15");
