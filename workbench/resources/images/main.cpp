@@ -31,6 +31,19 @@ bool WriteBitmap(const QDir& folder, const QString& name, const QImage& picture,
   return true;
 }
 
+// The desktop's copies of the program's icon, one per size of the hicolor theme.
+bool WriteDesktopIcons(const QDir& folder) {
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    QString place = QString("hicolor/%1x%1/apps").arg(size);
+    QString path = folder.filePath(place + "/mathloom.png");
+    if (!folder.mkpath(place) || !images::ApplicationIcon(size, 32).save(path, "PNG")) {
+      std::fprintf(stderr, "make_images: cannot write %s\n", qPrintable(path));
+      return false;
+    }
+  }
+  return true;
+}
+
 QByteArray IconOf(QImage (*paint)(int, int), const QList<int>& sizes, const QList<int>& depths) {
   QList<images::IconImage> entries;
   for (int size : sizes) {
@@ -64,6 +77,7 @@ int main(int argc, char** argv) {
   written =
       written &&
       WriteFile(folder, "mathloom.ico", IconOf(images::ApplicationIcon, {32, 16}, {1, 4, 8})) &&
+      WriteDesktopIcons(folder) &&
       WriteFile(folder, "mathloom_document.ico", IconOf(images::DocumentIcon, {32, 16}, {4})) &&
       WriteFile(
           folder, "hand.cur",
