@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 
+#include "platform/mfc/native/accessibility.h"
 #include "platform/mfc/native/fonts.h"
 #include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/sent_messages.h"
@@ -52,6 +53,7 @@ WindowEvents* Window::Object() {
 void Window::setText(const QString& text) {
   text_ = text;
   widget_->update();
+  AnnounceTextChange(this);
 }
 
 void Window::applyFont(const QFont& font) {
