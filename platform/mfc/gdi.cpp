@@ -130,6 +130,8 @@ CBitmap* CDC::SelectObject(CBitmap* bitmap) {
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY,
                  DWORD) {
   if (!painter_ || !source || !source->selected_ || !source->selected_->m_hObject) return FALSE;
+  // On a scaled screen (QT_SCALE_FACTOR) the picture is filtered, not doubled in blocks.
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform);
   painter_->drawImage(QPoint(x, y), source->selected_->m_hObject->image,
                       QRect(sourceX, sourceY, width, height));
   return TRUE;

@@ -105,6 +105,8 @@ class StaticWindow : public QWidget, public Window {
       if (image_.isNull()) return;
       QPoint at =
           (dwStyle & SS_CENTERIMAGE) ? rect().center() - image_.rect().center() : QPoint(0, 0);
+      // On a scaled screen (QT_SCALE_FACTOR) the picture is filtered, not doubled in blocks.
+      p.setRenderHint(QPainter::SmoothPixmapTransform);
       p.drawImage(at, image_);
       return;
     }

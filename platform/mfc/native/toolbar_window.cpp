@@ -67,6 +67,7 @@ class ToolbarWindow : public QWidget, public Window {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.fillRect(rect(), gdi::SystemColor(COLOR_3DFACE));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);  // filtered on a scaled screen
     for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
       QRect r = ItemRect(i);
       const ToolbarButton& b = buttons_[i];
