@@ -1,16 +1,17 @@
 """Mathloom as a screen reader finds it on the accessibility bus: the main
 window a frame with its title; labels with their text; every edit, list and
 combo box named by its caption, which is its label; keypad buttons by their
-captions; tool-bar buttons by their tips; list boxes with their rows; and the
-calculator page used end to end with the keyboard. Started by run_on_bus.sh:
+captions; tool-bar buttons by their tips; list boxes with their rows; the
+About box as a dialog; and the calculator page used end to end with the
+keyboard. Started by run_on_bus.sh:
     run_on_bus.sh mathloom accessibility_test.py"""
 
 import sys
 
 import pyatspi
 
-from atspi_tree import application, children, find, find_all, labels_for, press, run_checks, \
-    wait_for
+from atspi_tree import application, children, find, find_all, labels_for, press, press_key, \
+    run_checks, wait_for
 from calculator_driver import calculate, open_calculator
 
 app = application(sys.argv[1])
@@ -104,6 +105,20 @@ def the_calculator_answers_through_the_bus():
     assert rows[-3:] == ["1+2*3", "sqrt(16)", "(1+2)/4"], rows
 
 
+def f1_opens_the_about_box_as_a_dialog():
+    """F1 opens the About box, a dialog with its title and labels; Escape closes it"""
+    press_key("F1")
+    about = wait_for("the About box", lambda: next(
+        (w for w in children(app) if w.getRoleName() == "dialog"), None))
+    assert about.name == "关于 Mathloom", about.name
+    labels = [label.name for label in find_all(about, "label")]
+    assert labels[:2] == ["Mathloom 1.63 版", "版权所有 (C) 2002 林澜"], labels
+    assert [b.name for b in find_all(about, "push button")] == ["确定"]
+    press_key("Escape")
+    wait_for("the About box to close",
+             lambda: all(w.getRoleName() != "dialog" for w in children(app)))
+
+
 def the_constants_list_shows_its_rows():
     """the constants list box shows its 33 rows"""
     press(find(find(frame(), "tool bar"), "push button", "下一页"))
@@ -118,4 +133,5 @@ def the_constants_list_shows_its_rows():
 run_checks([the_main_window_is_a_frame_with_its_title, the_cover_labels_read_their_text,
             the_tool_bar_buttons_are_named_by_their_tips, controls_are_named_by_their_caption_labels,
             every_label_names_what_it_labels, the_keypad_buttons_read_their_captions,
-            the_calculator_answers_through_the_bus, the_constants_list_shows_its_rows])
+            the_calculator_answers_through_the_bus, f1_opens_the_about_box_as_a_dialog,
+            the_constants_list_shows_its_rows])

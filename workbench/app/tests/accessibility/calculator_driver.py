@@ -16,11 +16,17 @@ CALCULATOR_TIP = "可直接输入表达式进行计算的计算器，提供了�
 
 
 def open_calculator(app):
-    """The calculator page, opened with its tool-bar button."""
+    """The calculator page, opened with its tool-bar button; the press is
+    answered before it runs, so the page is watched until it shows and the
+    view has given it the focus."""
     press(find(find(app, "tool bar"), "push button", CALCULATOR_TIP))
-    return wait_for("the calculator page",
+    page = wait_for("the calculator page",
                     lambda: next((page for page in find_all(app, "panel")
                                   if find_all(page, "push button", "sqrt")), None))
+    wait_for("the focus on the calculator page", lambda: any(
+        a.getState().contains(pyatspi.STATE_FOCUSED) for a in find_all(page, "text") +
+        find_all(page, "push button") + find_all(page, "list")))
+    return page
 
 
 def calculate(page, expression):
