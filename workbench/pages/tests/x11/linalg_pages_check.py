@@ -69,8 +69,9 @@ def matrix_page(app):
     add_matrix('B', '2', '2', '10 20 30 40')
     add_matrix('W', '2', '3', '1 2 3 4 5 6')
     first, unary = named(app, 'combo box', '双目运算：'), named(app, 'combo box', '单目运算：')
+    # The second operand has no label before it; its group box names it.
     second = [n for n in d.shown_controls(app, 'combo box')
-              if not n.name and d.extents(n)[1] == d.extents(first)[1]][0]
+              if n.name == '矩阵运算' and d.extents(n)[1] == d.extents(first)[1]][0]
     d.choose(first, 'A')
     d.choose(second, 'B')
     d.click(named(app, 'push button', '+'))
