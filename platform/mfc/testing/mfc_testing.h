@@ -111,11 +111,13 @@ COLORREF PixelAt(CWnd* window, CPoint at);
 // What a screen reader reads of a window on the accessibility bus: its role
 // ("label", "check box", "radio button", "grouping", "graphic", "text",
 // "combo box", "list", "push button"; "other" for the rest), its name and, for
-// check boxes and radio buttons, whether it is checked.
+// check boxes and radio buttons, whether it is checked; and the names of the
+// controls it is the label for.
 struct AccessibleView {
   std::string role;
   CString name;
   bool checked = false;
+  std::vector<CString> labelFor;
 };
 AccessibleView Accessible(CWnd* window);
 
