@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vocabox-host: a small stand-in for the Vocabox dictionary that loads a
 // speech plug-in and uses it; its commands are in kHelp below.
 #include <gtk/gtk.h>

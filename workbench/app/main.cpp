@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mathloom: the one application object, and the entry point that answers
 // --version and --help before the framework runs the application.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds of the framework's windows on the desktop's
 // accessibility bus, as it finds Qt's own widgets: the frame as a frame with
 // its title, dialogs and pages as dialogs and panes, static texts as labels

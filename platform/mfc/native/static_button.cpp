@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Static controls (text, pictures, icons, frames) and buttons (push, owner
 // drawn, check box, radio button, group box). Labels and the boxes of check
 // boxes, radio buttons and group boxes paint with the colours their parent

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool bar: a flat row of picture buttons.
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tooltip control: tools registered by window or by a rectangle of a
 // window; the owner relays its mouse messages, and after the initial delay the
 // tip of the tool under the pointer pops up below it, wrapped at the maximum

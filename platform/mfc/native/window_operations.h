@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The few operations the class library needs from the window classes beyond
 // messages: dialog focus, default buttons, tool bars, combo boxes, up-downs.
 #ifndef PLATFORM_MFC_NATIVE_WINDOW_OPERATIONS_H

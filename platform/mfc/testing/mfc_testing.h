@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Driving windows of the framework from tests, as a user would: the Qt
 // application on the offscreen platform, seams that answer message boxes and
 // file dialogs and record the clipboard and the shell, and key presses and

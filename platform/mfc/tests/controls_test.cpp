@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls' messages and notifications as the pages use them.
 #include <cstring>
 

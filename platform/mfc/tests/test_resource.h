@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Identifiers of the framework tests' resource script.
 #define IDD_FORM     200
 #define IDD_MODAL    201

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make_images OUTPUT_DIR: paints every picture that mathloom.rc names and writes it there.
 // Runs at build time on Qt's offscreen platform with the installed fonts.
 #include <QDir>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Mathloom as a screen reader finds it on the accessibility bus under X11:
 the main window a frame with its title; labels with their text; every edit,
 list and combo box named by its caption, which is its label; keypad buttons

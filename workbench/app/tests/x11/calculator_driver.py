@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives Mathloom's calculator page as a screen reader's user does: opens the
 page with its tool-bar button through the accessibility bus, clears it with
 its C key, types an expression into the input line with the keyboard,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The matrix, determinant, linear-system and statistics pages under X11.
 
 Each page's controls are on the accessibility bus with their captions, and
