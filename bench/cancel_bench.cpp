@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How soon Cancel in the progress window of a long integral gives the window
 // back: from the click on "取消" to the page's handler having returned (the
 // worker noticing, the window closing, the worker joined), measured inside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What mathloom-cli does with standard input before a core sees it: read in
 // blocks up to the 4 MiB bound, then turned from UTF-8 into GBK. The peer is a
 // plain read of the same bytes; a 1 MiB input should take at most 5 ms.

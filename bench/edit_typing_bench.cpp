@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A keystroke in the calculator's expression line, typed through the
 // framework's whole key pipeline (PreTranslateMessage, the window procedure,
 // the edit's byte limit) with the program running on the offscreen platform,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // EvaluateExpression parses every text afresh; EvaluateAtX runs the formula
 // compiled once by SetCurrentExpression, thousands of times per user action.
 // muparser is the peer, once re-parsing per call and once parsing only once

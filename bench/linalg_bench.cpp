@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order-100 eliminations of the determinant, the linear solver and the
 // matrix page beside Eigen's partial-pivoting LU on the same well-conditioned
 // random matrices; the reading of a typed 100 × 101 system; the shortest path

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numeric pages with large pasted inputs, driven as a user drives them in
 // the real program on Qt's offscreen platform: the click on the linear
 // system's solve with 100 equations (about 150 KB of coefficients) in its edit,

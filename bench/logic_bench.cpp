@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The equivalence test compiled to word-parallel programs against the page's
 // recursion with the two-stack evaluator per assignment.
 #include <benchmark/benchmark.h>

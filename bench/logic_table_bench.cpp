@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The logic page's truth table from the button to the list's first paint, at
 // 26 variables (2^26 + 1 lines) and at 2, with the program running on the
 // offscreen platform, and the memory the 26-variable table adds to the idle

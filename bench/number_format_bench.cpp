@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "%g" is written millions of times per user action by the evaluation
 // services; the runtime's own snprintf is the peer.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The polynomial product engine against the plain linear-scan merge with the
 // exchange sort, and against FLINT's multivariate multiplication.
 #include <benchmark/benchmark.h>

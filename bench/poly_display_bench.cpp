@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The polynomial page showing a 4900-term product: from the click on the
 // compute button, through the worker's product and its report, the line and
 // the rich edit filled with about 50,000 characters in two formats, to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How quickly voxlet's speech answers: SpeakText's return (target: 1 ms),
 // the first audio sample (target: 50 ms) and the silence after a purge
 // (target: 20 ms). Audio goes to WAV files at speaking pace, as it would to

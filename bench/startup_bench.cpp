@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of Mathloom to its first painted main window, a whole process each
 // time ("--quit-after-first-paint" ends it there). The peer is the smallest Qt
 // Widgets program doing the same (a 600 x 464 window, first paint, quit), run

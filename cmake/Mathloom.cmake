@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers shared by every folder's CMakeLists.txt.
 
 # Workbench sources write their Chinese texts in UTF-8; at run time they are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into every program of the thread-sanitizer build. Qt, fontconfig and
 // GLib are not built with the sanitizer: what they do inside, allocations
 // included, has none of the synchronisation the sanitizer can see, so the

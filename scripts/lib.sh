@@ -1,8 +1,9 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers the scripts share; sourced, never run.
 
 # Prints the comment block at the top of the calling script (its usage), for --help.
 print_usage() {
-  sed -n '2,/^[^#]/{/^#/s/^# \{0,1\}//p}' "$0"
+  sed -n '2,/^[^#]/{/SPDX-License-Identifier/d;/^#/s/^# \{0,1\}//p}' "$0"
 }
 
 # Refuses a call with status 2: the complaint, then where the usage is.

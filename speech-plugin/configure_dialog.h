@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration dialog: voice, volume and rate act on the live voice
 // while it is open, and go to the settings file when it closes after a change.
 #ifndef SPEECH_PLUGIN_CONFIGURE_DIALOG_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plug-in's module state, shared by its entry points, the voice and the
 // configuration dialog. There is no other global state.
 #ifndef SPEECH_PLUGIN_MODULE_STATE_H

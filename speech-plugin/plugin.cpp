@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform's constants before GLib's TRUE and FALSE macros.
 // clang-format off
 #include "speech-plugin/plugin.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plug-in's exports, which the host finds by name.
 #ifndef SPEECH_PLUGIN_PLUGIN_H
 #define SPEECH_PLUGIN_PLUGIN_H

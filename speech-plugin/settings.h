@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: <user configuration directory>/Vocabox/voxlet.cfg, a
 // key file with the group "voxlet" and the keys "voice", "volume" and
 // "rate". Plain GLib, free of the voice and of GTK+.

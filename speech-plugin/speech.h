@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plug-in's voice: speech start-up with the saved settings, speaking,
 // the voice tokens and their descriptions in the user's language.
 #ifndef SPEECH_PLUGIN_SPEECH_H

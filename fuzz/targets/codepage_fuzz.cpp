@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as GBK or UTF-8 text, as they arrive from files, the command line
 // and the widgets: conversions never fail or overrun, and valid text round-trips.
 #include <cstdint>

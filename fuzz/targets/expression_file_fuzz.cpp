@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as an expression file, read the way the user-expression page opens
 // one: from the file (by its /proc path) the result is the one decoding the
 // bytes gives; only whole records show, each field within its slot and

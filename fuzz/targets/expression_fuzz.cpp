@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as an expression: the evaluator in all three angle modes and with
 // an out-of-range mode, the calculator's line, the evaluation at x, the result
 // texts, and the parameter splitter with the user-expression evaluation (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the logic page's two formulas (split at the first line break):
 // the checks, and for formulas of at most eight variables all five computations.
 // The compiled word-parallel program must agree with the two-stack evaluator in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a number field or a number text: the decimal-prefix reader never
 // reads past the text, agrees with strtod on the prefix it accepts, and the
 // field readers accept only what the prefix reader covers.

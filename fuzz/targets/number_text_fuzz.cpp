@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a matrix or number text, at sizes 1 to 100 taken from the first
 // two bytes: every reader and writer, and the determinant, linear-system,
 // statistics and graph actions that read such texts.

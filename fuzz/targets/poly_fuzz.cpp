@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the polynomial page's input: the check, then the worker's whole
 // chain of products. Two factors of modest size are also multiplied by the plain
 // linear-scan engine, which must give the same picture and counts as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the speech plug-in's settings file, read the way speech
 // start-up reads it: reading never fails, the volume and the rate are always
 // ones the voice accepts, the voice is UTF-8, and what the dialog would

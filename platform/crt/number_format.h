@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number formatting with the conventions of the Windows C runtime that Mathloom
 // was written against: every exponent carries a sign and at least three digits
 // ("1e+010", "1e-005"), and "%I64u"/"%I64d" name 64-bit integers.

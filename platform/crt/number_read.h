@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number reading as atof and "%lf" do it in the Windows C runtime: the longest
 // decimal prefix of a text counts, nothing else. Hexadecimal, "inf", "nan" and
 // "infinity" are not numbers, so "0x10" is worth 0.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's global services that windows, controls and dialogs ask for:
 // the main window, the application's name, a message box over the main window
 // and the string table. The running application (CWinApp) registers how it

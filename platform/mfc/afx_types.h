@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Handles, records and small value classes of the window framework.
 #ifndef PLATFORM_MFC_AFX_TYPES_H
 #define PLATFORM_MFC_AFX_TYPES_H

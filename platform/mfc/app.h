@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application, the single-document framework (document template,
 // document, frame, view) and the framework's global services.
 #ifndef PLATFORM_MFC_APP_H

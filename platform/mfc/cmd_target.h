@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CObject with run-time classes that the document template creates, and
 // CCmdTarget, the root of everything that has a message map.
 #ifndef PLATFORM_MFC_CMD_TARGET_H

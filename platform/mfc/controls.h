@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control classes: thin objects over their windows that send the
 // control's messages, as the platform's class library has them.
 #ifndef PLATFORM_MFC_CONTROLS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CString: a text of code-page-936 bytes, as the program's text is. Lengths,
 // positions and limits count bytes; upper and lower casing leave the second
 // byte of a double-byte character alone.

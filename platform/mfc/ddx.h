@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog data exchange: DoDataExchange lists the exchanges; UpdateData(TRUE)
 // reads the controls into the members, UpdateData(FALSE) writes them back. A
 // number field that does not parse shows the standard prompt, stops the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CDialog: a dialog made from its template, modeless (Create) or modal
 // (DoModal), with the dialog manager's key handling in PreTranslateMessage.
 #ifndef PLATFORM_MFC_DIALOG_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File names cross from the program to the file system here: the program
 // holds a path in its code page (GBK), as the file dialogs give it, and the
 // file system names files in UTF-8.

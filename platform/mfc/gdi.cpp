@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mfc/gdi.h"
 
 #include <QApplication>
@@ -130,6 +131,8 @@ CBitmap* CDC::SelectObject(CBitmap* bitmap) {
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int source_x, int source_y,
                  DWORD) {
   if (!painter_ || !source || !source->selected_ || !source->selected_->m_hObject) return FALSE;
+  // On a scaled screen (QT_SCALE_FACTOR) the picture is filtered, not doubled in blocks.
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform);
   painter_->drawImage(QPoint(x, y), source->selected_->m_hObject->image,
                       QRect(source_x, source_y, width, height));
   return TRUE;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing objects: device contexts as colour requests and owner drawing see
 // them, fonts, brushes, bitmaps, icons and cursors.
 #ifndef PLATFORM_MFC_GDI_H

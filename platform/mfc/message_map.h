@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message maps: per class, a static table of {message, code, first id, last
 // id, handler} with a link to the base class's table. Each handler entry is a
 // small function that calls the member of the class that declared the map, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window framework: everything a program on it includes.
 #ifndef PLATFORM_MFC_MFC_H
 #define PLATFORM_MFC_MFC_H

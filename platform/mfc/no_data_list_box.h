@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CNoDataListBox: a list box of the LBS_NODATA style, which keeps no lines of
 // its own. The program gives it a count (SetCount) and a row source; the list
 // box asks the source for a line's text whenever it draws the line or is asked

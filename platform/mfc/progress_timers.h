@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress bar control and window timers, for windows that show how far
 // a long piece of work has come.
 #ifndef PLATFORM_MFC_PROGRESS_TIMERS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tables that the resource compiler writes for a resource script, and the
 // registry through which the window framework finds them at run time. Texts are
 // GBK bytes, the program's code page; images keep the bytes of their files.

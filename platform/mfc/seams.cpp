@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real seams: Qt's message box and file dialogs, the system clipboard and
 // the desktop's handler for links. Only mail and web addresses and local files
 // are handed to the desktop, never a command line.

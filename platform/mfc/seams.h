@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four places where the program meets the desktop: message boxes, the
 // file dialogs, the clipboard and the shell's "open". Each goes through one
 // seam; the real seam shows Qt's dialogs and uses the desktop, a test installs

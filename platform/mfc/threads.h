@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Threads as the platform starts them: a start routine with one pointer
 // argument, a stack of the size the caller asks for, an exit code, and a
 // handle to wait on until the thread has ended. There is no forced ending:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CWnd: a C++ object bound to one window. Messages sent to the window reach
 // WindowProc, which looks them up in the class's message map and otherwise
 // leaves them to the window's own default processing.

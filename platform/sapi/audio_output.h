@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where spoken audio goes. The sound device by default; WAV files when the
 // environment variable SAPI_WAV_DIR names a folder, and also when no sound
 // device can be opened (then into $XDG_CACHE_HOME/sapi-speech, by default

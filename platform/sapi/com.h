@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The part of COM the speech API needs: per-thread initialisation, object
 // creation by class identifier, reference counting and task memory.
 #ifndef PLATFORM_SAPI_COM_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reference counting and QueryInterface for the layer's objects, each of
 // which offers IUnknown and one interface.
 #ifndef PLATFORM_SAPI_COM_OBJECT_H

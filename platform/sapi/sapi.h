@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speech API: the voice, voice tokens, the voice token category and its
 // enumeration, with their class and interface identifiers. Voices are
 // espeak-ng's installed voices; audio goes to the sound device, or to WAV

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The voice token object, which the voice reads to learn which espeak-ng
 // voice a token stands for.
 #ifndef PLATFORM_SAPI_SP_OBJECT_TOKEN_H

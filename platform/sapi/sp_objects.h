@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creation of the layer's three classes, for CoCreateInstance.
 #ifndef PLATFORM_SAPI_SP_OBJECTS_H
 #define PLATFORM_SAPI_SP_OBJECTS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one espeak-ng synthesiser of the process. espeak-ng keeps global state
 // and is not thread-safe, so a single worker thread owns it: it takes the
 // queued texts one by one, synthesises each in buffers of 20 ms and plays

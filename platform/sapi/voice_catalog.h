@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed voices as voice tokens: each espeak-ng voice becomes a token
 // "<voice category>\Tokens\eSpeak-NG-<voice file name>" with a default
 // description and descriptions under the language keys "409" (English) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vocabox-host: a small stand-in for the Vocabox dictionary that loads a
 // speech plug-in and uses it; its commands are in kHelp below.
 #include <gtk/gtk.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/vocabox/plugin_host.h"
+#include "project_version.h"
 
 namespace {
 
@@ -37,8 +39,9 @@ constexpr char kUsage[] =
     "       vocabox-host --help | --version\n";
 
 constexpr char kHelp[] =
-    "Loads a Vocabox speech plug-in (by default the voxlet plug-in built beside this\n"
-    "program) the way the Vocabox dictionary does, and uses it.\n"
+    "Loads a Vocabox speech plug-in (by default the voxlet plug-in in ../" VOCABOX_PLUGIN_FOLDER
+    "/\n"
+    "beside this program) the way the Vocabox dictionary does, and uses it.\n"
     "\n"
     "Commands:\n"
     "  speak WORD...   speaks each word in turn, each to its end\n"
@@ -92,7 +95,8 @@ Request ReadCommandLine(std::vector<std::string> args, std::string plugin) {
     return request;
   }
   if (args.size() == 1 && args[0] == "--version") {
-    std::cout << "vocabox-host 1.0 (plug-in interface " << kVocaboxPluginVersion << ")\n";
+    std::cout << "vocabox-host " PROJECT_VERSION_TEXT " (plug-in interface "
+              << kVocaboxPluginVersion << ")\n";
     request.exitNow = 0;
     return request;
   }
@@ -139,9 +143,9 @@ void Speak(PluginHost& host, const std::vector<std::string>& words) {
 
 int main(int argc, char** argv) {
   BindTextDomain();
-  Request request =
-      ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc),
-                      (ProgramFolder() / ".." / "lib" / "libvoxlet.so").lexically_normal());
+  Request request = ReadCommandLine(
+      std::vector<std::string>(argv + 1, argv + argc),
+      (ProgramFolder() / ".." / VOCABOX_PLUGIN_FOLDER / "libvoxlet.so").lexically_normal());
   if (request.exitNow >= 0) return request.exitNow;
 
   // The window is needed for the dialog only; speaking works without a display.

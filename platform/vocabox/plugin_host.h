@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a Vocabox plug-in and calling it in the order plug-ins rely on:
 // vocabox_plugin_init, vocabox_tts_plugin_init, then speak and configure
 // calls, and vocabox_plugin_exit before unloading.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Vocabox and its plug-ins exchange: the records the host hands to a
 // plug-in's exports. Every member is pointer-sized, as the host lays them out.
 #ifndef PLATFORM_VOCABOX_PLUGIN_RECORDS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code-page conversions between the ANSI code page 936 (GBK), UTF-8 (65001)
 // and UTF-16, with the semantics of MultiByteToWideChar / WideCharToMultiByte:
 // a length of -1 means "up to and including the closing zero", an output size

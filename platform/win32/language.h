@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's language identifiers, taken from the locale of the environment
 // (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, the first one set): "zh_CN" gives
 // 0x804, "en_US" 0x409. A locale that names no known language, or none at

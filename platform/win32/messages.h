@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window messages, notification codes, key codes and window styles with their
 // Windows values. The style and identifier names that resource scripts use are
 // listed once, in WIN32_RESOURCE_CONSTANTS, so that the resource compiler reads

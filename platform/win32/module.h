@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading system libraries and looking up their functions by name. The only
 // library is "kernel32.dll" (any letter case), with the language functions
 // of platform/win32/language.h; tests can make a function go missing, as on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registry reads. The registry of this platform holds what the program asks
 // of it: under HKEY_USERS, the default user's locale (".DEFAULT\Control
 // Panel\International", value "Locale") and resource locale (".DEFAULT\Control

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GetVersionExW: which operating system the program runs on. This platform
 // reports itself as a current NT-family system; tests can make it report any
 // version, or fail, to walk the branches of code that asks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The basic Windows types the stand-ins share. WCHAR is a 16-bit UTF-16 unit,
 // as on the original platform, not the 32-bit wchar_t of this one.
 #ifndef PLATFORM_WIN32_TYPES_H

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the integral and series pages of a running Mathloom as a person and a
 # screen reader do: xdotool clicks and types into the controls found on the
 # accessibility bus at their template positions, and the results are read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // clang-format off
 #include "speech-plugin/tests/plugin_fixture.h"  // before GTK+, as it explains
 // clang-format on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <dlfcn.h>
 
 #include "platform/sapi/com.h"
@@ -75,8 +76,8 @@ TEST_F(ExportsTest, FailedStartUpWritesNothingAndExitIsHarmless) {
 }
 
 TEST_F(ExportsTest, TheLibraryShowsTheHostItsEntryPointsOnly) {
-  fs::path library =
-      fs::read_symlink("/proc/self/exe").parent_path() / ".." / "lib" / "libvoxlet.so";
+  fs::path library = fs::read_symlink("/proc/self/exe").parent_path() / ".." /
+                     VOCABOX_PLUGIN_FOLDER / "libvoxlet.so";
   void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(handle, nullptr) << dlerror();
   for (const char* name : {"vocabox_plugin_init", "vocabox_tts_plugin_init", "vocabox_plugin_exit",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the plug-in inside the test as the host would: a configuration
 // directory of its own (set before GLib first reads it), a fresh folder for
 // the speech layer's WAV files per test, and the host records.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every page action ends with, for the page and for mathloom-cli alike:
 // either the text for the result box, or the message that refused the input
 // (the page shows it in a message box and its result box keeps what it

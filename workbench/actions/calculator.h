@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's "=": the line is lower-cased (the input box shows it so
 // afterwards) and evaluated with the page's angle mode. It never refuses: a
 // failure is the evaluator's message in the result box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integral and derivative pages' compute actions: the checks the pages make
 // before computing, then the computation over the given expression.
 #ifndef WORKBENCH_ACTIONS_CALCULUS_H

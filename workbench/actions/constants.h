@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of common constants that the constants page lists: each row's
 // name, the value as it is written in the list, its unit and the stored
 // value that selecting the row copies. Texts are GBK.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user-expression page's actions: the name dialog's checks, opening and
 // saving the expression file with the messages the page shows, and computing
 // the chosen expression with the values of the parameter text.

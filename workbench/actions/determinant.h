@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The determinant page's evaluation: the order and the elements checked in the
 // page's order, read into the grid and reduced.
 #ifndef WORKBENCH_ACTIONS_DETERMINANT_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph page's three calculations: the checks in the page's order, the
 // reading of the adjacency matrix, the workspace reload and the algorithm. A
 // refusal leaves the page's results as they were.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The linear system page's solve: the checks in the page's order, the reading
 // into the augmented matrix and the solution lines.
 #ifndef WORKBENCH_ACTIONS_LINEAR_SYSTEM_H

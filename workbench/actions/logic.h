@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The logic page's five computations: the truth table of formula one, the
 // equivalence and implication tests of the two formulas, and the principal
 // conjunctive and disjunctive normal forms of formula one.

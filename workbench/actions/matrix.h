@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The matrix page's actions on the entries of math::MatrixList: the checks of
 // adding an entry, and the five operation buttons.
 #ifndef WORKBENCH_ACTIONS_MATRIX_H

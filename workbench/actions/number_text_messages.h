@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The refusal every page that reads free number text shares.
 #ifndef WORKBENCH_ACTIONS_NUMBER_TEXT_MESSAGES_H
 #define WORKBENCH_ACTIONS_NUMBER_TEXT_MESSAGES_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The polynomial page's computation: the input check that runs before the
 // worker starts, the worker's chain of products, one run of the worker as the
 // page and the worker thread share it, and the picture laid out for the rich

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/actions/series.h"
 
 #include "workbench/engine/evaluation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The series page's compute action for the sum and the product.
 #ifndef WORKBENCH_ACTIONS_SERIES_H
 #define WORKBENCH_ACTIONS_SERIES_H

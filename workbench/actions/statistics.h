@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics page's computation: the data read as a list of numbers and
 // the chosen statistic of them.
 #ifndef WORKBENCH_ACTIONS_STATISTICS_H

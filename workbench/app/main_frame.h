@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CMainFrame: the fixed main window with its two-page tool bar and the
 // tooltips of its buttons. F1 anywhere in it opens the About box: the frame
 // shows no menu bar, so this key is the user's way to it.

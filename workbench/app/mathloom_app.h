@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CMathloomApp: the application object and its start-up.
 #ifndef WORKBENCH_APP_MATHLOOM_APP_H
 #define WORKBENCH_APP_MATHLOOM_APP_H

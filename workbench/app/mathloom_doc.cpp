@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/app/mathloom_doc.h"
 
 IMPLEMENT_DYNCREATE(CMathloomDoc, CDocument)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CMathloomDoc: the empty document of the single-document frame.
 #ifndef WORKBENCH_APP_MATHLOOM_DOC_H
 #define WORKBENCH_APP_MATHLOOM_DOC_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/app/mathloom_view.h"
 
 #include "workbench/resources/resource.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CMathloomView: the view that owns the thirteen module pages, shows one of
 // them at a time and switches between them on the page commands.
 #ifndef WORKBENCH_APP_MATHLOOM_VIEW_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labels and buttons that lie on a page picture. The page is asked for their
 // colours; the framework hands the question back to the control, which
 // answers a transparent background and the hollow brush, so only the text

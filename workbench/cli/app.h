@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole command line of mathloom-cli: every command with its options and
 // help. main parses with it; the manual page is written from it.
 #ifndef WORKBENCH_CLI_APP_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every mathloom-cli command shares: texts cross the command line in
 // UTF-8 and the cores in code page 936; results go to standard output with
 // exit status 0, refusals and evaluation failures go to standard error as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a command takes its help texts, and how its arguments show in it.
 #include "workbench/cli/commands.h"
 #include "workbench/cli/help/help_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command groups of mathloom-cli, one per core, and what every command's
 // definition shares. A command is added with AddCommand under the name of its
 // help topic (workbench/cli/help/help_texts.cpp: its summary, input language

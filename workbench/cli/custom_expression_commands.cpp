@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // custom and expressions: the user-expression page's computation, with the
 // expression typed or taken by name from an expression file, and the list an
 // expression file holds. A file that the page refuses is refused here with the

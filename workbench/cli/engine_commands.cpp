@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // calc, integral, derivative, sum and product: each runs the same
 // checks and prints the same texts as the page action it mirrors; a failed
 // evaluation prints the page's message on standard error with status 1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // det, solve, matrix, stats and graph: the linear algebra, statistics and graph
 // pages from the command line. Each command runs the same window-free action
 // as its page and prints what the page would show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mathloom-cli poly and logic: the polynomial page's chain of products and the
 // logic page's five computations.
 #include <memory>

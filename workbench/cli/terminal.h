@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What mathloom-cli shows a person at a terminal during long work: a progress
 // bar on standard error, and Ctrl-C ending the program at once.
 #ifndef WORKBENCH_CLI_TERMINAL_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Evaluation services: one stored formula evaluated many times, at a value of
 // x (the integral, derivative and series loops) or with single-letter
 // parameters (user-defined expressions), and the text a page shows for any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text evaluated once: compiled with no slots and run at once. The program
 // lives on the stack of the call, so nothing is allocated.
 #include "workbench/engine/expression.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression evaluator: one line of arithmetic text in, a number or one of
 // a few fixed error codes out. It keeps nothing between calls and allocates
 // nothing; its work areas live on the stack of each call.

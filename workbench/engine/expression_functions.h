@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluator's eighteen functions: their names, the one-letter codes the
 // conversion to postfix order carries them under, and their computation with
 // its domain checks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compiler reads the text token by token into the conversion to postfix
 // order (shunting-yard with the priority table below); what leaves the
 // conversion is a step of the program. The conversion depends on the kinds of

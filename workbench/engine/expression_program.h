@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A formula compiled once: its text read into a flat list of steps in postfix
 // order, with a slot wherever a number is put in (every "x", or every
 // standalone parameter letter). Running the steps with the slots filled gives

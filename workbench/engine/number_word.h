@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value of a number word of an expression: the longest decimal prefix, as
 // "%lf" reads it. The evaluation loops read millions of short numbers such as
 // "0.123456" and "1e-005"; those take an exact fast path, inline in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rounding to six digits with one product or quotient: x·10^s is taken as a
 // double, which lies within half a unit of its last place of the exact value.
 // So wherever the double is not exactly on a boundary (half-way between two

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number a value becomes when it is written with "%g" and the text is read
 // back by the evaluator: six significant digits, correctly rounded, and for the
 // texts of infinities and NaN ("1.#INF") the value of their decimal prefix.

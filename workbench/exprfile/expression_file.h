@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression file: the byte '~', a little-endian 16-bit count and that
 // many 600-byte records, each a name in 100 bytes and an expression in 500,
 // both GBK text ending with a zero byte. Decoding and encoding work on bytes;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a file so that it is either the old file or the whole new one,
 // never something between: the bytes go to a new file in the same folder,
 // are flushed to the disk, and only then is the new file renamed over the

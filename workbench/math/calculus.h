@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Definite integrals by Romberg's method and derivatives by central
 // differences, both over the current expression through EvaluateAtX.
 #ifndef WORKBENCH_MATH_CALCULUS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Determinants of order 1 to 100 by Gauss-Jordan elimination.
 #ifndef WORKBENCH_MATH_DETERMINANT_H
 #define WORKBENCH_MATH_DETERMINANT_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shortest path (Dijkstra), critical path (longest path in dependency order)
 // and minimum spanning tree (Prim) on the graph in GraphWorkspace.
 #ifndef WORKBENCH_MATH_GRAPH_ALGORITHMS_H

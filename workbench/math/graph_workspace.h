@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph that the shortest path, the critical path and the spanning tree
 // read: a weighted adjacency matrix of up to 50 nodes, row = from, column = to,
 // 0 off the diagonal meaning no edge.

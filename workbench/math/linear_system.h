@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Systems of 1 to 100 linear equations by Gauss-Jordan elimination on the
 // augmented matrix.
 #ifndef WORKBENCH_MATH_LINEAR_SYSTEM_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Propositional formulas over the capital letters A to Z with the connectives
 // "~" (not), "^" (and), "v" (or), ">" (if ... then), "-" (if and only if) and
 // "#" (exclusive or): the logic page's checks, the substitution of an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A checked formula compiled once into a postfix program that evaluates 64
 // assignments per machine word, kLanes words per pass. It performs exactly the
 // reductions of the two-stack evaluator, so its values are the evaluator's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The row steps that the determinant, the linear solver and the matrix
 // operations share. Each works on contiguous rows (row i starts at
 // grid + i * stride) and keeps the order of operations of every element, so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The named matrices of the matrix page.
 #ifndef WORKBENCH_MATH_MATRIX_LIST_H
 #define WORKBENCH_MATH_MATRIX_LIST_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five operations of the matrix page on entries of MatrixList: sum,
 // difference, product, reduced row echelon form with rank, inverse.
 #ifndef WORKBENCH_MATH_MATRIX_OPERATIONS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers typed as free text: the one way a text is cut into numbers, the rule
 // the number of elements must meet, and the two layouts matrices are written
 // back in. Texts are bytes of code page 936.

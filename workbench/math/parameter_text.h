@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user-expression page's parameter text: values separated by commas,
 // spaces or the bytes of the full-width comma.
 #ifndef WORKBENCH_MATH_PARAMETER_TEXT_H

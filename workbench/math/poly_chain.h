@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The polynomial page's computation: the input check that runs before a worker
 // starts, and the worker's chain of products
 // "f1*f2*...*fn", each product flattened and fed back as the next first factor.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The polynomial product engine: multiplies two polynomials in the letters a to z
 // given as text, combines like terms, orders the terms by their exponent vectors
 // and lays the product out as a two-row picture with the exponents raised.

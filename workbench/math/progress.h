@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a long loop of the cores tells whoever waits for it, and asks of them:
 // how far it has come, and whether to go on. The loops report every so many
 // evaluations, so a watcher hears from them often however long one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sums and products of a term in x over x = start, start + step, ... up to the
 // end value, through EvaluateAtX.
 #ifndef WORKBENCH_MATH_SERIES_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ten statistics of a list of numbers.
 #ifndef WORKBENCH_MATH_STATISTICS_H
 #define WORKBENCH_MATH_STATISTICS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CAboutDlg: the modal About box with the program's name and version and the
 // author's mail and web links. It is built anew for each opening; "确定",
 // Enter and Escape close it.

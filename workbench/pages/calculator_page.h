@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CCalculatorPage: the calculator. An expression line built by typing or with
 // the 42 picture keys, evaluated with the chosen angle unit on "=" or Enter;
 // the result (or the error) in the line below, and every expression that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CCalculusPage: definite integrals (Romberg) and derivatives (central
 // differences) of an expression in x. Both run through RunLongComputation:
 // the integral may run long and the user can leave it.

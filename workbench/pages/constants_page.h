@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CConstantsPage: the table of common constants. Selecting a row, with the
 // mouse or the arrow keys, puts that constant's value on the clipboard as
 // text, ready to be pasted into another page or program. The copy goes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/pages/cover_page.h"
 
 #include "workbench/pages/page_conventions.h"

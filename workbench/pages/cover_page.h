@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CCoverPage: the cover, the page shown at start: the cover picture with the
 // version line, the author credit and the author's mail and web links.
 // It follows the conventions every page shares (page_conventions.h).

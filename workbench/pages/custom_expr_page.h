@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CCustomExprPage: user-defined expressions. The list view holds the named
 // expressions (name, expression) and is their only store; a click picks one,
 // the parameter edit gives the values of its letters in alphabetical order,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CDeterminantPage: the value of a determinant of order 1 to 100, typed as its
 // elements in row order.
 // It follows the conventions every page shares (page_conventions.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/pages/expr_name_dlg.h"
 
 #include "workbench/actions/custom_expressions.h"

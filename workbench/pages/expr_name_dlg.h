@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CExprNameDlg: the small modal dialog in which the user names an expression
 // and types it, for a new row of the user-expression list or to change one.
 #ifndef WORKBENCH_PAGES_EXPR_NAME_DLG_H

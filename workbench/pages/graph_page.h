@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CGraphPage: graph algorithms on an adjacency matrix of up to 50 nodes typed
 // as text with its node count: the shortest path between two nodes (length and
 // route), the critical path from the start node to a node, and a minimum

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CHyperLink: turns an existing label of a dialog into a link. Its text is
 // blue on the dialog's picture and turns red while the pointer is over it;
 // the pointer then shows the hand, and a press on the text hands the link's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CLinearSystemPage: a system of 1 to 100 linear equations, typed as its
 // augmented matrix in row order, solved into one list line per variable.
 // It follows the conventions every page shares (page_conventions.h).

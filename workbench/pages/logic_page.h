@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CLogicPage: propositional logic. Formula one's truth table, whether the two
 // formulas are equivalent or formula one implies formula two, and formula
 // one's principal conjunctive and disjunctive normal forms. The truth table's

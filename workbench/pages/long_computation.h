@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A computation that may run for a long time, and the user's way out of it.
 //
 // The work runs on a worker thread while the window thread waits for it. If

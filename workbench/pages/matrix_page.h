@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CMatrixPage: a list of up to 999 named matrices, typed as text with their
 // size, and the five operations on them (sum, difference, product, reduced
 // echelon form with the rank, inverse). A result is not stored by itself: it

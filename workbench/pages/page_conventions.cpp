@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/pages/page_conventions.h"
 
 std::unique_ptr<CFont> CreatePageFont(int height, int width, int weight, const char* face) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every module page shares: the fonts it makes for its main fields, the
 // transparent labels it binds, and its keyboard filter, which keeps Escape
 // (and, on most pages, Enter) away from the dialog manager so that a page is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CPolynomialPage: multiplication of polynomials. The chain of products runs
 // on a worker thread, so the window stays responsive and the compute button
 // turns into a stop button meanwhile. The product is shown as one line in

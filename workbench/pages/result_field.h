@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The read-only result edits of the numeric pages. They are exchanged like any
 // number field (written with 15 significant digits), but reading one back gives
 // the value it was written from for as long as it shows that value's text: the

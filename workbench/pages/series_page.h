@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSeriesPage: sums and products of a term in x over x = start, start + step,
 // ... up to the end value. A series may run long; it runs through
 // RunLongComputation, so the user can leave it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/pages/statistics_page.h"
 
 #include "workbench/actions/statistics.h"

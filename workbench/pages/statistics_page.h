@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CStatisticsPage: one of ten statistics of a list of numbers typed in any
 // layout.
 // It follows the conventions every page shares (page_conventions.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Identifiers of Mathloom's resources, shared by mathloom.rc and the program's sources.
 // The standard framework identifiers (ID_APP_ABOUT, AFX_IDS_APP_TITLE, ...) come from the
 // framework's own header; only Mathloom's own identifiers live here.

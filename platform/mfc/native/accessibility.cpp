@@ -1,120 +1,346 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mfc/native/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QString>
+#include <QPointer>
+#include <algorithm>
+#include <vector>
+
+#include "platform/mfc/native/window_operations.h"
 
 namespace mfc::native {
 namespace {
 
-// A caption without its mnemonic marks: "添加(&A)" reads "添加(A)", "&&" "&".
-QString WithoutMnemonics(QString caption) {
-  QString plain;
-  for (int i = 0; i < caption.size(); ++i) {
-    if (caption[i] == QChar('&') && i + 1 < caption.size()) ++i;
-    plain += caption[i];
+bool IsClass(const Window* window, const char* name) {
+  return window->className() == name;
+}
+
+DWORD ButtonType(const Window* window) {
+  return window->Style() & BS_TYPEMASK;
+}
+
+bool IsTextStatic(const Window* window) {
+  if (!IsClass(window, "Static")) return false;
+  switch (window->Style() & SS_TYPEMASK) {
+    case SS_LEFT:
+    case SS_CENTER:
+    case SS_RIGHT:
+    case SS_SIMPLE:
+    case SS_LEFTNOWORDWRAP:
+      return true;
+    default:
+      return false;
   }
-  return plain;
 }
 
-bool IsPicture(const Window& window) {
-  const DWORD type = window.dwStyle & SS_TYPEMASK;
-  return type == SS_ICON || type == SS_BITMAP;
+bool IsGroupBox(const Window* window) {
+  return IsClass(window, "Button") && ButtonType(window) == BS_GROUPBOX;
 }
 
-bool IsTextLabel(const Window& window) {
-  return window.className() == "Static" && !IsPicture(window);
+bool IsCheckOrRadio(const Window* window) {
+  if (!IsClass(window, "Button")) return false;
+  switch (ButtonType(window)) {
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+    case BS_3STATE:
+    case BS_AUTO3STATE:
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON:
+      return true;
+    default:
+      return false;
+  }
 }
 
-class PaintedWindowAccessible : public QAccessibleWidget {
+bool IsRadio(const Window* window) {
+  return ButtonType(window) == BS_RADIOBUTTON || ButtonType(window) == BS_AUTORADIOBUTTON;
+}
+
+// The controls a caption names: the ones a person types into or picks from.
+bool TakesCaption(const Window* window) {
+  for (const char* name : {"Edit", "RichEdit20A", "ListBox", "ComboBox", "SysListView32"}) {
+    if (IsClass(window, name)) return true;
+  }
+  return false;
+}
+
+// A caption's text as it reads: "&&" is an ampersand, a single "&" only marks
+// the mnemonic.
+QString ReadableText(const Window* window) {
+  QString text = window->text();
+  if (IsClass(window, "Static") && (window->Style() & SS_NOPREFIX)) return text;
+  QString readable;
+  for (int i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+    readable += text[i];
+  }
+  return readable;
+}
+
+void Announce(QWidget* widget, QAccessible::Event kind) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent event(widget, kind);
+  QAccessible::updateAccessibility(&event);
+}
+
+// A window of the framework drawn by the framework itself: its role, name,
+// state, the controls it labels and what pressing it does.
+class WindowAccessible : public QAccessibleWidget {
  public:
-  PaintedWindowAccessible(Window* window, QAccessible::Role role)
+  WindowAccessible(Window* window, QAccessible::Role role)
       : QAccessibleWidget(window->widget(), role), window_(window) {}
 
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Name && role() != QAccessible::Graphic) {
-      const QString caption = window_->text();
-      return (window_->dwStyle & SS_NOPREFIX) && IsTextLabel(*window_) ? caption
-                                                                       : WithoutMnemonics(caption);
-    }
+    if (kind != QAccessible::Name) return QAccessibleWidget::text(kind);
+    if (widget()->isWindow()) return widget()->windowTitle();
+    if (IsTextStatic(window_) || IsGroupBox(window_) || IsCheckOrRadio(window_))
+      return ReadableText(window_);
     return QAccessibleWidget::text(kind);
   }
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
-    if (role() == QAccessible::CheckBox || role() == QAccessible::RadioButton) {
+    if (IsCheckOrRadio(window_)) {
       state.checkable = true;
-      state.checked = window_->DefaultProc(BM_GETCHECK, 0, 0) == BST_CHECKED;
+      const LRESULT check = window_->DefaultProc(BM_GETCHECK, 0, 0);
+      state.checked = check == BST_CHECKED;
+      state.checkStateMixed = check == BST_INDETERMINATE;
     }
     return state;
   }
 
+  QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto related = QAccessibleWidget::relations(match);
+    if (!(match & QAccessible::Labelled) || !window_->Parent()) return related;
+    for (Window* sibling : window_->Parent()->childWindows()) {
+      if (!TakesCaption(sibling) || CaptionOf(sibling) != window_) continue;
+      if (QAccessibleInterface* control = QAccessible::queryAccessibleInterface(sibling->widget()))
+        related.append({control, QAccessible::Labelled});
+    }
+    return related;
+  }
+
+  // The children in template order; Qt keeps them in stacking order, which
+  // puts the first control of a template on top and so last.
+  QAccessibleInterface* child(int index) const override {
+    std::vector<QAccessibleInterface*> children = ChildrenInTemplateOrder();
+    return index >= 0 && index < static_cast<int>(children.size()) ? children[index] : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    std::vector<QAccessibleInterface*> children = ChildrenInTemplateOrder();
+    auto found = std::find(children.begin(), children.end(), child);
+    return found == children.end() ? -1 : static_cast<int>(found - children.begin());
+  }
+
   QStringList actionNames() const override {
-    if (role() == QAccessible::CheckBox || role() == QAccessible::RadioButton)
-      return {QAccessibleActionInterface::toggleAction()};
+    if (IsCheckOrRadio(window_)) return {pressAction(), toggleAction()};
     return QAccessibleWidget::actionNames();
   }
 
   void doAction(const QString& action) override {
-    if (action == QAccessibleActionInterface::toggleAction())
+    if (IsCheckOrRadio(window_) && (action == pressAction() || action == toggleAction())) {
       window_->DefaultProc(BM_CLICK, 0, 0);
-    else
-      QAccessibleWidget::doAction(action);
+      return;
+    }
+    QAccessibleWidget::doAction(action);
+  }
+
+ protected:
+  Window* window_;
+
+ private:
+  std::vector<QAccessibleInterface*> ChildrenInTemplateOrder() const {
+    std::vector<QAccessibleInterface*> children;
+    for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
+      children.push_back(QAccessibleWidget::child(i));
+    const std::vector<Window*>& order = window_->childWindows();
+    auto position = [&](QAccessibleInterface* child) {
+      auto* window = child ? dynamic_cast<Window*>(child->object()) : nullptr;
+      auto found = std::find(order.begin(), order.end(), window);
+      return found - order.begin();  // windows of no template come last
+    };
+    std::stable_sort(children.begin(), children.end(),
+                     [&](auto* a, auto* b) { return position(a) < position(b); });
+    return children;
+  }
+};
+
+// One button of a tool bar: named by the tip its tooltip shows, pressed as a
+// click presses it.
+class ToolbarButtonAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  ToolbarButtonAccessible(Window* toolbar, int index)
+      : toolbar_(toolbar->widget()), index_(index) {}
+
+  bool isValid() const override { return toolbar_ && index_ < static_cast<int>(Buttons().size()); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override {
+    QAccessibleInterface* bar = parent();
+    return bar ? bar->window() : nullptr;
+  }
+  QAccessibleInterface* parent() const override {
+    return toolbar_ ? QAccessible::queryAccessibleInterface(toolbar_.data()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind != QAccessible::Name || !isValid()) return QString();
+    return TooltipTextAt(Toolbar(), Buttons()[index_].rect.center());
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!isValid()) return QRect();
+    QRect area = Buttons()[index_].rect;
+    return QRect(toolbar_->mapToGlobal(area.topLeft()), area.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::PushButton; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    if (!toolbar_ || !toolbar_->isVisible()) state.invisible = true;
+    if (!toolbar_ || !toolbar_->isEnabled()) state.disabled = true;
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                : nullptr;
+  }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action == pressAction() && isValid())
+      PressToolbarCommand(Toolbar(), Buttons()[index_].command);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  HWND Toolbar() const { return dynamic_cast<Window*>(toolbar_.data()); }
+  std::vector<ToolbarCommandButton> Buttons() const {
+    return toolbar_ ? ToolbarCommandButtons(Toolbar()) : std::vector<ToolbarCommandButton>();
+  }
+
+  QPointer<QWidget> toolbar_;
+  int index_;
+};
+
+// A tool bar paints its buttons; they become children of their own here.
+class ToolbarAccessible : public WindowAccessible {
+ public:
+  explicit ToolbarAccessible(Window* toolbar) : WindowAccessible(toolbar, QAccessible::ToolBar) {}
+  ~ToolbarAccessible() override {
+    for (QAccessible::Id id : ids_) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  int childCount() const override {
+    return static_cast<int>(ToolbarCommandButtons(window_).size());
+  }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= childCount()) return nullptr;
+    while (static_cast<int>(buttons_.size()) <= index) {
+      auto* button = new ToolbarButtonAccessible(window_, static_cast<int>(buttons_.size()));
+      ids_.push_back(QAccessible::registerAccessibleInterface(button));
+      buttons_.push_back(button);
+    }
+    return buttons_[index];
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+      if (buttons_[i] == child) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    QPoint point = widget()->mapFromGlobal(QPoint(x, y));
+    std::vector<ToolbarCommandButton> commands = ToolbarCommandButtons(window_);
+    for (size_t i = 0; i < commands.size(); ++i) {
+      if (commands[i].rect.contains(point)) return child(static_cast<int>(i));
+    }
+    return nullptr;
   }
 
  private:
-  Window* window_;
+  mutable std::vector<ToolbarButtonAccessible*> buttons_;
+  mutable std::vector<QAccessible::Id> ids_;
 };
 
-QAccessible::Role ButtonRole(const Window& window) {
-  switch (window.dwStyle & BS_TYPEMASK) {
-    case BS_GROUPBOX:
-      return QAccessible::Grouping;
-    case BS_RADIOBUTTON:
-    case BS_AUTORADIOBUTTON:
-      return QAccessible::RadioButton;
-    case BS_CHECKBOX:
-    case BS_AUTOCHECKBOX:
-    case BS_3STATE:
-    case BS_AUTO3STATE:
-      return QAccessible::CheckBox;
-    default:
-      return QAccessible::NoRole;
-  }
+// The role a window of the framework plays; NoRole leaves it to Qt.
+QAccessible::Role RoleOf(const Window* window) {
+  if (IsClass(window, "Static"))
+    return IsTextStatic(window) ? QAccessible::StaticText : QAccessible::Graphic;
+  if (IsGroupBox(window)) return QAccessible::Grouping;
+  if (IsCheckOrRadio(window))
+    return IsRadio(window) ? QAccessible::RadioButton : QAccessible::CheckBox;
+  if (IsClass(window, "AfxFrame")) return QAccessible::Window;
+  if (IsClass(window, "#32770"))
+    return window->widget()->isWindow() ? QAccessible::Dialog : QAccessible::Pane;
+  if (IsClass(window, "AfxFrameOrView")) return QAccessible::Pane;
+  if (IsClass(window, "ToolbarWindow32")) return QAccessible::ToolBar;
+  if (IsClass(window, "msctls_updown32")) return QAccessible::SpinBox;
+  return QAccessible::NoRole;
 }
 
-// The windows painted on a plain QWidget; Qt's own widgets keep Qt's own
-// interfaces.
-QAccessibleInterface* PaintedWindowFactory(const QString& class_name, QObject* object) {
-  if (class_name != QLatin1String("QWidget") || !object->isWidgetType()) return nullptr;
-  Window* window = Window::FromWidget(static_cast<QWidget*>(object));
+QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
+  if (!object || !object->isWidgetType()) return nullptr;
+  auto* window = dynamic_cast<Window*>(static_cast<QWidget*>(object));
   if (!window || window->widget() != object) return nullptr;
-  if (window->className() == "Static")
-    return new PaintedWindowAccessible(
-        window, IsPicture(*window) ? QAccessible::Graphic : QAccessible::StaticText);
-  if (window->className() == "Button" && ButtonRole(*window) != QAccessible::NoRole)
-    return new PaintedWindowAccessible(window, ButtonRole(*window));
-  return nullptr;
+  const QAccessible::Role role = RoleOf(window);
+  if (role == QAccessible::NoRole) return nullptr;
+  if (role == QAccessible::ToolBar) return new ToolbarAccessible(window);
+  return new WindowAccessible(window, role);
 }
 
-bool TakesItsNameFromALabel(const Window& window) {
-  const std::string& kind = window.className();
-  return kind == "Edit" || kind == "ComboBox" || kind == "ListBox" || kind == "RichEdit20A" ||
-         kind == "SysListView32";
+void NameControl(Window* control) {
+  const Window* caption = CaptionOf(control);
+  const QString name = caption ? ReadableText(caption) : QString();
+  if (control->widget()->accessibleName() != name) control->widget()->setAccessibleName(name);
 }
 
 }  // namespace
 
 void InstallAccessibility() {
-  QAccessible::installFactory(PaintedWindowFactory);
+  QAccessible::installFactory(&MakeInterface);
+}
+
+Window* CaptionOf(const Window* control) {
+  const Window* parent = control->Parent();
+  if (!parent || control->widget()->isWindow()) return nullptr;
+  const std::vector<Window*>& siblings = parent->childWindows();
+  auto self = std::find(siblings.begin(), siblings.end(), control);
+  if (self == siblings.end()) return nullptr;
+  if (self != siblings.begin() && IsTextStatic(*(self - 1)) && !(*(self - 1))->text().isEmpty())
+    return *(self - 1);
+  const QRect area = control->widget()->geometry();
+  Window* box = nullptr;
+  for (Window* sibling : siblings) {
+    if (!IsGroupBox(sibling) || !sibling->widget()->geometry().contains(area)) continue;
+    const QSize size = sibling->widget()->size();
+    if (!box || size.width() * size.height() < box->widget()->width() * box->widget()->height())
+      box = sibling;
+  }
+  return box;
 }
 
 void NameControlsByTheirLabels(Window* dialog) {
-  const Window* previous = nullptr;
   for (Window* control : dialog->childWindows()) {
-    if (previous && IsTextLabel(*previous) && TakesItsNameFromALabel(*control))
-      control->widget()->setAccessibleName(WithoutMnemonics(previous->text()));
-    previous = control;
+    if (TakesCaption(control)) NameControl(control);
+  }
+}
+
+void AnnounceTextChange(Window* window) {
+  Announce(window->widget(), QAccessible::NameChanged);
+  if (!window->Parent()) return;
+  if (IsGroupBox(window)) {
+    NameControlsByTheirLabels(window->Parent());
+  } else if (IsTextStatic(window)) {
+    // A label captions the control right after it only.
+    const std::vector<Window*>& siblings = window->Parent()->childWindows();
+    auto self = std::find(siblings.begin(), siblings.end(), window);
+    if (self != siblings.end() && self + 1 != siblings.end() && TakesCaption(*(self + 1)))
+      NameControl(*(self + 1));
   }
 }
 

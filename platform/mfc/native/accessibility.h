@@ -1,9 +1,14 @@
-// What a screen reader finds of the windows the framework paints itself, on
-// the desktop's accessibility bus: static texts as labels with their text,
-// pictures as graphics, check boxes and radio buttons with their caption and
-// state, group boxes as groupings with their caption; and the edits, combo
-// boxes and list boxes of a dialog named by the label placed right before
-// them, as the platform's own accessibility names a control by its caption.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader finds of the framework's windows on the desktop's
+// accessibility bus, as it finds Qt's own widgets: the frame as a frame with
+// its title, dialogs and pages as dialogs and panes, static texts as labels
+// with their text, pictures as graphics, check boxes and radio buttons with
+// their caption and state, group boxes as groupings with their caption, the
+// tool bar's painted buttons by their tips, children in template order; and
+// the edits, combo boxes and lists of a dialog named by their caption (the
+// label right before them in the template, or else the group box around
+// them), which is their label on the bus. Windows built on Qt's own controls
+// (push buttons, edits, lists) keep Qt's own interfaces.
 #ifndef PLATFORM_MFC_NATIVE_ACCESSIBILITY_H
 #define PLATFORM_MFC_NATIVE_ACCESSIBILITY_H
 
@@ -16,6 +21,14 @@ void InstallAccessibility();
 
 // Once the controls of a dialog template exist.
 void NameControlsByTheirLabels(Window* dialog);
+
+// The caption that names the control, or nullptr: the static text right
+// before it among its siblings, or else the smallest group box around it.
+Window* CaptionOf(const Window* control);
+
+// Tells the bus that the window's text changed; a caption's new text renames
+// what it labels.
+void AnnounceTextChange(Window* window);
 
 }  // namespace mfc::native
 

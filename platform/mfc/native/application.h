@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt application of a program on the framework. Its notify() is the
 // message loop's dispatch: key and mouse events become MSG records that pass
 // PreTranslateMessage from their window up through its parents, then the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text in the cells of 宋体. The template font lays every line out in
 // half-width cells: a character of the code page's single-byte range takes
 // one cell, one of its double-byte range two, so tables written with spaces

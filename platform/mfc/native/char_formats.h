@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A rich edit's character formats on the Qt side: a CHARFORMAT becomes the
 // format of Qt's text document and travels with the text it formats, so the
 // control answers for any stretch of its text the format it was given.

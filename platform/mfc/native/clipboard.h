@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard the edit controls cut, copy and paste through: GBK text with
 // "\r\n" line breaks. The library above routes it through its clipboard seam
 // (so tests record what the controls copy); unrouted, it is the system's.

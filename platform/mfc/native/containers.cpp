@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs, views and frame windows.
 #include <QApplication>
 #include <QCloseEvent>

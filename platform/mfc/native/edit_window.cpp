@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edit controls: single-line (LineEditor), multi-line (QPlainTextEdit) and the
 // rich edit (QTextEdit). Positions, lengths and limits count bytes of the GBK
 // text, line breaks of multi-line edits are "\r\n", as the program sees them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts: the faces the program names mapped to installed look-alikes, logical
 // fonts as CreateFont describes them, and dialog base units.
 #ifndef PLATFORM_MFC_NATIVE_FONTS_H

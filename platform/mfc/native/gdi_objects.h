@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the drawing handles stand for on the Qt side.
 #ifndef PLATFORM_MFC_NATIVE_GDI_OBJECTS_H
 #define PLATFORM_MFC_NATIVE_GDI_OBJECTS_H

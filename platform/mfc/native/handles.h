@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handles and records the window system speaks in: a window handle is
 // the native window itself, a drawing handle the object behind it; messages,
 // points, rectangles and the notification records of the controls.

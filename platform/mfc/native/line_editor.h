@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A single-line text editor whose every keystroke costs the same whatever the
 // length of its line: it keeps the characters' positions as the line changes
 // (LineWidths) and lays out and draws only the part of the line its window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers see of a LineEditor: an editable text with its caret
 // and selection, which they may also change.
 #ifndef PLATFORM_MFC_NATIVE_LINE_EDITOR_ACCESSIBLE_H

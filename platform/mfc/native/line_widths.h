@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The horizontal positions of the characters of one line of text in a font,
 // kept as the line changes: each character's advance is measured once (and
 // each distinct character once per font), and the positions are summed again

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // List boxes (QListWidget), combo boxes (QComboBox) and report-view list
 // controls (QTreeWidget). Notifications follow the user's actions only; a
 // selection the program sets sends none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list box that keeps no lines (LBS_NODATA). It knows how many lines it has
 // and asks its row source for the text of a line only when it draws that line
 // or somebody asks for it, so a list of tens of millions of lines costs no

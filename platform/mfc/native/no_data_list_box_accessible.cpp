@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader sees of a list box without data: a list with one
 // child per line, each line's text asked of the row source when the reader
 // asks for it, so that even a list of millions of lines is read line by line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt side of the progress bar window class and of window timers.
 #ifndef PLATFORM_MFC_NATIVE_PROGRESS_TIMERS_H
 #define PLATFORM_MFC_NATIVE_PROGRESS_TIMERS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Messages that reach a window from a thread other than the window thread.
 // They wait in one queue until the window thread takes them; a sender waits
 // there for its answer. The queue knows which windows exist: a message for a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Static controls (text, pictures, icons, frames) and buttons (push, owner
 // drawn, check box, radio button, group box). Labels and the boxes of check
 // boxes, radio buttons and group boxes paint with the colours their parent
@@ -105,6 +106,8 @@ class StaticWindow : public QWidget, public Window {
       if (image_.isNull()) return;
       QPoint at =
           (dwStyle & SS_CENTERIMAGE) ? rect().center() - image_.rect().center() : QPoint(0, 0);
+      // On a scaled screen (QT_SCALE_FACTOR) the picture is filtered, not doubled in blocks.
+      p.setRenderHint(QPainter::SmoothPixmapTransform);
       p.drawImage(at, image_);
       return;
     }

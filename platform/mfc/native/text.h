@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's GBK text at the Qt widget boundary.
 #ifndef PLATFORM_MFC_NATIVE_TEXT_H
 #define PLATFORM_MFC_NATIVE_TEXT_H

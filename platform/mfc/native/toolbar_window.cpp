@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool bar: a flat row of picture buttons.
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,6 +35,19 @@ class ToolbarWindow : public QWidget, public Window {
     return QSize(width, buttonSize_.height() + kTopGap + kBottomBorder);
   }
 
+  std::vector<ToolbarCommandButton> CommandButtons() const {
+    std::vector<ToolbarCommandButton> commands;
+    for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
+      if (buttons_[i].command) commands.push_back({ItemRect(i), buttons_[i].command});
+    }
+    return commands;
+  }
+  void Press(UINT command) {
+    if (!hwndParent) return;
+    Send(hwndParent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(command), 0),
+         reinterpret_cast<LPARAM>(static_cast<Window*>(this)));
+  }
+
   LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     switch (message) {
       case TB_BUTTONCOUNT:
@@ -54,6 +68,7 @@ class ToolbarWindow : public QWidget, public Window {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.fillRect(rect(), gdi::SystemColor(COLOR_3DFACE));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);  // filtered on a scaled screen
     for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
       QRect r = ItemRect(i);
       const ToolbarButton& b = buttons_[i];
@@ -103,10 +118,7 @@ class ToolbarWindow : public QWidget, public Window {
     pressed_ = -1;
     hot_ = hit;
     update();
-    if (was >= 0 && was == hit && hwndParent) {
-      Send(hwndParent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(buttons_[was].command), 0),
-           reinterpret_cast<LPARAM>(static_cast<Window*>(this)));
-    }
+    if (was >= 0 && was == hit) Press(buttons_[was].command);
   }
 
  private:
@@ -157,6 +169,13 @@ void SetToolbarButtons(HWND toolbar, const std::vector<ToolbarButton>& buttons, 
 }
 void SetToolbarImages(HWND toolbar, const std::vector<QPixmap>* images) {
   if (auto* bar = dynamic_cast<ToolbarWindow*>(toolbar)) bar->SetImages(images);
+}
+std::vector<ToolbarCommandButton> ToolbarCommandButtons(HWND toolbar) {
+  auto* bar = dynamic_cast<ToolbarWindow*>(toolbar);
+  return bar ? bar->CommandButtons() : std::vector<ToolbarCommandButton>();
+}
+void PressToolbarCommand(HWND toolbar, UINT command) {
+  if (auto* bar = dynamic_cast<ToolbarWindow*>(toolbar)) bar->Press(command);
 }
 QSize ToolbarSize(HWND toolbar) {
   auto* bar = dynamic_cast<ToolbarWindow*>(toolbar);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tooltip control: tools registered by window or by a rectangle of a
 // window; the owner relays its mouse messages, and after the initial delay the
 // tip of the tool under the pointer pops up below it, wrapped at the maximum
@@ -7,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/mfc/native/fonts.h"
@@ -29,16 +31,31 @@ struct Tool {
   LPARAM lParam;
 };
 
+class TooltipWindow;
+// Every tooltip control alive, so a screen reader can learn the tip of a tool.
+std::vector<TooltipWindow*> liveTooltips;
+
 class TooltipWindow : public QWidget, public Window {
  public:
   explicit TooltipWindow(QWidget* parent)
       : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint), Window(this, "tooltips_class32") {
+    liveTooltips.push_back(this);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     showTimer_.setSingleShot(true);
     popTimer_.setSingleShot(true);
     QObject::connect(&showTimer_, &QTimer::timeout, [this] { Pop(); });
     QObject::connect(&popTimer_, &QTimer::timeout, [this] { PopDown(); });
+  }
+
+  ~TooltipWindow() override {
+    liveTooltips.erase(std::remove(liveTooltips.begin(), liveTooltips.end(), this),
+                       liveTooltips.end());
+  }
+
+  QString TextAt(HWND window, QPoint client) const {
+    int tool = ToolAt(window, client);
+    return tool < 0 ? QString() : tools_[tool].text;
   }
 
   LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -245,6 +262,14 @@ class TooltipWindow : public QWidget, public Window {
 
 Window* NewTooltip(QWidget* owner) {
   return new TooltipWindow(owner);
+}
+
+QString TooltipTextAt(HWND window, QPoint client) {
+  for (const TooltipWindow* tooltip : liveTooltips) {
+    QString text = tooltip->TextAt(window, client);
+    if (!text.isEmpty()) return text;
+  }
+  return QString();
 }
 
 }  // namespace mfc::native

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The up-down control: a position within a range that may run downwards (the
 // default range is 100 to 0, so the upper arrow lowers the number). With
 // UDS_SETBUDDYINT the buddy shows the position as an integer, and the buddy's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mfc/native/window.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <functional>
 
+#include "platform/mfc/native/accessibility.h"
 #include "platform/mfc/native/fonts.h"
 #include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/sent_messages.h"
@@ -52,6 +54,7 @@ WindowEvents* Window::Object() {
 void Window::setText(const QString& text) {
   text_ = text;
   widget_->update();
+  AnnounceTextChange(this);
 }
 
 void Window::applyFont(const QFont& font) {

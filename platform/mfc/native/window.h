@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt side of a window: every window of the framework is a QWidget that
 // also derives from Window, which holds what the window system keeps for it
 // (identifier, styles, text, font, parent) and its default processing of

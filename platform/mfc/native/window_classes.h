@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window classes of the framework: each class's factory, defined beside
 // the class, and the table that maps a class name to it.
 #ifndef PLATFORM_MFC_NATIVE_WINDOW_CLASSES_H

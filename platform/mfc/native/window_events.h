@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a window reaches the C++ object bound to it. The windows of this layer
 // know Qt and nothing of the class library above; the library binds an object
 // to each window (CWnd) by implementing WindowEvents, and the window calls

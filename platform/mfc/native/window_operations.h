@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The few operations the class library needs from the window classes beyond
 // messages: dialog focus, default buttons, tool bars, combo boxes, up-downs.
 #ifndef PLATFORM_MFC_NATIVE_WINDOW_OPERATIONS_H
@@ -49,6 +50,19 @@ void SetToolbarButtons(HWND toolbar, const std::vector<ToolbarButton>& buttons, 
                        QSize image_size);
 void SetToolbarImages(HWND toolbar, const std::vector<QPixmap>* images);
 QSize ToolbarSize(HWND toolbar);
+// The tool bar's command buttons (separators left out) in their order: each
+// one's rectangle in the bar and its command; pressing one sends the command
+// to the bar's owner as a click on it does.
+struct ToolbarCommandButton {
+  QRect rect;
+  UINT command = 0;
+};
+std::vector<ToolbarCommandButton> ToolbarCommandButtons(HWND toolbar);
+void PressToolbarCommand(HWND toolbar, UINT command);
+
+// The tip some tooltip control shows for the point of the window (client
+// coordinates), or an empty text.
+QString TooltipTextAt(HWND window, QPoint client);
 
 // The first paint of the frame calls this once (the start-up benchmark quits there).
 void SetFirstPaintHook(void (*hook)());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mfc_rc SCRIPT.rc OUTPUT.cpp MODULE_NAME DEPFILE [SEARCH_DIR...]
 // Compiles a resource script into C++ tables; on a script error it prints
 // "file:line: error: message" and fails, which fails the build.

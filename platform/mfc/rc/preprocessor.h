@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resource script's preprocessor: includes, object-like macros,
 // conditionals, comments and the code-page pragma. It turns the script and its
 // headers into tokens and answers what a name means when the statements are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a resource script: the preprocessor turns the script and its
 // headers into tokens, the statement parser reads the resources from them.
 #include <fstream>

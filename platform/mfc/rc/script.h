@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resource compiler: reads a resource script (UTF-8, with its included
 // headers) into a model and writes that model as C++ tables for
 // platform/mfc/resource_tables.h. Texts are converted to GBK on reading.

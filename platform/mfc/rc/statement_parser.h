@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statement parser of the resource compiler: reads the resource
 // statements (dialogs, string tables, menus, tool bars, images, dialog
 // initialisation data) from the preprocessed tokens into the script's model.

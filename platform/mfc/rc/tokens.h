@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tokens of a resource script, the object-like macros that expand into
 // them, and the tokenizer that makes them from a line of the script.
 #ifndef PLATFORM_MFC_RC_TOKENS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the script model as C++ tables. Every text and image becomes a
 // string literal of octal escapes, which compiles quickly even for images of a
 // few hundred kilobytes.

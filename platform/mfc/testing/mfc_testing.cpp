@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mfc/testing/mfc_testing.h"
 
 #include <QAbstractItemView>
@@ -304,13 +305,15 @@ AccessibleView Accessible(CWnd* window) {
       {QAccessible::Graphic, "graphic"},          {QAccessible::EditableText, "text"},
       {QAccessible::ComboBox, "combo box"},       {QAccessible::List, "list"},
       {QAccessible::PushButton, "push button"}};
-  AccessibleView view{"other", "", false};
+  AccessibleView view{"other", "", false, {}};
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window->m_hWnd->widget());
   if (!face) return view;
   for (const auto& [role, name] : kRoles)
     if (face->role() == role) view.role = name;
   view.name = CString(mfc::native::ToGbk(face->text(QAccessible::Name)));
   view.checked = face->state().checked;
+  for (const auto& [labelled, relation] : face->relations(QAccessible::Labelled))
+    view.labelFor.push_back(CString(mfc::native::ToGbk(labelled->text(QAccessible::Name))));
   return view;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Driving windows of the framework from tests, as a user would: the Qt
 // application on the offscreen platform, seams that answer message boxes and
 // file dialogs and record the clipboard and the shell, and key presses and
@@ -111,11 +112,13 @@ COLORREF PixelAt(CWnd* window, CPoint at);
 // What a screen reader reads of a window on the accessibility bus: its role
 // ("label", "check box", "radio button", "grouping", "graphic", "text",
 // "combo box", "list", "push button"; "other" for the rest), its name and, for
-// check boxes and radio buttons, whether it is checked.
+// check boxes and radio buttons, whether it is checked; and the names of the
+// controls it is the label for.
 struct AccessibleView {
   std::string role;
   CString name;
   bool checked = false;
+  std::vector<CString> labelFor;
 };
 AccessibleView Accessible(CWnd* window);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse capture: the window that holds it receives the mouse wherever
 // the pointer is, and the window that loses it is told, whether another
 // window took it, it was released, or a modal dialog started.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls' messages and notifications as the pages use them.
 #include <cstring>
 
@@ -192,6 +193,19 @@ TEST_F(FormTest, ScreenReadersReadPaintedControlsAndControlsNamedByTheLabelBefor
   EXPECT_FALSE(radians.checked);
   Click(form.GetDlgItem(IDC_RADIANS));
   EXPECT_TRUE(Accessible(form.GetDlgItem(IDC_RADIANS)).checked);
+}
+
+TEST_F(FormTest, AControlWithoutALabelBeforeItIsNamedByItsGroupBoxWhichIsItsLabel) {
+  using mfc::testing::Accessible;
+  mfc::testing::AccessibleView box = Accessible(form.GetDlgItem(IDC_NOTES_BOX));
+  EXPECT_EQ(box.role, "grouping");
+  EXPECT_EQ(box.name, "备注");
+  EXPECT_EQ(box.labelFor, std::vector<CString>{"备注"});  // the notes, the only field inside
+  EXPECT_EQ(Accessible(form.GetDlgItem(IDC_NOTES)).name, "备注");
+  EXPECT_EQ(Accessible(form.GetDlgItem(IDC_LABEL)).labelFor, std::vector<CString>{"标签"});
+  // A new caption renames what it labels.
+  form.GetDlgItem(IDC_LABEL)->SetWindowText("新标签");
+  EXPECT_EQ(Accessible(form.GetDlgItem(IDC_LIST)).name, "新标签");
 }
 
 TEST_F(FormTest, AutomaticRadioButtonsCheckOneOfTheirGroupAndReachTheRangeHandler) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test dialog made from IDD_FORM inside a top-level host window, recording
 // what its message map and its PreTranslateMessage see.
 #ifndef PLATFORM_MFC_TESTS_FORM_FIXTURE_H

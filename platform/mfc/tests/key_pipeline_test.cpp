@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key pipeline: PreTranslateMessage from the focused control up through
 // its parents, then the dialog manager's Tab, Enter and Escape, then the
 // control itself.

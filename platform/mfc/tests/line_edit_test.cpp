@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-line edit as a user drives it: caret keys, editing keys, the
 // mouse, and a line far longer than the edit.
 #include <algorithm>

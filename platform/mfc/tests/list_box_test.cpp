@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list box tells its parent of a selection the user made once that
 // selection is in place, whether it came from the mouse or the keyboard.
 #include <vector>

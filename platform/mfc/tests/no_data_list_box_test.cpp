@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list box without data: its lines come from the row source when they are
 // shown or asked for, however many there are, and it still answers the keys,
 // the mouse and a screen reader as a list box does.

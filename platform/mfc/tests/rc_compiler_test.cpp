@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resource compiler: statements, styles, texts and the errors it reports
 // with their line.
 #include <gmock/gmock.h>

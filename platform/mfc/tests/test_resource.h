@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Identifiers of the framework tests' resource script.
 #define IDD_FORM     200
 #define IDD_MODAL    201
@@ -21,6 +22,7 @@
 #define IDC_KEY      1016
 #define IDC_ROWS     1017
 #define IDC_ROWS_NOSEL 1018
+#define IDC_NOTES_BOX 1019
 #define IDS_GREETING 300
 #define IDR_MAIN     128
 #define IDB_UP       310

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SendMessage from another thread, the seams, tooltips and the resources as
 // the program finds them at run time.
 #include <atomic>

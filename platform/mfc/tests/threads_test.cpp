@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Threads started with a stack size: the stack they get, their exit codes,
 // waiting with and without a time limit, and a handle closed early.
 #include "platform/mfc/threads.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The up-down control with an edit buddy: steps from the number the buddy
 // shows, within the range, by arrow clicks, held arrows and the arrow keys;
 // the parent's say over each step; a range that changes under a position.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A thread with COM initialised and the layer's audio going to WAV files in
 // a fresh folder, which the tests listen to.
 #ifndef PLATFORM_SAPI_TESTS_SAPI_FIXTURE_H

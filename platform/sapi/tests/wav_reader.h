@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading back the speech layer's WAV files in tests: 16-bit mono PCM.
 #ifndef PLATFORM_SAPI_TESTS_WAV_READER_H
 #define PLATFORM_SAPI_TESTS_WAV_READER_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "platform/sapi/tests/wav_reader.h"
+#include "project_version.h"
 
 namespace fs = std::filesystem;
 
@@ -121,7 +123,7 @@ TEST_F(HostTest, TheCommandLineAnswersWithItsStatusOnItsStream) {
       {"--help", 0, "usage: vocabox-host [--plugin PATH] (speak WORD...", ""},
       {"-h", 0, "usage: vocabox-host", ""},
       {"--plugin /nonexistent.so --help", 0, "usage: vocabox-host", ""},
-      {"--version", 0, "vocabox-host 1.0 (plug-in interface 3.0.1.2)\n", ""},
+      {"--version", 0, "vocabox-host " PROJECT_VERSION_TEXT " (plug-in interface 3.0.1.2)\n", ""},
       {"", 2, "", "vocabox-host: no command given\nusage: vocabox-host"},
       {"dance", 2, "", "vocabox-host: unknown command or option 'dance'\nusage:"},
       {"--helpme", 2, "", "vocabox-host: unknown command or option '--helpme'\nusage:"},

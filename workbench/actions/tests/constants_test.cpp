@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The constants table: every stored value is the number its value text
 // writes, so what the page copies is what the list shows.
 #include "workbench/actions/constants.h"

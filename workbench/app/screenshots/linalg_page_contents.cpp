@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input for the pictures of the matrix, determinant, linear-system and
 // statistics pages.
 #include <initializer_list>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the screenshots show on the pages: real input typed and clicked as a
 // user would, so that each picture shows the page at work rather than empty.
 #ifndef WORKBENCH_APP_SCREENSHOTS_PAGE_CONTENTS_H

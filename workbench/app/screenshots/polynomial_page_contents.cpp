@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The polynomial page with a product of three factors computed by its worker:
 // the result line and the rich edit with its exponents raised.
 #include "platform/mfc/testing/mfc_testing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mathloom-screenshots DIR: starts Mathloom on Qt's offscreen platform, shows
 // each of the thirteen pages through its tool bar command and paints the main
 // window, frame included, into DIR/page-NN-<name>.png (the integral and series

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the classic non-client frame around a window's client picture, as the
 // desktop would show it: border, caption with icon and title, caption buttons.
 #ifndef WORKBENCH_APP_SCREENSHOTS_WINDOW_FRAME_H

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main window under a real X display with a window manager: it asks the
 # window manager for a size it cannot resize nor maximise, so a resize request
 # (xdotool windowsize) leaves it as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell as a user meets it: the start-up state, the tool bar with its two
 // pages and tooltips, and the thirteen pages shown by its buttons.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What mathloom-cli's help teaches about each command: its input language,
 // a few examples with the output they give, and the exit statuses. The same
 // texts make the manual page. They are UTF-8, compiled apart from the GBK

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the mathloom-cli(1) manual page from the program's own command line:
 // every command with its arguments, options, input language, examples and
 // exit statuses, as its --help shows them. Run at build time.

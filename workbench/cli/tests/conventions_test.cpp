@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conventions every command keeps: the exit statuses, -q of the two logic
 // tests, counts inferred from the numbers, statistics by name, "-" for every
 // text, --version and the unknown command named.

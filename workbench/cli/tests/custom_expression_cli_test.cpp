@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mathloom-cli on expression files: the list a file holds, a saved expression
 // computed by its name, and the page's messages for files it refuses.
 #include <gtest/gtest.h>

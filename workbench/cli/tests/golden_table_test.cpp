@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mathloom-cli answers every call of golden_table.txt with the bytes and exit
 // status recorded there: a few hundred calls across all commands, their
 // refusals and usage errors, recorded from the program before its page actions

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every command's --help teaches by example: each example it shows is run as
 // written and prints what the help says it prints, with the stated status.
 // The manual page is written from the same help.

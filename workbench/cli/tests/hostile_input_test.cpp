@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mathloom-cli under hostile input and output: oversized and random standard
 // input, an unreadable standard input, a full disk, bytes that are no UTF-8,
 // unknown options, Ctrl-C during long work.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built mathloom-cli with arguments and standard input, as a user would.
 #ifndef WORKBENCH_CLI_TESTS_RUN_CLI_H
 #define WORKBENCH_CLI_TESTS_RUN_CLI_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression file's bytes, and reading and saving real files: what other
 // programs of the format write opens, what we write is laid out as they expect,
 // and a save that fails leaves the old file as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eliminations run their rows in wide loops and pair back-substitution
 // steps; these tests hold them to the plain element-by-element procedure, bit
 // for bit, on matrices whose rounding leaves residues and whose leading

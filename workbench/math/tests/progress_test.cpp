@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integral and series loops under a monitor: the same results bit for bit
 // as unwatched, reports of a share that only grows, and a stop that ends the
 // loop at the report where it is asked.

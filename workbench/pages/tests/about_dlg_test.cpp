@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: opened with F1 from anywhere in the main window, closed
 // with "确定", Enter or Escape, and carrying the author's two links.
 #include "workbench/pages/about_dlg.h"

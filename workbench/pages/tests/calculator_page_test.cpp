@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator as a user drives it: typing and keys into the expression
 // line, Enter and "=", the angle units, the history and the tooltips.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tests of the integral and series pages share: a field filled as a
 // user fills it (select all, delete, type), Enter in a chosen control, and the
 // progress window of a long computation, seen from inside its modal loop.

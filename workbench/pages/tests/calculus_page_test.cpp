@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integral and derivative page as a user drives it: fields typed in,
 // Enter in a field or a click on a compute button, the message boxes and the
 // result boxes; and a long integral left through its progress window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The constants page as a user meets it: the 33 rows with their values in
 // one column, and a selection, by mouse or arrow key, that leaves the row's
 // value on the clipboard, ready to paste into the calculator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cover page's two links as a user meets them: blue over the picture,
 // red with the hand while the pointer is on them, one "open" of the right
 // address per press; and the link control itself on a plain dialog.

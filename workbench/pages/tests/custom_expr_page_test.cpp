@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user-expression page as a user drives it: the name dialog, clicks in the
 // list, the parameter edit with Enter, the Confirm question, and the file
 // dialogs that pick the expression file, whose bytes the tests then read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The determinant page as a user drives it: the order and the elements typed
 // or pasted, the value by the button or by Enter, and its messages.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph page as a user drives it: the matrix and the node count typed, the
 // node numbers chosen with the up-down arrows and keys, the results asked for
 // with the buttons and with Enter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The linear-system page as a user drives it: the number of variables and the
 // augmented matrix typed or pasted, the solution lines in the sorted list, and
 // its messages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The logic page as a user meets it: formulas typed into the two edits, the
 // five buttons (clicked, or Enter while one has the focus), the truth table
 // in its list, scrolled with the keys, the two tests' one message each and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RunLongComputation on its own: short work never shows a window; long work
 // gets the progress window, which shows the share done, closes by itself when
 // the work ends, and stops the work on Cancel, Escape or its close button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The matrix page as a user drives it: typing matrices with a name and a size,
 // adding, overwriting, choosing and deleting them in the four lists, and the
 // five operations with their results and messages.

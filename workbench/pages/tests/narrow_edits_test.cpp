@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-line edits nine dialog units high (integral limits, the graph's
 // spin buddies) show the whole height of their digits, clear of the frame.
 #include "workbench/pages/tests/page_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tests of the matrix, determinant, linear-system and statistics
 // pages share: one page shown through its tool bar command, its fields filled
 // as a user fills them (focus, select all, type or paste), and every message

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every page shares: Escape never ends a page, Enter outside a page's
 // action controls does nothing there, the listed labels are painted over the
 // page picture and the main fields use the page fonts.

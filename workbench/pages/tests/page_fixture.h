@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program on Qt's offscreen platform, started afresh for each test,
 // with the pages reached as a user reaches them: through their tool bar
 // commands.

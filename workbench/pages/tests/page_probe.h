@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page tests look at on the Qt side: painted pixels, the pictures a
 // control shows, fonts and a page's tooltip control. Kept out of the tests'
 // own files, which are compiled to GBK and so cannot include Qt's headers.

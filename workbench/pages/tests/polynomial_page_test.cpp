@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The polynomial page as a user meets it: a product typed or pasted, the
 // compute button that turns into a stop button while the worker runs, the
 // product as one line, its number of terms and the rich edit whose exponent

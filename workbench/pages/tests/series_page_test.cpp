@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The series page as a user drives it: sums and products typed in and
 // computed with Enter or the buttons, the refusals, and a long series left
 // through its progress window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics page as a user drives it: the numbers typed or pasted, one
 // of the ten statistics chosen in the list, the result by the button or by
 // Enter, and its message.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The constants page and a cover link on a real X display, driven as a user
 # drives them: the pointer and the keyboard through xdotool, the clipboard read
 # back by another program (xclip), the link's address handed to the desktop's

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The user-expression page of the running Mathloom as a person and a screen
 reader meet it: its controls read from the desktop's accessibility bus at their
 template places, two expressions typed into the name dialog, one clicked and

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The graph page of the running Mathloom as a person and a screen reader meet
 it: every control read from the desktop's accessibility bus at its template
 place, then a graph typed and the node numbers chosen with the up-down arrows

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The logic page of the running Mathloom as a person and a screen reader meet
 it: its controls read from the desktop's accessibility bus at their template
 places, a 26-variable formula typed with xdotool and its truth table of

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A page on a real X display with a window manager and the desktop's
 # accessibility bus: the page's check (x11_graph_check.py, say) reads the
 # page's controls from the bus and drives the page with xdotool.

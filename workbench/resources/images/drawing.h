@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small painting helpers shared by the pictures.
 #ifndef WORKBENCH_RESOURCES_IMAGES_DRAWING_H_
 #define WORKBENCH_RESOURCES_IMAGES_DRAWING_H_

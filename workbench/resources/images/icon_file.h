@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writers of the icon and cursor files (.ico, .cur) that the resource script names.
 #ifndef WORKBENCH_RESOURCES_IMAGES_ICON_FILE_H_
 #define WORKBENCH_RESOURCES_IMAGES_ICON_FILE_H_

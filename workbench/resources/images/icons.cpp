@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icons and the link cursor.
 #include <QLinearGradient>
 #include <QPainterPath>

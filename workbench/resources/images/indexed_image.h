@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reduction of painted pictures to the palette images the program's resources hold.
 #ifndef WORKBENCH_RESOURCES_IMAGES_INDEXED_IMAGE_H_
 #define WORKBENCH_RESOURCES_IMAGES_INDEXED_IMAGE_H_

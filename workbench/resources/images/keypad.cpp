@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's 42 keys. Each key's up picture is a raised button and its down picture the
 // same button pressed in: darker face, shadow on the upper left, caption moved down and right.
 #include <QLinearGradient>

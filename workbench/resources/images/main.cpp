@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make_images OUTPUT_DIR: paints every picture that mathloom.rc names and writes it there.
 // Runs at build time on Qt's offscreen platform with the installed fonts.
 #include <QDir>
@@ -27,6 +28,19 @@ bool WriteBitmap(const QDir& folder, const QString& name, const QImage& picture,
   if (!images::ToIndexed8(picture, exact_colours).save(path, "BMP")) {
     std::fprintf(stderr, "make_images: cannot write %s\n", qPrintable(path));
     return false;
+  }
+  return true;
+}
+
+// The desktop's copies of the program's icon, one per size of the hicolor theme.
+bool WriteDesktopIcons(const QDir& folder) {
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    QString place = QString("hicolor/%1x%1/apps").arg(size);
+    QString path = folder.filePath(place + "/mathloom.png");
+    if (!folder.mkpath(place) || !images::ApplicationIcon(size, 32).save(path, "PNG")) {
+      std::fprintf(stderr, "make_images: cannot write %s\n", qPrintable(path));
+      return false;
+    }
   }
   return true;
 }
@@ -64,6 +78,7 @@ int main(int argc, char** argv) {
   written =
       written &&
       WriteFile(folder, "mathloom.ico", IconOf(images::ApplicationIcon, {32, 16}, {1, 4, 8})) &&
+      WriteDesktopIcons(folder) &&
       WriteFile(folder, "mathloom_document.ico", IconOf(images::DocumentIcon, {32, 16}, {4})) &&
       WriteFile(
           folder, "hand.cur",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two full-page pictures: the calm background of every module page and the cover.
 #include <QLinearGradient>
 #include <QPainterPath>

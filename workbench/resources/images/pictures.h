@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of Mathloom's resources, painted from code with the installed fonts.
 #ifndef WORKBENCH_RESOURCES_IMAGES_PICTURES_H_
 #define WORKBENCH_RESOURCES_IMAGES_PICTURES_H_

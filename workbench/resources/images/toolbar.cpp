@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool bar's 48 × 48 buttons. Each shows its module on a coloured tile; the area around
 // the tile is the button-face grey (192, 192, 192), which the tool bar maps to the system's
 // button colour when it loads the strip.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the pictures that make_images painted for the resource script: the sizes and depths the
 // program relies on, the tool bar's button-face grey, keys whose two states differ, and icon and
 // cursor files that Qt reads with the right entries and hot spot.

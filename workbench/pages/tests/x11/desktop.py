@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Mathloom under a real X11 display, as a person and a screen reader use it.
 
 The program's controls are read through the desktop's accessibility bus

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The matrix, determinant, linear-system and statistics pages under X11.
 
 Each page's controls are on the accessibility bus with their captions, and
@@ -69,8 +70,9 @@ def matrix_page(app):
     add_matrix('B', '2', '2', '10 20 30 40')
     add_matrix('W', '2', '3', '1 2 3 4 5 6')
     first, unary = named(app, 'combo box', '双目运算：'), named(app, 'combo box', '单目运算：')
+    # The second operand has no label before it; its group box names it.
     second = [n for n in d.shown_controls(app, 'combo box')
-              if not n.name and d.extents(n)[1] == d.extents(first)[1]][0]
+              if n.name == '矩阵运算' and d.extents(n)[1] == d.extents(first)[1]][0]
     d.choose(first, 'A')
     d.choose(second, 'B')
     d.click(named(app, 'push button', '+'))

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The polynomial page under X11, as a person and a screen reader use it.
 
 The page's controls are on the accessibility bus with their captions and at

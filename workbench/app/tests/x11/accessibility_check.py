@@ -1,0 +1,151 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Mathloom as a screen reader finds it on the accessibility bus under X11:
+the main window a frame with its title; labels with their text; every edit,
+list and combo box named by its caption, which is its label; keypad buttons
+by their captions; tool-bar buttons by their tips; list boxes with their
+rows; the About box as a dialog; and the calculator page used end to end.
+    scripts/x11-check workbench/app/tests/x11/accessibility_check.py
+"""
+import sys
+
+import desktop as d
+import pyatspi
+from calculator_driver import calculate, named, open_calculator, press, tool_bar_button
+
+TITLE = 'Mathloom 1.63 作者：林澜(EMAIL:lan@ml.example HOMEPAGE:http://ml.example/~lan/)'
+
+
+def everything(node):
+    """The node and all below it, hidden pages included, in tree order."""
+    yield node
+    for child in node:
+        if child is not None:
+            yield from everything(child)
+
+
+def label_for_targets(node):
+    return [relation.getTarget(i) for relation in node.getRelationSet()
+            if relation.getRelationType() == pyatspi.RELATION_LABEL_FOR
+            for i in range(relation.getNTargets())]
+
+
+def labels_of(node):
+    """The siblings whose label-for relation points at the node."""
+    return [s for s in node.parent if s is not None and node in label_for_targets(s)]
+
+
+def open_page(app, tip, role, name):
+    press(tool_bar_button(app, tip))
+    return d.wait_for('the page of %r' % tip, lambda: next(
+        (p for p in d.shown_controls(app, 'panel')
+         if any(n.name == name for n in d.shown_controls(p, role))), None))
+
+
+def main_window(app):
+    """the main window is a frame with its title"""
+    windows = [(w.getRoleName(), w.name) for w in app]
+    assert windows == [('frame', TITLE)], windows
+
+
+def cover_labels(app):
+    """the cover page's labels read their text, in template order"""
+    names = [n.name for n in d.shown_controls(app, 'label')]
+    assert names[:4] == ['1.63版 最后更新于2002年6月27日', '作者：林澜', 'EMAIL:lan@ml.example',
+                         'HOMEPAGE:http://ml.example/~lan/'], names
+
+
+def tool_bar_tips(app):
+    """the tool-bar buttons are push buttons named by their tips"""
+    buttons = [(b.getRoleName(), b.name) for b in named(app, 'tool bar', '')]
+    assert buttons[:3] == [('push button', '其实就是封面：）'),
+                           ('push button', '可直接输入表达式进行计算的计算器，提供了丰富的函数'),
+                           ('push button', '与矩阵有关的一系列计算')], buttons
+    assert buttons[-1] == ('push button', '下一页') and all(name for _, name in buttons), buttons
+
+
+def captions(app):
+    """edits and combo boxes are labelled by the caption before them, or their group box"""
+    pages = [(('与矩阵有关的一系列计算', 'label', '名称：'),
+              [('text', '名称：', 'label'), ('text', '尺寸：', 'label'),
+               ('combo box', '双目运算：', 'label'), ('combo box', '单目运算：', 'label'),
+               ('text', '矩阵的秩', 'label'), ('text', '请在下面的编辑框中输入矩阵', 'label')]),
+             (('求定积分与微分', 'panel', '定积分'),
+              [('text', '定积分', 'panel'), ('text', '微分', 'panel')])]
+    for (tip, role, name), cases in pages:
+        page = open_page(app, tip, role, name)
+        for role, name, label_role in cases:
+            control = named(page, role, name)
+            labels = [(l.getRoleName(), l.name) for l in labels_of(control)]
+            assert labels == [(label_role, name)], (role, name, labels)
+
+
+def labels_name_what_they_label(app):
+    """on every page, what a label is the label for is an input named by the label's text"""
+    for label in everything(named(app, 'frame', TITLE)):
+        for target in label_for_targets(label):
+            assert target.name == label.name, (label.name, target.name)
+            assert target.getRoleName() in ('text', 'combo box', 'list', 'tree'), \
+                (label.name, target.getRoleName())
+
+
+def keypad(app):
+    """the keypad buttons read their captions, in template order"""
+    page = open_calculator(app)
+    names = [b.name for b in d.shown_controls(page, 'push button')]
+    assert names[:13] == ['0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '+', '-', '*'], names
+    assert all(key in names for key in ('sqrt', 'sin', 'arccot', 'C', '=')), names
+    radios = [r.name for r in d.shown_controls(page, 'radio button')]
+    assert radios == ['角度制', '弧度制', '百分度'], radios
+
+
+def calculator(app):
+    """the calculator types, evaluates on Enter, and keeps its history rows on the bus"""
+    page = open_calculator(app)
+    for expression, result in [('1+2*3', '7'), ('sqrt(16)', '4'), ('(1+2)/4', '0.75')]:
+        got = calculate(page, expression)
+        assert got == result, (expression, got)
+    rows = [row.name for row in named(page, 'list', '')]
+    assert rows[-3:] == ['1+2*3', 'sqrt(16)', '(1+2)/4'], rows
+
+
+def about_box(app):
+    """F1 opens the About box, a dialog with its title and labels; Escape closes it"""
+    d.keys('F1')
+    about = d.wait_for('the About box', lambda: next(
+        (w for w in app if w is not None and w.getRoleName() == 'dialog'), None))
+    assert about.name == '关于 Mathloom', about.name
+    labels = [n.name for n in d.shown_controls(about, 'label')]
+    assert labels[:2] == ['Mathloom 1.63 版', '版权所有 (C) 2002 林澜'], labels
+    assert [b.name for b in d.shown_controls(about, 'push button')] == ['确定']
+    d.keys('Escape')
+    d.wait_for('the About box to close',
+               lambda: all(w.getRoleName() != 'dialog' for w in app if w is not None))
+
+
+def constants_rows(app):
+    """the constants list box shows its 33 rows"""
+    press(tool_bar_button(app, '下一页'))
+    tip = d.wait_for('the constants button', lambda: next(
+        (b.name for b in named(app, 'tool bar', '') if '常数' in b.name), None))
+    page = open_page(app, tip, 'list', '')
+    rows = [row.name for row in named(page, 'list', '')]
+    assert len(rows) == 33 and rows[0].startswith('π'), rows[:3]
+
+
+def main():
+    app = d.program()
+    failures = 0
+    for check in (main_window, cover_labels, tool_bar_tips, captions, labels_name_what_they_label,
+                  keypad, calculator, about_box, constants_rows):
+        try:
+            check(app)
+            print('ok:', check.__doc__)
+        except (AssertionError, d.CheckFailed) as failure:
+            failures += 1
+            print('FAILED:', check.__doc__, '\n   ', failure)
+    print('%d failures' % failures)
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
