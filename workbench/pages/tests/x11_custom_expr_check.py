@@ -13,7 +13,7 @@ import sys
 import tempfile
 import time
 
-import pyatspi
+from x11_page import expect, extents, failure_count, finish, pixels, shown_controls, xdotool
 
 WINDOW, CLI = sys.argv[1], os.environ["MATHLOOM_CLI"]
 
@@ -36,48 +36,6 @@ LABELS = {"参数输入": (9, 184, 33, 8), "当前表达式": (9, 168, 41, 8)}
 NOTE = (19, 222, 354, 18)
 LIST = (9, 6, 375, 154)
 
-failures = 0
-
-
-def expect(what, wanted, got):
-    global failures
-    if wanted == got:
-        print(f"ok: {what}")
-    else:
-        print(f"FAILED: {what}: wanted {wanted!r}, got {got!r}")
-        failures += 1
-
-
-def pixels(units):
-    x, y, w, h = units
-    return (x * 6 / 4, y * 12 / 8, w * 6 / 4, h * 12 / 8)
-
-
-def extents(node):
-    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return (e.x, e.y, e.width, e.height)
-
-
-def shown():
-    """Every control on show, with its role."""
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "mathloom":
-            found = []
-
-            def walk(node):
-                for child in node:
-                    if child is not None and child.getState().contains(pyatspi.STATE_SHOWING):
-                        found.append(child)
-                        walk(child)
-
-            walk(app)
-            return found
-    return []
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True)
-    time.sleep(0.4)
 
 
 def click(control, dx=None, dy=None):
@@ -123,13 +81,13 @@ def wait_for(find, tries=30):
 
 
 def named(role, name):
-    return wait_for(lambda: next((c for c in shown() if c.getRoleName() == role
+    return wait_for(lambda: next((c for c in shown_controls() if c.getRoleName() == role
                                   and c.name == name), None))
 
 
 # The page: the first tool bar page's ninth button.
 xdotool("mousemove", "--window", WINDOW, "467", "27", "click", "1")
-controls = shown()
+controls = shown_controls()
 add = next((c for c in controls if c.getRoleName() == "push button" and c.name == "添加(A)"), None)
 if add is None:
     print("FAILED: the page's add button is not on the bus")
@@ -169,13 +127,13 @@ expression_list = at_place("tree", LIST)
 headers = [c.name for c in controls if c.getRoleName() == "table column header"
            and expression_list and extents(c)[1] - extents(expression_list)[1] < 10]
 expect("the list's two columns", ["名称", "表达式"], headers)
-if failures:
+if failure_count():
     sys.exit(1)
 
 
 def add_expression(name, expression):
     click(add)
-    fields = wait_for(lambda: sorted((c for c in shown() if c.getRoleName() == "text"
+    fields = wait_for(lambda: sorted((c for c in shown_controls() if c.getRoleName() == "text"
                                       and extents(c)[2] in (172, 173, 259, 260)),
                                      key=lambda c: extents(c)[1]))
     for field, typed in zip(fields or [], (name, expression)):
@@ -185,7 +143,7 @@ def add_expression(name, expression):
 
 add_expression("圆面积", "3.14159*r^2")
 add_expression("勾股", "sqrt(a^2+b^2)")
-cells = [c.name for c in shown() if c.getRoleName() == "table cell"]
+cells = [c.name for c in shown_controls() if c.getRoleName() == "table cell"]
 expect("the second expression stands above the first",
        ["勾股", "sqrt(a^2+b^2)", "圆面积", "3.14159*r^2"], cells)
 
@@ -206,7 +164,7 @@ listed = subprocess.run([CLI, "expressions", saved], capture_output=True, text=T
 expect("mathloom-cli reads the saved list", "勾股\tsqrt(a^2+b^2)\n圆面积\t3.14159*r^2\n", listed)
 
 add_expression("和", "a+b")
-expect("a third expression on top", "和", next((c.name for c in shown()
+expect("a third expression on top", "和", next((c.name for c in shown_controls()
                                              if c.getRoleName() == "table cell"), None))
 close_window()
 question = named("label", "表达式列表有改动还没有保存，要保存吗？")
@@ -220,5 +178,4 @@ gone = wait_for(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "-
                                       text=True).stdout.strip() == "") is True
 expect("No closes the program", True, gone)
 
-print(f"{failures} failed")
-sys.exit(1 if failures else 0)
+finish()

@@ -6,11 +6,11 @@ place, then a graph typed and the node numbers chosen with the up-down arrows
 through xdotool, and the results read back from the bus.
    x11_graph_check.py WINDOW-ID   (the main window; a bus and a display are up)
 """
-import subprocess
 import sys
 import time
 
-import pyatspi
+from x11_page import (click_at, expect, extents, failure_count, finish, message_boxes, pixels,
+                      shown_controls, xdotool)
 
 WINDOW = sys.argv[1]
 
@@ -43,67 +43,12 @@ LABELS = {
     "起点到点": (66, 228, 33, 8),
 }
 
-failures = 0
-
-
-def expect(what, wanted, got):
-    global failures
-    if wanted == got:
-        print(f"ok: {what}")
-    else:
-        print(f"FAILED: {what}: wanted {wanted!r}, got {got!r}")
-        failures += 1
-
-
-def pixels(units):
-    x, y, w, h = units
-    return (x * 6 / 4, y * 12 / 8, w * 6 / 4, h * 12 / 8)
-
-
-def extents(node):
-    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return (e.x, e.y, e.width, e.height)
-
-
-def shown_controls():
-    """The controls of the page on show, with their place on the screen."""
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "mathloom":
-            found = []
-
-            def walk(node):
-                for child in node:
-                    if child is None:
-                        continue
-                    if child.getState().contains(pyatspi.STATE_SHOWING):
-                        if child.getRoleName() != "filler":
-                            found.append(child)
-                        walk(child)
-
-            walk(app)
-            return found
-    return []
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True)
-    time.sleep(0.4)
-
-
-def click_at(x, y):
-    xdotool("mousemove", str(int(x)), str(int(y)), "click", "1")
-
-
-def message_boxes():
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Mathloom$"],
-                           capture_output=True, text=True).stdout.split()
-    return len(found)
 
 
 # The graph page: the tool bar's second page, its first page button.
 xdotool("mousemove", "--window", WINDOW, "522", "27", "click", "1")
 xdotool("mousemove", "--window", WINDOW, "82", "27", "click", "1")
-controls = shown_controls()
+controls = shown_controls(fillers=False)
 by_role = {}
 for c in controls:
     by_role.setdefault(c.getRoleName(), []).append(c)
@@ -146,7 +91,7 @@ if "label" in by_role:  # the framework puts painted labels on the bus
         expect(f"the label {caption} at its place", caption, label.name if label else None)
 else:
     print("note: this build puts no static texts on the bus; the labels were not read")
-if failures:
+if failure_count():
     sys.exit(1)
 
 
@@ -213,5 +158,4 @@ click_at(*centre(at_place("push button", BUTTONS["关键路径长"])))
 expect("a symmetric graph has no start node", "-1", text("critical"))
 expect("no message box was left", 0, message_boxes())
 
-print(f"{failures} failed")
-sys.exit(1 if failures else 0)
+finish()

@@ -7,11 +7,12 @@ places, a 26-variable formula typed with xdotool and its truth table of
 Enter on a button and in formula one, and a test's message box.
    x11_logic_check.py WINDOW-ID   (the main window; a bus and a display are up)
 """
-import subprocess
 import sys
-import time
 
 import pyatspi
+
+from x11_page import (click_at, expect, extents, finish, message_boxes, pixels, showing,
+                      shown_controls, xdotool)
 
 WINDOW = sys.argv[1]
 LINES = 2**26 + 1
@@ -40,58 +41,6 @@ EDITS = {
     "disjunctive form": (192, 218, 191, 21),
 }
 
-failures = 0
-
-
-def expect(what, wanted, got):
-    global failures
-    if wanted == got:
-        print(f"ok: {what}")
-    else:
-        print(f"FAILED: {what}: wanted {wanted!r}, got {got!r}")
-        failures += 1
-
-
-def pixels(units):
-    x, y, w, h = units
-    return (x * 6 / 4, y * 12 / 8, w * 6 / 4, h * 12 / 8)
-
-
-def extents(node):
-    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return (e.x, e.y, e.width, e.height)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def shown_controls():
-    """The controls on show, with their place on the screen; a list's lines
-    are not walked (the table has millions)."""
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "mathloom":
-            found = []
-
-            def walk(node):
-                for child in node:
-                    if child is not None and showing(child):
-                        found.append(child)
-                        if child.getRoleName() != "list":
-                            walk(child)
-
-            walk(app)
-            return found
-    return []
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True)
-    time.sleep(0.4)
-
-
-def click_at(x, y):
-    xdotool("mousemove", str(int(x)), str(int(y)), "click", "1")
 
 
 def centre(node):
@@ -103,16 +52,10 @@ def text_of(node):
     return node.queryText().getText(0, -1)
 
 
-def message_boxes():
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Mathloom$"],
-                           capture_output=True, text=True).stdout.split()
-    return len(found)
-
-
 # The logic page: the tool bar's second page, its fourth page button.
 xdotool("mousemove", "--window", WINDOW, "522", "27", "click", "1")
 xdotool("mousemove", "--window", WINDOW, "247", "27", "click", "1")
-controls = shown_controls()
+controls = shown_controls(list_lines=False)
 buttons = {c.name: c for c in controls if c.getRoleName() == "push button"}
 table_button = buttons.get("公式一的真值表(T)")
 if table_button is None:
@@ -194,5 +137,4 @@ expect("the equivalence test shows one message box", 1, message_boxes())
 xdotool("key", "Return")
 expect("Enter closes it", 0, message_boxes())
 
-print(f"{failures} failed")
-sys.exit(1 if failures else 0)
+finish()
