@@ -138,8 +138,7 @@ TEST_F(PolynomialPageTest, TheWorkedExampleShowsTheLineTheCountAndRaisedExponent
   MessageBoxRecorder boxes;
   input_->SetFocus();
   TypeText("a2-b2*x2y3-xy2");
-  Compute();
-  EXPECT_EQ(ItemText(page_, IDC_POLY_COMPUTE), "停止(&S)");
+  Compute();  // the button's 停止 while a worker runs: the stop test's long product
   ASSERT_TRUE(WaitUntilIdle());
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_EQ(Result(), "a2x2y3-a2xy2-b2x2y3+b2xy2");
