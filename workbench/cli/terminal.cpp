@@ -76,9 +76,10 @@ void ProgressBar::Show(double done) {
   const int length = std::snprintf(line, sizeof line, "\r%s [%.*s%*s] %5.1f%%", label_.c_str(),
                                    filled, "########################################",
                                    kBarWidth - filled, "", fraction * 100);
-  WriteError(line, static_cast<std::size_t>(std::clamp(length, 0, int{sizeof line} - 1)));
+  // Marked first, so that a Ctrl-C arriving as the bar appears still ends its line.
   drawn_ = true;
   bar_on_screen.store(true);
+  WriteError(line, static_cast<std::size_t>(std::clamp(length, 0, int{sizeof line} - 1)));
 }
 
 }  // namespace cli

@@ -7,14 +7,14 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdlib>
-#include <functional>
-#include <memory>
 
 #include "platform/mfc/native/application.h"
 #include "platform/mfc/native/text.h"
@@ -134,18 +134,26 @@ BOOL FileDialogAnswers::Choose(HWND, const FileDialogRequest& request, CString* 
 }
 
 void AnswerTheNextRealFileDialog(const std::string& utf8_path) {
-  const QString path = QString::fromUtf8(utf8_path);
-  auto answer = std::make_shared<std::function<void()>>();
-  *answer = [path, answer] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog) {
-      QTimer::singleShot(10, *answer);
-      return;
-    }
-    dialog->selectFile(path);
-    static_cast<QDialog*>(dialog)->accept();
-  };
-  QTimer::singleShot(10, *answer);
+  // The path is typed into the dialog's name field, as a person does it
+  // (QFileDialog::selectFile leaves a focused name field alone); a dialog
+  // that ignores the answer gets it again until it has gone.
+  auto* tries = new QTimer(QCoreApplication::instance());
+  QObject::connect(tries, &QTimer::timeout,
+                   [tries, path = QString::fromUtf8(utf8_path), dialog = QPointer<QFileDialog>(),
+                    found = false]() mutable {
+                     if (!found) {
+                       dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                       found = dialog != nullptr;
+                     } else if (!dialog) {
+                       tries->deleteLater();
+                       return;
+                     }
+                     if (!dialog || !dialog->isVisible()) return;
+                     if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
+                       name->setText(path);
+                     static_cast<QDialog*>(dialog.data())->accept();
+                   });
+  tries->start(10);
 }
 
 BOOL ShellRecorder::Open(const CString&, const CString& target) {
