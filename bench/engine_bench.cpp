@@ -15,6 +15,7 @@
 
 #include "workbench/engine/evaluation.h"
 #include "workbench/engine/expression.h"
+#include "workbench/engine/power.h"
 #include "workbench/math/calculus.h"
 #include "workbench/math/series.h"
 
@@ -88,7 +89,8 @@ void BM_EvaluateExpression(benchmark::State& state) {
   const std::string& text = TextOf(static_cast<int>(state.range(0)));
   state.SetLabel(std::to_string(text.size()) + " chars");
   AllocationCounter counter(state);
-  for (auto _ : state) benchmark::DoNotOptimize(engine::EvaluateExpression(text.c_str(), engine::AngleRadians));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(engine::EvaluateExpression(text.c_str(), engine::AngleRadians));
 }
 BENCHMARK(BM_EvaluateExpression)->Arg(0)->Arg(1)->Arg(2);
 
@@ -132,10 +134,21 @@ void BM_EvaluateAtX(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluateAtX);
 
-// The part of EvaluateAtX("4/(1+x^2)") that is the C library's: pow of the
-// six-digit abscissa and 2, which the formula must call (muparser computes
-// x*x instead, a different double in about one case in a thousand).
-void BM_PowOfAbscissa(benchmark::State& state) {
+// The square in EvaluateAtX("4/(1+x^2)"): the power operator, which must give
+// pow's double (muparser computes x*x instead, a different double for 137,068
+// of the 3.2e7 six-digit values from 1e-15 to 1e21), against the C library's
+// pow itself.
+void BM_PowerOperatorSquareOfAbscissa(benchmark::State& state) {
+  double x = 0;
+  volatile double two = 2;
+  for (auto _ : state) {
+    double exponent = two;
+    benchmark::DoNotOptimize(engine::Power(std::nearbyint(NextAbscissa(x) * 1e6) / 1e6, exponent));
+  }
+}
+BENCHMARK(BM_PowerOperatorSquareOfAbscissa);
+
+void BM_PeerPowOfAbscissa(benchmark::State& state) {
   double x = 0;
   volatile double two = 2;  // keeps the compiler from turning pow into a product
   for (auto _ : state) {
@@ -143,7 +156,7 @@ void BM_PowOfAbscissa(benchmark::State& state) {
     benchmark::DoNotOptimize(std::pow(std::nearbyint(NextAbscissa(x) * 1e6) / 1e6, exponent));
   }
 }
-BENCHMARK(BM_PowOfAbscissa);
+BENCHMARK(BM_PeerPowOfAbscissa);
 
 void BM_PeerMuParserReparseAtX(benchmark::State& state) {
   MuParser mu;

@@ -15,6 +15,7 @@
 
 #include "workbench/engine/expression_functions.h"
 #include "workbench/engine/number_word.h"
+#include "workbench/engine/power.h"
 
 namespace engine {
 namespace {
@@ -384,18 +385,6 @@ constexpr double kLargestFinite = std::numeric_limits<double>::max();
 
 ExprResult Failure(std::uint8_t code) {
   return {0.0, code};
-}
-
-// The C library's pow, with no check: a negative base with a fractional power
-// is NaN, caught at the end. The square of a whole number up to 2^26 is an
-// exact double, and pow returns exact results exactly (checked for every such
-// base by the tests), so it is taken as the product.
-double Power(double base, double exponent) {
-  constexpr double kLargestExactSquareRoot = 67108864;  // 2^26
-  if (exponent == 2 && std::fabs(base) <= kLargestExactSquareRoot &&
-      base == static_cast<double>(static_cast<std::int32_t>(base)))
-    return base * base;
-  return std::pow(base, exponent);
 }
 
 // The result: the bottom value classified; NaN, infinities and subnormals are

@@ -181,8 +181,9 @@ TEST(EvaluateExpression, StaysInsideItsWorkAreasOnDeepOrDegenerateTexts) {
   EXPECT_EQ(EvaluateExpression(functions.c_str(), AngleRadians).code, EvalOk);
 }
 
-// A whole number up to 2^26 is squared as a product: the same double as pow,
-// for every such base.
+// pow returns a square that is a double exactly, as the power operator
+// assumes when it squares without pow: checked for every whole number up to
+// 2^26.
 TEST(EvaluateExpression, SquaresWholeNumbersAsPowDoes) {
   volatile double two = 2;  // keeps the compiler from turning pow into a product
   for (std::int64_t base = -(std::int64_t{1} << 26); base <= (std::int64_t{1} << 26); ++base) {

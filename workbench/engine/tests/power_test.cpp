@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workbench/engine/power.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+
+namespace engine {
+namespace {
+
+volatile double two = 2;  // keeps the compiler from turning pow into a product
+
+bool SameAsPow(double base) {
+  const double expected = std::pow(base, two);
+  const double got = Power(base, two);
+  return std::bit_cast<std::uint64_t>(got) == std::bit_cast<std::uint64_t>(expected) ||
+         (std::isnan(got) && std::isnan(expected));
+}
+
+// Every abscissa the formula pages evaluate has six significant digits; for
+// each of them from 1e-15 to 1e21 the square is pow's, bit for bit (the plain
+// product differs for 137,068 of them).
+TEST(PowerOfTwo, AgreesWithPowForEverySixDigitValue) {
+  std::int64_t products_differing = 0;
+  for (int exponent = -20; exponent <= 15; ++exponent) {
+    const double scale = std::pow(10.0, std::abs(exponent));  // exact up to 1e22
+    for (int digits = 100000; digits <= 999999; ++digits) {
+      const double value = exponent < 0 ? digits / scale : digits * scale;
+      if (!SameAsPow(value)) FAIL() << digits << "e" << exponent;
+      products_differing += value * value != std::pow(value, two);
+    }
+  }
+  EXPECT_GT(products_differing, 100000);  // the cases the product alone gets wrong were met
+}
+
+TEST(PowerOfTwo, AgreesWithPowForAnyDouble) {
+  std::mt19937_64 random(20261221);
+  std::uniform_real_distribution<double> near_one(-1000, 1000);
+  for (int i = 0; i < 1000000; ++i) {
+    const double any = std::bit_cast<double>(random());
+    ASSERT_TRUE(SameAsPow(any)) << std::hexfloat << any;
+    const double moderate = near_one(random);
+    ASSERT_TRUE(SameAsPow(moderate)) << std::hexfloat << moderate;
+  }
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  for (double edge : {0.0, -0.0, 1.0, -1.0, 0x1p-400, 0x1p400, 0x1.fffffffffffffp-401,
+                      0x1.0000000000001p400, 0x1p-537, 0x1p512, 1e-320, kInfinity, -kInfinity,
+                      std::numeric_limits<double>::quiet_NaN(), 67108864.0, 94906267.0})
+    EXPECT_TRUE(SameAsPow(edge)) << std::hexfloat << edge;
+}
+
+}  // namespace
+}  // namespace engine
