@@ -3,6 +3,7 @@
 
 #include "workbench/actions/graph.h"
 #include "workbench/pages/page_conventions.h"
+#include "workbench/pages/result_field.h"
 
 namespace {
 
@@ -31,11 +32,11 @@ void CGraphPage::DoDataExchange(CDataExchange* dx) {
   DDX_Controls(dx, kLabelIds, m_labels);
   DDX_Controls(dx, kNodeEditIds, m_nodeEdits);
   DDX_Controls(dx, kNodeSpinIds, m_nodeSpins);
-  DDX_Text(dx, IDC_GRAPH_PATH_LENGTH, m_pathLength);
+  DDX_ResultNumber(dx, IDC_GRAPH_PATH_LENGTH, m_pathLength);
   DDX_Text(dx, IDC_GRAPH_PATH, m_pathText);
   DDX_Text(dx, IDC_GRAPH_NODES, m_nodeCount);
   DDX_Text(dx, IDC_GRAPH_MATRIX, m_matrixText);
-  DDX_Text(dx, IDC_GRAPH_CRITICAL_LENGTH, m_criticalLength);
+  DDX_ResultNumber(dx, IDC_GRAPH_CRITICAL_LENGTH, m_criticalLength);
   DDX_Text(dx, IDC_GRAPH_SPARE, m_spareText);
   DDX_Text(dx, IDC_GRAPH_TREE, m_treeText);
   DDX_Text(dx, IDC_GRAPH_TO, m_toNode);

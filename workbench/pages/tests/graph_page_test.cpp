@@ -127,6 +127,29 @@ TEST_F(GraphPageTest, CriticalPathAndSpanningTreeAppearInTheirFields) {
   EXPECT_EQ(Text(IDC_GRAPH_CRITICAL_LENGTH), "8");
 }
 
+// A weight too large for a double reads as infinite, and so is a path through
+// it. The length fields show that, and the next action reads them back without
+// a number prompt, so it reads the node fields exchanged after them as well.
+TEST_F(GraphPageTest, AnInfiniteLengthIsShownAndReadBackWithoutAPrompt) {
+  TypeGraph("2", {"0 1e999", "0 0"});
+  ClickArrow(IDC_GRAPH_TARGET_SPIN, true);
+  Click(Item(IDC_GRAPH_CRITICAL_PATH));
+  EXPECT_EQ(Text(IDC_GRAPH_CRITICAL_LENGTH), "1.#INF");
+
+  ClickArrow(IDC_GRAPH_TO_SPIN, true);
+  Click(Item(IDC_GRAPH_SHORTEST_PATH));
+  EXPECT_EQ(Text(IDC_GRAPH_PATH), "这两点不连通");
+  TypeGraph("2", {"0 -1e999", "0 0"});
+  Click(Item(IDC_GRAPH_SHORTEST_PATH));
+  EXPECT_EQ(Text(IDC_GRAPH_PATH_LENGTH), "-1.#INF");
+  EXPECT_EQ(Text(IDC_GRAPH_PATH), "0→1");
+
+  ClickArrow(IDC_GRAPH_FROM_SPIN, true);
+  Click(Item(IDC_GRAPH_SHORTEST_PATH));
+  EXPECT_EQ(Text(IDC_GRAPH_PATH), "它们是同一点");
+  EXPECT_TRUE(boxes_.shown.empty());
+}
+
 // Each refusal is one message box captioned with the program's title, and the
 // results shown before stay.
 TEST_F(GraphPageTest, WrongInputIsRefusedWithThePagesMessages) {
