@@ -128,7 +128,8 @@ Request ReadCommandLine(std::vector<std::string> args, std::string plugin) {
     return request;
   }
   request.words.assign(args.begin() + 1, words_only);
-  if (words_only != args.end()) request.words.insert(request.words.end(), words_only + 1, args.end());
+  if (words_only != args.end())
+    request.words.insert(request.words.end(), words_only + 1, args.end());
   if (request.command == "speak" && request.words.empty()) {
     request.exitNow = Usage("speak needs words, or - for the lines of standard input");
   } else if (request.command != "speak" && !request.words.empty()) {
