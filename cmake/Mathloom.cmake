@@ -21,6 +21,11 @@ function(mathloom_add_tests)
     string(REPLACE "/" "_" prefix ${folder})
     set(target ${prefix}_${name})
     add_executable(${target} ${source} ${ARG_SOURCES})
+    if(NOT BUILD_TESTING)
+      # Still defined for the folders that refer to it, but left out of "all"
+      # (a package build has no use for it).
+      set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
     if(ARG_GBK)
       mathloom_gbk_target(${target})

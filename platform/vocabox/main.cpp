@@ -5,6 +5,7 @@
 #include <libintl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -44,7 +45,8 @@ constexpr char kHelp[] =
     "beside this program) the way the Vocabox dictionary does, and uses it.\n"
     "\n"
     "Commands:\n"
-    "  speak WORD...   speaks each word in turn, each to its end\n"
+    "  speak WORD...   speaks each word in turn, each to its end (a word that\n"
+    "                  begins with \"-\" after \"--\": speak -- -ism)\n"
     "  speak -         speaks each line of standard input in turn\n"
     "  configure       opens the plug-in's configuration dialog (needs a display)\n"
     "  info            prints the plug-in's engine name and information text\n"
@@ -79,6 +81,15 @@ struct Request {
   int exitNow = -1;
 };
 
+bool IsHelpOption(const std::string& arg) {
+  return arg == "--help" || arg == "-h";
+}
+
+// "-" alone is standard input, not an option.
+bool IsOption(const std::string& arg) {
+  return arg.size() > 1 && arg[0] == '-';
+}
+
 Request ReadCommandLine(std::vector<std::string> args, std::string plugin) {
   Request request{std::move(plugin), "", {}, -1};
   if (!args.empty() && args[0] == "--plugin") {
@@ -89,7 +100,9 @@ Request ReadCommandLine(std::vector<std::string> args, std::string plugin) {
     request.plugin = args[1];
     args.erase(args.begin(), args.begin() + 2);
   }
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+  // Options may follow the command; after "--" every argument is a word.
+  const auto words_only = std::find(args.begin(), args.end(), "--");
+  if (std::find_if(args.begin(), words_only, IsHelpOption) != words_only) {
     std::cout << kUsage << "\n" << kHelp;
     request.exitNow = 0;
     return request;
@@ -105,10 +118,19 @@ Request ReadCommandLine(std::vector<std::string> args, std::string plugin) {
     return request;
   }
   request.command = args[0];
-  request.words.assign(args.begin() + 1, args.end());
   if (request.command != "speak" && request.command != "configure" && request.command != "info") {
     request.exitNow = Usage("unknown command or option '" + request.command + "'");
-  } else if (request.command == "speak" && request.words.empty()) {
+    return request;
+  }
+  const auto option = std::find_if(args.begin() + 1, words_only, IsOption);
+  if (option != words_only) {
+    request.exitNow = Usage("unknown option '" + *option + "'");
+    return request;
+  }
+  request.words.assign(args.begin() + 1, words_only);
+  if (words_only != args.end())
+    request.words.insert(request.words.end(), words_only + 1, args.end());
+  if (request.command == "speak" && request.words.empty()) {
     request.exitNow = Usage("speak needs words, or - for the lines of standard input");
   } else if (request.command != "speak" && !request.words.empty()) {
     request.exitNow = Usage(request.command + " takes no arguments");

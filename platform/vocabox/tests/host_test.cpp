@@ -104,6 +104,12 @@ TEST_F(HostTest, SpeakSaysEachWordToItsEnd) {
   for (const fs::path& file : files) EXPECT_GT(wav::Read(file).VoicedSeconds(), 0.25) << file;
 }
 
+TEST_F(HostTest, WordsAfterADoubleDashAreSpokenEvenWithALeadingDash) {
+  HostRun run = Host("speak -- --help -ism");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(wav::Files(home_ / "wav").size(), 2u);
+}
+
 TEST_F(HostTest, SpeakDashSpeaksEachLineOfInput) {
   HostRun run = Host("speak -", "first line\nsecond line\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -130,6 +136,11 @@ TEST_F(HostTest, TheCommandLineAnswersWithItsStatusOnItsStream) {
       {"speak", 2, "", "vocabox-host: speak needs words, or - for the lines of standard input"},
       {"info now", 2, "", "vocabox-host: info takes no arguments\nusage:"},
       {"--plugin", 2, "", "vocabox-host: --plugin needs the path of a plug-in\nusage:"},
+      // Help is asked for after a command too; other options are not words to speak.
+      {"speak --help", 0, "usage: vocabox-host", ""},
+      {"info -h", 0, "usage: vocabox-host", ""},
+      {"speak --loud hello", 2, "", "vocabox-host: unknown option '--loud'\nusage:"},
+      {"configure --version", 2, "", "vocabox-host: unknown option '--version'\nusage:"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);

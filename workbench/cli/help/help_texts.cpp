@@ -85,6 +85,11 @@ constexpr const char* kLogicLanguage =
              with status 1
 Put "--" before a formula that starts with "-".)";
 
+// Formulas of up to 18 variables always fit.
+constexpr const char* kNormalFormBound =
+    R"(A form longer than 16777216 characters (one of more than 18
+variables may be) is refused with 主范式的长度超过16777216个字符，无法显示。)";
+
 constexpr const char* kQuietStatuses =
     "  with -q: 0 the answer is yes, 1 it is no or the formula was refused (its message\n"
     "  on standard error), 2 a usage error; nothing else is printed\n";
@@ -290,12 +295,18 @@ raised above their letters.)",
       {"mathloom-cli logic implies -q 'A^B' 'A'", "", 0}}},
     {"logic cnf",
      "the principal conjunctive normal form of a formula",
-     "",
+     R"(Printed: one maxterm for each assignment that makes the formula false, in
+binary counting order, joined by "^"; a tautology has none and prints an empty
+line. )" +
+         std::string(kNormalFormBound),
      "",
      {{"mathloom-cli logic cnf 'A>B'", "(~AvB)"}}},
     {"logic dnf",
      "the principal disjunctive normal form of a formula",
-     "",
+     R"(Printed: one minterm for each assignment that makes the formula true, in
+binary counting order, joined by "v"; a contradiction has none and prints an
+empty line. )" +
+         std::string(kNormalFormBound),
      "",
      {{"mathloom-cli logic dnf 'A#B'", "(~A^B)v(A^~B)"}}},
 };

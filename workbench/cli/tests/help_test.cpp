@@ -126,6 +126,9 @@ TEST(CliHelp, TheInputLanguagesAreTaught) {
       {{"graph", "path"}, {"0 means no edge", "inferred"}},
       {{"stats"}, {"by name or", "geometric-mean", "9 stddev"}},
       {{"logic", "equiv"}, {"-q,--quiet", "with -q: 0 the answer is yes, 1 it is no"}},
+      {{"logic", "cnf"}, {"a tautology has none", "主范式的长度超过16777216个字符，无法显示。"}},
+      {{"logic", "dnf"},
+       {"a contradiction has none", "主范式的长度超过16777216个字符，无法显示。"}},
   };
   for (const Taught& t : taught) {
     std::vector<std::string> arguments = t.command;
