@@ -341,3 +341,8 @@ void CDialog::SetDefID(UINT id) {
   if (CWnd* button = GetDlgItem(static_cast<int>(id)))
     button->SendMessage(BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
 }
+
+void CDialog::SetDlgItemCaption(int control_id, int caption_id) {
+  if (CWnd* control = GetDlgItem(control_id))
+    mfc::native::SetCaption(control->m_hWnd, static_cast<UINT>(caption_id));
+}

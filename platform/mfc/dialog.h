@@ -37,6 +37,9 @@ class CDialog : public CWnd {
   void PrevDlgCtrl() const;
   void GotoDlgCtrl(CWnd* control);
   void SetDefID(UINT id);
+  // Has a screen reader read the control by the label caption_id, where the
+  // template puts that label elsewhere than right before the control.
+  void SetDlgItemCaption(int control_id, int caption_id);
 
   UINT m_nIDHelp = 0;
   UINT m_lpszTemplateName = 0;  // the template identifier

@@ -95,6 +95,12 @@ BOOL CCalculusPage::OnInitDialog() {
   SetPageFont(*this, *m_textFont,
               {IDC_DERIVATIVE_FX_LABEL, IDC_DERIVATIVE_OPEN_LABEL, IDC_DERIVATIVE_CLOSE_LABEL,
                IDC_INTEGRAND, IDC_DERIVATIVE_EXPR, IDC_INTEGRAL_RESULT, IDC_DERIVATIVE_RESULT});
+  SetFieldCaptions(*this, {{IDC_INTEGRAL_PRECISION, IDC_INTEGRAL_PRECISION_LABEL},
+                           {IDC_INTEGRAL_DEPTH, IDC_INTEGRAL_DEPTH_LABEL},
+                           {IDC_DERIVATIVE_STEP, IDC_DERIVATIVE_STEP_LABEL},
+                           {IDC_DERIVATIVE_PRECISION, IDC_DERIVATIVE_PRECISION_LABEL},
+                           {IDC_DERIVATIVE_DEPTH, IDC_DERIVATIVE_DEPTH_LABEL},
+                           {IDC_PRECISION_LEVEL, IDC_PRECISION_LEVEL_LABEL}});
   m_precisionLevelSpin.SetBuddy(GetDlgItem(IDC_PRECISION_LEVEL));
   m_precisionLevelSpin.SetRange(kPrecisionLevelLowest, kPrecisionLevelHighest);
   m_precisionLevelSpin.SetPos(kPrecisionLevelStart);

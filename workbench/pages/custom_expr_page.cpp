@@ -57,6 +57,7 @@ BOOL CCustomExprPage::OnInitDialog() {
   m_list.InsertColumn(kExpressionColumn, "表达式", LVCFMT_LEFT, kExpressionColumnWidth);
   m_textFont = CreatePageFont(30, 10, FW_BOLD, "Arial");
   SetPageFont(*this, *m_textFont, {IDC_CUSTOM_RESULT});
+  SetFieldCaptions(*this, {{IDC_CUSTOM_PARAMETERS, IDC_CUSTOM_PARAMETERS_LABEL}});
   m_rememberedRow = -1;
   m_count = 0;
   return TRUE;

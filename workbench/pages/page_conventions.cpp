@@ -14,6 +14,10 @@ void SetPageFont(CWnd& page, CFont& font, std::initializer_list<int> controls) {
     page.SendDlgItemMessage(id, WM_SETFONT, reinterpret_cast<WPARAM>(font.m_hObject), TRUE);
 }
 
+void SetFieldCaptions(CDialog& page, std::initializer_list<FieldCaption> captions) {
+  for (const FieldCaption& caption : captions) page.SetDlgItemCaption(caption.field, caption.label);
+}
+
 bool IsKeyDown(const MSG* msg, UINT virtual_key) {
   return msg->message == WM_KEYDOWN && msg->wParam == virtual_key;
 }

@@ -20,6 +20,16 @@ std::unique_ptr<CFont> CreatePageFont(int height, int width, int weight, const c
 // Gives the page's controls the font (WM_SETFONT, redrawn at once).
 void SetPageFont(CWnd& page, CFont& font, std::initializer_list<int> controls);
 
+// A field and the label beside it that names it, where the template puts the
+// label after the field.
+struct FieldCaption {
+  int field;
+  int label;
+};
+
+// Has a screen reader read each field by its label.
+void SetFieldCaptions(CDialog& page, std::initializer_list<FieldCaption> captions);
+
 // Binds controls[i] to the control ids[i] (DDX_Control each).
 template <typename Control, std::size_t N>
 void DDX_Controls(CDataExchange* dx, const int (&ids)[N], Control (&controls)[N]) {

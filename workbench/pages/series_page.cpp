@@ -82,6 +82,8 @@ BOOL CSeriesPage::OnInitDialog() {
               {IDC_SERIES_SUM_RESULT, IDC_SERIES_PRODUCT_RESULT, IDC_SERIES_SUM_TERM,
                IDC_SERIES_PRODUCT_TERM});
   SetPageFont(*this, *m_signFont, {IDC_SERIES_SUM_SIGN, IDC_SERIES_PRODUCT_SIGN});
+  SetFieldCaptions(*this, {{IDC_SERIES_SUM_STEP, IDC_SERIES_SUM_STEP_LABEL},
+                           {IDC_SERIES_PRODUCT_STEP, IDC_SERIES_PRODUCT_STEP_LABEL}});
   return TRUE;
 }
 

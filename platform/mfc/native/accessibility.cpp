@@ -12,6 +12,10 @@
 namespace mfc::native {
 namespace {
 
+// The widget property that holds the identifier of the caption a dialog named
+// for a control (SetCaption).
+constexpr char kCaptionId[] = "mfcCaptionId";
+
 bool IsClass(const Window* window, const char* name) {
   return window->className() == name;
 }
@@ -309,6 +313,12 @@ Window* CaptionOf(const Window* control) {
   const Window* parent = control->Parent();
   if (!parent || control->widget()->isWindow()) return nullptr;
   const std::vector<Window*>& siblings = parent->childWindows();
+  const QVariant named = control->widget()->property(kCaptionId);
+  if (named.isValid()) {
+    for (Window* sibling : siblings) {
+      if (sibling->Id() == named.toUInt() && IsTextStatic(sibling)) return sibling;
+    }
+  }
   auto self = std::find(siblings.begin(), siblings.end(), control);
   if (self == siblings.end()) return nullptr;
   if (self != siblings.begin() && IsTextStatic(*(self - 1)) && !(*(self - 1))->text().isEmpty())
@@ -324,6 +334,11 @@ Window* CaptionOf(const Window* control) {
   return box;
 }
 
+void SetCaption(Window* control, UINT caption_id) {
+  control->widget()->setProperty(kCaptionId, caption_id);
+  NameControl(control);
+}
+
 void NameControlsByTheirLabels(Window* dialog) {
   for (Window* control : dialog->childWindows()) {
     if (TakesCaption(control)) NameControl(control);
@@ -336,11 +351,9 @@ void AnnounceTextChange(Window* window) {
   if (IsGroupBox(window)) {
     NameControlsByTheirLabels(window->Parent());
   } else if (IsTextStatic(window)) {
-    // A label captions the control right after it only.
-    const std::vector<Window*>& siblings = window->Parent()->childWindows();
-    auto self = std::find(siblings.begin(), siblings.end(), window);
-    if (self != siblings.end() && self + 1 != siblings.end() && TakesCaption(*(self + 1)))
-      NameControl(*(self + 1));
+    for (Window* sibling : window->Parent()->childWindows()) {
+      if (TakesCaption(sibling) && CaptionOf(sibling) == window) NameControl(sibling);
+    }
   }
 }
 

@@ -7,7 +7,8 @@
 // tool bar's painted buttons by their tips, children in template order; and
 // the edits, combo boxes and lists of a dialog named by their caption (the
 // label right before them in the template, or else the group box around
-// them), which is their label on the bus. Windows built on Qt's own controls
+// them, or the label a dialog names as theirs), which is their label on the
+// bus. Windows built on Qt's own controls
 // (push buttons, edits, lists) keep Qt's own interfaces.
 #ifndef PLATFORM_MFC_NATIVE_ACCESSIBILITY_H
 #define PLATFORM_MFC_NATIVE_ACCESSIBILITY_H
@@ -22,9 +23,15 @@ void InstallAccessibility();
 // Once the controls of a dialog template exist.
 void NameControlsByTheirLabels(Window* dialog);
 
-// The caption that names the control, or nullptr: the static text right
-// before it among its siblings, or else the smallest group box around it.
+// The caption that names the control, or nullptr: the label the dialog named
+// as its caption, else the static text right before it among its siblings,
+// else the smallest group box around it.
 Window* CaptionOf(const Window* control);
+
+// Names the control by the label of caption_id among its siblings: a field
+// whose label comes after it in the template, so that it is not the text
+// right before it.
+void SetCaption(Window* control, UINT caption_id);
 
 // Tells the bus that the window's text changed; a caption's new text renames
 // what it labels.

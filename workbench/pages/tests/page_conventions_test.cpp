@@ -220,4 +220,35 @@ TEST_F(PageConventionsTest, MainFieldsUseThePageFonts) {
   EXPECT_FALSE(page_probe::UsesFont(view_->Page(0)->GetDlgItem(IDC_CALC_HISTORY), calculator_font));
 }
 
+// A screen reader reads a field by its caption: the label beside it, which on
+// these pages comes after the field in the template, or else the group box.
+TEST_F(PageConventionsTest, FieldsAreNamedByTheLabelBesideThem) {
+  struct Case {
+    PageSlot page;
+    int field;
+    int label;  // 0: the field has no label of its own
+    const char* name;
+  };
+  const Case cases[] = {
+      {kPages[3], IDC_INTEGRAL_PRECISION, IDC_INTEGRAL_PRECISION_LABEL, "精度"},
+      {kPages[3], IDC_INTEGRAL_DEPTH, IDC_INTEGRAL_DEPTH_LABEL, "深度"},
+      {kPages[3], IDC_DERIVATIVE_STEP, IDC_DERIVATIVE_STEP_LABEL, "初始步长"},
+      {kPages[3], IDC_DERIVATIVE_PRECISION, IDC_DERIVATIVE_PRECISION_LABEL, "精度"},
+      {kPages[3], IDC_INTEGRAND, 0, "定积分"},
+      {kPages[4], IDC_SERIES_SUM_STEP, IDC_SERIES_SUM_STEP_LABEL, "步长"},
+      {kPages[4], IDC_SERIES_PRODUCT_STEP, IDC_SERIES_PRODUCT_STEP_LABEL, "步长"},
+      {kPages[4], IDC_SERIES_SUM_TERM, 0, "求和"},
+      {kPages[7], IDC_CUSTOM_PARAMETERS, IDC_CUSTOM_PARAMETERS_LABEL, "参数输入"},
+      {kPages[7], IDC_CUSTOM_CURRENT_NAME, IDC_CUSTOM_CURRENT_LABEL, "当前表达式"},
+  };
+  for (const Case& c : cases) {
+    CDialog* page = ShowPage(c.page.command, c.page.index);
+    EXPECT_EQ(mfc::testing::Accessible(page->GetDlgItem(c.field)).name, c.name)
+        << c.page.name << ", control " << c.field;
+    if (!c.label) continue;
+    std::vector<CString> labelled = mfc::testing::Accessible(page->GetDlgItem(c.label)).labelFor;
+    EXPECT_EQ(labelled, std::vector<CString>{c.name}) << c.page.name << ", label " << c.label;
+  }
+}
+
 }  // namespace
