@@ -4,49 +4,32 @@
 Each page's controls are on the accessibility bus with their captions, and
 input typed with the keyboard or pasted from the clipboard, with clicks on the
 buttons, gives the results and messages a user sees.
-    scripts/x11-check workbench/pages/tests/x11/linalg_pages_check.py
+    scripts/x11-check workbench/app/tests/x11/linalg_pages_check.py
 """
-import sys
-
 import desktop as d
-
-failures = []
-
-
-def expect(what, read, expected, seconds=5.0):
-    """Reads until the page shows what is expected, or records the failure."""
-    end = d.time.monotonic() + seconds
-    while True:
-        actual = read()
-        if actual == expected:
-            return
-        if d.time.monotonic() > end:
-            failures.append('%s: %r, expected %r' % (what, actual, expected))
-            return
-        d.time.sleep(0.1)
-
-
-def named(app, role, name):
-    found = [n for n in d.shown_controls(app, role) if n.name == name]
-    if len(found) != 1:
-        raise d.CheckFailed('%d %s named %r on the page' % (len(found), role, name))
-    return found[0]
-
 
 def expect_captions(app, page, captions):
     shown = {(n.getRoleName(), n.name) for n in d.shown_controls(app)}
     for role, name in captions:
-        if (role, name) not in shown:
-            failures.append('%s: no %s %r on the bus' % (page, role, name))
+        d.expect('%s: a %s %r on the bus' % (page, role, name), True, (role, name) in shown)
+
+
+def expect(what, read, wanted):
+    d.expect_soon(what, wanted, read)
+
+
+def named(app, role, name):
+    return d.named(app, role, name)
 
 
 def list_lines(node):
     return [item.name for item in node]
 
 
-def matrix_page(app):
-    d.show_page('matrix')
+def matrix_page(program):
+    app = program.app
     prompt = '请在下面的编辑框中输入矩阵'
+    d.show_page(program, 'matrix', 'text', prompt)
     expect_captions(app, 'matrix', [
         ('label', prompt), ('text', prompt), ('label', '名称：'), ('text', '名称：'),
         ('label', '尺寸：'), ('text', '尺寸：'), ('label', 'x'), ('text', 'x'),
@@ -107,9 +90,10 @@ def matrix_page(app):
     expect('matrix: the product of order 100', product_shape, (100, ['400', '400', '400']))
 
 
-def determinant_page(app):
-    d.show_page('determinant')
+def determinant_page(program):
+    app = program.app
     prompt = '请在下面的编辑框中输入行列式'
+    d.show_page(program, 'determinant', 'text', prompt)
     expect_captions(app, 'determinant', [('label', prompt), ('text', prompt), ('label', '阶数'),
                                          ('text', '阶数'), ('push button', '求值(A)')])
     text, order = named(app, 'text', prompt), named(app, 'text', '阶数')
@@ -127,9 +111,10 @@ def determinant_page(app):
     expect('determinant after the refusal', lambda: d.text_of(value), '-1')
 
 
-def linear_system_page(app):
-    d.show_page('linear system')
+def linear_system_page(program):
+    app = program.app
     prompt = '请在下面的编辑框中输入方程组的系数矩阵'
+    d.show_page(program, 'linear system', 'text', prompt)
     expect_captions(app, 'linear system', [('label', prompt), ('text', prompt), ('label', '元数'),
                                            ('text', '元数'), ('push button', '解出(E)')])
     text, variables = named(app, 'text', prompt), named(app, 'text', '元数')
@@ -152,15 +137,15 @@ def linear_system_page(app):
     d.answer_message_box(app, '请输入元数。')
 
 
-def statistics_page(app):
-    d.show_page('statistics')
+def statistics_page(program):
+    app = program.app
     prompt = '请在下面的编辑框中输入要进行统计的数据'
+    d.show_page(program, 'statistics', 'text', prompt)
     expect_captions(app, 'statistics', [('label', prompt), ('text', prompt),
                                         ('label', '统计计算'), ('combo box', '统计计算'),
                                         ('push button', '统计(S)')])
     labels = [n.name for n in d.shown_controls(app, 'label')]
-    if '1' in labels:
-        failures.append('statistics: the note label shows "1"')
+    d.expect('statistics: the note label does not show "1"', False, '1' in labels)
     data, kind = named(app, 'text', prompt), named(app, 'combo box', '统计计算')
     compute = named(app, 'push button', '统计(S)')
     result = [n for n in d.shown_controls(app, 'text') if n.name == ''][0]
@@ -177,10 +162,8 @@ def statistics_page(app):
     d.click(compute)
     expect('statistics: relative deviation of one number', lambda: d.text_of(result), '1.#QNAN')
     d.click(compute)  # the shown result is read back without a prompt
-    d.time.sleep(0.5)
-    if d.message_boxes(app):
-        failures.append('statistics: a box after a result that is not a number: %r'
-                        % d.message_boxes(app))
+    d.expect_steady('statistics: no box after a result that is not a number', [],
+                    lambda: d.message_boxes(app))
     numbers = '\n'.join(str(i % 1000) + '.5' for i in range(200000))
     d.paste(data, numbers)
     d.choose(kind, '最大数')
@@ -192,17 +175,11 @@ def statistics_page(app):
 
 
 def main():
-    app = d.program()
+    program = d.start()
     for page in (matrix_page, determinant_page, linear_system_page, statistics_page):
-        try:
-            page(app)
-        except d.CheckFailed as failure:
-            failures.append('%s: %s' % (page.__name__, failure))
-    for failure in failures:
-        print('FAILED', failure)
-    print('%d failures' % len(failures))
-    return 1 if failures else 0
+        d.part(page.__name__, page, program)
+    d.finish()
 
 
 if __name__ == '__main__':
-    sys.exit(main())
+    main()

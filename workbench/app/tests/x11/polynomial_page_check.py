@@ -6,48 +6,9 @@ their template positions; a product typed with the keyboard is computed by the
 worker, its line, term count and raised-exponent text read back from the bus;
 a long product pasted from the clipboard is stopped with the button; an empty
 input answers its message.
-    scripts/x11-check workbench/pages/tests/x11/polynomial_page_check.py
+    scripts/x11-check workbench/app/tests/x11/polynomial_page_check.py
 """
-import sys
-
 import desktop as d
-
-failures = []
-
-# Client x of the buttons of the second tool bar page.
-TOOLBAR_PAGE_TWO_X = {'previous': 29, 'graph': 82, 'constants': 137, 'polynomial': 192}
-# The page lies below the tool bar; a dialog unit is 1.5 pixels each way.
-PAGE_TOP = 80
-
-
-def expect(what, read, expected, seconds=10.0):
-    end = d.time.monotonic() + seconds
-    while True:
-        actual = read()
-        if actual == expected:
-            return
-        if d.time.monotonic() > end:
-            failures.append('%s: %r, expected %r' % (what, actual, expected))
-            return
-        d.time.sleep(0.1)
-
-
-def named(app, role, name):
-    found = [n for n in d.shown_controls(app, role) if n.name == name]
-    if len(found) != 1:
-        raise d.CheckFailed('%d %s named %r on the page' % (len(found), role, name))
-    return found[0]
-
-
-def show_polynomial_page():
-    window = d.main_window_id()
-    d.run('xdotool', 'mousemove', '--window', window, str(d.TOOLBAR_X[-1]), str(d.TOOLBAR_Y),
-          'click', '1')
-    d.settle()
-    d.run('xdotool', 'mousemove', '--window', window, str(TOOLBAR_PAGE_TWO_X['polynomial']),
-          str(d.TOOLBAR_Y), 'click', '1')
-    d.settle()
-
 
 def expect_at(what, node, origin, template):
     """The control stands where the template puts it (dialog units), within 3 pixels."""
@@ -55,12 +16,20 @@ def expect_at(what, node, origin, template):
     tx, ty, tw, th = (round(v * 1.5) for v in template)
     actual = (x - origin[0], y - origin[1], w, h)
     if any(abs(a - t) > 3 for a, t in zip(actual, (tx, ty, tw, th))):
-        failures.append('%s at %r, template %r' % (what, actual, (tx, ty, tw, th)))
+        d.fail('%s at %r, template %r' % (what, actual, (tx, ty, tw, th)))
+
+
+def expect(what, read, wanted):
+    d.expect_soon(what, wanted, read)
+
+
+def named(app, role, name):
+    return d.named(app, role, name)
 
 
 def main():
-    app = d.program()
-    show_polynomial_page()
+    program = d.start()
+    app = program.app
     input_label = '表达式输入'
     # The input is named, as on the system, after the label just before it in
     # the template: the two lines of help.
@@ -69,6 +38,7 @@ def main():
                  '（编辑框中最多可输入5000个字符）')
     terms_label = '结果项数'
     note = '上面编辑框中的内容可直接参与计算（本模块支持后台计算）'
+    d.show_page(program, 'polynomial', 'push button', '计算(P)')
     try:
         for role, name in [('label', input_label), ('label', help_text), ('label', terms_label),
                            ('label', note), ('push button', '计算(P)'), ('text', help_text),
@@ -98,8 +68,7 @@ def main():
         expect('the rich text', lambda: d.text_of(rich), 'a2x2y3 - a2xy2 - b2x2y3 + b2xy2')
         main_size = rich.queryText().getAttributeRun(0)[0]
         raised_size = rich.queryText().getAttributeRun(1)[0]
-        if main_size == raised_size:
-            failures.append('the exponent reads as %r, like the letter' % raised_size)
+        d.expect('the exponent reads smaller than the letter', True, main_size != raised_size)
 
         long_product = '+'.join(['a'] * 1249) + '*' + '+'.join(['a'] * 1249)
         d.paste(field, long_product)
@@ -108,24 +77,19 @@ def main():
         x, y, w, h = d.extents(button)
         d.run('xdotool', 'mousemove', str(x + w // 2), str(y + h // 2), 'click', '--repeat', '2',
               '--delay', '20', '1')
-        d.settle()
         expect('the button after a stop', lambda: [n.name for n in d.shown_controls(
             app, 'push button') if n.name in ('计算(P)', '停止(S)')], ['计算(P)'])
-        d.time.sleep(0.5)
-        expect('the product after a stop', lambda: d.text_of(line), 'a2x2y3-a2xy2-b2x2y3+b2xy2')
-        if d.message_boxes(app):
-            failures.append('a message after a stop: %r' % d.message_boxes(app))
+        d.expect_steady('the product after a stop', 'a2x2y3-a2xy2-b2x2y3+b2xy2',
+                        lambda: d.text_of(line))
+        d.expect_steady('no message after a stop', [], lambda: d.message_boxes(app))
 
         d.fill(field, '')
         d.click(named(app, 'push button', '计算(P)'))
         d.answer_message_box(app, '请输入多项式。')
     except d.CheckFailed as failure:
-        failures.append(str(failure))
-    for failure in failures:
-        print('FAILED', failure)
-    print('%d failures' % len(failures))
-    return 1 if failures else 0
+        d.fail(str(failure))
+    d.finish()
 
 
 if __name__ == '__main__':
-    sys.exit(main())
+    main()

@@ -1,18 +1,12 @@
-#!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The graph page of the running Mathloom as a person and a screen reader meet
 it: every control read from the desktop's accessibility bus at its template
 place, then a graph typed and the node numbers chosen with the up-down arrows
 through xdotool, and the results read back from the bus.
-   x11_graph_check.py WINDOW-ID   (the main window; a bus and a display are up)
+    scripts/x11-check workbench/app/tests/x11/graph_page_check.py
 """
-import sys
-import time
-
-from x11_page import (click_at, expect, extents, failure_count, finish, message_boxes, pixels,
-                      shown_controls, xdotool)
-
-WINDOW = sys.argv[1]
+import desktop as d
+from desktop import click_at, expect, expect_soon, extents, pixels, xdotool
 
 # The template's controls, in dialog units (x, y, width, height); 宋体 9 makes
 # a unit 6/4 pixels wide and 12/8 pixels high.
@@ -44,11 +38,9 @@ LABELS = {
 }
 
 
-
-# The graph page: the tool bar's second page, its first page button.
-xdotool("mousemove", "--window", WINDOW, "522", "27", "click", "1")
-xdotool("mousemove", "--window", WINDOW, "82", "27", "click", "1")
-controls = shown_controls(fillers=False)
+program = d.start()
+d.show_page(program, "graph", "push button", "最小生成树")
+controls = [c for c in d.shown_controls(program.app) if c.getRoleName() != "filler"]
 by_role = {}
 for c in controls:
     by_role.setdefault(c.getRoleName(), []).append(c)
@@ -57,8 +49,8 @@ for c in controls:
 large = [c for c in by_role.get("text", []) if extents(c)[2] > 200]
 matrix = min(large, key=lambda c: extents(c)[0]) if large else None
 if matrix is None:
-    print("FAILED: the graph page's matrix field is not on the bus")
-    sys.exit(1)
+    d.fail("the graph page's matrix field is not on the bus")
+    d.finish()
 mx, my, _, _ = extents(matrix)
 origin = (mx - pixels(EDITS["matrix"])[0], my - pixels(EDITS["matrix"])[1])
 
@@ -91,13 +83,17 @@ if "label" in by_role:  # the framework puts painted labels on the bus
         expect(f"the label {caption} at its place", caption, label.name if label else None)
 else:
     print("note: this build puts no static texts on the bus; the labels were not read")
-if failure_count():
-    sys.exit(1)
+if d.failure_count():
+    d.finish()
 
 
 def text(name):
-    t = edits[name].queryText()
-    return t.getText(0, -1)
+    return d.text_of(edits[name])
+
+
+def message_boxes():
+    """How many message boxes (windows titled Mathloom) are on show."""
+    return len(d.window_ids("^Mathloom$"))
 
 
 def value(name):
@@ -111,9 +107,15 @@ def centre(control):
 
 
 def click_arrow(name, up=True, times=1):
+    """Clicks an arrow of the up-down as a person does: one click at a time,
+    slower than a double click."""
     x, y, w, h = extents(spins[name])
-    for _ in range(times):
-        click_at(x + w / 2, y + 3 if up else y + h - 4)
+    xdotool("mousemove", str(int(x + w / 2)), str(int(y + 3 if up else y + h - 4)),
+            "click", "--repeat", str(times), "--delay", "500", "1")
+
+
+def wait_active(window, what):
+    d.wait_for(what, lambda: d.run("xdotool", "getactivewindow").strip() == window)
 
 
 expect("the node fields start at 0", ["0", "0", "0"], [text(n) for n in ("from", "to", "target")])
@@ -122,40 +124,44 @@ click_at(*centre(edits["matrix"]))
 for row in ("0 1 4", "1 0 2", "4 2 0"):
     xdotool("type", row)
     xdotool("key", "Return")
-expect("the matrix typed a row a line", "0 1 4\n1 0 2\n4 2 0\n", text("matrix"))
+expect_soon("the matrix typed a row a line", "0 1 4\n1 0 2\n4 2 0\n", lambda: text("matrix"))
 
 # The count field emptied: the integer prompt at once, and only once.
 click_at(*centre(edits["count"]))
 xdotool("key", "End", "BackSpace")
-time.sleep(0.6)
-expect("an emptied count shows one prompt", 1, message_boxes())
+expect_soon("an emptied count shows a prompt", 1, message_boxes)
+d.expect_steady("and only one", 1, message_boxes)
+wait_active(d.window_ids("^Mathloom$")[0], "the prompt to have the keyboard")
 xdotool("key", "Return")
-expect("Enter closes it", 0, message_boxes())
+expect_soon("Enter closes it", 0, message_boxes)
+wait_active(program.window, "the main window to have the keyboard again")
 xdotool("type", "3")
-expect("the count typed after it", "3", text("count"))
-expect("no further prompt", 0, message_boxes())
-expect("the up-downs run from 0 to 2", [(0, 0, 2)] * 3, [value(n) for n in SPINS])
+expect_soon("the count typed after it", "3", lambda: text("count"))
+d.expect_steady("no further prompt", 0, message_boxes)
+expect_soon("the up-downs run from 0 to 2", [(0, 0, 2)] * 3, lambda: [value(n) for n in SPINS])
 
 click_arrow("to", up=True, times=3)
-expect("the to node stops at 2", "2", text("to"))
+d.expect_settled("the to node stops at 2", "2", lambda: text("to"))
 expect("its up-down reads 2", 2, value("to")[0])
 click_at(*centre(at_place("push button", BUTTONS["最短路径长"])))
-expect("the length from 0 to 2", "3", text("length"))
-expect("the route from 0 to 2", "0→1→2", text("route"))
+expect_soon("the length from 0 to 2", "3", lambda: text("length"))
+expect_soon("the route from 0 to 2", "0→1→2", lambda: text("route"))
 
 click_arrow("from", up=True, times=2)
+d.expect_settled("the from node at 2", "2", lambda: text("from"))
 xdotool("key", "Return")  # in the from field, where the arrows left the focus
-expect("from 2 to 2: no length", "-1", text("length"))
-expect("from 2 to 2: the same node", "它们是同一点", text("route"))
+expect_soon("from 2 to 2: no length", "-1", lambda: text("length"))
+expect_soon("from 2 to 2: the same node", "它们是同一点", lambda: text("route"))
 
 click_at(*centre(at_place("push button", BUTTONS["最小生成树"])))
-expect("the spanning tree as a matrix", "0,1,0,\n1,0,2,\n0,2,0", text("tree"))
+expect_soon("the spanning tree as a matrix", "0,1,0,\n1,0,2,\n0,2,0", lambda: text("tree"))
 
 click_arrow("target", up=True)
+d.expect_settled("the target node up to 1", "1", lambda: text("target"))
 click_arrow("target", up=False, times=2)
-expect("the target node stops at 0", "0", text("target"))
+d.expect_settled("the target node stops at 0", "0", lambda: text("target"))
 click_at(*centre(at_place("push button", BUTTONS["关键路径长"])))
-expect("a symmetric graph has no start node", "-1", text("critical"))
-expect("no message box was left", 0, message_boxes())
+expect_soon("a symmetric graph has no start node", "-1", lambda: text("critical"))
+d.expect_steady("no message box was left", 0, message_boxes)
 
-finish()
+d.finish()
