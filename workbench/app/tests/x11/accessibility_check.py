@@ -6,8 +6,6 @@ by their captions; tool-bar buttons by their tips; list boxes with their
 rows; the About box as a dialog; and the calculator page used end to end.
     scripts/x11-check workbench/app/tests/x11/accessibility_check.py
 """
-import sys
-
 import desktop as d
 import pyatspi
 from calculator_driver import calculate, named, open_calculator, press, tool_bar_button
@@ -133,19 +131,15 @@ def constants_rows(app):
 
 
 def main():
-    app = d.program()
-    failures = 0
+    app = d.start().app
     for check in (main_window, cover_labels, tool_bar_tips, captions, labels_name_what_they_label,
                   keypad, calculator, about_box, constants_rows):
-        try:
-            check(app)
+        before = d.failure_count()
+        d.part(check.__doc__, check, app)
+        if d.failure_count() == before:
             print('ok:', check.__doc__)
-        except (AssertionError, d.CheckFailed) as failure:
-            failures += 1
-            print('FAILED:', check.__doc__, '\n   ', failure)
-    print('%d failures' % failures)
-    return 1 if failures else 0
+    d.finish()
 
 
 if __name__ == '__main__':
-    sys.exit(main())
+    main()

@@ -15,22 +15,8 @@ import pyatspi
 CALCULATOR_TIP = '可直接输入表达式进行计算的计算器，提供了丰富的函数'
 
 
-def press(node):
-    """Runs the node's press action through the bus. The program answers
-    before the action runs, so the caller watches for its effect."""
-    actions = node.queryAction()
-    for i in range(actions.nActions):
-        if actions.getName(i).lower() == 'press':
-            actions.doAction(i)
-            return
-    raise d.CheckFailed('%s %r cannot be pressed' % (node.getRoleName(), node.name))
-
-
-def named(root, role, name):
-    found = [n for n in d.shown_controls(root, role) if n.name == name]
-    if not found:
-        raise d.CheckFailed('no showing %s named %r' % (role, name))
-    return found[0]
+press = d.press
+named = d.wait_named
 
 
 def tool_bar_button(app, tip):
@@ -55,7 +41,7 @@ def calculate(page, expression):
         press(named(page, 'push button', 'C'))
         d.wait_for('the cleared lines',
                    lambda: not d.text_of(input_line) and not d.text_of(result_line))
-    d.click(input_line)
+    d.focus(input_line)
     d.type_text(expression)
     d.wait_for('%r in the input line' % expression, lambda: d.text_of(input_line) == expression)
     d.keys('Return')
@@ -63,7 +49,7 @@ def calculate(page, expression):
 
 
 def main():
-    page = open_calculator(d.program())
+    page = open_calculator(d.start().app)
     for expression in os.environ.get('EXPRESSIONS', '1+2*3 sqrt(16) 2^10').split():
         print('%s = %s' % (expression, calculate(page, expression)))
     return 0

@@ -1,201 +1,136 @@
-#!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Drives the integral and series pages of a running Mathloom as a person and a
-# screen reader do: xdotool clicks and types into the controls found on the
-# accessibility bus at their template positions, and the results are read
-# back from the bus. Also leaves a long integral and a long series through
-# their progress windows. Exits 1 when anything differs.
-import subprocess
-import sys
+"""The integral and series pages driven as a person and a screen reader do:
+xdotool clicks and types into the controls found on the accessibility bus at
+their template positions, and the results are read back from the bus. A long
+integral and a long series are left through their progress windows, with the
+Cancel button and with Escape.
+    scripts/x11-check workbench/app/tests/x11/calculus_pages_check.py
+"""
 import time
 
-import pyatspi
+import desktop as d
+from desktop import expect, expect_soon
 
-failures = []
-
-
-def xdo(*args):
-    subprocess.run(["xdotool", *args], check=True)
-
-
-def extents(acc):
-    try:
-        e = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        return (e.x, e.y, e.width, e.height)
-    except Exception:
-        return (-1, -1, 0, 0)
-
-
-def showing(acc, found):
-    try:
-        if acc.getState().contains(pyatspi.STATE_SHOWING):
-            found.append(acc)
-    except Exception:
-        pass
-    for child in acc:
-        if child:
-            showing(child, found)
-    return found
-
-
-def text_of(acc):
-    try:
-        return acc.queryText().getText(0, -1)
-    except Exception:
-        return None
-
-
-def find_app():
-    for _ in range(40):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app and app.name == "mathloom":
-                return app
-        time.sleep(0.25)
-    sys.exit("mathloom is not on the accessibility bus")
-
-
-def check(what, got, wanted):
-    ok = got == wanted
-    print(("ok   " if ok else "FAIL ") + what + ": " + repr(got) + ("" if ok else " (wanted " + repr(wanted) + ")"))
-    if not ok:
-        failures.append(what)
+NO_INTEGRAL = "所求的定积分在指定精度和深度下无意义"
 
 
 class Page:
     """The controls of the shown page, found by their template positions (dialog units)."""
 
-    def __init__(self, app, toolbar_button):
-        self.app = app
-        fx, fy, _, _ = extents(app[0])
-        # The tool bar's 48 x 48 buttons, 55 pixels apart, in the client area.
-        xdo("mousemove", str(fx + 27 + 55 * toolbar_button), str(fy + 28))
-        xdo("click", "1")
-        time.sleep(0.8)
-        self.controls = showing(app, [])
-        page = [n for n in self.controls if extents(n)[2:] == (590, 378)]
-        self.x, self.y = extents(page[0])[:2]
+    def __init__(self, program, name, group):
+        d.show_page(program, name, "panel", group)
+        page = d.wait_for("the page of " + name, lambda: [
+            n for n in d.shown_controls(program.app, "panel") if d.extents(n)[2:] == (590, 378)
+            and any(g.name == group for g in d.shown_controls(n, "panel"))])
+        self.x, self.y = d.extents(page[0])[:2]
+        self.controls = d.shown_controls(page[0])
 
     def at(self, x, y):
         px, py = (x * 6 + 2) // 4, (y * 12 + 4) // 8  # 宋体 9: 6 x 12 base units
         for n in self.controls:
-            e = extents(n)
+            e = d.extents(n)
             if n.getRoleName() in ("text", "push button") and abs(e[0] - self.x - px) <= 2 \
                     and abs(e[1] - self.y - py) <= 2:
                 return n
-        sys.exit("no control at %d, %d" % (x, y))
+        raise d.CheckFailed("no control at %d, %d" % (x, y))
 
     def click(self, x, y):
-        e = extents(self.at(x, y))
-        xdo("mousemove", str(e[0] + e[2] // 2), str(e[1] + e[3] // 2))
-        xdo("click", "1")
-        time.sleep(0.4)
+        d.click(self.at(x, y))
 
     def type(self, x, y, text):
-        self.click(x, y)
-        xdo("key", "ctrl+a", "BackSpace")
-        xdo("type", "--delay", "15", "--", text)
+        d.fill(self.at(x, y), text)
 
     def read(self, x, y):
-        return text_of(self.at(x, y))
+        return d.text_of(self.at(x, y))
 
 
 def progress_window(app, title):
     for window in app:
-        if window and window.name == title and window.getState().contains(pyatspi.STATE_SHOWING):
+        if window is not None and window.name == title and d.showing(window):
             return window
     return None
 
 
 def leave_progress(app, title, how):
-    """Waits for the progress window, checks it, leaves it by how; answers ms until it closed."""
-    for _ in range(100):
-        window = progress_window(app, title)
-        if window:
-            break
-        time.sleep(0.05)
-    if not window:
-        check(title + " progress window shown", False, True)
-        return
-    parts = sorted((c.getRoleName(), c.name) for c in showing(window, []) if c != window)
-    check(title + " progress window has its bar and 取消",
-          [p for p in parts if p[0] in ("progress bar", "push button")],
-          [("progress bar", ""), ("push button", "取消")])
+    """Waits for the progress window, checks it, and leaves it by how."""
+    window = d.wait_for(title + " progress window", lambda: progress_window(app, title))
+    parts = sorted((c.getRoleName(), c.name) for c in d.shown_controls(window) if c != window)
+    expect(title + " progress window has its bar and 取消",
+           [("progress bar", ""), ("push button", "取消")],
+           [p for p in parts if p[0] in ("progress bar", "push button")])
     if how == "click":
-        cancel = [c for c in showing(window, []) if c.getRoleName() == "push button"][0]
-        e = extents(cancel)
-        xdo("mousemove", str(e[0] + e[2] // 2), str(e[1] + e[3] // 2))
-    if how == "click":
-        xdo("mousedown", "1")
-        start = time.time()
-        xdo("mouseup", "1")
+        cancel = d.named(window, "push button", "取消")
+        x, y = d.centre(cancel)
+        d.xdotool("mousemove", str(x), str(y))
+        d.xdotool("mousedown", "1")
+        start = time.monotonic()
+        d.xdotool("mouseup", "1")
     else:
-        start = time.time()
-        xdo("key", "Escape")
-    while progress_window(app, title) and time.time() - start < 5:
-        time.sleep(0.005)
+        d.wait_for("the progress window to have the keyboard", lambda: d.focused(window) or any(
+            d.focused(c) for c in d.shown_controls(window)))
+        start = time.monotonic()
+        d.keys("Escape")
+    d.wait_for(title + " progress window to close", lambda: not progress_window(app, title))
     print("     %s progress window closed %.0f ms after the %s (xdotool and bus included)"
-          % (title, (time.time() - start) * 1000, "button's release" if how == "click" else how))
+          % (title, (time.monotonic() - start) * 1000,
+             "button's release" if how == "click" else how))
 
 
-def calculus(app):
-    page = Page(app, 4)
+def calculus(program):
+    page = Page(program, "calculus", "定积分")
     page.type(45, 63, "0")
     page.type(45, 23, "1")
     page.type(70, 38, "x^2")
     page.click(228, 41)
-    check("x^2 from 0 to 1", page.read(281, 38), "0.333333333333333")
+    expect_soon("x^2 from 0 to 1", "0.333333333333333", lambda: page.read(281, 38))
     page.type(64, 89, "1e-4")
     page.type(70, 38, "x^4")
     page.type(158, 89, "3")
-    xdo("key", "Return")
-    time.sleep(0.3)
-    check("x^4 at depth 3", page.read(281, 38), "所求的定积分在指定精度和深度下无意义")
-    check("precision written back", page.read(64, 89), "0.0001")
+    d.keys("Return")
+    expect_soon("x^4 at depth 3", NO_INTEGRAL, lambda: page.read(281, 38))
+    expect_soon("precision written back", "0.0001", lambda: page.read(64, 89))
     page.type(54, 151, "abs(x)")
     page.type(39, 193, "0")
-    xdo("key", "Return")
-    time.sleep(0.3)
-    check("Enter in the point: abs(x) at 0", page.read(162, 189), "0")
+    d.keys("Return")
+    expect_soon("Enter in the point: abs(x) at 0", "0", lambda: page.read(162, 189))
     page.type(70, 38, "4/(1+x^2)")
     page.type(64, 89, "1.0e-300")
     page.type(158, 89, "40")
     page.click(228, 41)
-    leave_progress(app, "定积分", "click")
-    check("result after Cancel", page.read(281, 38), "所求的定积分在指定精度和深度下无意义")
-    check("precision after Cancel", page.read(64, 89), "1.0e-300")
+    leave_progress(program.app, "定积分", "click")
+    expect_soon("result after Cancel", NO_INTEGRAL, lambda: page.read(281, 38))
+    expect("precision after Cancel", "1.0e-300", page.read(64, 89))
     page.type(64, 89, "1e-9")
     page.type(158, 89, "10")
     page.click(228, 41)
-    check("then pi", page.read(281, 38)[:11], "3.141592653")
+    expect_soon("then pi", "3.141592653", lambda: page.read(281, 38)[:11])
 
 
-def series(app):
-    page = Page(app, 5)
+def series(program):
+    page = Page(program, "series", "求和")
     page.type(45, 83, "0")
     page.type(45, 27, "1")
     page.type(85, 49, "x")
     page.type(160, 84, "0.1")
     page.click(214, 53)
-    check("x from 0 to 1 step 0.1", page.read(267, 49), "5.5")
+    expect_soon("x from 0 to 1 step 0.1", "5.5", lambda: page.read(267, 49))
     page.type(45, 213, "1")
     page.type(45, 157, "171")
     page.type(85, 180, "x")
-    xdo("key", "Return")
-    time.sleep(0.3)
-    check("Enter in the term: product 1 to 171", page.read(267, 180), "运算结果无意义")
+    d.keys("Return")
+    expect_soon("Enter in the term: product 1 to 171", "运算结果无意义", lambda: page.read(267, 180))
     page.type(45, 27, "9e15")
     page.type(160, 84, "1")
     page.click(214, 53)
-    leave_progress(app, "求和", "Escape")
-    check("sum after Escape", page.read(267, 49), "5.5")
-    check("end after Escape", page.read(45, 27), "9e15")
+    leave_progress(program.app, "求和", "Escape")
+    expect_soon("sum after Escape", "5.5", lambda: page.read(267, 49))
+    expect("end after Escape", "9e15", page.read(45, 27))
     page.type(45, 27, "100")
-    xdo("key", "Return")
-    time.sleep(0.3)
-    check("then x from 0 to 100", page.read(267, 49), "5050")
+    d.keys("Return")
+    expect_soon("then x from 0 to 100", "5050", lambda: page.read(267, 49))
 
 
-app = find_app()
-calculus(app)
-series(app)
-sys.exit(1 if failures else 0)
+program = d.start()
+d.part("the integral page", calculus, program)
+d.part("the series page", series, program)
+d.finish()

@@ -1,21 +1,20 @@
-#!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The user-expression page of the running Mathloom as a person and a screen
 reader meet it: its controls read from the desktop's accessibility bus at their
 template places, two expressions typed into the name dialog, one clicked and
 computed with Enter, the list saved through the real file dialog and read back
 by mathloom-cli, and the question when the window closes with changes unsaved.
-   MATHLOOM_CLI=PATH x11_custom_expr_check.py WINDOW-ID   (a bus and a display are up)
+mathloom-cli is the one beside the program.
+    scripts/x11-check workbench/app/tests/x11/custom_expr_page_check.py
 """
 import os
 import subprocess
-import sys
 import tempfile
-import time
 
-from x11_page import expect, extents, failure_count, finish, pixels, shown_controls, xdotool
+import desktop as d
+from desktop import expect, expect_soon, extents, pixels, xdotool
 
-WINDOW, CLI = sys.argv[1], os.environ["MATHLOOM_CLI"]
+CLI = os.path.join(os.path.dirname(os.environ["MATHLOOM"]), "mathloom-cli")
 
 # The template's controls in dialog units; 宋体 9 makes a unit 6/4 pixels wide
 # and 12/8 pixels high.
@@ -40,58 +39,55 @@ LIST = (9, 6, 375, 154)
 
 def click(control, dx=None, dy=None):
     x, y, w, h = extents(control)
-    xdotool("mousemove", str(int(x + (w / 2 if dx is None else dx))),
-            str(int(y + (h / 2 if dy is None else dy))), "click", "1")
+    d.click_at(x + (w / 2 if dx is None else dx), y + (h / 2 if dy is None else dy))
 
 
 def text(control):
-    return control.queryText().getText(0, -1)
+    return d.text_of(control)
 
 
 def type_into(field, typed):
     """Types as a user does; xdotool can lose a character whose key it first
-    has to map, so a field that does not show the text is emptied and typed again."""
-    click(field)
+    has to map, so a field that does not come to show the text is emptied and
+    typed again."""
+    d.focus(field)
     for _ in range(3):
         xdotool("type", "--delay", "80", typed)
-        if text(field) == typed:
+        if d.wait_quietly(lambda: text(field) == typed, seconds=5):
             return
+        print("    typed again:", repr(text(field)), "for", repr(typed), flush=True)
         xdotool("key", "End", *["BackSpace"] * len(text(field)))
+
+
+def active_window():
+    return subprocess.run(["xdotool", "getactivewindow"], capture_output=True,
+                          text=True).stdout.strip()
 
 
 def close_window():
     """The window manager's close, as Alt+F4 on the active window asks for it."""
-    for _ in range(10):  # refused while the window manager still hands it back
-        if subprocess.run(["xdotool", "windowactivate", "--sync", WINDOW]).returncode == 0:
-            break
-        time.sleep(0.3)
+    d.wait_for("the main window to be active", lambda: subprocess.run(
+        ["xdotool", "windowactivate", "--sync", WINDOW], capture_output=True).returncode == 0
+        and active_window() == WINDOW)
     xdotool("key", "alt+F4")
 
 
-def wait_for(find, tries=30):
-    for _ in range(tries):
-        try:
-            found = find()
-        except Exception:  # a window closing while the bus is read
-            found = None
-        if found:
-            return found
-        time.sleep(0.2)
-    return None
+def shown_controls():
+    return d.shown_controls(program.app)[1:]
 
 
 def named(role, name):
-    return wait_for(lambda: next((c for c in shown_controls() if c.getRoleName() == role
-                                  and c.name == name), None))
+    return d.wait_named(program.app, role, name)
 
 
-# The page: the first tool bar page's ninth button.
-xdotool("mousemove", "--window", WINDOW, "467", "27", "click", "1")
+program = d.start()
+WINDOW = program.window
+d.show_page(program, "custom expressions", "push button", "添加(A)")
 controls = shown_controls()
 add = next((c for c in controls if c.getRoleName() == "push button" and c.name == "添加(A)"), None)
 if add is None:
-    print("FAILED: the page's add button is not on the bus")
-    sys.exit(1)
+    d.fail("the page's add button is not on the bus")
+    d.finish()
 ax, ay, _, _ = extents(add)
 origin = (ax - pixels(BUTTONS["添加(A)"])[0], ay - pixels(BUTTONS["添加(A)"])[1])
 
@@ -127,55 +123,68 @@ expression_list = at_place("tree", LIST)
 headers = [c.name for c in controls if c.getRoleName() == "table column header"
            and expression_list and extents(c)[1] - extents(expression_list)[1] < 10]
 expect("the list's two columns", ["名称", "表达式"], headers)
-if failure_count():
-    sys.exit(1)
+if d.failure_count():
+    d.finish()
+
+
+def name_dialog_fields():
+    """The name and expression fields of the dialog that adds an expression."""
+    return sorted((c for c in shown_controls() if c.getRoleName() == "text"
+                   and extents(c)[2] in (172, 173, 259, 260)), key=lambda c: extents(c)[1])
 
 
 def add_expression(name, expression):
     click(add)
-    fields = wait_for(lambda: sorted((c for c in shown_controls() if c.getRoleName() == "text"
-                                      and extents(c)[2] in (172, 173, 259, 260)),
-                                     key=lambda c: extents(c)[1]))
-    for field, typed in zip(fields or [], (name, expression)):
+    fields = d.wait_for("the name dialog", name_dialog_fields)
+    for field, typed in zip(fields, (name, expression)):
         type_into(field, typed)
     click(named("push button", "确定"))
+    d.wait_for("the name dialog to close", lambda: not name_dialog_fields())
+
+
+def cells():
+    return [c.name for c in shown_controls() if c.getRoleName() == "table cell"]
 
 
 add_expression("圆面积", "3.14159*r^2")
 add_expression("勾股", "sqrt(a^2+b^2)")
-cells = [c.name for c in shown_controls() if c.getRoleName() == "table cell"]
-expect("the second expression stands above the first",
-       ["勾股", "sqrt(a^2+b^2)", "圆面积", "3.14159*r^2"], cells)
+expect_soon("the second expression stands above the first",
+            ["勾股", "sqrt(a^2+b^2)", "圆面积", "3.14159*r^2"], cells)
 
 click(expression_list, 60, 20 + 6)  # row 0, below the 20-pixel header
-expect("a click shows the row's name", "勾股", text(edits["current name"]))
+expect_soon("a click shows the row's name", "勾股", lambda: text(edits["current name"]))
 type_into(edits["parameters"], "3，4")
 xdotool("key", "Return")
-expect("Enter in the parameter edit computes", "5", text(edits["result"]))
+expect_soon("Enter in the parameter edit computes", "5", lambda: text(edits["result"]))
 
 folder = tempfile.mkdtemp()
 saved = os.path.join(folder, "saved.expr")
 click(named("push button", "保存(S)"))
-time.sleep(0.6)
+d.wait_for("the file dialog to have the keyboard", lambda: active_window() not in ("", WINDOW))
 xdotool("type", "--delay", "20", saved)
 xdotool("key", "Return")
-time.sleep(1.5)  # the file dialog gone and the main window active again
-listed = subprocess.run([CLI, "expressions", saved], capture_output=True, text=True).stdout
-expect("mathloom-cli reads the saved list", "勾股\tsqrt(a^2+b^2)\n圆面积\t3.14159*r^2\n", listed)
+
+
+def listed():
+    return subprocess.run([CLI, "expressions", saved], capture_output=True, text=True).stdout
+
+
+expect_soon("mathloom-cli reads the saved list", "勾股\tsqrt(a^2+b^2)\n圆面积\t3.14159*r^2\n",
+            listed)
+d.wait_for("the main window active again", lambda: active_window() == WINDOW)
 
 add_expression("和", "a+b")
-expect("a third expression on top", "和", next((c.name for c in shown_controls()
-                                             if c.getRoleName() == "table cell"), None))
+expect_soon("a third expression on top", "和", lambda: next(iter(cells()), None))
 close_window()
 question = named("label", "表达式列表有改动还没有保存，要保存吗？")
 expect("closing asks about the unsaved change", True, question is not None)
 click(named("push button", "取消"))
+d.wait_for("the question to close", lambda: not any(
+    c.name == "表达式列表有改动还没有保存，要保存吗？" for c in shown_controls()))
 expect("Cancel keeps the program open", True, bool(named("push button", "添加(A)")))
 close_window()
 click(named("push button", "否(N)"))
-gone = wait_for(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
-                                       "^Mathloom 1"], capture_output=True,
-                                      text=True).stdout.strip() == "") is True
+gone = d.wait_quietly(lambda: not d.window_ids("^Mathloom 1") and program.process.poll() == 0)
 expect("No closes the program", True, gone)
 
-finish()
+d.finish()

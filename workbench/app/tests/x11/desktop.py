@@ -367,9 +367,24 @@ def type_text(text, delay=5):
     xdotool('type', '--delay', str(delay), '--', text)
 
 
+def focused(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_FOCUSED)
+    except GLib.GError:
+        return False
+
+
+def focus(node, dx=None, dy=None):
+    """Clicks into the field (at its centre, or dx, dy from its corner) and
+    waits till it has the keyboard, so that what is typed next lands there."""
+    x, y, w, h = extents(node)
+    click_at(x + (w // 2 if dx is None else dx), y + (h // 2 if dy is None else dy))
+    wait_for('the keyboard in the %s %r' % (node.getRoleName(), node.name), lambda: focused(node))
+
+
 def fill(node, text):
     """Types over what the field holds, and waits till it holds the text."""
-    click(node)
+    focus(node)
     keys('ctrl+a')
     if text:
         type_text(text)
@@ -383,7 +398,7 @@ def paste(node, text):
     # xclip stays to serve the clipboard till the display ends.
     subprocess.run(['xclip', '-selection', 'clipboard', '-i'], input=text.encode(), check=True,
                    stderr=subprocess.DEVNULL)
-    click(node)
+    focus(node)
     keys('ctrl+a', 'ctrl+v')
     wait_for('the pasted text in the field',
              lambda: node.queryText().characterCount == len(text))

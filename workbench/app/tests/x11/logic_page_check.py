@@ -1,20 +1,15 @@
-#!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The logic page of the running Mathloom as a person and a screen reader meet
 it: its controls read from the desktop's accessibility bus at their template
 places, a 26-variable formula typed with xdotool and its truth table of
 2^26 + 1 lines read line by line, scrolled to its end and back with the keys,
 Enter on a button and in formula one, and a test's message box.
-   x11_logic_check.py WINDOW-ID   (the main window; a bus and a display are up)
+    scripts/x11-check workbench/app/tests/x11/logic_page_check.py
 """
-import sys
-
 import pyatspi
 
-from x11_page import (click_at, expect, extents, finish, message_boxes, pixels, showing,
-                      shown_controls, xdotool)
-
-WINDOW = sys.argv[1]
+import desktop as d
+from desktop import centre, click_at, expect, expect_soon, extents, near, pixels, showing, xdotool
 LINES = 2**26 + 1
 LETTERS = [chr(c) for c in range(ord("A"), ord("Z") + 1)]
 
@@ -42,25 +37,22 @@ EDITS = {
 }
 
 
-
-def centre(node):
-    x, y, w, h = extents(node)
-    return (x + w / 2, y + h / 2)
+text_of = d.text_of
 
 
-def text_of(node):
-    return node.queryText().getText(0, -1)
+def message_boxes():
+    """How many message boxes (windows titled Mathloom) are on show."""
+    return len(d.window_ids("^Mathloom$"))
 
 
-# The logic page: the tool bar's second page, its fourth page button.
-xdotool("mousemove", "--window", WINDOW, "522", "27", "click", "1")
-xdotool("mousemove", "--window", WINDOW, "247", "27", "click", "1")
-controls = shown_controls(list_lines=False)
+program = d.start()
+d.show_page(program, "logic", "push button", "公式一的真值表(T)")
+controls = d.shown_controls(program.app, into_lists=False)[1:]
 buttons = {c.name: c for c in controls if c.getRoleName() == "push button"}
 table_button = buttons.get("公式一的真值表(T)")
 if table_button is None:
-    print("FAILED: the logic page's table button is not on the bus")
-    sys.exit(1)
+    d.fail("the logic page's table button is not on the bus")
+    d.finish()
 bx, by, _, _ = extents(table_button)
 origin = (bx - pixels(BUTTONS["公式一的真值表(T)"])[0], by - pixels(BUTTONS["公式一的真值表(T)"])[1])
 
@@ -68,10 +60,6 @@ origin = (bx - pixels(BUTTONS["公式一的真值表(T)"])[0], by - pixels(BUTTO
 def place(units):
     x, y, w, h = pixels(units)
     return (round(origin[0] + x), round(origin[1] + y), round(w), round(h))
-
-
-def near(a, b):
-    return all(abs(p - q) <= 1 for p, q in zip(a, b))
 
 
 for name, units in BUTTONS.items():
@@ -95,46 +83,54 @@ for name, units in EDITS.items():
     edits[name] = next((c for c in texts if near(extents(c), place(units))), None)
     expect(f"the {name} edit at its place", True, edits[name] is not None)
 if table is None or None in edits.values():
-    sys.exit(1)
+    d.finish()
 
 # A conjunction of all 26 letters: its table appears at once, every line on the bus.
 click_at(*centre(edits["formula one"]))
 xdotool("type", "^".join(LETTERS))
-expect("formula one as typed", "^".join(LETTERS), text_of(edits["formula one"]))
+expect_soon("formula one as typed", "^".join(LETTERS), lambda: text_of(edits["formula one"]))
 click_at(*centre(table_button))
-expect("the table's lines on the bus", LINES, table.childCount)
+expect_soon("the table's lines on the bus", LINES, lambda: table.childCount)
 expect("its header", "".join(f"{c}  " for c in LETTERS) + "公式", table.getChildAtIndex(0).name)
 expect("its first line", "0  " * 26 + "  0", table.getChildAtIndex(1).name)
 
 click_at(*centre(table))
 xdotool("key", "End")
 last = table.getChildAtIndex(LINES - 1)
-expect("End shows the last line", ("1  " * 26 + "  1", True), (last.name, showing(last)))
-expect("the reader is at the last line", True, last.getState().contains(pyatspi.STATE_FOCUSED))
+expect_soon("End shows the last line", ("1  " * 26 + "  1", True), lambda: (last.name, showing(last)))
+expect_soon("the reader is at the last line", True,
+            lambda: last.getState().contains(pyatspi.STATE_FOCUSED))
 expect("the first line scrolled away", False, showing(table.getChildAtIndex(1)))
 xdotool("key", "Home")
-expect("Home shows the first line again", True, showing(table.getChildAtIndex(1)))
+expect_soon("Home shows the first line again", True, lambda: showing(table.getChildAtIndex(1)))
 
 # Enter in formula one runs nothing; on the conjunctive form's button it runs it.
 click_at(*centre(edits["formula one"]))
 xdotool("key", "ctrl+a", "BackSpace")
 xdotool("type", "AvB")
+expect_soon("formula one emptied and typed again", "AvB", lambda: text_of(edits["formula one"]))
 xdotool("key", "Return")
-expect("Enter in formula one shows no message", 0, message_boxes())
+d.expect_steady("Enter in formula one shows no message", 0, message_boxes)
 expect("nor a conjunctive form", "", text_of(edits["conjunctive form"]))
 for _ in range(6):  # formula two, the table button, the table, the two tests' buttons, the form's
     xdotool("key", "Tab")
 xdotool("key", "Return")
-expect("Enter on its button shows the conjunctive form", "(AvB)", text_of(edits["conjunctive form"]))
+expect_soon("Enter on its button shows the conjunctive form", "(AvB)",
+            lambda: text_of(edits["conjunctive form"]))
 xdotool("key", "Escape")
-expect("Escape leaves the page", True, showing(table))
+d.expect_steady("Escape leaves the page", True, lambda: showing(table))
 
 # A test answers in one message box, which Enter closes.
 click_at(*centre(edits["formula two"]))
 xdotool("type", "BvA")
+expect_soon("formula two as typed", "BvA", lambda: text_of(edits["formula two"]))
 click_at(*centre(buttons["验证公式一是否与公式二等价(E)"]))
-expect("the equivalence test shows one message box", 1, message_boxes())
+expect_soon("the equivalence test shows a message box", 1, message_boxes)
+d.expect_steady("only one", 1, message_boxes)
+box = d.window_ids("^Mathloom$")[0]
+d.wait_for("the message box to have the keyboard",
+           lambda: d.run("xdotool", "getactivewindow").strip() == box)
 xdotool("key", "Return")
-expect("Enter closes it", 0, message_boxes())
+expect_soon("Enter closes it", 0, message_boxes)
 
-finish()
+d.finish()
