@@ -20,7 +20,7 @@ namespace mfc::native {
 namespace {
 
 // Pixels between the viewport's edges and the text, as the edit leaves them.
-constexpr int kLeftMargin = 2;
+constexpr int kLeftMargin = 1;
 constexpr int kRightMargin = 2;
 constexpr int kTopMargin = 1;
 
