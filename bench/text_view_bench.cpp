@@ -5,15 +5,15 @@
 // (2.75 MB and 12.3 MB on one line): the text set and the box's first frame
 // painted, then End and its repaint, each beside the same done to a
 // QPlainTextEdit of the same size and font, the peer, in the same run on the
-// offscreen platform. The memory counters are the growth of the resident set
+// offscreen platform. The memory counters are the growth of the heap in use
 // from before the box was made to after its text was set, shown and
-// scrolled to its end (the view runs first, in a fresh process).
+// scrolled to its end.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,18 +27,11 @@ namespace {
 
 constexpr QSize kBoxPixels(288, 32);
 
-double ResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == "VmRSS:") {
-      double kilobytes = 0;
-      status >> kilobytes;
-      return kilobytes / 1024;
-    }
-    status.ignore(1 << 12, '\n');
-  }
-  return 0;
+// The heap in use, which counts what a box holds even where the allocator
+// reuses memory freed before (the resident set would not grow then).
+double HeapMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 // Notes the first paint of a widget after it was armed.
@@ -67,7 +60,8 @@ const std::string& NormalForm(int variables) {
   std::string& form = made[variables];
   if (form.empty()) {
     std::string formula = "A";
-    for (char letter = 'B'; letter < 'A' + variables; ++letter) formula += std::string("^") + letter;
+    for (char letter = 'B'; letter < 'A' + variables; ++letter)
+      formula += std::string("^") + letter;
     form = actions::PrincipalNormalForm(math::logic::NormalForm::kConjunctive, formula).text;
   }
   return form;
@@ -83,15 +77,16 @@ struct Host {
                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "Arial");
     mfc::testing::ShowAndActivate(&window);
   }
-  ~Host() { window.DestroyWindow(); }
 
   CWnd window;
   CFont font;
 };
 
+// Made once and kept to the end: at exit the platform is gone before the
+// statics, so the window is never destroyed.
 Host& TheHost() {
-  static Host host;
-  return host;
+  static Host* host = new Host;
+  return *host;
 }
 
 struct ViewBox {
@@ -102,10 +97,9 @@ struct ViewBox {
 
 std::unique_ptr<ViewBox> MakeViewBox() {
   auto box = std::make_unique<ViewBox>();
-  box->edit.Create("Edit", "",
-                   WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_AUTOHSCROLL | ES_READONLY,
-                   CRect(CPoint(4, 4), CSize(kBoxPixels.width(), kBoxPixels.height())),
-                   &TheHost().window, 100);
+  box->edit.Create(
+      "Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_AUTOHSCROLL | ES_READONLY,
+      CRect(4, 4, 4 + kBoxPixels.width(), 4 + kBoxPixels.height()), &TheHost().window, 100);
   box->edit.SetFont(&TheHost().font);
   box->painted = dynamic_cast<QAbstractScrollArea*>(box->edit.m_hWnd->widget())->viewport();
   box->watch = std::make_unique<PaintWatch>(box->painted);
@@ -129,7 +123,7 @@ void PressAndPaint(ViewBox& box, UINT key) {
 void BM_ViewSetTextToFirstPaint(benchmark::State& state) {
   const std::string& form = NormalForm(static_cast<int>(state.range(0)));
   TheHost();
-  const double before = ResidentMegabytes();
+  const double before = HeapMegabytes();
   auto box = MakeViewBox();
   for (auto _ : state) {
     state.PauseTiming();
@@ -138,11 +132,15 @@ void BM_ViewSetTextToFirstPaint(benchmark::State& state) {
     SetAndPaint(*box, form);
   }
   PressAndPaint(*box, VK_END);
-  state.counters["MB_added"] = ResidentMegabytes() - before;
+  state.counters["MB_added"] = HeapMegabytes() - before;
   if (box->edit.GetWindowTextLength() != static_cast<int>(form.size()))
     state.SkipWithError("the box holds another text");
 }
-BENCHMARK(BM_ViewSetTextToFirstPaint)->Arg(16)->Arg(18)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ViewSetTextToFirstPaint)
+    ->Arg(16)
+    ->Arg(18)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_ViewEndToRepaint(benchmark::State& state) {
   const std::string& form = NormalForm(static_cast<int>(state.range(0)));
@@ -198,7 +196,7 @@ struct PeerBox {
 void BM_PeerSetTextToFirstPaint(benchmark::State& state) {
   const QString form = mfc::native::FromGbk(NormalForm(static_cast<int>(state.range(0))));
   TheHost();
-  const double before = ResidentMegabytes();
+  const double before = HeapMegabytes();
   auto box = std::make_unique<PeerBox>();
   for (auto _ : state) {
     state.PauseTiming();
@@ -207,7 +205,7 @@ void BM_PeerSetTextToFirstPaint(benchmark::State& state) {
     box->SetAndPaint(form);
   }
   box->PressAndPaint(Qt::Key_End);
-  state.counters["MB_added"] = ResidentMegabytes() - before;
+  state.counters["MB_added"] = HeapMegabytes() - before;
 }
 BENCHMARK(BM_PeerSetTextToFirstPaint)
     ->Arg(16)

@@ -13,7 +13,7 @@ void CharacterAdvances::SetFont(const QFont& font) {
   others_.clear();
 }
 
-qreal CharacterAdvances::Advance(QStringView text, qsizetype at) {
+qreal CharacterAdvances::Measure(QStringView text, qsizetype at) {
   const QChar c = text[at];
   if (c.isLowSurrogate() && at > 0 && text[at - 1].isHighSurrogate()) return 0;
   if (c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())

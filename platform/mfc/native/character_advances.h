@@ -25,10 +25,16 @@ class CharacterAdvances {
   const QFont& font() const { return font_; }
 
   // The advance of the UTF-16 unit at..: a surrogate pair's on its first
-  // unit, nothing on its second.
-  qreal Advance(QStringView text, qsizetype at);
+  // unit, nothing on its second. Long texts are measured unit by unit, so
+  // the common case, a unit below 256 measured before, is looked up here.
+  qreal Advance(QStringView text, qsizetype at) {
+    const char16_t unit = text[at].unicode();
+    if (unit < latin_.size() && latin_[unit] >= 0) return latin_[unit];
+    return Measure(text, at);
+  }
 
  private:
+  qreal Measure(QStringView text, qsizetype at);
   qreal Measured(char16_t unit);
 
   QFont font_;
