@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Edit controls: single-line (LineEditor), multi-line (QPlainTextEdit) and the
+// Edit controls: single-line (LineEditor), multi-line (QPlainTextEdit; the
+// read-only ones that do not wrap are read_only_edit_window.cpp's) and the
 // rich edit (QTextEdit). Positions, lengths and limits count bytes of the GBK
 // text, line breaks of multi-line edits are "\r\n", as the program sees them.
 #include <QPlainTextEdit>
@@ -16,8 +17,8 @@
 
 #include "platform/mfc/native/char_formats.h"
 #include "platform/mfc/native/clipboard.h"
+#include "platform/mfc/native/edit_answers.h"
 #include "platform/mfc/native/fonts.h"
-#include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/line_editor.h"
 #include "platform/mfc/native/text.h"
 #include "platform/mfc/native/window_classes.h"
@@ -25,23 +26,6 @@
 
 namespace mfc::native {
 namespace {
-
-constexpr int kDefaultLimit = 30000;
-constexpr int kNoLimit = 0x7FFFFFFE;
-
-void CopyOut(const std::string& gbk, WPARAM size, LPARAM buffer) {
-  if (size == 0 || buffer == 0) return;
-  size_t n = std::min(gbk.size(), static_cast<size_t>(size) - 1);
-  std::memcpy(reinterpret_cast<char*>(buffer), gbk.data(), n);
-  reinterpret_cast<char*>(buffer)[n] = '\0';
-}
-
-LRESULT AnswerSelection(int start, int end, WPARAM wParam, LPARAM lParam) {
-  if (wParam) *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(start);
-  if (lParam) *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(end);
-  return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(std::min(start, 0xFFFF)),
-                                       static_cast<WORD>(std::min(end, 0xFFFF))));
-}
 
 // Qt looks for a word boundary all along a line that has none, which makes
 // laying out a long text without spaces quadratic. Such a text is broken
@@ -52,12 +36,6 @@ QTextOption::WrapMode WrapModeFor(const QString& text) {
     if (c.isSpace()) return QTextOption::WrapAtWordBoundaryOrAnywhere;
   }
   return QTextOption::WrapAnywhere;
-}
-
-void ApplyReadOnlyLook(QWidget* widget, bool read_only) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Base, gdi::SystemColor(read_only ? COLOR_3DFACE : COLOR_WINDOW));
-  widget->setPalette(palette);
 }
 
 void SetReadOnly(LineEditor* edit, bool read_only) {
@@ -79,7 +57,7 @@ template <typename Edit>
 LRESULT AnswerLimitOrReadOnly(Edit* edit, DWORD& style, int& limit, UINT message, WPARAM wParam) {
   switch (message) {
     case EM_LIMITTEXT:
-      limit = wParam == 0 ? kNoLimit : static_cast<int>(wParam);
+      limit = wParam == 0 ? kNoEditLimit : static_cast<int>(wParam);
       return 0;
     case EM_GETLIMITTEXT:
       return limit;
@@ -256,7 +234,7 @@ class EditLineWindow : public LineEditor, public Window {
     if (!fitting.empty()) replaceByUser(selectionStart(), selectionEnd(), FromGbk(fitting));
   }
 
-  int limit_ = kDefaultLimit;
+  int limit_ = kDefaultEditLimit;
   int bytes_ = 0;
   bool digitsOnly_;
 };
@@ -424,7 +402,7 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
     return editText_;
   }
 
-  bool HasLimit() const { return limit_ != kNoLimit; }
+  bool HasLimit() const { return limit_ != kNoEditLimit; }
 
   // An edit without a limit has nothing to check or to restore, so a key
   // costs the same whatever the length of its text.
@@ -452,7 +430,7 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
     NotifyParent(EN_CHANGE);
   }
 
-  int limit_ = kDefaultLimit;
+  int limit_ = kDefaultEditLimit;
   bool settingText_ = false;
   QString accepted_;  // the last text within the limit
   mutable std::string editText_;
@@ -642,6 +620,9 @@ class RichEditWindow : public QTextEdit, public Window {
 }  // namespace
 
 Window* NewEdit(QWidget* parent, DWORD dw_style, DWORD dw_ex_style) {
+  const bool wraps = !(dw_style & (ES_AUTOHSCROLL | WS_HSCROLL));
+  if ((dw_style & ES_MULTILINE) && (dw_style & ES_READONLY) && !wraps)
+    return NewReadOnlyMultiLineEdit(parent, dw_style, dw_ex_style);
   if (dw_style & ES_MULTILINE) return new EditMultiWindow(parent, dw_style, dw_ex_style);
   return new EditLineWindow(parent, dw_style, dw_ex_style);
 }

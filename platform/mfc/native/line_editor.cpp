@@ -6,15 +6,15 @@
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
 
+#include "platform/mfc/native/edit_menu.h"
 #include "platform/mfc/native/line_editor_accessible.h"
+#include "platform/mfc/native/word_bounds.h"
 
 namespace mfc::native {
 namespace {
@@ -22,8 +22,6 @@ namespace {
 // Pixels between the content's edge and the line, as the platform leaves them.
 constexpr int kHorizontalMargin = 2;
 constexpr int kVerticalMargin = 1;
-// How far around a position word boundaries are looked for.
-constexpr int kWordReach = 256;
 
 bool IsTyped(const QKeyEvent* event) {
   const QString typed = event->text();
@@ -319,41 +317,10 @@ int LineEditor::NextBoundary(int position) const {
   return position;
 }
 
-// Words are found in the text around the position only, so that a word move
-// costs the same on any line.
-int LineEditor::WordStartBefore(int position) const {
-  const int from = std::max(0, position - kWordReach);
-  const QString around = text_.mid(from, position - from);
-  int at = static_cast<int>(around.size());
-  while (at > 0 && around[at - 1].isSpace()) --at;
-  QTextBoundaryFinder words(QTextBoundaryFinder::Word, around);
-  words.setPosition(at);
-  const qsizetype start = at > 0 ? words.toPreviousBoundary() : 0;
-  return from + static_cast<int>(std::max<qsizetype>(start, 0));
-}
-
-int LineEditor::WordEndAfter(int position) const {
-  const QString around = text_.mid(position, kWordReach);
-  QTextBoundaryFinder words(QTextBoundaryFinder::Word, around);
-  qsizetype at = around.isEmpty() ? 0 : words.toNextBoundary();
-  if (at < 0) at = around.size();
-  while (at < around.size() && around[at].isSpace()) ++at;
-  return position + static_cast<int>(at);
-}
-
 // Selects the word at position, without the spaces after it.
 void LineEditor::SelectWordAt(int position) {
-  const int from = std::max(0, position - kWordReach);
-  const QString around = text_.mid(from, position + kWordReach - from);
-  const qsizetype at = position - from;
-  QTextBoundaryFinder words(QTextBoundaryFinder::Word, around);
-  words.setPosition(std::min(at + 1, around.size()));
-  const qsizetype start = std::max<qsizetype>(words.toPreviousBoundary(), 0);
-  words.setPosition(start);
-  qsizetype end = words.toNextBoundary();
-  if (end < 0) end = around.size();
-  while (end > at && around[end - 1].isSpace()) --end;
-  setSelection(from + static_cast<int>(start), from + static_cast<int>(end));
+  const auto [start, end] = WordAround(text_, position);
+  setSelection(start, end);
 }
 
 bool LineEditor::HandleCaretKey(QKeyEvent* event) {
@@ -380,13 +347,13 @@ bool LineEditor::HandleCaretKey(QKeyEvent* event) {
   } else if (event->matches(K::SelectPreviousChar)) {
     MoveCursor(PreviousBoundary(cursor_), true);
   } else if (event->matches(K::MoveToNextWord)) {
-    MoveCursor(WordEndAfter(cursor_), false);
+    MoveCursor(WordEndAfter(text_, cursor_), false);
   } else if (event->matches(K::MoveToPreviousWord)) {
-    MoveCursor(WordStartBefore(cursor_), false);
+    MoveCursor(WordStartBefore(text_, cursor_), false);
   } else if (event->matches(K::SelectNextWord)) {
-    MoveCursor(WordEndAfter(cursor_), true);
+    MoveCursor(WordEndAfter(text_, cursor_), true);
   } else if (event->matches(K::SelectPreviousWord)) {
-    MoveCursor(WordStartBefore(cursor_), true);
+    MoveCursor(WordStartBefore(text_, cursor_), true);
   } else if (event->matches(K::Copy)) {
     CopyToClipboard();
   } else {
@@ -407,9 +374,9 @@ bool LineEditor::HandleEditKey(QKeyEvent* event) {
   } else if (event->matches(K::Paste)) {
     PasteFromClipboard();
   } else if (event->matches(K::DeleteStartOfWord)) {
-    replaceByUser(selected ? from : WordStartBefore(cursor_), to, QString());
+    replaceByUser(selected ? from : WordStartBefore(text_, cursor_), to, QString());
   } else if (event->matches(K::DeleteEndOfWord)) {
-    replaceByUser(from, selected ? to : WordEndAfter(cursor_), QString());
+    replaceByUser(from, selected ? to : WordEndAfter(text_, cursor_), QString());
   } else if (event->key() == Qt::Key_Backspace && !control) {
     replaceByUser(selected ? from : PreviousBoundary(cursor_), to, QString());
   } else if (event->matches(K::Delete)) {
@@ -539,25 +506,17 @@ void LineEditor::changeEvent(QEvent* event) {
 }
 
 void LineEditor::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu menu(this);
   const bool selected = hasSelectedText();
   const bool editable = !readOnly_;
-  menu.addAction(QStringLiteral(u"撤消(&U)"), this, [this] { undo(); })
-      ->setEnabled(editable && undo_.text != text_);
-  menu.addSeparator();
-  menu.addAction(QStringLiteral(u"剪切(&T)"), this, [this] { CutToClipboard(); })
-      ->setEnabled(editable && selected && !password_);
-  menu.addAction(QStringLiteral(u"复制(&C)"), this, [this] { CopyToClipboard(); })
-      ->setEnabled(selected && !password_);
-  menu.addAction(QStringLiteral(u"粘贴(&P)"), this, [this] { PasteFromClipboard(); })
-      ->setEnabled(editable);
-  menu.addAction(QStringLiteral(u"删除(&D)"), this,
-                 [this] { replaceByUser(selectionStart(), selectionEnd(), QString()); })
-      ->setEnabled(editable && selected);
-  menu.addSeparator();
-  menu.addAction(QStringLiteral(u"全选(&A)"), this, [this] { selectAll(); })
-      ->setEnabled(!text_.isEmpty());
-  menu.exec(event->globalPos());
+  EditMenu menu;
+  menu.undo = {editable && undo_.text != text_, [this] { undo(); }};
+  menu.cut = {editable && selected && !password_, [this] { CutToClipboard(); }};
+  menu.copy = {selected && !password_, [this] { CopyToClipboard(); }};
+  menu.paste = {editable, [this] { PasteFromClipboard(); }};
+  menu.del = {editable && selected,
+              [this] { replaceByUser(selectionStart(), selectionEnd(), QString()); }};
+  menu.selectAll = {!text_.isEmpty(), [this] { selectAll(); }};
+  ShowEditMenu(this, event->globalPos(), menu);
 }
 
 void LineEditor::inputMethodEvent(QInputMethodEvent* event) {

@@ -120,8 +120,6 @@ class LineEditor : public QWidget {
   int OnBoundary(int position) const;  // off the middle of a surrogate pair
   int PreviousBoundary(int position) const;
   int NextBoundary(int position) const;
-  int WordStartBefore(int position) const;
-  int WordEndAfter(int position) const;
   void SelectWordAt(int position);
   void ShowCaret();
   void AnnounceCaret(int old_cursor, bool selection_changed);

@@ -6,10 +6,7 @@
 namespace mfc::native {
 
 void LineWidths::SetFont(const QFont& font, QStringView line) {
-  font_ = font;
-  font_.setKerning(false);
-  metrics_ = QFontMetricsF(font_);
-  measured_.clear();
+  measure_.SetFont(font);
   advances_.clear();
   starts_.assign(1, 0.0);
   summed_ = 0;
@@ -19,23 +16,11 @@ void LineWidths::SetFont(const QFont& font, QStringView line) {
 void LineWidths::Replace(int from, int to, QStringView inserted) {
   std::vector<qreal> added(static_cast<size_t>(inserted.size()));
   for (qsizetype i = 0; i < inserted.size(); ++i)
-    added[static_cast<size_t>(i)] = Advance(inserted, i);
+    added[static_cast<size_t>(i)] = measure_.Advance(inserted, i);
   advances_.erase(advances_.begin() + from, advances_.begin() + to);
   advances_.insert(advances_.begin() + from, added.begin(), added.end());
   starts_.resize(advances_.size() + 1);
   summed_ = std::min(summed_, from);
-}
-
-qreal LineWidths::Advance(QStringView line, qsizetype at) {
-  const QChar c = line[at];
-  if (c.isLowSurrogate() && at > 0 && line[at - 1].isHighSurrogate()) return 0;
-  if (c.isHighSurrogate() && at + 1 < line.size() && line[at + 1].isLowSurrogate())
-    return metrics_.horizontalAdvance(line.sliced(at, 2).toString());
-  auto known = measured_.constFind(c.unicode());
-  if (known != measured_.constEnd()) return *known;
-  const qreal advance = metrics_.horizontalAdvance(c);
-  measured_.insert(c.unicode(), advance);
-  return advance;
 }
 
 void LineWidths::SumUpTo(int position) {

@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The horizontal positions of the characters of one line of text in a font,
-// kept as the line changes: each character's advance is measured once (and
-// each distinct character once per font), and the positions are summed again
-// only from the first change on, so an edit costs the same whatever the
-// length of the line. The line is drawn without kerning, which makes its
-// width the sum of the advances of its characters.
+// kept as the line changes: each character's advance is measured once (each
+// distinct character once per font, CharacterAdvances), and the positions
+// are summed again only from the first change on, so an edit costs the same
+// whatever the length of the line.
 #ifndef PLATFORM_MFC_NATIVE_LINE_WIDTHS_H
 #define PLATFORM_MFC_NATIVE_LINE_WIDTHS_H
 
 #include <QFont>
-#include <QFontMetricsF>
-#include <QHash>
 #include <QStringView>
 #include <vector>
+
+#include "platform/mfc/native/character_advances.h"
 
 namespace mfc::native {
 
@@ -21,7 +20,7 @@ class LineWidths {
   // The font the line is measured in (its kerning turned off): measures the
   // whole line again.
   void SetFont(const QFont& font, QStringView line);
-  const QFont& font() const { return font_; }
+  const QFont& font() const { return measure_.font(); }
 
   // The characters from..to of the line were replaced by inserted.
   void Replace(int from, int to, QStringView inserted);
@@ -37,12 +36,9 @@ class LineWidths {
   int length() const { return static_cast<int>(advances_.size()); }
 
  private:
-  qreal Advance(QStringView line, qsizetype at);
   void SumUpTo(int position);
 
-  QFont font_;
-  QFontMetricsF metrics_{QFont()};
-  QHash<char16_t, qreal> measured_;
+  CharacterAdvances measure_;
   std::vector<qreal> advances_;     // of each UTF-16 unit: a surrogate pair's on its first unit
   std::vector<qreal> starts_{0.0};  // x of each boundary, valid up to summed_
   int summed_ = 0;

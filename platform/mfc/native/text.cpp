@@ -67,7 +67,10 @@ int CharOffsetToByteOffset(const QString& text, int char_offset) {
 
 QString FromEditText(std::string_view gbk) {
   QString text = FromGbk(gbk);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  // Looking for a "\r" in the bytes is much quicker than Qt's search for the
+  // pair, which would cost a long one-line text a fifth of its setting.
+  if (gbk.find('\r') != std::string_view::npos)
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return text;
 }
 

@@ -21,6 +21,9 @@ const WindowClass* FindWindowClass(const char* class_name);
 Window* NewStatic(QWidget* parent, DWORD dw_style);
 Window* NewButton(QWidget* parent, DWORD dw_style);
 Window* NewEdit(QWidget* parent, DWORD dw_style, DWORD dw_ex_style);
+// The read-only multi-line edit that does not wrap, for texts of any length:
+// read_only_edit_window.cpp.
+Window* NewReadOnlyMultiLineEdit(QWidget* parent, DWORD dw_style, DWORD dw_ex_style);
 Window* NewRichEdit(QWidget* parent, DWORD dw_style, DWORD dw_ex_style);
 Window* NewListBox(QWidget* parent, DWORD dw_style, DWORD dw_ex_style);
 // A list box that keeps no lines (LBS_NODATA): no_data_list_box.h.

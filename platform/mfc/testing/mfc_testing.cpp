@@ -2,6 +2,7 @@
 #include "platform/mfc/testing/mfc_testing.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <cstdlib>
 
 #include "platform/mfc/native/application.h"
@@ -56,6 +58,8 @@ int qtKeyFor(UINT vk) {
       return Qt::Key_End;
     case VK_DELETE:
       return Qt::Key_Delete;
+    case VK_INSERT:
+      return Qt::Key_Insert;
     default:
       return Qt::Key_unknown;
   }
@@ -241,6 +245,25 @@ void MouseMove(CWnd* control, CPoint at) {
   SendMouse(control, at, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
 }
 
+void Drag(CWnd* control, CPoint from, CPoint to) {
+  MouseDown(control, from);
+  SendMouse(control, to, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
+  MouseUp(control, to);
+}
+
+void Wheel(CWnd* window, int notches) {
+  QWidget* widget = window->m_hWnd->widget();
+  if (auto* scrolled = dynamic_cast<QAbstractScrollArea*>(widget)) widget = scrolled->viewport();
+  const QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
+  for (int notch = 0; notch < std::abs(notches); ++notch) {
+    QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(),
+                      QPoint(0, notches > 0 ? -120 : 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+  }
+  Process();
+}
+
 CPoint RowCenter(CWnd* list, int row) {
   QWidget* w = list->m_hWnd->widget();
   if (auto* box = dynamic_cast<QListWidget*>(w)) {
@@ -323,6 +346,61 @@ AccessibleView Accessible(CWnd* window) {
   for (const auto& [labelled, relation] : face->relations(QAccessible::Labelled))
     view.labelFor.push_back(CString(mfc::native::ToGbk(labelled->text(QAccessible::Name))));
   return view;
+}
+
+namespace {
+
+QAccessibleTextInterface* TextInterfaceOf(CWnd* window) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window->m_hWnd->widget());
+  return face ? face->textInterface() : nullptr;
+}
+
+}  // namespace
+
+AccessibleText AccessibleTextOf(CWnd* window) {
+  AccessibleText answer;
+  QAccessibleTextInterface* text = TextInterfaceOf(window);
+  if (!text) return answer;
+  answer.exists = true;
+  answer.length = text->characterCount();
+  answer.caret = text->cursorPosition();
+  if (text->selectionCount() > 0) text->selection(0, &answer.selectionStart, &answer.selectionEnd);
+  answer.readOnly =
+      QAccessible::queryAccessibleInterface(window->m_hWnd->widget())->state().readOnly;
+  return answer;
+}
+
+CString AccessibleTextPiece(CWnd* window, int start, int end) {
+  QAccessibleTextInterface* text = TextInterfaceOf(window);
+  return text ? CString(native::ToGbk(text->text(start, end))) : CString();
+}
+
+CString AccessibleLineAt(CWnd* window, int offset) {
+  QAccessibleTextInterface* text = TextInterfaceOf(window);
+  int start = 0, end = 0;
+  return text ? CString(native::ToGbk(
+                    text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end)))
+              : CString();
+}
+
+CRect AccessibleCharacterRect(CWnd* window, int offset) {
+  QAccessibleTextInterface* text = TextInterfaceOf(window);
+  if (!text) return CRect();
+  const QRect global = text->characterRect(offset);
+  const QPoint at = window->m_hWnd->widget()->mapFromGlobal(global.topLeft());
+  return CRect(at.x(), at.y(), at.x() + global.width(), at.y() + global.height());
+}
+
+bool AccessibleCharacterShown(CWnd* window, int offset) {
+  QAccessibleTextInterface* text = TextInterfaceOf(window);
+  if (!text) return false;
+  QWidget* area = window->m_hWnd->widget();
+  if (auto* scrolled = dynamic_cast<QAbstractScrollArea*>(area)) area = scrolled->viewport();
+  const QRect inside(area->mapToGlobal(QPoint(0, 0)), area->size());
+  // A line may be taller than a small edit: it shows when its middle does.
+  const QRect character = text->characterRect(offset);
+  return character.left() >= inside.left() && character.right() <= inside.right() &&
+         character.center().y() >= inside.top() && character.center().y() <= inside.bottom();
 }
 
 }  // namespace mfc::testing

@@ -86,6 +86,11 @@ void DoubleClick(CWnd* control, CPoint at);
 void MouseMove(CWnd* control, CPoint at);
 void MouseDown(CWnd* control, CPoint at);
 void MouseUp(CWnd* control, CPoint at);
+// Presses the left button at from, moves to to with it held, and lets go.
+void Drag(CWnd* control, CPoint from, CPoint to);
+// Turns the mouse wheel over the window's centre by notches (positive: down,
+// towards the user).
+void Wheel(CWnd* window, int notches);
 // The centre of a list box or list control row, in its client coordinates.
 CPoint RowCenter(CWnd* list, int row);
 
@@ -121,6 +126,25 @@ struct AccessibleView {
   std::vector<CString> labelFor;
 };
 AccessibleView Accessible(CWnd* window);
+
+// What a screen reader reads of an edit's text (offsets count UTF-16 units,
+// as on the bus): its length, the caret, the selection, whether it is read
+// only, a piece of it, the line around an offset, and whether a character
+// shows: its rectangle within the window's width, its middle within its height.
+struct AccessibleText {
+  bool exists = false;
+  int length = 0;
+  int caret = -1;
+  int selectionStart = 0, selectionEnd = 0;
+  bool readOnly = false;
+};
+AccessibleText AccessibleTextOf(CWnd* window);
+CString AccessibleTextPiece(CWnd* window, int start, int end);
+CString AccessibleLineAt(CWnd* window, int offset);
+bool AccessibleCharacterShown(CWnd* window, int offset);
+// A character's rectangle as the screen reader is told it, in the window's
+// client coordinates.
+CRect AccessibleCharacterRect(CWnd* window, int offset);
 
 }  // namespace mfc::testing
 

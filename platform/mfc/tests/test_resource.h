@@ -30,3 +30,8 @@
 #define IDC_HAND     285
 #define ID_FIRST     32771
 #define ID_SECOND    32772
+#define IDD_TEXTS    203
+#define IDC_TEXTS_LABEL 1020
+#define IDC_LONG_LINE 1021
+#define IDC_LINES    1022
+#define IDC_TEXTS_NAME 1023

@@ -3,7 +3,9 @@
 // node numbers chosen with the up-down arrows and keys, the results asked for
 // with the buttons and with Enter.
 #include <initializer_list>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "workbench/pages/tests/page_fixture.h"
 
@@ -276,6 +278,44 @@ TEST_F(GraphPageTest, EnterRunsTheActionOfTheFocusedControlsGroup) {
     EXPECT_EQ(Text(IDC_GRAPH_CRITICAL_LENGTH), "3") << id;
   }
   EXPECT_TRUE(boxes_.shown.empty());
+}
+
+// A tree taller and wider than its box is shown from its start and scrolled
+// to its last line by the keys and back by the wheel.
+TEST_F(GraphPageTest, ALargeSpanningTreeShowsAndScrollsToItsLastLine) {
+  constexpr int kNodes = 30;
+  std::vector<std::string> rows(kNodes);
+  std::string tree;
+  for (int row = 0; row < kNodes; ++row) {
+    for (int column = 0; column < kNodes; ++column) {
+      const bool neighbour = column == row - 1 || column == row + 1;
+      rows[row] += neighbour ? "1 " : "0 ";
+      tree += neighbour ? "1," : "0,";
+    }
+    tree += "\r\n";
+  }
+  tree.resize(tree.size() - 3);  // no comma or line break after the last entry
+  TypeMatrix({});
+  for (const std::string& row : rows) {
+    TypeText(row.c_str());
+    PressKey(VK_RETURN);
+  }
+  Type(IDC_GRAPH_NODES, "30");
+  Click(Item(IDC_GRAPH_SPANNING_TREE));
+  ASSERT_EQ(Text(IDC_GRAPH_TREE), tree.c_str());
+
+  CWnd* box = Item(IDC_GRAPH_TREE);
+  const int last = mfc::testing::AccessibleTextOf(box).length - 1;
+  EXPECT_TRUE(mfc::testing::AccessibleCharacterShown(box, 0));
+  EXPECT_FALSE(mfc::testing::AccessibleCharacterShown(box, last));
+  box->SetFocus();
+  PressKey(VK_END, MK_CONTROL);
+  EXPECT_TRUE(mfc::testing::AccessibleCharacterShown(box, last));
+  EXPECT_FALSE(mfc::testing::AccessibleCharacterShown(box, 0));
+  EXPECT_EQ(mfc::testing::AccessibleLineAt(box, last), tree.substr(tree.rfind('\n') + 1).c_str());
+  PressKey(VK_HOME);
+  mfc::testing::Wheel(box, -kNodes);
+  EXPECT_TRUE(mfc::testing::AccessibleCharacterShown(box, 0));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // the normal forms in their boxes.
 #include <string>
 
+#include "workbench/actions/logic.h"
 #include "workbench/pages/tests/page_fixture.h"
 
 namespace {
@@ -272,6 +273,48 @@ TEST_F(LogicPageTest, TheButtonsAndTheHelpTextReadAsWritten) {
        "条件联结词：>(大于号)\u3000\u3000双条件联结词：-(减号)\u3000\u3000不可兼或：#"},
   };
   for (const Case& c : cases) EXPECT_EQ(ItemText(page_, c.id), c.text) << c.id;
+}
+
+// An 18-variable form (2^18 - 1 terms, over twelve million characters)
+// appears whole in its box, and End shows its last term.
+TEST_F(LogicPageTest, An18VariableNormalFormAppearsWholeAndEndShowsItsLastTerm) {
+  struct Case {
+    const char* formula;
+    int button;
+    int box;
+    math::logic::NormalForm form;
+  };
+  const Case cases[] = {
+      {"A^B^C^D^E^F^G^H^I^J^K^L^M^N^O^P^Q^R", IDC_LOGIC_CONJUNCTIVE, IDC_LOGIC_CONJUNCTIVE_FORM,
+       math::logic::NormalForm::kConjunctive},
+      {"AvBvCvDvEvFvGvHvIvJvKvLvMvNvOvPvQvR", IDC_LOGIC_DISJUNCTIVE, IDC_LOGIC_DISJUNCTIVE_FORM,
+       math::logic::NormalForm::kDisjunctive},
+  };
+  for (const Case& c : cases) {
+    Type(IDC_LOGIC_FORMULA1, c.formula);
+    Press(c.button);
+    const std::string made = actions::PrincipalNormalForm(c.form, c.formula).text;
+    ASSERT_GT(made.size(), 12'000'000u);
+    EXPECT_TRUE(Form(c.box).str() == made) << c.formula;  // compared, not printed
+    EXPECT_TRUE(boxes_.shown.empty());
+
+    CWnd* box = page_->GetDlgItem(c.box);
+    const int length = static_cast<int>(made.size());
+    EXPECT_TRUE(mfc::testing::AccessibleCharacterShown(box, 0));
+    box->SetFocus();
+    PressKey(VK_END);
+    int start = -1, end = -1;
+    static_cast<CEdit*>(box)->GetSel(start, end);
+    EXPECT_EQ(start, length);
+    EXPECT_EQ(end, length);
+    const std::string last_term = made.substr(made.rfind('('));
+    EXPECT_EQ(
+        mfc::testing::AccessibleTextPiece(box, length - static_cast<int>(last_term.size()), length),
+        last_term.c_str());
+    EXPECT_TRUE(mfc::testing::AccessibleCharacterShown(box, length - 1)) << c.formula;
+    EXPECT_FALSE(mfc::testing::AccessibleCharacterShown(box, 0)) << c.formula;
+    EXPECT_TRUE(ShowsText(c.box)) << c.formula;
+  }
 }
 
 }  // namespace
