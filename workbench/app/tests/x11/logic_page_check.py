@@ -3,9 +3,14 @@
 it: its controls read from the desktop's accessibility bus at their template
 places, a 26-variable formula typed with xdotool and its truth table of
 2^26 + 1 lines read line by line, scrolled to its end and back with the keys,
-Enter on a button and in formula one, and a test's message box.
+Enter on a button and in formula one, a test's message box, and an
+18-variable conjunctive form of 12.3 million characters shown whole, read to
+its end after End and copied whole.
     scripts/x11-check workbench/app/tests/x11/logic_page_check.py
 """
+import os
+import subprocess
+
 import pyatspi
 
 import desktop as d
@@ -132,5 +137,38 @@ d.wait_for("the message box to have the keyboard",
            lambda: d.run("xdotool", "getactivewindow").strip() == box)
 xdotool("key", "Return")
 expect_soon("Enter closes it", 0, message_boxes)
+
+# The conjunctive form of an 18-variable conjunction: 12.3 million characters,
+# what mathloom-cli gives for the same formula, on the bus whole, its end
+# reached by End, and copied whole.
+eighteen = "^".join(LETTERS[:18])
+cli = os.path.join(os.path.dirname(os.environ["MATHLOOM"]), "mathloom-cli")
+expected = subprocess.run([cli, "logic", "cnf", eighteen], capture_output=True, check=True,
+                          timeout=d.DEADLINE).stdout.decode().rstrip("\n")
+form = edits["conjunctive form"]
+click_at(*centre(edits["formula one"]))
+xdotool("key", "ctrl+a", "BackSpace")
+xdotool("type", eighteen)
+expect_soon("formula one as typed", eighteen, lambda: text_of(edits["formula one"]))
+click_at(*centre(buttons["公式一的主合取范式(H)"]))
+expect_soon("the whole form on the bus", len(expected), lambda: form.queryText().characterCount)
+expect("its first terms", expected[:40], form.queryText().getText(0, 40))
+state = form.getState()
+expect("read-only", (True, False),
+       (state.contains(pyatspi.STATE_READ_ONLY), state.contains(pyatspi.STATE_EDITABLE)))
+click_at(*centre(form))
+xdotool("key", "End")
+expect_soon("End puts the caret at the end", len(expected), lambda: form.queryText().caretOffset)
+expect("its last term", expected[-60:], form.queryText().getText(len(expected) - 60, len(expected)))
+fx, fy, fw, fh = extents(form)
+last_x = form.queryText().getCharacterExtents(len(expected) - 1, pyatspi.DESKTOP_COORDS)[0]
+first_x = form.queryText().getCharacterExtents(0, pyatspi.DESKTOP_COORDS)[0]
+expect("its last character inside the box", True, fx <= last_x < fx + fw)
+expect("its first scrolled out on the left", True, first_x < fx)
+xdotool("type", "x")
+xdotool("key", "BackSpace", "Delete")
+d.expect_steady("typing changes nothing", len(expected), lambda: form.queryText().characterCount)
+xdotool("key", "shift+Home", "ctrl+c")
+expect_soon("Shift+Home and Ctrl+C copy the whole form", expected, d.clipboard)
 
 d.finish()
