@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/mfc/afx_globals.h"
+#include "platform/mfc/native/accessibility.h"
 #include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/text.h"
 #include "platform/mfc/native/window.h"
@@ -24,6 +25,10 @@ HBITMAP CStatic::SetBitmap(HBITMAP bitmap) {
 HICON CStatic::SetIcon(HICON icon) {
   return reinterpret_cast<HICON>(
       SendMessage(STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon)));
+}
+
+void CStatic::ExposeAsLink() {
+  if (m_hWnd) mfc::native::ExposeAsLink(m_hWnd);
 }
 
 BOOL CBitmapButton::LoadBitmaps(UINT up, UINT down, UINT focus, UINT disabled) {

@@ -12,6 +12,9 @@ class CStatic : public CWnd {
  public:
   HBITMAP SetBitmap(HBITMAP bitmap);
   HICON SetIcon(HICON icon);
+  // Has a screen reader find the label as a link, whose press action is a
+  // click in its middle.
+  void ExposeAsLink();
 };
 
 class CButton : public CWnd {

@@ -15,6 +15,8 @@ namespace {
 // The widget property that holds the identifier of the caption a dialog named
 // for a control (SetCaption).
 constexpr char kCaptionId[] = "mfcCaptionId";
+// The widget property set on a label that acts as a link (ExposeAsLink).
+constexpr char kLink[] = "mfcLink";
 
 bool IsClass(const Window* window, const char* name) {
   return window->className() == name;
@@ -36,6 +38,10 @@ bool IsTextStatic(const Window* window) {
     default:
       return false;
   }
+}
+
+bool IsLink(const Window* window) {
+  return IsTextStatic(window) && window->widget()->property(kLink).toBool();
 }
 
 bool IsGroupBox(const Window* window) {
@@ -70,12 +76,18 @@ bool TakesCaption(const Window* window) {
 }
 
 // A caption's text as it reads: "&&" is an ampersand, a single "&" only marks
-// the mnemonic.
+// the mnemonic, and a mnemonic in parentheses after the text ("计算(&P)") is
+// left out whole.
 QString ReadableText(const Window* window) {
   QString text = window->text();
   if (IsClass(window, "Static") && (window->Style() & SS_NOPREFIX)) return text;
   QString readable;
   for (int i = 0; i < text.size(); ++i) {
+    if (text.mid(i, 2) == QLatin1String("(&") && i + 3 < text.size() &&
+        text[i + 2] != QLatin1Char('&') && text[i + 3] == QLatin1Char(')')) {
+      i += 3;
+      continue;
+    }
     if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
     readable += text[i];
   }
@@ -95,6 +107,11 @@ class WindowAccessible : public QAccessibleWidget {
   WindowAccessible(Window* window, QAccessible::Role role)
       : QAccessibleWidget(window->widget(), role), window_(window) {}
 
+  // A label becomes a link after its interface may have been made.
+  QAccessible::Role role() const override {
+    return IsLink(window_) ? QAccessible::Link : QAccessibleWidget::role();
+  }
+
   QString text(QAccessible::Text kind) const override {
     if (kind != QAccessible::Name) return QAccessibleWidget::text(kind);
     if (widget()->isWindow()) return widget()->windowTitle();
@@ -111,6 +128,9 @@ class WindowAccessible : public QAccessibleWidget {
       state.checked = check == BST_CHECKED;
       state.checkStateMixed = check == BST_INDETERMINATE;
     }
+    // Without a sizing border the window keeps the size the program gives it.
+    if (widget()->isWindow() && !(window_->Style() & WS_THICKFRAME)) state.sizeable = false;
+    if (IsLink(window_)) state.linked = true;
     return state;
   }
 
@@ -140,12 +160,17 @@ class WindowAccessible : public QAccessibleWidget {
 
   QStringList actionNames() const override {
     if (IsCheckOrRadio(window_)) return {pressAction(), toggleAction()};
+    if (IsLink(window_)) return {pressAction()};
     return QAccessibleWidget::actionNames();
   }
 
   void doAction(const QString& action) override {
     if (IsCheckOrRadio(window_) && (action == pressAction() || action == toggleAction())) {
       window_->DefaultProc(BM_CLICK, 0, 0);
+      return;
+    }
+    if (IsLink(window_) && action == pressAction()) {
+      ClickInTheMiddle();
       return;
     }
     QAccessibleWidget::doAction(action);
@@ -155,6 +180,14 @@ class WindowAccessible : public QAccessibleWidget {
   Window* window_;
 
  private:
+  // The button press and release a click in the middle of the window sends it.
+  void ClickInTheMiddle() {
+    const QPoint middle = widget()->rect().center();
+    const LPARAM at = MAKELPARAM(static_cast<WORD>(middle.x()), static_cast<WORD>(middle.y()));
+    Send(window_, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    Send(window_, WM_LBUTTONUP, 0, at);
+  }
+
   std::vector<QAccessibleInterface*> ChildrenInTemplateOrder() const {
     std::vector<QAccessibleInterface*> children;
     for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
@@ -297,9 +330,10 @@ QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
   return new WindowAccessible(window, role);
 }
 
+// The caption's text, else the tip of the control (its description).
 void NameControl(Window* control) {
   const Window* caption = CaptionOf(control);
-  const QString name = caption ? ReadableText(caption) : QString();
+  const QString name = caption ? ReadableText(caption) : control->widget()->accessibleDescription();
   if (control->widget()->accessibleName() != name) control->widget()->setAccessibleName(name);
 }
 
@@ -316,7 +350,8 @@ Window* CaptionOf(const Window* control) {
   const QVariant named = control->widget()->property(kCaptionId);
   if (named.isValid()) {
     for (Window* sibling : siblings) {
-      if (sibling->Id() == named.toUInt() && IsTextStatic(sibling)) return sibling;
+      if (sibling->Id() == named.toUInt() && (IsTextStatic(sibling) || IsPushButton(sibling)))
+        return sibling;
     }
   }
   auto self = std::find(siblings.begin(), siblings.end(), control);
@@ -339,6 +374,16 @@ void SetCaption(Window* control, UINT caption_id) {
   NameControl(control);
 }
 
+void SetTip(Window* control, const QString& tip) {
+  if (control->widget()->accessibleDescription() == tip) return;
+  control->widget()->setAccessibleDescription(tip);
+  if (TakesCaption(control)) NameControl(control);
+}
+
+void ExposeAsLink(Window* label) {
+  label->widget()->setProperty(kLink, true);
+}
+
 void NameControlsByTheirLabels(Window* dialog) {
   for (Window* control : dialog->childWindows()) {
     if (TakesCaption(control)) NameControl(control);
@@ -347,13 +392,11 @@ void NameControlsByTheirLabels(Window* dialog) {
 
 void AnnounceTextChange(Window* window) {
   Announce(window->widget(), QAccessible::NameChanged);
-  if (!window->Parent()) return;
-  if (IsGroupBox(window)) {
-    NameControlsByTheirLabels(window->Parent());
-  } else if (IsTextStatic(window)) {
-    for (Window* sibling : window->Parent()->childWindows()) {
-      if (TakesCaption(sibling) && CaptionOf(sibling) == window) NameControl(sibling);
-    }
+  // A button's new caption (停止 while it runs what fills the field) leaves
+  // the field it names as it was named.
+  if (!window->Parent() || !(IsGroupBox(window) || IsTextStatic(window))) return;
+  for (Window* sibling : window->Parent()->childWindows()) {
+    if (TakesCaption(sibling) && CaptionOf(sibling) == window) NameControl(sibling);
   }
 }
 

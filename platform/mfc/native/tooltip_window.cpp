@@ -2,7 +2,8 @@
 // The tooltip control: tools registered by window or by a rectangle of a
 // window; the owner relays its mouse messages, and after the initial delay the
 // tip of the tool under the pointer pops up below it, wrapped at the maximum
-// width, and pops down again after the automatic pop-down delay.
+// width, and pops down again after the automatic pop-down delay. A screen
+// reader reads a window tool's tip as the window's description.
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/mfc/native/accessibility.h"
 #include "platform/mfc/native/fonts.h"
 #include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/text.h"
@@ -65,6 +67,8 @@ class TooltipWindow : public QWidget, public Window {
         DeleteTool(info->hwnd, info->uId, info->uFlags);
         tools_.push_back({info->uFlags, info->hwnd, info->uId, info->rect,
                           FromGbk(info->lpszText ? info->lpszText : ""), info->lParam});
+        if (info->uFlags & TTF_IDISHWND)
+          SetTip(reinterpret_cast<HWND>(info->uId), tools_.back().text);
         return TRUE;
       }
       case TTM_DELTOOL: {
@@ -167,6 +171,7 @@ class TooltipWindow : public QWidget, public Window {
       bool same = (flags & TTF_IDISHWND) ? (tools_[i].flags & TTF_IDISHWND) && tools_[i].id == id
                                          : tools_[i].window == window && tools_[i].id == id;
       if (!same) continue;
+      if (tools_[i].flags & TTF_IDISHWND) SetTip(reinterpret_cast<HWND>(tools_[i].id), QString());
       if (static_cast<int>(i) == shown_) PopDown();
       tools_.erase(tools_.begin() + static_cast<std::ptrdiff_t>(i));
       if (shown_ > static_cast<int>(i)) --shown_;

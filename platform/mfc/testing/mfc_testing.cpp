@@ -331,20 +331,27 @@ COLORREF PixelAt(CWnd* window, CPoint at) {
 
 AccessibleView Accessible(CWnd* window) {
   static const std::pair<QAccessible::Role, const char*> kRoles[] = {
-      {QAccessible::StaticText, "label"},         {QAccessible::CheckBox, "check box"},
-      {QAccessible::RadioButton, "radio button"}, {QAccessible::Grouping, "grouping"},
-      {QAccessible::Graphic, "graphic"},          {QAccessible::EditableText, "text"},
-      {QAccessible::ComboBox, "combo box"},       {QAccessible::List, "list"},
-      {QAccessible::PushButton, "push button"}};
-  AccessibleView view{"other", "", false, {}};
+      {QAccessible::StaticText, "label"},   {QAccessible::Link, "link"},
+      {QAccessible::CheckBox, "check box"}, {QAccessible::RadioButton, "radio button"},
+      {QAccessible::Grouping, "grouping"},  {QAccessible::Graphic, "graphic"},
+      {QAccessible::EditableText, "text"},  {QAccessible::ComboBox, "combo box"},
+      {QAccessible::List, "list"},          {QAccessible::PushButton, "push button"},
+      {QAccessible::Window, "frame"}};
+  AccessibleView view{"other", "", "", false, false, {}, {}};
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window->m_hWnd->widget());
   if (!face) return view;
   for (const auto& [role, name] : kRoles)
     if (face->role() == role) view.role = name;
   view.name = CString(mfc::native::ToGbk(face->text(QAccessible::Name)));
+  view.description = CString(mfc::native::ToGbk(face->text(QAccessible::Description)));
   view.checked = face->state().checked;
+  view.resizable = face->state().sizeable;
   for (const auto& [labelled, relation] : face->relations(QAccessible::Labelled))
     view.labelFor.push_back(CString(mfc::native::ToGbk(labelled->text(QAccessible::Name))));
+  if (QAccessibleActionInterface* actions = face->actionInterface()) {
+    for (const QString& action : actions->actionNames())
+      view.actions.push_back(action.toStdString());
+  }
   return view;
 }
 
@@ -401,6 +408,15 @@ bool AccessibleCharacterShown(CWnd* window, int offset) {
   const QRect character = text->characterRect(offset);
   return character.left() >= inside.left() && character.right() <= inside.right() &&
          character.center().y() >= inside.top() && character.center().y() <= inside.bottom();
+}
+
+bool DoAccessibleAction(CWnd* window, const std::string& action) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window->m_hWnd->widget());
+  QAccessibleActionInterface* actions = face ? face->actionInterface() : nullptr;
+  const QString wanted = QString::fromStdString(action);
+  if (!actions || !actions->actionNames().contains(wanted)) return false;
+  actions->doAction(wanted);
+  return true;
 }
 
 }  // namespace mfc::testing

@@ -115,15 +115,19 @@ int FocusId();
 COLORREF PixelAt(CWnd* window, CPoint at);
 
 // What a screen reader reads of a window on the accessibility bus: its role
-// ("label", "check box", "radio button", "grouping", "graphic", "text",
-// "combo box", "list", "push button"; "other" for the rest), its name and, for
-// check boxes and radio buttons, whether it is checked; and the names of the
-// controls it is the label for.
+// ("label", "link", "check box", "radio button", "grouping", "graphic",
+// "text", "combo box", "list", "push button", "frame"; "other" for the rest),
+// its name and description, for check boxes and radio buttons whether it is
+// checked, whether it says it can be resized; the names of the controls it is
+// the label for, and the actions it offers ("Press", "Toggle", ...).
 struct AccessibleView {
   std::string role;
   CString name;
+  CString description;
   bool checked = false;
+  bool resizable = false;
   std::vector<CString> labelFor;
+  std::vector<std::string> actions;
 };
 AccessibleView Accessible(CWnd* window);
 
@@ -145,6 +149,10 @@ bool AccessibleCharacterShown(CWnd* window, int offset);
 // A character's rectangle as the screen reader is told it, in the window's
 // client coordinates.
 CRect AccessibleCharacterRect(CWnd* window, int offset);
+
+// Runs the window's action of that name as a screen reader does; false when
+// the window offers no such action.
+bool DoAccessibleAction(CWnd* window, const std::string& action);
 
 }  // namespace mfc::testing
 

@@ -208,6 +208,33 @@ TEST_F(FormTest, AControlWithoutALabelBeforeItIsNamedByItsGroupBoxWhichIsItsLabe
   EXPECT_EQ(Accessible(form.GetDlgItem(IDC_LIST)).name, "新标签");
 }
 
+// A dialog may name a field by the button that fills it: the field reads the
+// button's caption without its mnemonic, and the button keeps its own name.
+TEST_F(FormTest, AFieldNamedByAButtonReadsTheButtonsCaptionWithoutItsMnemonic) {
+  using mfc::testing::Accessible;
+  form.SetDlgItemCaption(IDC_NAME, IDC_RUN);
+  EXPECT_EQ(Accessible(form.GetDlgItem(IDC_NAME)).name, "计算");
+  EXPECT_EQ(Accessible(form.GetDlgItem(IDC_RUN)).name, "计算(C)");
+}
+
+// A tool's tip is its control's description, and its name where no caption
+// names the control; taking the tool away takes both back.
+TEST_F(FormTest, AToolTipDescribesItsControlAndNamesOneWithoutACaption) {
+  using mfc::testing::Accessible;
+  CToolTipCtrl tips;
+  ASSERT_TRUE(tips.Create(&form));
+  tips.AddTool(form.GetDlgItem(IDC_NAME), "名字");
+  tips.AddTool(form.GetDlgItem(IDC_LIST), "列表");
+  EXPECT_EQ(Accessible(form.GetDlgItem(IDC_NAME)).name, "名字");
+  EXPECT_EQ(Accessible(form.GetDlgItem(IDC_NAME)).description, "名字");
+  EXPECT_EQ(Accessible(form.GetDlgItem(IDC_LIST)).name, "标签");  // the label before it
+  EXPECT_EQ(Accessible(form.GetDlgItem(IDC_LIST)).description, "列表");
+  tips.DelTool(form.GetDlgItem(IDC_NAME));
+  EXPECT_EQ(Accessible(form.GetDlgItem(IDC_NAME)).name, "");
+  EXPECT_EQ(Accessible(form.GetDlgItem(IDC_NAME)).description, "");
+  tips.DestroyWindow();
+}
+
 TEST_F(FormTest, AutomaticRadioButtonsCheckOneOfTheirGroupAndReachTheRangeHandler) {
   Click(form.GetDlgItem(IDC_RADIANS));
   Click(form.GetDlgItem(IDC_DEGREES));

@@ -109,6 +109,11 @@ TEST_F(ShellTest, StartsAsAFixedWindowWithTheCoverShown) {
   EXPECT_EQ(page.Width(), 590);
   EXPECT_EQ(page.Height(), 378);
   EXPECT_GE(view_client.Height(), 378);
+  // A screen reader is told the same: a frame with its title that cannot be resized.
+  mfc::testing::AccessibleView seen = mfc::testing::Accessible(frame);
+  EXPECT_EQ(seen.role, "frame");
+  EXPECT_EQ(seen.name, title);
+  EXPECT_FALSE(seen.resizable);
 }
 
 TEST_F(ShellTest, ToolbarPageOneHasTenButtonsWithOneTipEach) {
