@@ -33,6 +33,7 @@ BOOL CDeterminantPage::OnInitDialog() {
   CDialog::OnInitDialog();
   m_textFont = CreatePageFont(20, 8, FW_BOLD, "Arial");
   SetPageFont(*this, *m_textFont, {IDC_DET_VALUE, IDC_DET_ORDER, IDC_DET_TEXT});
+  SetFieldCaptions(*this, {{IDC_DET_VALUE, IDC_DET_EVALUATE}});
   // The 10,000 elements of order 100 are far longer than an edit takes by
   // default; the edit takes any length and the evaluation refuses what is too
   // long.

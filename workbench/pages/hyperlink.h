@@ -6,6 +6,8 @@
 // holds the mouse capture, so it also sees the move that takes the pointer
 // off it and can turn blue again; a capture taken away from it (by a modal
 // dialog, say) turns it blue at once, as it would not see the pointer leave.
+// A screen reader finds it as a link whose press action clicks it; like the
+// platform's links it is no tab stop, so the keyboard does not reach it.
 #ifndef WORKBENCH_PAGES_HYPERLINK_H
 #define WORKBENCH_PAGES_HYPERLINK_H
 

@@ -32,6 +32,7 @@ BOOL CLinearSystemPage::OnInitDialog() {
   CDialog::OnInitDialog();
   m_textFont = CreatePageFont(20, 8, FW_BOLD, "Arial");
   SetPageFont(*this, *m_textFont, {IDC_LINSYS_TEXT});
+  SetFieldCaptions(*this, {{IDC_LINSYS_SOLUTIONS, IDC_LINSYS_SOLVE}});
   // The 10,100 coefficients of 100 equations are far longer than an edit
   // takes by default; the edit takes any length and the solve refuses what is
   // too long.

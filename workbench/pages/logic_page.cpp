@@ -56,6 +56,9 @@ BOOL CLogicPage::OnInitDialog() {
   SetPageFont(*this, *m_textFont,
               {IDC_LOGIC_FORMULA1, IDC_LOGIC_FORMULA2, IDC_LOGIC_CONJUNCTIVE_FORM,
                IDC_LOGIC_DISJUNCTIVE_FORM});
+  SetFieldCaptions(*this, {{IDC_LOGIC_TABLE, IDC_LOGIC_TRUTH_TABLE},
+                           {IDC_LOGIC_CONJUNCTIVE_FORM, IDC_LOGIC_CONJUNCTIVE},
+                           {IDC_LOGIC_DISJUNCTIVE_FORM, IDC_LOGIC_DISJUNCTIVE}});
   return TRUE;
 }
 

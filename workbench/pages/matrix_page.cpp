@@ -64,6 +64,7 @@ BOOL CMatrixPage::OnInitDialog() {
   m_matrixCount = 0;
   m_textFont = CreatePageFont(20, 8, FW_BOLD, "Arial");
   SetPageFont(*this, *m_textFont, {IDC_MATRIX_TEXT});
+  SetFieldCaptions(*this, {{IDC_MATRIX_LIST, IDC_MATRIX_ADD}});
   // A pasted matrix of 100 × 100 numbers is far longer than an edit takes by
   // default; the edit takes any length and adding refuses what is too long.
   m_textEdit.LimitText(0);

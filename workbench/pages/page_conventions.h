@@ -21,13 +21,14 @@ std::unique_ptr<CFont> CreatePageFont(int height, int width, int weight, const c
 void SetPageFont(CWnd& page, CFont& font, std::initializer_list<int> controls);
 
 // A field and the label beside it that names it, where the template puts the
-// label after the field.
+// label after the field; or a field without a label and the button that fills
+// it, which names it by its caption without the mnemonic.
 struct FieldCaption {
   int field;
   int label;
 };
 
-// Has a screen reader read each field by its label.
+// Has a screen reader read each field by its label or button.
 void SetFieldCaptions(CDialog& page, std::initializer_list<FieldCaption> captions);
 
 // Binds controls[i] to the control ids[i] (DDX_Control each).

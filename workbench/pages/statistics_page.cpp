@@ -33,6 +33,7 @@ BOOL CStatisticsPage::OnInitDialog() {
   CDialog::OnInitDialog();
   m_textFont = CreatePageFont(20, 8, FW_BOLD, "Arial");
   SetPageFont(*this, *m_textFont, {IDC_STAT_RESULT, IDC_STAT_DATA});
+  SetFieldCaptions(*this, {{IDC_STAT_RESULT, IDC_STAT_COMPUTE}});
   // A pasted column of numbers easily passes the length an edit takes by
   // default; the edit takes any length and the statistics refuse what is too
   // long.

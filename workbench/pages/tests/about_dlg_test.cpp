@@ -4,6 +4,8 @@
 #include "workbench/pages/about_dlg.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "workbench/pages/tests/page_fixture.h"
 #include "workbench/pages/tests/page_probe.h"
@@ -74,6 +76,23 @@ TEST_F(AboutDlgTest, ItsLinksOpenTheAuthorsAddresses) {
   ASSERT_EQ(shell.opened.size(), 2u);
   EXPECT_EQ(shell.opened[0], "mailto:lan@ml.example");
   EXPECT_EQ(shell.opened[1], "http://ml.example/~lan/");
+}
+
+// A screen reader finds the About box's links as links; their press action
+// opens the addresses as a click does.
+TEST_F(AboutDlgTest, ScreenReadersOpenItsLinksWithTheirPressAction) {
+  mfc::testing::ShellRecorder shell;
+  std::vector<std::string> roles;
+  RunAbout([&](CDialog& about) {
+    for (int id : {IDC_MAIL_LINK, IDC_WEB_LINK}) {
+      roles.push_back(mfc::testing::Accessible(about.GetDlgItem(id)).role);
+      mfc::testing::DoAccessibleAction(about.GetDlgItem(id), "Press");
+    }
+    about.EndDialog(IDOK);
+  });
+  EXPECT_EQ(roles, (std::vector<std::string>{"link", "link"}));
+  EXPECT_EQ(shell.opened,
+            (std::vector<CString>{"mailto:lan@ml.example", "http://ml.example/~lan/"}));
 }
 
 // F1 is the program's one way to the About box: the frame has no menu bar.

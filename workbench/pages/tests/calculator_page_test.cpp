@@ -322,4 +322,28 @@ TEST_F(CalculatorPageTest, TooltipsExplainTheKeysAndTheLines) {
   EXPECT_EQ(shown, tips[1].text);
 }
 
+// A screen reader reads a tip as its control's description; the three lines,
+// which have no caption, are named by their tips, and the keys keep their
+// captions as names.
+TEST_F(CalculatorPageTest, ScreenReadersReadTheTipsAsDescriptions) {
+  struct Case {
+    int id;
+    const char* name;
+    const char* description;
+  };
+  const Case cases[] = {
+      {IDC_CALC_INPUT, "请在此输入表达式", "请在此输入表达式"},
+      {IDC_CALC_RESULT, "计算结果", "计算结果"},
+      {IDC_CALC_HISTORY, "计算过的表达式将被保存在这里", "计算过的表达式将被保存在这里"},
+      {IDC_KEY_CLEAR, "C", "清零"},
+      {IDC_KEY_POWER, "^", "乘方\n\nx^y表示x的y次方。\n\n如果要求x的y次方根请输入x^(1/y)"},
+      {IDC_KEY_7, "7", ""},
+  };
+  for (const Case& c : cases) {
+    mfc::testing::AccessibleView seen = mfc::testing::Accessible(Item(c.id));
+    EXPECT_EQ(seen.name, c.name) << c.id;
+    EXPECT_EQ(seen.description, c.description) << c.id;
+  }
+}
+
 }  // namespace

@@ -2,6 +2,9 @@
 // The cover page's two links as a user meets them: blue over the picture,
 // red with the hand while the pointer is on them, one "open" of the right
 // address per press; and the link control itself on a plain dialog.
+#include <string>
+#include <vector>
+
 #include "workbench/pages/hyperlink.h"
 #include "workbench/pages/tests/page_fixture.h"
 #include "workbench/pages/tests/page_probe.h"
@@ -123,6 +126,29 @@ TEST_F(CoverPageTest, AModalBoxTakesTheCaptureFromALink) {
   EXPECT_TRUE(linkBlue);
 }
 
+// A screen reader finds the two links as links with their text, and its
+// press action opens the address as a click does, once per press.
+TEST_F(CoverPageTest, ScreenReadersFindTheLinksAndOpenThemWithTheirPressAction) {
+  struct Case {
+    int id;
+    const char* name;
+    const char* target;
+  };
+  const Case cases[] = {
+      {IDC_MAIL_LINK, "EMAIL:lan@ml.example", "mailto:lan@ml.example"},
+      {IDC_WEB_LINK, "HOMEPAGE:http://ml.example/~lan/", "http://ml.example/~lan/"},
+  };
+  for (const Case& c : cases) {
+    ShellRecorder shell;
+    mfc::testing::AccessibleView seen = mfc::testing::Accessible(Link(c.id));
+    EXPECT_EQ(seen.role, "link") << c.id;
+    EXPECT_EQ(seen.name, c.name) << c.id;
+    EXPECT_EQ(seen.actions, std::vector<std::string>{"Press"}) << c.id;
+    EXPECT_TRUE(mfc::testing::DoAccessibleAction(Link(c.id), "Press")) << c.id;
+    EXPECT_EQ(shell.opened, std::vector<CString>{c.target}) << c.id;
+  }
+}
+
 TEST_F(CoverPageTest, EnterAndEscapeDoNothing) {
   ShellRecorder shell;
   for (UINT key : {VK_RETURN, VK_ESCAPE}) {
@@ -159,6 +185,9 @@ TEST_F(HyperLinkTest, NoLinkReactsToThePointerButOpensNothing) {
   EXPECT_TRUE(shell.opened.empty());
   MouseMove(&link, RightOf(&link));
   EXPECT_EQ(CWnd::GetCapture(), nullptr);
+  EXPECT_EQ(mfc::testing::Accessible(&link).role, "link");
+  EXPECT_TRUE(mfc::testing::DoAccessibleAction(&link, "Press"));
+  EXPECT_TRUE(shell.opened.empty());
 }
 
 TEST_F(HyperLinkTest, AControlWithoutAWindowStaysAPlainLabel) {

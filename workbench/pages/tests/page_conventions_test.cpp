@@ -251,4 +251,36 @@ TEST_F(PageConventionsTest, FieldsAreNamedByTheLabelBesideThem) {
   }
 }
 
+// A result with no label of its own is read by the button that fills it,
+// without the button's mnemonic; the button itself keeps its name.
+TEST_F(PageConventionsTest, UnlabelledResultsAreNamedByTheButtonThatFillsThem) {
+  struct Case {
+    PageSlot page;
+    int field;
+    int button;
+    const char* name;
+    const char* buttonName;
+  };
+  const Case cases[] = {
+      {kPages[1], IDC_MATRIX_LIST, IDC_MATRIX_ADD, "添加", "添加(A)"},
+      {kPages[2], IDC_DET_VALUE, IDC_DET_EVALUATE, "求值", "求值(A)"},
+      {kPages[5], IDC_LINSYS_SOLUTIONS, IDC_LINSYS_SOLVE, "解出", "解出(E)"},
+      {kPages[6], IDC_STAT_RESULT, IDC_STAT_COMPUTE, "统计", "统计(S)"},
+      {kPages[10], IDC_POLY_RESULT, IDC_POLY_COMPUTE, "计算", "计算(P)"},
+      {kPages[10], IDC_POLY_RICH_RESULT, IDC_POLY_COMPUTE, "计算", "计算(P)"},
+      {kPages[12], IDC_LOGIC_TABLE, IDC_LOGIC_TRUTH_TABLE, "公式一的真值表", "公式一的真值表(T)"},
+      {kPages[12], IDC_LOGIC_CONJUNCTIVE_FORM, IDC_LOGIC_CONJUNCTIVE, "公式一的主合取范式",
+       "公式一的主合取范式(H)"},
+      {kPages[12], IDC_LOGIC_DISJUNCTIVE_FORM, IDC_LOGIC_DISJUNCTIVE, "公式一的主析取范式",
+       "公式一的主析取范式(X)"},
+  };
+  for (const Case& c : cases) {
+    CDialog* page = ShowPage(c.page.command, c.page.index);
+    EXPECT_EQ(mfc::testing::Accessible(page->GetDlgItem(c.field)).name, c.name)
+        << c.page.name << ", control " << c.field;
+    EXPECT_EQ(mfc::testing::Accessible(page->GetDlgItem(c.button)).name, c.buttonName)
+        << c.page.name << ", button " << c.button;
+  }
+}
+
 }  // namespace

@@ -273,6 +273,8 @@ TEST_F(PolynomialPageTest, StopReturnsToIdleAtOnceKeepsTheResultAndNeverReports)
   EnterInput(kLongProduct);
   Compute();
   EXPECT_EQ(ItemText(page_, IDC_POLY_COMPUTE), "停止(&S)");
+  // A screen reader still reads the result line by the button's usual caption.
+  EXPECT_EQ(mfc::testing::Accessible(page_->GetDlgItem(IDC_POLY_RESULT)).name, "计算");
   Compute();
   EXPECT_EQ(ItemText(page_, IDC_POLY_COMPUTE), "计算(&P)");
   // Whatever the stopped worker still does, nothing of it reaches the page.
