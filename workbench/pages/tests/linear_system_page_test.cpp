@@ -32,7 +32,7 @@ TEST_F(LinearSystemPageTest, ScreenReadersReadTheFieldsByTheirLabels) {
       {IDC_LINSYS_TEXT, "text", "请在下面的编辑框中输入方程组的系数矩阵"},
       {IDC_LINSYS_VARIABLES, "text", "元数"},
       {IDC_LINSYS_SOLVE, "push button", "解出(E)"},
-      {IDC_LINSYS_SOLUTIONS, "list", ""},
+      {IDC_LINSYS_SOLUTIONS, "list", "解出"},
   });
 }
 
