@@ -40,16 +40,39 @@ def open_page(app, tip, role, name):
 
 
 def main_window(app):
-    """the main window is a frame with its title"""
+    """the main window is a frame with its title, which cannot be resized"""
     windows = [(w.getRoleName(), w.name) for w in app]
     assert windows == [('frame', TITLE)], windows
+    frame = next(w for w in app if w is not None)
+    assert not frame.getState().contains(pyatspi.STATE_RESIZABLE)
 
 
 def cover_labels(app):
-    """the cover page's labels read their text, in template order"""
+    """the cover page's labels read their text, its two links are links that can be pressed
+    and are no tab stops, in template order"""
     names = [n.name for n in d.shown_controls(app, 'label')]
-    assert names[:4] == ['1.63版 最后更新于2002年6月27日', '作者：林澜', 'EMAIL:lan@ml.example',
-                         'HOMEPAGE:http://ml.example/~lan/'], names
+    assert names[:2] == ['1.63版 最后更新于2002年6月27日', '作者：林澜'], names
+    links = [(n.name, actions_of(n), n.getState().contains(pyatspi.STATE_FOCUSABLE))
+             for n in d.shown_controls(app, 'link')]
+    assert links == [('EMAIL:lan@ml.example', ['Press'], False),
+                     ('HOMEPAGE:http://ml.example/~lan/', ['Press'], False)], links
+
+
+def actions_of(node):
+    actions = node.queryAction()
+    return [actions.getName(i) for i in range(actions.nActions)]
+
+
+def results(app):
+    """a result with no label is named by the button that fills it"""
+    pages = [('与矩阵有关的一系列计算', [('combo box', '添加')]),
+             ('解行列式，可解2至100阶行列式', [('text', '求值')]),
+             ('解2到100元线性方程组', [('list', '解出')]),
+             ('常用的统计计算', [('text', '统计')])]
+    for tip, cases in pages:
+        page = open_page(app, tip, cases[0][0], cases[0][1])
+        for role, name in cases:
+            named(page, role, name)
 
 
 def tool_bar_tips(app):
@@ -102,8 +125,20 @@ def calculator(app):
     for expression, result in [('1+2*3', '7'), ('sqrt(16)', '4'), ('(1+2)/4', '0.75')]:
         got = calculate(page, expression)
         assert got == result, (expression, got)
-    rows = [row.name for row in named(page, 'list', '')]
+    rows = [row.name for row in named(page, 'list', '计算过的表达式将被保存在这里')]
     assert rows[-3:] == ['1+2*3', 'sqrt(16)', '(1+2)/4'], rows
+
+
+def calculator_tips(app):
+    """the calculator's lines are named and described by their tips, its keys described"""
+    page = open_calculator(app)
+    lines = [(n.getRoleName(), n.name, n.description) for n in d.shown_controls(page)
+             if n.getRoleName() in ('text', 'list')]
+    assert lines == [('text', '请在此输入表达式', '请在此输入表达式'),
+                     ('text', '计算结果', '计算结果'),
+                     ('list', '计算过的表达式将被保存在这里', '计算过的表达式将被保存在这里')], lines
+    clear = named(page, 'push button', 'C')
+    assert clear.description == '清零', clear.description
 
 
 def about_box(app):
@@ -133,7 +168,7 @@ def constants_rows(app):
 def main():
     app = d.start().app
     for check in (main_window, cover_labels, tool_bar_tips, captions, labels_name_what_they_label,
-                  keypad, calculator, about_box, constants_rows):
+                  results, keypad, calculator, calculator_tips, about_box, constants_rows):
         before = d.failure_count()
         d.part(check.__doc__, check, app)
         if d.failure_count() == before:

@@ -47,11 +47,15 @@ expect_soon('a click on row 7 copies its value', '6.620775e-034', d.clipboard)
 d.keys('Down')
 expect_soon('Down copies row 8', '101325', d.clipboard)
 
-d.show_page(program, 'cover', 'label', 'EMAIL:lan@ml.example')
+mail = d.show_page(program, 'cover', 'link', 'EMAIL:lan@ml.example')
 d.xdotool('mousemove', '--window', window, '450', '394')  # onto the mail link
 d.xdotool('click', '1')
 expect_soon('a press on the mail link opens its address', 'mailto:lan@ml.example\n',
             opened_addresses)
+web = d.wait_named(program.app, 'link', 'HOMEPAGE:http://ml.example/~lan/')
+web.queryAction().doAction(0)  # a screen reader's press
+expect_soon("the web link's press action opens its address",
+            'mailto:lan@ml.example\nhttp://ml.example/~lan/\n', opened_addresses)
 
 # The pointer still rests on the link, which holds the capture: the About box
 # takes it, so its button answers the mouse.

@@ -97,7 +97,7 @@ def determinant_page(program):
     expect_captions(app, 'determinant', [('label', prompt), ('text', prompt), ('label', '阶数'),
                                          ('text', '阶数'), ('push button', '求值(A)')])
     text, order = named(app, 'text', prompt), named(app, 'text', '阶数')
-    value = [n for n in d.shown_controls(app, 'text') if n.name == ''][0]
+    value = named(app, 'text', '求值')
     d.fill(text, '0 1')
     d.keys('Return')
     d.type_text('1 0')
@@ -148,7 +148,7 @@ def statistics_page(program):
     d.expect('statistics: the note label does not show "1"', False, '1' in labels)
     data, kind = named(app, 'text', prompt), named(app, 'combo box', '统计计算')
     compute = named(app, 'push button', '统计(S)')
-    result = [n for n in d.shown_controls(app, 'text') if n.name == ''][0]
+    result = named(app, 'text', '统计')
     d.fill(data, '1 2 3 4')
     d.click(compute)
     expect('statistics with none chosen', lambda: d.text_of(result), '0')
