@@ -2,6 +2,7 @@
 #include "platform/mfc/native/char_formats.h"
 
 #include <QByteArray>
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
@@ -59,6 +60,14 @@ void ForEachFragment(const QTextDocument& document, int start, int end, Visit vi
   }
 }
 
+// The offset raises the text by so many twips (points / 20). Qt raises it by
+// a share, in percent, of the height of its font (ascent and descent).
+qreal BaselineShare(const QFont& font, LONG offset_twips) {
+  const QFontMetricsF metrics(font);
+  const qreal raise = offset_twips / 20.0 * metrics.fontDpi() / 72.0;
+  return 100.0 * raise / metrics.height();
+}
+
 }  // namespace
 
 void MergeCharFormat(CHARFORMAT& into, const CHARFORMAT& from) {
@@ -88,8 +97,7 @@ QTextCharFormat ToQtCharFormat(const CHARFORMAT& f) {
   format.setFontUnderline(f.dwEffects & CFE_UNDERLINE);
   format.setFontStrikeOut(f.dwEffects & CFE_STRIKEOUT);
   if (!(f.dwEffects & CFE_AUTOCOLOR)) format.setForeground(gdi::ToQColor(f.crTextColor));
-  // The offset raises the text by so many twips: a share of its own height.
-  if (f.yOffset != 0 && f.yHeight > 0) format.setBaselineOffset(100.0 * f.yOffset / f.yHeight);
+  if (f.yOffset != 0) format.setBaselineOffset(BaselineShare(format.font(), f.yOffset));
   format.setProperty(kCharFormatProperty, QByteArray(reinterpret_cast<const char*>(&f), sizeof f));
   return format;
 }

@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "platform/mfc/native/edit_answers.h"
 #include "platform/mfc/native/fonts.h"
 #include "platform/mfc/native/line_editor.h"
+#include "platform/mfc/native/rich_edit_layout.h"
 #include "platform/mfc/native/text.h"
 #include "platform/mfc/native/window_classes.h"
 #include "platform/mfc/native/window_operations.h"
@@ -438,11 +440,13 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
 };
 
 // Rich edit: a default and a selection character format; text replaced at the
-// selection takes the selection format.
+// selection takes the selection format. Its lines are as tall as their raised
+// characters need (RichEditLayout).
 class RichEditWindow : public QTextEdit, public Window {
  public:
   RichEditWindow(QWidget* parent, DWORD dw_style, DWORD dw_ex_style)
       : QTextEdit(parent), Window(this, "RichEdit20A") {
+    document()->setDocumentLayout(layout_ = new RichEditLayout(document()));
     setAcceptRichText(false);
     setLineWrapMode((dw_style & (ES_AUTOHSCROLL | WS_HSCROLL)) ? QTextEdit::NoWrap
                                                                : QTextEdit::WidgetWidth);
@@ -536,6 +540,7 @@ class RichEditWindow : public QTextEdit, public Window {
         c.setPosition(start < 0 ? length : std::min(start, length));
         c.setPosition(end < 0 ? length : std::min(end, length), QTextCursor::KeepAnchor);
         setTextCursor(c);
+        ShowLineOfCaret();
         return 0;
       }
       case EM_GETSEL:
@@ -599,6 +604,21 @@ class RichEditWindow : public QTextEdit, public Window {
     FitScrollBar();
   }
 
+  // Qt brings the caret's own rows into view; the line it stands on may rise
+  // above them for its raised characters, and comes into view whole.
+  void ShowLineOfCaret() {
+    const QRectF line = layout_->LineBoxAt(textCursor().position());
+    QScrollBar* bar = verticalScrollBar();
+    if (line.isEmpty()) return;
+    if (line.top() <= document()->documentMargin()) {
+      bar->setValue(bar->minimum());
+    } else if (line.top() < bar->value()) {
+      bar->setValue(static_cast<int>(std::floor(line.top())));
+    } else if (line.bottom() > bar->value() + viewport()->height()) {
+      bar->setValue(static_cast<int>(std::ceil(line.bottom())) - viewport()->height());
+    }
+  }
+
   // A vertical scroll bar that appears only once a long text is laid out
   // narrows the view and has the text laid out again, and Qt lays it out once
   // more when a needed bar changes from "as needed" to "always": so the bar
@@ -612,6 +632,7 @@ class RichEditWindow : public QTextEdit, public Window {
     setVerticalScrollBarPolicy(needed ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
   }
 
+  RichEditLayout* layout_ = nullptr;  // owned by the document
   CHARFORMAT defaultFormat_{};
   CHARFORMAT selectionFormat_{};
   bool scrollsVertically_ = false;

@@ -10,10 +10,13 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTreeWidget>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -237,6 +240,89 @@ CRect CharacterInk(CWnd* rich_edit, int index) {
   QPoint origin = viewport->mapTo(edit, QPoint(0, 0));
   ink.translate(origin);
   return CRect(ink.left(), ink.top(), ink.right() + 1, ink.bottom() + 1);
+}
+
+namespace {
+
+// The bottom, in viewport pixels, of the line above the one that holds the
+// position, or -1 when that is the text's first line.
+int BottomOfLineAbove(QTextEdit* edit, int position) {
+  QTextBlock block = edit->document()->findBlock(position);
+  QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+  QTextLine above;
+  if (line.lineNumber() > 0) {
+    above = block.layout()->lineAt(line.lineNumber() - 1);
+  } else if (block.previous().isValid()) {
+    block = block.previous();
+    above = block.layout()->lineAt(block.layout()->lineCount() - 1);
+  }
+  if (!above.isValid()) return -1;
+  QTextCursor cursor(edit->document());
+  cursor.setPosition(block.position() + above.textStart());
+  return edit->cursorRect(cursor).bottom();
+}
+
+// Rows from the topmost to the bottommost dark pixel in the area.
+int InkRows(const QImage& image, const QRect& area) {
+  int top = -1, bottom = -1;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (qGray(image.pixel(x, y)) >= 128) continue;
+      if (top < 0) top = y;
+      bottom = y;
+      break;
+    }
+  }
+  return top < 0 ? 0 : bottom - top + 1;
+}
+
+// Rows of ink of the character drawn alone in the font, black on white.
+int UnclippedGlyphRows(const QFont& font, QChar character) {
+  const int size = 4 * QFontMetrics(font).height();
+  QImage image(size, size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(QPointF(size / 4, size / 2), QString(character));
+  painter.end();
+  return InkRows(image, image.rect());
+}
+
+}  // namespace
+
+ShownGlyph ShownGlyphRows(CWnd* rich_edit, int index) {
+  mfc::testing::Process();
+  auto* edit = dynamic_cast<QTextEdit*>(rich_edit->m_hWnd->widget());
+  if (!edit) return {};
+  QTextCursor cursor(edit->document());
+  cursor.setPosition(index);
+  const QRect from = edit->cursorRect(cursor);
+  cursor.setPosition(index + 1);
+  const QRect to = edit->cursorRect(cursor);
+  if (to.top() != from.top()) return {};          // the character ends a line
+  const QFont font = cursor.charFormat().font();  // the format of the character before
+  const QChar character = edit->document()->characterAt(index);
+
+  const QImage painted = edit->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const int top = std::max(BottomOfLineAbove(edit, index) + 1, 0);
+  QRect columns(QPoint(from.left(), top), QPoint(to.left() - 1, from.bottom()));
+  return {InkRows(painted, columns.intersected(painted.rect())),
+          UnclippedGlyphRows(font, character)};
+}
+
+std::vector<int> LineTopOfEachCharacter(CWnd* rich_edit) {
+  mfc::testing::Process();
+  std::vector<int> tops;
+  auto* edit = dynamic_cast<QTextEdit*>(rich_edit->m_hWnd->widget());
+  if (!edit) return tops;
+  const QPoint origin = edit->viewport()->mapTo(edit, QPoint(0, 0));
+  QTextCursor cursor(edit->document());
+  for (int i = 0; i + 1 < edit->document()->characterCount(); ++i) {
+    cursor.setPosition(i);
+    tops.push_back(edit->cursorRect(cursor).top() + origin.y());
+  }
+  return tops;
 }
 
 CString DesktopClipboardText() {

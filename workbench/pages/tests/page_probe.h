@@ -65,6 +65,22 @@ int InkStartAfterGap(CWnd* list, int row, int minimum_gap);
 // when nothing is painted there.
 CRect CharacterInk(CWnd* rich_edit, int index);
 
+// How much of a rich edit's character at index a user sees: the rows of dark
+// ink painted in the character's own columns between the bottom of the line
+// above (the top of the visible text area on a first line) and the bottom of
+// its own line, beside the rows of ink its font gives the character where
+// nothing clips it. A character cut off at the top of the edit, or reaching
+// into the line above, shows fewer rows than its glyph has.
+struct ShownGlyph {
+  int shown_rows = 0;
+  int glyph_rows = 0;
+};
+ShownGlyph ShownGlyphRows(CWnd* rich_edit, int index);
+
+// The top, in the rich edit's client pixels, of the line on which each of its
+// characters stands, as the edit lays its text out now.
+std::vector<int> LineTopOfEachCharacter(CWnd* rich_edit);
+
 // The text on the desktop's own clipboard, which other programs paste from.
 CString DesktopClipboardText();
 void ClearDesktopClipboard();

@@ -192,6 +192,68 @@ TEST_F(PolynomialPageTest, ChainsAndSmallCasesShowTheirProducts) {
   EXPECT_LT(raised_three.bottom, main_three.bottom - 2);
 }
 
+// A line that holds raised digits is as tall as they need: each digit shows
+// whole, on the first line within the edit and on a wrapped line clear of the
+// line above, while the lines without raised digits keep the height of plain
+// text. The product of two sets of distinct letters has no exponent; with a2
+// and b2 in the first factor its first terms have them, and the rest not.
+TEST_F(PolynomialPageTest, RaisedDigitsShowWholeAndOnlyTheirLinesGrowTaller) {
+  const std::string first_letters = "c+d+e+f+g+h+i+j+k+l+m";
+  const std::string second_factor = "n+o+p+q+r+s+t+u+v+w+x+y+z";
+  Multiply("a+b+" + first_letters + "*" + second_factor);
+  const std::vector<int> plain = page_probe::LineTopOfEachCharacter(rich_);
+  std::vector<int> plain_tops;
+  for (int top : plain) {
+    if (plain_tops.empty() || plain_tops.back() != top) plain_tops.push_back(top);
+  }
+  ASSERT_GE(plain_tops.size(), 3u);
+  const int plain_pitch = plain_tops[1] - plain_tops[0];
+  for (size_t k = 2; k < plain_tops.size(); ++k)
+    EXPECT_EQ(plain_tops[k] - plain_tops[k - 1], plain_pitch);
+
+  Multiply("a2+b2+" + first_letters + "*" + second_factor);
+  std::vector<bool> raised;
+  for (const RichRun& run : RichRuns())
+    raised.insert(raised.end(), run.text.size(), run.offset > 0);
+  rich_->SetSel(0, 0);  // back at the top, where the reading left the caret at the end
+  const std::vector<int> tops = page_probe::LineTopOfEachCharacter(rich_);
+  ASSERT_EQ(tops.size(), raised.size());
+
+  int digits_seen = 0;
+  for (int i = 0; i < static_cast<int>(raised.size()); ++i) {
+    if (!raised[i]) continue;
+    const page_probe::ShownGlyph glyph = page_probe::ShownGlyphRows(rich_, i);
+    if (glyph.glyph_rows == 0) continue;  // a digit that ends its line
+    ++digits_seen;
+    EXPECT_EQ(glyph.shown_rows, glyph.glyph_rows) << "digit " << i << " on the line at " << tops[i];
+  }
+  EXPECT_GE(digits_seen, 20);
+
+  struct Line {
+    int top;
+    bool holds_raised;
+  };
+  std::vector<Line> lines;
+  for (size_t i = 0; i < tops.size(); ++i) {
+    if (lines.empty() || lines.back().top != tops[i]) lines.push_back({tops[i], false});
+    lines.back().holds_raised = lines.back().holds_raised || raised[i];
+  }
+  int taller = 0, kept = 0;
+  for (size_t k = 1; k < lines.size(); ++k) {
+    const int pitch = lines[k].top - lines[k - 1].top;
+    if (lines[k].holds_raised) {
+      ++taller;
+      EXPECT_GT(pitch, plain_pitch) << "line " << k;
+    } else {
+      ++kept;
+      EXPECT_EQ(pitch, plain_pitch) << "line " << k;
+    }
+  }
+  EXPECT_TRUE(lines[0].holds_raised);
+  EXPECT_GE(taller, 1);
+  EXPECT_GE(kept, 2);
+}
+
 TEST_F(PolynomialPageTest, RefusedInputsAndOverflowsKeepTheResultShown) {
   MessageBoxRecorder boxes;
   Multiply("a+b*a-b");
