@@ -588,6 +588,7 @@ class RichEditWindow : public QTextEdit, public Window {
       formats.emplace_back(format, ToQtCharFormat(*format));
       return formats.back().second;
     };
+    StandScrollBar();
     QTextCursor c = textCursor();
     c.beginEditBlock();
     c.removeSelectedText();
@@ -598,7 +599,6 @@ class RichEditWindow : public QTextEdit, public Window {
                    qt_format(run.format));
       text += run.length;
     }
-    StandScrollBar();
     c.endEditBlock();
     setTextCursor(c);
     FitScrollBar();
@@ -622,7 +622,8 @@ class RichEditWindow : public QTextEdit, public Window {
   // A vertical scroll bar that appears only once a long text is laid out
   // narrows the view and has the text laid out again, and Qt lays it out once
   // more when a needed bar changes from "as needed" to "always": so the bar
-  // stands before a replacement and keeps standing while the text needs it.
+  // stands before a replacement (the text laid out again for it is the one
+  // about to be replaced) and keeps standing while the text needs it.
   void StandScrollBar() {
     if (scrollsVertically_) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   }

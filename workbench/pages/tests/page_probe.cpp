@@ -262,18 +262,15 @@ int BottomOfLineAbove(QTextEdit* edit, int position) {
   return edit->cursorRect(cursor).bottom();
 }
 
-// Rows from the topmost to the bottommost dark pixel in the area.
-int InkRows(const QImage& image, const QRect& area) {
-  int top = -1, bottom = -1;
+// The bounding box of the dark pixels in the area.
+QRect InkBounds(const QImage& image, const QRect& area) {
+  QRect ink;
   for (int y = area.top(); y <= area.bottom(); ++y) {
     for (int x = area.left(); x <= area.right(); ++x) {
-      if (qGray(image.pixel(x, y)) >= 128) continue;
-      if (top < 0) top = y;
-      bottom = y;
-      break;
+      if (qGray(image.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
     }
   }
-  return top < 0 ? 0 : bottom - top + 1;
+  return ink;
 }
 
 // Rows of ink of the character drawn alone in the font, black on white.
@@ -286,7 +283,7 @@ int UnclippedGlyphRows(const QFont& font, QChar character) {
   painter.setPen(Qt::black);
   painter.drawText(QPointF(size / 4, size / 2), QString(character));
   painter.end();
-  return InkRows(image, image.rect());
+  return InkBounds(image, image.rect()).height();
 }
 
 }  // namespace
@@ -306,9 +303,13 @@ ShownGlyph ShownGlyphRows(CWnd* rich_edit, int index) {
 
   const QImage painted = edit->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const int top = std::max(BottomOfLineAbove(edit, index) + 1, 0);
-  QRect columns(QPoint(from.left(), top), QPoint(to.left() - 1, from.bottom()));
-  return {InkRows(painted, columns.intersected(painted.rect())),
-          UnclippedGlyphRows(font, character)};
+  const QRect columns(QPoint(from.left(), top), QPoint(to.left() - 1, from.bottom()));
+  QRect ink = InkBounds(painted, columns.intersected(painted.rect()));
+  const int glyph_rows = UnclippedGlyphRows(font, character);
+  if (ink.isEmpty()) return {CRect(), 0, glyph_rows};
+  ink.translate(edit->viewport()->mapTo(edit, QPoint(0, 0)));
+  return {CRect(ink.left(), ink.top(), ink.right() + 1, ink.bottom() + 1), ink.height(),
+          glyph_rows};
 }
 
 std::vector<int> LineTopOfEachCharacter(CWnd* rich_edit) {

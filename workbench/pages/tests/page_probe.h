@@ -65,13 +65,15 @@ int InkStartAfterGap(CWnd* list, int row, int minimum_gap);
 // when nothing is painted there.
 CRect CharacterInk(CWnd* rich_edit, int index);
 
-// How much of a rich edit's character at index a user sees: the rows of dark
-// ink painted in the character's own columns between the bottom of the line
-// above (the top of the visible text area on a first line) and the bottom of
-// its own line, beside the rows of ink its font gives the character where
-// nothing clips it. A character cut off at the top of the edit, or reaching
-// into the line above, shows fewer rows than its glyph has.
+// How much of a rich edit's character at index a user sees: the dark ink
+// painted in the character's own columns between the bottom of the line above
+// (the top of the visible text area on a first line) and the bottom of its own
+// line (in the control's client pixels) and its rows, beside the rows of ink
+// its font gives the character where nothing clips it. A character cut off at
+// the top of the edit, or reaching into the line above, shows fewer rows than
+// its glyph has. Nothing is shown of a character that ends its line.
 struct ShownGlyph {
+  CRect ink;
   int shown_rows = 0;
   int glyph_rows = 0;
 };

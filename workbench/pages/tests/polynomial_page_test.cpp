@@ -220,14 +220,28 @@ TEST_F(PolynomialPageTest, RaisedDigitsShowWholeAndOnlyTheirLinesGrowTaller) {
   ASSERT_EQ(tops.size(), raised.size());
 
   int digits_seen = 0;
+  int wrapped_digit = -1;
+  CRect wrapped_ink;
   for (int i = 0; i < static_cast<int>(raised.size()); ++i) {
     if (!raised[i]) continue;
     const page_probe::ShownGlyph glyph = page_probe::ShownGlyphRows(rich_, i);
-    if (glyph.glyph_rows == 0) continue;  // a digit that ends its line
+    if (glyph.shown_rows == 0) continue;  // a digit that ends its line
     ++digits_seen;
+    if (wrapped_digit < 0 && tops[i] != tops[0]) {
+      wrapped_digit = i;
+      wrapped_ink = glyph.ink;
+    }
     EXPECT_EQ(glyph.shown_rows, glyph.glyph_rows) << "digit " << i << " on the line at " << tops[i];
   }
   EXPECT_GE(digits_seen, 20);
+  // A click on the top of a raised digit of a wrapped line puts the caret at
+  // that digit, not into the line above.
+  ASSERT_GE(wrapped_digit, 0);
+  Click(rich_, CPoint(wrapped_ink.left, wrapped_ink.top));
+  long start = -1, end = -1;
+  rich_->GetSel(start, end);
+  EXPECT_EQ(start, wrapped_digit);
+  EXPECT_EQ(end, wrapped_digit);
 
   struct Line {
     int top;
