@@ -8,11 +8,12 @@
 
 namespace mfc::native {
 
-void CopyOut(const std::string& gbk, WPARAM size, LPARAM buffer) {
-  if (size == 0 || buffer == 0) return;
+LRESULT CopyOut(const std::string& gbk, WPARAM size, LPARAM buffer) {
+  if (size == 0 || buffer == 0) return 0;
   size_t n = std::min(gbk.size(), static_cast<size_t>(size) - 1);
   std::memcpy(reinterpret_cast<char*>(buffer), gbk.data(), n);
   reinterpret_cast<char*>(buffer)[n] = '\0';
+  return static_cast<LRESULT>(n);
 }
 
 LRESULT AnswerSelection(int start, int end, WPARAM wParam, LPARAM lParam) {

@@ -17,8 +17,8 @@ inline constexpr int kDefaultEditLimit = 30000;
 inline constexpr int kNoEditLimit = 0x7FFFFFFE;
 
 // Copies the GBK text into the program's buffer of size bytes, cut to fit
-// and closed with a zero.
-void CopyOut(const std::string& gbk, WPARAM size, LPARAM buffer);
+// and closed with a zero: WM_GETTEXT's answer, the bytes copied.
+LRESULT CopyOut(const std::string& gbk, WPARAM size, LPARAM buffer);
 
 // EM_GETSEL's answer: the byte offsets stored where wParam and lParam point
 // (when they do), and both in one value.

@@ -301,8 +301,7 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
         setText(FromEditText(lParam ? reinterpret_cast<const char*>(lParam) : ""));
         return TRUE;
       case WM_GETTEXT:
-        CopyOut(EditText(), wParam, lParam);
-        return static_cast<LRESULT>(std::min(EditText().size(), wParam ? wParam - 1 : 0));
+        return CopyOut(EditText(), wParam, lParam);
       case WM_GETTEXTLENGTH:
         return static_cast<LRESULT>(EditText().size());
       case EM_GETSEL: {
@@ -556,9 +555,7 @@ class RichEditWindow : public QTextEdit, public Window {
         setText(FromEditText(lParam ? reinterpret_cast<const char*>(lParam) : ""));
         return TRUE;
       case WM_GETTEXT:
-        CopyOut(ToEditText(toPlainText()), wParam, lParam);
-        return static_cast<LRESULT>(
-            std::min(ToEditText(toPlainText()).size(), wParam ? wParam - 1 : 0));
+        return CopyOut(ToEditText(toPlainText()), wParam, lParam);
       case WM_GETTEXTLENGTH:
         return static_cast<LRESULT>(ToEditText(toPlainText()).size());
       case WM_COPY:

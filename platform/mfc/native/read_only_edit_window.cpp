@@ -48,8 +48,7 @@ class ReadOnlyEditWindow : public ReadOnlyTextView, public Window {
         setText(FromEditText(lParam ? reinterpret_cast<const char*>(lParam) : ""));
         return TRUE;
       case WM_GETTEXT:
-        CopyOut(EditText(), wParam, lParam);
-        return static_cast<LRESULT>(std::min(EditText().size(), wParam ? wParam - 1 : 0));
+        return CopyOut(EditText(), wParam, lParam);
       case WM_GETTEXTLENGTH:
         return static_cast<LRESULT>(EditText().size());
       case EM_GETSEL:
