@@ -290,7 +290,7 @@ void LineEditor::paintEvent(QPaintEvent*) {
   }
   painter.setPen(panel.palette.color(QPalette::Text));
   layout.draw(&painter, at, selections, content);
-  if (caretShown_ && !readOnly_ && cursor_ >= first && cursor_ <= last) {
+  if (caret_.shown() && !readOnly_ && cursor_ >= first && cursor_ <= last) {
     layout.drawCursor(&painter, at, cursor_ - first,
                       style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
   }
@@ -468,8 +468,7 @@ void LineEditor::focusInEvent(QFocusEvent* event) {
 void LineEditor::focusOutEvent(QFocusEvent* event) {
   if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
     deselect();
-  blink_.stop();
-  caretShown_ = false;
+  caret_.Hide();
   update();
   QWidget::focusOutEvent(event);
 }
@@ -478,18 +477,12 @@ void LineEditor::focusOutEvent(QFocusEvent* event) {
 // the focus.
 void LineEditor::ShowCaret() {
   if (!hasFocus()) return;
-  caretShown_ = true;
-  const int flash = QApplication::cursorFlashTime();
-  if (flash > 0)
-    blink_.start(flash / 2, this);
-  else
-    blink_.stop();
+  caret_.Show(this);
   update();
 }
 
 void LineEditor::timerEvent(QTimerEvent* event) {
-  if (event->timerId() == blink_.timerId()) {
-    caretShown_ = !caretShown_;
+  if (caret_.Toggle(event)) {
     update(cursorRect());
   } else if (event->timerId() == tripleClick_.timerId()) {
     tripleClick_.stop();

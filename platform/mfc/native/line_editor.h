@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/mfc/native/caret_blink.h"
 #include "platform/mfc/native/line_widths.h"
 
 class QStyleOptionFrame;
@@ -134,8 +135,7 @@ class LineEditor : public QWidget {
   QMargins margins_;
   mutable LineWidths widths_;
   mutable int scrolled_ = 0;
-  bool caretShown_ = false;
-  QBasicTimer blink_;
+  CaretBlink caret_;
   QBasicTimer tripleClick_;  // runs after a double click while a third click selects the line
   QPoint tripleClickAt_;
   QChar passwordCharacter_;

@@ -2,7 +2,6 @@
 #include "platform/mfc/native/text_view.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -299,7 +298,7 @@ void ReadOnlyTextView::paintEvent(QPaintEvent*) {
   for (int line = topLine(); line < text_.LineCount() && LineTop(line) < viewport()->height();
        ++line)
     PaintLine(painter, line);
-  if (caretShown_ && hasFocus()) {
+  if (caret_.shown() && hasFocus()) {
     const QRect caret = characterRect(cursor_);
     painter.fillRect(QRect(caret.x(), caret.y(), 1, caret.height()),
                      palette().color(QPalette::Text));
@@ -366,8 +365,7 @@ void ReadOnlyTextView::focusInEvent(QFocusEvent* event) {
 
 void ReadOnlyTextView::focusOutEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusOutEvent(event);
-  blink_.stop();
-  caretShown_ = false;
+  caret_.Hide();
   viewport()->update();  // the selection is kept, and shown again with the focus
 }
 
@@ -384,18 +382,12 @@ void ReadOnlyTextView::changeEvent(QEvent* event) {
 // The caret shows at once after a move and blinks while the view has the focus.
 void ReadOnlyTextView::ShowCaret() {
   if (!hasFocus()) return;
-  caretShown_ = true;
-  const int flash = QApplication::cursorFlashTime();
-  if (flash > 0)
-    blink_.start(flash / 2, this);
-  else
-    blink_.stop();
+  caret_.Show(this);
   viewport()->update();
 }
 
 void ReadOnlyTextView::timerEvent(QTimerEvent* event) {
-  if (event->timerId() != blink_.timerId()) return QAbstractScrollArea::timerEvent(event);
-  caretShown_ = !caretShown_;
+  if (!caret_.Toggle(event)) return QAbstractScrollArea::timerEvent(event);
   viewport()->update(characterRect(cursor_));
 }
 

@@ -13,10 +13,10 @@
 #define PLATFORM_MFC_NATIVE_TEXT_VIEW_H
 
 #include <QAbstractScrollArea>
-#include <QBasicTimer>
 #include <QString>
 #include <algorithm>
 
+#include "platform/mfc/native/caret_blink.h"
 #include "platform/mfc/native/measured_text.h"
 
 namespace mfc::native {
@@ -103,8 +103,7 @@ class ReadOnlyTextView : public QAbstractScrollArea {
   qreal goalX_ = -1;  // the x Up and Down keep to, while they repeat
   qreal scrolledX_ = 0;
   bool syncingScrollBar_ = false;
-  bool caretShown_ = false;
-  QBasicTimer blink_;
+  CaretBlink caret_;
 };
 
 }  // namespace mfc::native
