@@ -16,6 +16,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/paint_watch.h"
 #include "platform/mfc/native/window.h"
 #include "platform/mfc/testing/mfc_testing.h"
 #include "workbench/app/main_frame.h"
@@ -40,25 +41,6 @@ double ResidentMegabytes() {
   }
   return 0;
 }
-
-// Notes the first paint of a widget after it was armed.
-class PaintWatch : public QObject {
- public:
-  explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
-  void Arm() { painted_ = false; }
-  void WaitForPaint() {
-    while (!painted_) QCoreApplication::processEvents(QEventLoop::AllEvents);
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted_ = true;
-    return false;
-  }
-
- private:
-  bool painted_ = false;
-};
 
 struct LogicPage {
   CDialog* page = nullptr;

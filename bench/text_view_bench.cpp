@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/paint_watch.h"
 #include "platform/mfc/native/text.h"
 #include "platform/mfc/native/window.h"
 #include "platform/mfc/testing/mfc_testing.h"
@@ -33,25 +34,6 @@ double HeapMegabytes() {
   const struct mallinfo2 heap = mallinfo2();
   return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
-
-// Notes the first paint of a widget after it was armed.
-class PaintWatch : public QObject {
- public:
-  explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
-  void Arm() { painted_ = false; }
-  void WaitForPaint() {
-    while (!painted_) QCoreApplication::processEvents(QEventLoop::AllEvents);
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted_ = true;
-    return false;
-  }
-
- private:
-  bool painted_ = false;
-};
 
 // The conjunctive form of A^B^...: one maxterm for every assignment but the
 // last, made once per number of variables.
