@@ -346,3 +346,8 @@ void CDialog::SetDlgItemCaption(int control_id, int caption_id) {
   if (CWnd* control = GetDlgItem(control_id))
     mfc::native::SetCaption(control->m_hWnd, static_cast<UINT>(caption_id));
 }
+
+void CDialog::SetDlgItemAccessibleName(int control_id, LPCSTR name) {
+  if (CWnd* control = GetDlgItem(control_id))
+    mfc::native::SetName(control->m_hWnd, mfc::native::FromGbk(name));
+}

@@ -40,6 +40,9 @@ class CDialog : public CWnd {
   // Has a screen reader read the control by the label caption_id, where the
   // template puts that label elsewhere than right before the control.
   void SetDlgItemCaption(int control_id, int caption_id);
+  // Has a screen reader read the control by the name given, where nothing on
+  // the dialog captions it.
+  void SetDlgItemAccessibleName(int control_id, LPCSTR name);
 
   UINT m_nIDHelp = 0;
   UINT m_lpszTemplateName = 0;  // the template identifier

@@ -21,6 +21,9 @@ BOOL CConstantsPage::OnInitDialog() {
   for (int i = 0; i < actions::kConstantCount; ++i) m_values[i] = actions::kConstants[i].value;
   for (const actions::Constant& constant : actions::kConstants)
     m_list.AddString(actions::ConstantRow(constant).c_str());
+  // The list is alone on its page: it reads as the tool-bar button that shows
+  // the page reads.
+  SetDlgItemAccessibleName(IDC_CONST_LIST, "常用的常数");
   return TRUE;
 }
 

@@ -57,7 +57,10 @@ BOOL CCustomExprPage::OnInitDialog() {
   m_list.InsertColumn(kExpressionColumn, "表达式", LVCFMT_LEFT, kExpressionColumnWidth);
   m_textFont = CreatePageFont(30, 10, FW_BOLD, "Arial");
   SetPageFont(*this, *m_textFont, {IDC_CUSTOM_RESULT});
-  SetFieldCaptions(*this, {{IDC_CUSTOM_PARAMETERS, IDC_CUSTOM_PARAMETERS_LABEL}});
+  SetFieldCaptions(*this, {{IDC_CUSTOM_PARAMETERS, IDC_CUSTOM_PARAMETERS_LABEL},
+                           {IDC_CUSTOM_RESULT, IDC_CUSTOM_COMPUTE}});
+  // Nothing on the page captions the list; its messages call it so.
+  SetDlgItemAccessibleName(IDC_CUSTOM_LIST, "表达式列表");
   m_rememberedRow = -1;
   m_count = 0;
   return TRUE;

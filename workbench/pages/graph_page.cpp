@@ -50,6 +50,12 @@ BOOL CGraphPage::OnInitDialog() {
     m_nodeSpins[i].SetBuddy(&m_nodeEdits[i]);
     m_nodeSpins[i].SetPos(0);
   }
+  // The results stand beside the buttons that fill them; the path itself
+  // under the caption of its row.
+  SetFieldCaptions(*this, {{IDC_GRAPH_TREE, IDC_GRAPH_SPANNING_TREE},
+                           {IDC_GRAPH_PATH_LENGTH, IDC_GRAPH_SHORTEST_PATH},
+                           {IDC_GRAPH_PATH, IDC_GRAPH_SHORTEST_LABEL},
+                           {IDC_GRAPH_CRITICAL_LENGTH, IDC_GRAPH_CRITICAL_PATH}});
   return TRUE;
 }
 

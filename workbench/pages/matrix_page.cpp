@@ -64,7 +64,11 @@ BOOL CMatrixPage::OnInitDialog() {
   m_matrixCount = 0;
   m_textFont = CreatePageFont(20, 8, FW_BOLD, "Arial");
   SetPageFont(*this, *m_textFont, {IDC_MATRIX_TEXT});
-  SetFieldCaptions(*this, {{IDC_MATRIX_LIST, IDC_MATRIX_ADD}});
+  // The size reads "尺寸： rows x columns" and the operands "双目运算： A + B":
+  // the columns and the second operand are read by the caption of the pair.
+  SetFieldCaptions(*this, {{IDC_MATRIX_LIST, IDC_MATRIX_ADD},
+                           {IDC_MATRIX_COLS, IDC_MATRIX_SIZE_LABEL},
+                           {IDC_MATRIX_OPERAND_B, IDC_MATRIX_BINARY_LABEL}});
   // A pasted matrix of 100 × 100 numbers is far longer than an edit takes by
   // default; the edit takes any length and adding refuses what is too long.
   m_textEdit.LimitText(0);

@@ -68,8 +68,10 @@ BOOL CPolynomialPage::OnInitDialog() {
   CDialog::OnInitDialog();
   m_textFont = CreatePageFont(20, 8, FW_BOLD, "Arial");
   SetPageFont(*this, *m_textFont, {IDC_POLY_INPUT, IDC_POLY_RESULT});
-  SetFieldCaptions(*this,
-                   {{IDC_POLY_RESULT, IDC_POLY_COMPUTE}, {IDC_POLY_RICH_RESULT, IDC_POLY_COMPUTE}});
+  // The help stands between the input and its label.
+  SetFieldCaptions(*this, {{IDC_POLY_INPUT, IDC_POLY_INPUT_LABEL},
+                           {IDC_POLY_RESULT, IDC_POLY_COMPUTE},
+                           {IDC_POLY_RICH_RESULT, IDC_POLY_COMPUTE}});
   return TRUE;
 }
 

@@ -15,6 +15,8 @@ namespace {
 // The widget property that holds the identifier of the caption a dialog named
 // for a control (SetCaption).
 constexpr char kCaptionId[] = "mfcCaptionId";
+// The widget property that holds the name a dialog gave a control (SetName).
+constexpr char kGivenName[] = "mfcGivenName";
 // The widget property set on a label that acts as a link (ExposeAsLink).
 constexpr char kLink[] = "mfcLink";
 
@@ -330,10 +332,16 @@ QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
   return new WindowAccessible(window, role);
 }
 
-// The caption's text, else the tip of the control (its description).
+// The caption's text, else the name the dialog gave, else the tip of the
+// control (its description).
+QString NameOf(const Window* control) {
+  if (const Window* caption = CaptionOf(control)) return ReadableText(caption);
+  const QVariant given = control->widget()->property(kGivenName);
+  return given.isValid() ? given.toString() : control->widget()->accessibleDescription();
+}
+
 void NameControl(Window* control) {
-  const Window* caption = CaptionOf(control);
-  const QString name = caption ? ReadableText(caption) : control->widget()->accessibleDescription();
+  const QString name = NameOf(control);
   if (control->widget()->accessibleName() != name) control->widget()->setAccessibleName(name);
 }
 
@@ -354,6 +362,8 @@ Window* CaptionOf(const Window* control) {
         return sibling;
     }
   }
+  // A name the dialog gave stands for whatever stands beside the control.
+  if (control->widget()->property(kGivenName).isValid()) return nullptr;
   auto self = std::find(siblings.begin(), siblings.end(), control);
   if (self == siblings.end()) return nullptr;
   if (self != siblings.begin() && IsTextStatic(*(self - 1)) && !(*(self - 1))->text().isEmpty())
@@ -371,6 +381,11 @@ Window* CaptionOf(const Window* control) {
 
 void SetCaption(Window* control, UINT caption_id) {
   control->widget()->setProperty(kCaptionId, caption_id);
+  NameControl(control);
+}
+
+void SetName(Window* control, const QString& name) {
+  control->widget()->setProperty(kGivenName, name);
   NameControl(control);
 }
 

@@ -8,7 +8,8 @@
 // the edits, combo boxes and lists of a dialog named by their caption (the
 // label right before them in the template, or else the group box around
 // them, or the label or button a dialog names as theirs), which is their
-// label on the bus, or else by their tip. A tooltip's tip is the description
+// label on the bus, or by a name the dialog gives where nothing on it names
+// them, or else by their tip. A tooltip's tip is the description
 // of its control; a label can act as a link, which a press action clicks.
 // Windows built on Qt's own controls (push buttons, edits, lists) keep Qt's
 // own interfaces.
@@ -26,8 +27,9 @@ void InstallAccessibility();
 void NameControlsByTheirLabels(Window* dialog);
 
 // The caption that names the control, or nullptr: the label or push button
-// the dialog named as its caption, else the static text right before it
-// among its siblings, else the smallest group box around it.
+// the dialog named as its caption, else none where the dialog gave it a name,
+// else the static text right before it among its siblings, else the smallest
+// group box around it.
 Window* CaptionOf(const Window* control);
 
 // Names the control by the label or push button of caption_id among its
@@ -36,6 +38,11 @@ Window* CaptionOf(const Window* control);
 // caption it has now, its mnemonic left out; a label's new text renames it, a
 // button's does not.
 void SetCaption(Window* control, UINT caption_id);
+
+// Names the control by a text no window of the dialog shows: a list alone on
+// its page, or one that nothing beside it captions, is read by what the
+// program calls it elsewhere. A caption named with SetCaption comes first.
+void SetName(Window* control, const QString& name);
 
 // The tip a tooltip shows for the control (empty: none any more): its
 // description, and its name where no caption names it.

@@ -217,6 +217,22 @@ TEST_F(FormTest, AFieldNamedByAButtonReadsTheButtonsCaptionWithoutItsMnemonic) {
   EXPECT_EQ(Accessible(form.GetDlgItem(IDC_RUN)).name, "计算(C)");
 }
 
+// A name the dialog gives stands for the label before the field, which then
+// labels nothing; its tip still describes it, and a caption named for it wins.
+TEST_F(FormTest, ANameGivenByTheDialogStandsForTheLabelBeforeTheField) {
+  using mfc::testing::Accessible;
+  CToolTipCtrl tips;
+  ASSERT_TRUE(tips.Create(&form));
+  form.SetDlgItemAccessibleName(IDC_LIST, "表达式列表");
+  tips.AddTool(form.GetDlgItem(IDC_LIST), "列表");
+  EXPECT_EQ(Accessible(form.GetDlgItem(IDC_LIST)).name, "表达式列表");
+  EXPECT_EQ(Accessible(form.GetDlgItem(IDC_LIST)).description, "列表");
+  EXPECT_EQ(Accessible(form.GetDlgItem(IDC_LABEL)).labelFor, std::vector<CString>{});
+  form.SetDlgItemCaption(IDC_LIST, IDC_RUN);
+  EXPECT_EQ(Accessible(form.GetDlgItem(IDC_LIST)).name, "计算");
+  tips.DestroyWindow();
+}
+
 // A tool's tip is its control's description, and its name where no caption
 // names the control; taking the tool away takes both back.
 TEST_F(FormTest, AToolTipDescribesItsControlAndNamesOneWithoutACaption) {

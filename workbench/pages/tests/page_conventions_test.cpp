@@ -2,6 +2,8 @@
 // What every page shares: Escape never ends a page, Enter outside a page's
 // action controls does nothing there, the listed labels are painted over the
 // page picture and the main fields use the page fonts.
+#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -240,14 +242,27 @@ TEST_F(PageConventionsTest, FieldsAreNamedByTheLabelBesideThem) {
       {kPages[4], IDC_SERIES_SUM_TERM, 0, "求和"},
       {kPages[7], IDC_CUSTOM_PARAMETERS, IDC_CUSTOM_PARAMETERS_LABEL, "参数输入"},
       {kPages[7], IDC_CUSTOM_CURRENT_NAME, IDC_CUSTOM_CURRENT_LABEL, "当前表达式"},
+      // The size reads "尺寸： rows x columns", the operands "双目运算： A + B".
+      {kPages[1], IDC_MATRIX_ROWS, IDC_MATRIX_SIZE_LABEL, "尺寸："},
+      {kPages[1], IDC_MATRIX_COLS, IDC_MATRIX_SIZE_LABEL, "尺寸："},
+      {kPages[1], IDC_MATRIX_OPERAND_A, IDC_MATRIX_BINARY_LABEL, "双目运算："},
+      {kPages[1], IDC_MATRIX_OPERAND_B, IDC_MATRIX_BINARY_LABEL, "双目运算："},
+      {kPages[8], IDC_GRAPH_PATH, IDC_GRAPH_SHORTEST_LABEL, "最短路径"},
+      // The input's label comes before the help that stands between them.
+      {kPages[10], IDC_POLY_INPUT, IDC_POLY_INPUT_LABEL, "表达式输入"},
   };
   for (const Case& c : cases) {
     CDialog* page = ShowPage(c.page.command, c.page.index);
     EXPECT_EQ(mfc::testing::Accessible(page->GetDlgItem(c.field)).name, c.name)
         << c.page.name << ", control " << c.field;
     if (!c.label) continue;
+    // A label may name two fields (the rows and the columns); each reads its text.
     std::vector<CString> labelled = mfc::testing::Accessible(page->GetDlgItem(c.label)).labelFor;
-    EXPECT_EQ(labelled, std::vector<CString>{c.name}) << c.page.name << ", label " << c.label;
+    EXPECT_NE(std::find(labelled.begin(), labelled.end(), CString(c.name)), labelled.end())
+        << c.page.name << ", label " << c.label;
+    EXPECT_EQ(std::count(labelled.begin(), labelled.end(), CString(c.name)),
+              static_cast<std::ptrdiff_t>(labelled.size()))
+        << c.page.name << ", label " << c.label;
   }
 }
 
@@ -273,6 +288,10 @@ TEST_F(PageConventionsTest, UnlabelledResultsAreNamedByTheButtonThatFillsThem) {
        "公式一的主合取范式(H)"},
       {kPages[12], IDC_LOGIC_DISJUNCTIVE_FORM, IDC_LOGIC_DISJUNCTIVE, "公式一的主析取范式",
        "公式一的主析取范式(X)"},
+      {kPages[7], IDC_CUSTOM_RESULT, IDC_CUSTOM_COMPUTE, "计算", "计算(C)"},
+      {kPages[8], IDC_GRAPH_TREE, IDC_GRAPH_SPANNING_TREE, "最小生成树", "最小生成树"},
+      {kPages[8], IDC_GRAPH_PATH_LENGTH, IDC_GRAPH_SHORTEST_PATH, "最短路径长", "最短路径长"},
+      {kPages[8], IDC_GRAPH_CRITICAL_LENGTH, IDC_GRAPH_CRITICAL_PATH, "关键路径长", "关键路径长"},
   };
   for (const Case& c : cases) {
     CDialog* page = ShowPage(c.page.command, c.page.index);
@@ -281,6 +300,17 @@ TEST_F(PageConventionsTest, UnlabelledResultsAreNamedByTheButtonThatFillsThem) {
     EXPECT_EQ(mfc::testing::Accessible(page->GetDlgItem(c.button)).name, c.buttonName)
         << c.page.name << ", button " << c.button;
   }
+}
+
+// A list that nothing on its page captions is read by what the program calls
+// it elsewhere: the constants by the tip of the button that shows their page,
+// the expressions by the name the page's messages give them.
+TEST_F(PageConventionsTest, ListsNothingCaptionsAreNamedAsTheProgramCallsThem) {
+  CDialog* constants = ShowPage(kPages[9].command, kPages[9].index);
+  EXPECT_EQ(mfc::testing::Accessible(constants->GetDlgItem(IDC_CONST_LIST)).name,
+            FrameTooltipText(ID_SHOW_CONSTANTS));
+  CDialog* expressions = ShowPage(kPages[7].command, kPages[7].index);
+  EXPECT_EQ(mfc::testing::Accessible(expressions->GetDlgItem(IDC_CUSTOM_LIST)).name, "表达式列表");
 }
 
 }  // namespace
