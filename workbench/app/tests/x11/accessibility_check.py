@@ -21,15 +21,9 @@ def everything(node):
             yield from everything(child)
 
 
-def label_for_targets(node):
-    return [relation.getTarget(i) for relation in node.getRelationSet()
-            if relation.getRelationType() == pyatspi.RELATION_LABEL_FOR
-            for i in range(relation.getNTargets())]
-
-
 def labels_of(node):
     """The siblings whose label-for relation points at the node."""
-    return [s for s in node.parent if s is not None and node in label_for_targets(s)]
+    return [s for s in node.parent if s is not None and node in d.labelled_by(s)]
 
 
 def open_page(app, tip, role, name):
@@ -68,7 +62,8 @@ def results(app):
     pages = [('与矩阵有关的一系列计算', [('combo box', '添加')]),
              ('解行列式，可解2至100阶行列式', [('text', '求值')]),
              ('解2到100元线性方程组', [('list', '解出')]),
-             ('常用的统计计算', [('text', '统计')])]
+             ('常用的统计计算', [('text', '统计')]),
+             ('自定义表达式计算', [('text', '计算')])]
     for tip, cases in pages:
         page = open_page(app, tip, cases[0][0], cases[0][1])
         for role, name in cases:
@@ -95,15 +90,16 @@ def captions(app):
     for (tip, role, name), cases in pages:
         page = open_page(app, tip, role, name)
         for role, name, label_role in cases:
-            control = named(page, role, name)
-            labels = [(l.getRoleName(), l.name) for l in labels_of(control)]
-            assert labels == [(label_role, name)], (role, name, labels)
+            # Fields of a pair (the matrix's rows and columns) share a caption.
+            for control in d.all_named(page, role, name):
+                labels = [(l.getRoleName(), l.name) for l in labels_of(control)]
+                assert labels == [(label_role, name)], (role, name, labels)
 
 
 def labels_name_what_they_label(app):
     """on every page, what a label is the label for is an input named by the label's text"""
     for label in everything(named(app, 'frame', TITLE)):
-        for target in label_for_targets(label):
+        for target in d.labelled_by(label):
             assert target.name == label.name, (label.name, target.name)
             assert target.getRoleName() in ('text', 'combo box', 'list', 'tree'), \
                 (label.name, target.getRoleName())
@@ -156,12 +152,13 @@ def about_box(app):
 
 
 def constants_rows(app):
-    """the constants list box shows its 33 rows"""
+    """the constants list box, alone on its page, is read by its tool-bar button's tip and
+    shows its 33 rows"""
     press(tool_bar_button(app, '下一页'))
     tip = d.wait_for('the constants button', lambda: next(
         (b.name for b in named(app, 'tool bar', '') if '常数' in b.name), None))
-    page = open_page(app, tip, 'list', '')
-    rows = [row.name for row in named(page, 'list', '')]
+    page = open_page(app, tip, 'list', tip)
+    rows = [row.name for row in named(page, 'list', tip)]
     assert len(rows) == 33 and rows[0].startswith('π'), rows[:3]
 
 

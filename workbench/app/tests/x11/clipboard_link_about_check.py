@@ -41,7 +41,7 @@ def wait_active(what, window_id):
 
 # Client points of the fixed 594 x 439 window: the list's row r at (100, 73 + 12 r),
 # 12 pixels a row.
-constants = d.show_page(program, 'constants', 'list', '')
+constants = d.show_page(program, 'constants', 'list', '常用的常数')
 d.click_in_window(window, 100, 157)  # row 7, Planck's constant
 expect_soon('a click on row 7 copies its value', '6.620775e-034', d.clipboard)
 d.keys('Down')

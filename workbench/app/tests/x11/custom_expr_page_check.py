@@ -110,6 +110,8 @@ for name, edit in edits.items():
     expect(f"the {name} edit at its place", True, edit is not None)
 expect("the current-name edit is read out with its label", "当前表达式",
        edits["current name"].name if edits["current name"] else None)
+expect("the result is read out by the button that fills it", "计算",
+       edits["result"].name if edits["result"] else None)
 labels = [c for c in controls if c.name in LABELS and c.getRoleName() == "label"]
 for caption, units in LABELS.items():
     label = next((c for c in labels if c.name == caption), None)
@@ -123,6 +125,8 @@ expression_list = at_place("tree", LIST)
 headers = [c.name for c in controls if c.getRoleName() == "table column header"
            and expression_list and extents(c)[1] - extents(expression_list)[1] < 10]
 expect("the list's two columns", ["名称", "表达式"], headers)
+expect("the list is read out as the page's messages call it", "表达式列表",
+       expression_list.name if expression_list else None)
 if d.failure_count():
     d.finish()
 

@@ -274,6 +274,19 @@ def named(root, role, name):
     return found[0]
 
 
+def all_named(root, role, name):
+    """The showing controls of the role with that name, in tree order (two
+    fields of a pair share their caption)."""
+    return [n for n in shown_controls(root, role) if n.name == name]
+
+
+def labelled_by(label):
+    """What the label is the label for (its label-for relation)."""
+    return [relation.getTarget(i) for relation in label.getRelationSet()
+            if relation.getRelationType() == pyatspi.RELATION_LABEL_FOR
+            for i in range(relation.getNTargets())]
+
+
 def wait_named(root, role, name, seconds=DEADLINE):
     """The showing control of the role with that name, once it shows."""
     return wait_for('the %s %r' % (role, name), lambda: next(

@@ -21,6 +21,19 @@ EDITS = {
     "target": (100, 227, 32, 9),
     "critical": (194, 227, 39, 9),
 }
+# What a screen reader reads for each field: the label beside it, or the
+# button that fills it; the route is read by the caption of its row.
+EDIT_NAMES = {
+    "matrix": "请在下面的编辑框中以邻接矩阵的方式输入图的信息",
+    "tree": "最小生成树",
+    "count": "结点数",
+    "from": "点",
+    "to": "到点",
+    "length": "最短路径长",
+    "route": "最短路径",
+    "target": "起点到点",
+    "critical": "关键路径长",
+}
 SPINS = {"from": (65, 188, 11, 14), "to": (133, 188, 11, 14), "target": (133, 226, 11, 14)}
 BUTTONS = {
     "最小生成树": (172, 22, 50, 14),
@@ -70,6 +83,8 @@ edits = {name: at_place("text", units) for name, units in EDITS.items()}
 spins = {name: at_place("spin button", units) for name, units in SPINS.items()}
 for name, control in edits.items():
     expect(f"the {name} field is on the bus at its place", True, control is not None)
+    expect(f"the {name} field is read by what stands beside it", EDIT_NAMES[name],
+           control.name if control else None)
 for name, control in spins.items():
     expect(f"the {name} up-down is a spin button at its place", True, control is not None)
 for caption, units in BUTTONS.items():

@@ -32,14 +32,21 @@ def matrix_page(program):
     d.show_page(program, 'matrix', 'text', prompt)
     expect_captions(app, 'matrix', [
         ('label', prompt), ('text', prompt), ('label', '名称：'), ('text', '名称：'),
-        ('label', '尺寸：'), ('text', '尺寸：'), ('label', 'x'), ('text', 'x'),
+        ('label', '尺寸：'), ('text', '尺寸：'), ('label', 'x'),
         ('push button', '添加(A)'), ('push button', '删除(D)'), ('check box', '自动转换格式'),
         ('panel', '矩阵运算'), ('label', '双目运算：'), ('combo box', '双目运算：'),
         ('push button', '+'), ('push button', '-'), ('push button', 'x'),
         ('label', '单目运算：'), ('combo box', '单目运算：'), ('push button', '求逆'),
         ('push button', '化为梯阵'), ('label', '矩阵的秩'), ('text', '矩阵的秩')])
     text, name = named(app, 'text', prompt), named(app, 'text', '名称：')
-    rows, cols = named(app, 'text', '尺寸：'), named(app, 'text', 'x')
+    # "尺寸： rows x columns": both fields read the size's caption, which
+    # labels the two; the "x" between them labels nothing.
+    sizes = d.all_named(app, 'text', '尺寸：')
+    d.expect('matrix: two size fields', 2, len(sizes))
+    rows, cols = sorted(sizes, key=lambda n: d.extents(n)[0])
+    d.expect('matrix: the size caption labels both', sizes,
+             d.labelled_by(named(app, 'label', '尺寸：')))
+    d.expect('matrix: the x labels nothing', [], d.labelled_by(named(app, 'label', 'x')))
     add = named(app, 'push button', '添加(A)')
 
     def add_matrix(matrix_name, r, c, numbers, pasted=False):
@@ -52,10 +59,11 @@ def matrix_page(program):
     add_matrix('A', '2', '2', '1 2 3 4')
     add_matrix('B', '2', '2', '10 20 30 40')
     add_matrix('W', '2', '3', '1 2 3 4 5 6')
-    first, unary = named(app, 'combo box', '双目运算：'), named(app, 'combo box', '单目运算：')
-    # The second operand has no label before it; its group box names it.
-    second = [n for n in d.shown_controls(app, 'combo box')
-              if n.name == '矩阵运算' and d.extents(n)[1] == d.extents(first)[1]][0]
+    # "双目运算： A + B": both operands read the caption of the binary row.
+    first, second = sorted(d.all_named(app, 'combo box', '双目运算：'),
+                           key=lambda n: d.extents(n)[0])
+    d.expect('matrix: the operands share their row', d.extents(first)[1], d.extents(second)[1])
+    unary = named(app, 'combo box', '单目运算：')
     d.choose(first, 'A')
     d.choose(second, 'B')
     d.click(named(app, 'push button', '+'))

@@ -31,8 +31,8 @@ def main():
     program = d.start()
     app = program.app
     input_label = '表达式输入'
-    # The input is named, as on the system, after the label just before it in
-    # the template: the two lines of help.
+    # The input is read by its label, not by the two lines of help that stand
+    # between them, which label nothing.
     help_text = ('多项式的字母一律用小写，指数跟在字母后面，一律为正数，多项式之间用*分隔，'
                  '不要加括号，输入时不要留空格\n比如：a2-b2*x2y3-xy2，m2n-b3*xy'
                  '（编辑框中最多可输入5000个字符）')
@@ -41,10 +41,13 @@ def main():
     d.show_page(program, 'polynomial', 'push button', '计算(P)')
     try:
         for role, name in [('label', input_label), ('label', help_text), ('label', terms_label),
-                           ('label', note), ('push button', '计算(P)'), ('text', help_text),
+                           ('label', note), ('push button', '计算(P)'), ('text', input_label),
                            ('text', terms_label)]:
             named(app, role, name)
-        field = named(app, 'text', help_text)
+        field = named(app, 'text', input_label)
+        d.expect('the input is what its label labels', [field],
+                 d.labelled_by(named(app, 'label', input_label)))
+        d.expect('the help labels nothing', [], d.labelled_by(named(app, 'label', help_text)))
         terms = named(app, 'text', terms_label)
         button = named(app, 'push button', '计算(P)')
         label = named(app, 'label', input_label)
@@ -53,7 +56,7 @@ def main():
         expect_at('the input', field, origin, (11, 42, 369, 53))
         expect_at('the compute button', button, origin, (11, 96, 40, 58))
         expect_at('the term count', terms, origin, (326, 143, 54, 9))
-        texts = [n for n in d.shown_controls(app, 'text') if n.name not in (help_text,
+        texts = [n for n in d.shown_controls(app, 'text') if n.name not in (input_label,
                                                                               terms_label)]
         # The result line below the input and the rich edit below the note.
         line = min(texts, key=lambda n: abs(d.extents(n)[1] - origin[1] - 144))
