@@ -12,7 +12,7 @@ import subprocess
 import tempfile
 
 import desktop as d
-from desktop import expect, expect_soon, extents, pixels, xdotool
+from desktop import expect, expect_soon, extents, xdotool
 
 CLI = os.path.join(os.path.dirname(os.environ["MATHLOOM"]), "mathloom-cli")
 
@@ -88,18 +88,11 @@ add = next((c for c in controls if c.getRoleName() == "push button" and c.name =
 if add is None:
     d.fail("the page's add button is not on the bus")
     d.finish()
-ax, ay, _, _ = extents(add)
-origin = (ax - pixels(BUTTONS["添加(A)"])[0], ay - pixels(BUTTONS["添加(A)"])[1])
+template = d.Template(add, BUTTONS["添加(A)"])
 
 
 def at_place(role, units):
-    px, py, pw, ph = pixels(units)
-    for c in controls:
-        x, y, w, h = extents(c)
-        if (c.getRoleName() == role and abs(x - origin[0] - px) <= 1
-                and abs(y - origin[1] - py) <= 1 and abs(w - pw) <= 1 and abs(h - ph) <= 1):
-            return c
-    return None
+    return template.control_at(controls, role, units)
 
 
 for caption, units in BUTTONS.items():
@@ -116,7 +109,7 @@ labels = [c for c in controls if c.name in LABELS and c.getRoleName() == "label"
 for caption, units in LABELS.items():
     label = next((c for c in labels if c.name == caption), None)
     x, y = extents(label)[:2] if label else (-99, -99)
-    px, py = origin[0] + pixels(units)[0], origin[1] + pixels(units)[1]
+    px, py = template.place(units)[:2]
     expect(f"the label {caption} at its place (within a pixel)", True,
            abs(x - px) <= 1 and abs(y - py) <= 1)
 note = next((c for c in controls if c.name.startswith("注意：表达式中的变量")), None)

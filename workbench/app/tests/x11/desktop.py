@@ -319,6 +319,27 @@ def near(a, b, tolerance=1):
     return all(abs(p - q) <= tolerance for p, q in zip(a, b))
 
 
+class Template:
+    """A page's template laid over the screen, from one control found on the
+    bus and its place in the template (dialog units)."""
+
+    def __init__(self, anchor, units):
+        ax, ay, _, _ = extents(anchor)
+        ux, uy, _, _ = pixels(units)
+        self.origin = (ax - ux, ay - uy)
+
+    def place(self, units):
+        """Where the template puts a control, in desktop pixels."""
+        x, y, w, h = pixels(units)
+        return (self.origin[0] + x, self.origin[1] + y, w, h)
+
+    def control_at(self, controls, role, units):
+        """The control of that role whose place is the template's, within a pixel."""
+        wanted = self.place(units)
+        return next((c for c in controls if c.getRoleName() == role and near(extents(c), wanted)),
+                    None)
+
+
 def message_boxes(app):
     """The captions and texts of the message boxes that are up now."""
     boxes = []

@@ -6,7 +6,7 @@ through xdotool, and the results read back from the bus.
     scripts/x11-check workbench/app/tests/x11/graph_page_check.py
 """
 import desktop as d
-from desktop import click_at, expect, expect_soon, extents, pixels, xdotool
+from desktop import click_at, expect, expect_soon, extents, xdotool
 
 # The template's controls, in dialog units (x, y, width, height); 宋体 9 makes
 # a unit 6/4 pixels wide and 12/8 pixels high.
@@ -64,19 +64,11 @@ matrix = min(large, key=lambda c: extents(c)[0]) if large else None
 if matrix is None:
     d.fail("the graph page's matrix field is not on the bus")
     d.finish()
-mx, my, _, _ = extents(matrix)
-origin = (mx - pixels(EDITS["matrix"])[0], my - pixels(EDITS["matrix"])[1])
+template = d.Template(matrix, EDITS["matrix"])
 
 
 def at_place(role, units):
-    """The control of that role whose place is the template's, within a pixel."""
-    px, py, pw, ph = pixels(units)
-    for c in by_role.get(role, []):
-        x, y, w, h = extents(c)
-        if (abs(x - origin[0] - px) <= 1 and abs(y - origin[1] - py) <= 1 and abs(w - pw) <= 1
-                and abs(h - ph) <= 1):
-            return c
-    return None
+    return template.control_at(by_role.get(role, []), role, units)
 
 
 edits = {name: at_place("text", units) for name, units in EDITS.items()}

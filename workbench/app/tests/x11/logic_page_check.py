@@ -14,7 +14,7 @@ import subprocess
 import pyatspi
 
 import desktop as d
-from desktop import centre, click_at, expect, expect_soon, extents, near, pixels, showing, xdotool
+from desktop import centre, click_at, expect, expect_soon, extents, near, showing, xdotool
 LINES = 2**26 + 1
 LETTERS = [chr(c) for c in range(ord("A"), ord("Z") + 1)]
 
@@ -58,13 +58,7 @@ table_button = buttons.get("公式一的真值表(T)")
 if table_button is None:
     d.fail("the logic page's table button is not on the bus")
     d.finish()
-bx, by, _, _ = extents(table_button)
-origin = (bx - pixels(BUTTONS["公式一的真值表(T)"])[0], by - pixels(BUTTONS["公式一的真值表(T)"])[1])
-
-
-def place(units):
-    x, y, w, h = pixels(units)
-    return (round(origin[0] + x), round(origin[1] + y), round(w), round(h))
+place = d.Template(table_button, BUTTONS["公式一的真值表(T)"]).place
 
 
 for name, units in BUTTONS.items():
