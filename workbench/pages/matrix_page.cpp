@@ -66,9 +66,11 @@ BOOL CMatrixPage::OnInitDialog() {
   SetPageFont(*this, *m_textFont, {IDC_MATRIX_TEXT});
   // The size reads "尺寸： rows x columns" and the operands "双目运算： A + B":
   // the columns and the second operand are read by the caption of the pair.
-  SetFieldCaptions(*this, {{IDC_MATRIX_LIST, IDC_MATRIX_ADD},
-                           {IDC_MATRIX_COLS, IDC_MATRIX_SIZE_LABEL},
+  SetFieldCaptions(*this, {{IDC_MATRIX_COLS, IDC_MATRIX_SIZE_LABEL},
                            {IDC_MATRIX_OPERAND_B, IDC_MATRIX_BINARY_LABEL}});
+  // Nothing captions the list of stored matrices: it reads as the page's
+  // messages call it.
+  SetDlgItemAccessibleName(IDC_MATRIX_LIST, "矩阵列表");
   // A pasted matrix of 100 × 100 numbers is far longer than an edit takes by
   // default; the edit takes any length and adding refuses what is too long.
   m_textEdit.LimitText(0);

@@ -277,7 +277,6 @@ TEST_F(PageConventionsTest, UnlabelledResultsAreNamedByTheButtonThatFillsThem) {
     const char* buttonName;
   };
   const Case cases[] = {
-      {kPages[1], IDC_MATRIX_LIST, IDC_MATRIX_ADD, "添加", "添加(A)"},
       {kPages[2], IDC_DET_VALUE, IDC_DET_EVALUATE, "求值", "求值(A)"},
       {kPages[5], IDC_LINSYS_SOLUTIONS, IDC_LINSYS_SOLVE, "解出", "解出(E)"},
       {kPages[6], IDC_STAT_RESULT, IDC_STAT_COMPUTE, "统计", "统计(S)"},
@@ -304,11 +303,14 @@ TEST_F(PageConventionsTest, UnlabelledResultsAreNamedByTheButtonThatFillsThem) {
 
 // A list that nothing on its page captions is read by what the program calls
 // it elsewhere: the constants by the tip of the button that shows their page,
-// the expressions by the name the page's messages give them.
+// the stored matrices and the expressions by the names the pages' messages
+// give them.
 TEST_F(PageConventionsTest, ListsNothingCaptionsAreNamedAsTheProgramCallsThem) {
   CDialog* constants = ShowPage(kPages[9].command, kPages[9].index);
   EXPECT_EQ(mfc::testing::Accessible(constants->GetDlgItem(IDC_CONST_LIST)).name,
             FrameTooltipText(ID_SHOW_CONSTANTS));
+  CDialog* matrices = ShowPage(kPages[1].command, kPages[1].index);
+  EXPECT_EQ(mfc::testing::Accessible(matrices->GetDlgItem(IDC_MATRIX_LIST)).name, "矩阵列表");
   CDialog* expressions = ShowPage(kPages[7].command, kPages[7].index);
   EXPECT_EQ(mfc::testing::Accessible(expressions->GetDlgItem(IDC_CUSTOM_LIST)).name, "表达式列表");
 }

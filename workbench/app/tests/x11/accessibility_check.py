@@ -59,7 +59,7 @@ def actions_of(node):
 
 def results(app):
     """a result with no label is named by the button that fills it"""
-    pages = [('与矩阵有关的一系列计算', [('combo box', '添加')]),
+    pages = [('与矩阵有关的一系列计算', [('combo box', '矩阵列表')]),
              ('解行列式，可解2至100阶行列式', [('text', '求值')]),
              ('解2到100元线性方程组', [('list', '解出')]),
              ('常用的统计计算', [('text', '统计')]),
