@@ -12,6 +12,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "platform/mfc/native/caret_announcement.h"
 #include "platform/mfc/native/edit_menu.h"
 #include "platform/mfc/native/line_editor_accessible.h"
 #include "platform/mfc/native/word_bounds.h"
@@ -137,15 +138,8 @@ void LineEditor::MoveCursor(int position, bool extend) {
 
 void LineEditor::AnnounceCaret(int old_cursor, bool selection_changed) {
   if (hasFocus()) updateMicroFocus();
-  if (!QAccessible::isActive()) return;
-  if (selection_changed) {
-    QAccessibleTextSelectionEvent event(this, selectionStart(), selectionEnd());
-    event.setCursorPosition(cursor_);
-    QAccessible::updateAccessibility(&event);
-  } else if (old_cursor != cursor_) {
-    QAccessibleTextCursorEvent event(this, cursor_);
-    QAccessible::updateAccessibility(&event);
-  }
+  native::AnnounceCaret(this, old_cursor, cursor_, selectionStart(), selectionEnd(),
+                        selection_changed);
 }
 
 void LineEditor::setReadOnly(bool read_only) {

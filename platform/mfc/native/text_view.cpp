@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/mfc/native/caret_announcement.h"
 #include "platform/mfc/native/edit_menu.h"
 #include "platform/mfc/native/text_view_accessible.h"
 #include "platform/mfc/native/word_bounds.h"
@@ -400,15 +401,8 @@ void ReadOnlyTextView::contextMenuEvent(QContextMenuEvent* event) {
 
 void ReadOnlyTextView::AnnounceCaret(int old_cursor, bool selection_changed) {
   if (hasFocus()) updateMicroFocus();
-  if (!QAccessible::isActive()) return;
-  if (selection_changed) {
-    QAccessibleTextSelectionEvent event(this, selectionStart(), selectionEnd());
-    event.setCursorPosition(cursor_);
-    QAccessible::updateAccessibility(&event);
-  } else if (old_cursor != cursor_) {
-    QAccessibleTextCursorEvent event(this, cursor_);
-    QAccessible::updateAccessibility(&event);
-  }
+  native::AnnounceCaret(this, old_cursor, cursor_, selectionStart(), selectionEnd(),
+                        selection_changed);
 }
 
 }  // namespace mfc::native
