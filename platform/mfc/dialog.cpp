@@ -284,7 +284,8 @@ BOOL CDialog::IsDialogMessage(MSG* msg) {
   if (wants & DLGC_WANTMESSAGE) return FALSE;
   switch (msg->wParam) {
     case VK_TAB: {
-      if (wants & DLGC_WANTTAB) return FALSE;
+      // Ctrl+Tab is the window's, to change pages.
+      if ((wants & DLGC_WANTTAB) || GetKeyState(VK_CONTROL) < 0) return FALSE;
       bool back = GetKeyState(VK_SHIFT) < 0;
       CWnd* control = focus && focus->m_hWnd != m_hWnd ? focus : nullptr;
       // A control of a child window of the dialog counts as that child.
