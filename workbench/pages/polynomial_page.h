@@ -64,7 +64,7 @@ class CPolynomialPage : public CDialog {
   int m_displaying = 0;
   int m_running = 0;
   // The running worker's job; empty when Idle.
-  std::shared_ptr<actions::PolynomialJob> m_job;
+  std::shared_ptr<actions::polynomial::PolynomialJob> m_job;
   CEdit m_resultEdit;
   CEdit m_inputEdit;
   CTransparentStatic m_labels[kLabelCount];

@@ -47,8 +47,8 @@ std::string Unescape(std::string_view text) {
 }
 
 std::vector<RecordedCall> ReadTable() {
-  // The source folder comes from the build: __FILE__ may be a path relative to
-  // a folder other than the test's own (a compiler cache rewrites it so).
+  // The build names the folder: __FILE__ may be relative to wherever the
+  // compiler ran (a compiler cache rewrites it so), not to the test's folder.
   const std::string path = MATHLOOM_CLI_TESTS_DIR "/golden_table.txt";
   std::ifstream file(path, std::ios::binary);
   EXPECT_TRUE(file) << path;
