@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "cmake/project_version.h"
 #include "platform/vocabox/plugin_host.h"
-#include "project_version.h"
 
 namespace {
 
