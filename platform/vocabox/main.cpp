@@ -19,10 +19,10 @@
 #include <thread>
 #include <vector>
 
+#include "cmake/project_version.h"
 #include "platform/vocabox/line_reader.h"
 #include "platform/vocabox/plugin_host.h"
 #include "platform/vocabox/stop_signal.h"
-#include "project_version.h"
 
 namespace {
 

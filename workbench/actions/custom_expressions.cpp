@@ -10,7 +10,7 @@
 #include "workbench/engine/evaluation.h"
 #include "workbench/math/parameter_text.h"
 
-namespace actions {
+namespace actions::custom_expressions {
 namespace {
 
 // The system's description of an errno value. It is plain ASCII whatever the
@@ -95,4 +95,4 @@ ActionResult<> ComputeWithParameterText(std::optional<std::string_view> expressi
   return ActionResult<>::Shown(engine::FormatExprResult(engine::EvaluateWithParameters(parameters.values)));
 }
 
-}  // namespace actions
+}  // namespace actions::custom_expressions

@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "cmake/project_version.h"
 #include "platform/sapi/tests/wav_reader.h"
-#include "project_version.h"
 
 namespace fs = std::filesystem;
 
