@@ -61,8 +61,8 @@ double ComputeDeterminant(int n, DeterminantGrid& grid) {
       EliminateAroundPivot(cells, kStride, n, n, i);
       continue;
     }
-    if (EliminateTwoBelowPivot(cells, kStride, n, n, i)) {
-      ++i;  // pivot i + 1 is done as well, and needed no swap
+    if (EliminateBlockBelowPivot(cells, kStride, n, n, i)) {
+      i += kBlockSteps - 1;  // the pivots after it are done as well, and needed no swap
       continue;
     }
     const int stuck = EliminateBelowPivot(cells, kStride, n, n, i);

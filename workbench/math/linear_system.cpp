@@ -17,8 +17,8 @@ int SolveLinearSystem(int n, LinearSystemGrid& grid) {
       EliminateAroundPivot(cells, kLinearSystemStride, n, width, i);
       continue;
     }
-    if (EliminateTwoFromPivotColumn(cells, kLinearSystemStride, n, width, i)) {
-      ++i;  // pivot i + 1 is done as well, and needed no swap
+    if (EliminateBlockFromPivotColumn(cells, kLinearSystemStride, n, width, i)) {
+      i += kBlockSteps - 1;  // the pivots after it are done as well, and needed no swap
       continue;
     }
     const int stuck = EliminateFromPivotColumn(cells, kLinearSystemStride, n, width, i);

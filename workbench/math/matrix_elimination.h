@@ -51,12 +51,14 @@ void EliminateRowsAroundPivot(double* grid, int stride, int first, int last, int
 int EliminateBelowPivot(double* grid, int stride, int rows, int width, int pivot);
 int EliminateFromPivotColumn(double* grid, int stride, int rows, int width, int pivot);
 
-// Steps pivot and pivot + 1 of the function named alike, as one pass over the
-// rows with the same values as the two steps one after the other. Returns
-// false, having changed nothing, where that cannot be done: pivot + 1 would
-// need a row swap, a factor is not finite, or there are more than 128 rows.
-bool EliminateTwoBelowPivot(double* grid, int stride, int rows, int width, int pivot);
-bool EliminateTwoFromPivotColumn(double* grid, int stride, int rows, int width, int pivot);
+// Steps pivot to pivot + kBlockSteps − 1 of the function named alike, as one
+// pass over the rows with the same values as the steps one after the other.
+// Returns false, having changed nothing, where that cannot be done: a pivot of
+// the block would need a row swap, a factor is not finite, the block runs past
+// the grid, or the grid has more than 128 rows or columns.
+inline constexpr int kBlockSteps = 4;
+bool EliminateBlockBelowPivot(double* grid, int stride, int rows, int width, int pivot);
+bool EliminateBlockFromPivotColumn(double* grid, int stride, int rows, int width, int pivot);
 
 // target[c] = factor × source[c] + target[c], and values whose magnitude falls
 // below 1e-10 become exactly 0.
