@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "run_cli.h"
+#include "workbench/cli/tests/run_cli.h"
 
 #include <signal.h>
 #include <sys/wait.h>
