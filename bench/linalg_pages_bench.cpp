@@ -146,7 +146,7 @@ BENCHMARK(BM_LinearSystemPageSolves100Equations)->Unit(benchmark::kMillisecond);
 void BM_PeerLinearSystemWithoutWindow(benchmark::State& state) {
   static math::LinearSystemGrid grid;
   for (auto _ : state) {
-    auto result = actions::SolveLinearSystem(kOrder, SystemText(), grid);
+    auto result = actions::linear_system::Solve(kOrder, SystemText(), grid);
     benchmark::DoNotOptimize(result.payload.lines.data());
   }
 }
@@ -169,7 +169,7 @@ BENCHMARK(BM_StatisticsPageComputesAMebibyte)->Unit(benchmark::kMillisecond);
 
 void BM_PeerStatisticsWithoutWindow(benchmark::State& state) {
   for (auto _ : state) {
-    auto result = actions::ComputeStatistic(math::StatisticDeviation, MebibyteOfNumbers());
+    auto result = actions::statistics::Compute(math::StatisticDeviation, MebibyteOfNumbers());
     benchmark::DoNotOptimize(result.payload);
   }
 }
@@ -236,7 +236,7 @@ BENCHMARK(BM_MatrixPageShowsTheProductOfOrder100)->Unit(benchmark::kMillisecond)
 void BM_PeerProductWithoutWindow(benchmark::State& state) {
   MatrixPageWithOperands();
   for (auto _ : state) {
-    auto result = actions::RunMatrixOperation(math::kMatrixProduct, 0, 1);
+    auto result = actions::matrix::Run(math::kMatrixProduct, 0, 1);
     benchmark::DoNotOptimize(result.text.data());
   }
 }

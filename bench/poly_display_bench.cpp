@@ -92,7 +92,7 @@ BENCHMARK(BM_Page4900Terms_ClickToPainted)->UseManualTime()->Unit(benchmark::kMi
 // What the worker does of the above; the rest is the report and the display.
 void BM_Page4900Terms_WorkerChainOnly(benchmark::State& state) {
   for (auto _ : state) {
-    auto result = actions::MultiplyPolynomials(LargestProduct());
+    auto result = actions::polynomial::Multiply(LargestProduct());
     benchmark::DoNotOptimize(result);
   }
 }
@@ -106,7 +106,7 @@ BENCHMARK(BM_Page4900Terms_WorkerChainOnly)->Unit(benchmark::kMillisecond);
 void BM_RichEditTerms_CharacterByCharacter(benchmark::State& state) {
   Program& program = TheProgram();
   const int powers = static_cast<int>(state.range(0)) / 70;
-  auto result = actions::MultiplyPolynomials(Powers('x', 70) + "*" + Powers('y', powers));
+  auto result = actions::polynomial::Multiply(Powers('x', 70) + "*" + Powers('y', powers));
   const math::poly::PolyProduct& product = *result.payload.product;
   CHARFORMAT main{};
   main.cbSize = sizeof main;

@@ -44,7 +44,7 @@ const std::string& NormalForm(int variables) {
     std::string formula = "A";
     for (char letter = 'B'; letter < 'A' + variables; ++letter)
       formula += std::string("^") + letter;
-    form = actions::PrincipalNormalForm(math::logic::NormalForm::kConjunctive, formula).text;
+    form = actions::logic::PrincipalForm(math::logic::NormalForm::kConjunctive, formula).text;
   }
   return form;
 }

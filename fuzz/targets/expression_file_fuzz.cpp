@@ -91,8 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(read.decoded.promised == decoded.promised);
   Check(read.decoded.expressions == decoded.expressions);
 
-  actions::ActionResult<actions::OpenedList> opened =
-      actions::OpenExpressionFile(ExpressionFile().path);
+  actions::ActionResult<actions::custom_expressions::OpenedList> opened =
+      actions::custom_expressions::OpenExpressionFile(ExpressionFile().path);
   Check(opened.payload.replaces == (decoded.status == exprfile::DecodeStatus::kOk ||
                                     decoded.status == exprfile::DecodeStatus::kShort));
   Check(opened.refused == (decoded.status != exprfile::DecodeStatus::kOk));

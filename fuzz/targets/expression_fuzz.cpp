@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string text(expression);  // also as a zero-terminated text
   CheckResult(engine::EvaluateExpression(text.c_str(), engine::AngleDegrees));
   std::string line(expression);
-  CheckResult(actions::CalculateLine(line, engine::AngleRadians).payload);
+  CheckResult(actions::calculator::Calculate(line, engine::AngleRadians).payload);
 
   ParameterValues values;
   SplitParameterText(parameters, values);
@@ -126,6 +126,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine::ExprResult withParameters = engine::EvaluateWithParameters(given);
   CheckResult(withParameters);
   CheckSame(withParameters, EvaluateWrittenParameters(expression, given));
-  actions::ComputeWithParameterText(expression, parameters);
+  actions::custom_expressions::ComputeWithParameterText(expression, parameters);
   return 0;
 }

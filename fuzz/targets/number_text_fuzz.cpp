@@ -37,16 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   math::ReadNumberList(text, values);
 
   static math::DeterminantGrid determinant;
-  actions::EvaluateDeterminant(rows, text, determinant);
+  actions::determinant::Evaluate(rows, text, determinant);
   static math::LinearSystemGrid system;
-  actions::SolveLinearSystem(rows, text, system);
-  actions::ComputeStatistic(cols % 10, text);
+  actions::linear_system::Solve(rows, text, system);
+  actions::statistics::Compute(cols % 10, text);
 
   int nodes = rows % 50 + 1;
   static math::GraphGrid adjacency;
   static math::GraphGrid tree;
-  actions::FindShortestPath(nodes, text, 0, cols % nodes, adjacency);
-  actions::FindCriticalPath(nodes, text, cols % nodes, adjacency);
-  actions::FindMinimumSpanningTree(nodes, text, adjacency, tree);
+  actions::graph::FindShortestPath(nodes, text, 0, cols % nodes, adjacency);
+  actions::graph::FindCriticalPath(nodes, text, cols % nodes, adjacency);
+  actions::graph::FindMinimumSpanningTree(nodes, text, adjacency, tree);
   return 0;
 }

@@ -3,7 +3,7 @@
 
 #include "workbench/engine/evaluation.h"
 
-namespace actions {
+namespace actions::calculator {
 namespace {
 
 bool IsGbkLeadByte(unsigned char c) {
@@ -23,10 +23,10 @@ void LowerCaseGbk(std::string& text) {
   }
 }
 
-ActionResult<engine::ExprResult> CalculateLine(std::string& line, int angle_mode) {
+ActionResult<engine::ExprResult> Calculate(std::string& line, int angle_mode) {
   LowerCaseGbk(line);
   engine::ExprResult result = engine::EvaluateExpression(line.c_str(), angle_mode);
   return ActionResult<engine::ExprResult>::Shown(engine::FormatExprResult(result), result);
 }
 
-}  // namespace actions
+}  // namespace actions::calculator

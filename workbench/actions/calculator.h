@@ -10,7 +10,7 @@
 #include "workbench/actions/action_result.h"
 #include "workbench/engine/expression.h"
 
-namespace actions {
+namespace actions::calculator {
 
 // Lower-cases the ASCII letters of a GBK text in place. The second byte of a
 // double-byte character can look like an ASCII letter; it is left alone.
@@ -19,8 +19,8 @@ void LowerCaseGbk(std::string& text);
 // Lower-cases line in place and evaluates it: the text is the result box's, the
 // payload the evaluator's result (the page keeps only lines that evaluate). A
 // line longer than the evaluator's 1023 characters gives EvalBadInput.
-ActionResult<engine::ExprResult> CalculateLine(std::string& line, int angle_mode);
+ActionResult<engine::ExprResult> Calculate(std::string& line, int angle_mode);
 
-}  // namespace actions
+}  // namespace actions::calculator
 
 #endif  // WORKBENCH_ACTIONS_CALCULATOR_H

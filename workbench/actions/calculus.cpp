@@ -4,7 +4,7 @@
 #include "workbench/engine/evaluation.h"
 #include "workbench/math/calculus.h"
 
-namespace actions {
+namespace actions::calculus {
 namespace {
 
 // What both pages refuse before computing, in their order; "" when nothing.
@@ -43,4 +43,4 @@ ActionResult<> Differentiate(std::string_view expression, double point, double s
   return ActionResult<>::Shown(engine::FormatExprResult(DerivativeAt(point, step, precision, depth)));
 }
 
-}  // namespace actions
+}  // namespace actions::calculus

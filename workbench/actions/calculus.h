@@ -10,7 +10,7 @@
 #include "workbench/actions/action_result.h"
 #include "workbench/math/progress.h"
 
-namespace actions {
+namespace actions::calculus {
 
 // Refuses a precision or a depth that is not positive, otherwise stores the
 // integrand and integrates from lower to upper.
@@ -27,6 +27,6 @@ std::optional<ActionResult<>> Integrate(std::string_view integrand, double lower
 ActionResult<> Differentiate(std::string_view expression, double point, double step,
                              double precision, int depth);
 
-}  // namespace actions
+}  // namespace actions::calculus
 
 #endif  // WORKBENCH_ACTIONS_CALCULUS_H

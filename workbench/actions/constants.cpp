@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/actions/constants.h"
 
-namespace actions {
+namespace actions::constants {
 
 namespace {
 
@@ -57,4 +57,4 @@ std::string ConstantRow(const Constant& constant) {
   return row;
 }
 
-}  // namespace actions
+}  // namespace actions::constants

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace actions {
+namespace actions::constants {
 
 struct Constant {
   const char* name;
@@ -28,6 +28,6 @@ inline constexpr int kConstantValueColumn = 37;
 // column, the value text, then a space and the unit when it has one.
 std::string ConstantRow(const Constant& constant);
 
-}  // namespace actions
+}  // namespace actions::constants
 
 #endif  // WORKBENCH_ACTIONS_CONSTANTS_H

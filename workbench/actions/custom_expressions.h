@@ -15,7 +15,7 @@
 #include "workbench/actions/action_result.h"
 #include "workbench/exprfile/expression_file.h"
 
-namespace actions {
+namespace actions::custom_expressions {
 
 // The name dialog's OK: an expression and a name, each short enough for its
 // slot of the file (a field is refused whole, never cut).
@@ -47,6 +47,6 @@ ActionResult<> SaveExpressionFile(const std::string& path,
 ActionResult<> ComputeWithParameterText(std::optional<std::string_view> expression,
                                         std::string_view parameter_text);
 
-}  // namespace actions
+}  // namespace actions::custom_expressions
 
 #endif  // WORKBENCH_ACTIONS_CUSTOM_EXPRESSIONS_H

@@ -4,10 +4,9 @@
 #include "workbench/actions/number_text_messages.h"
 #include "workbench/math/number_text.h"
 
-namespace actions {
+namespace actions::determinant {
 
-ActionResult<double> EvaluateDeterminant(int order, std::string_view text,
-                                         math::DeterminantGrid& grid) {
+ActionResult<double> Evaluate(int order, std::string_view text, math::DeterminantGrid& grid) {
   using Result = ActionResult<double>;
   if (order == 0) return Result::Refused(kDeterminantNoOrderMessage);
   if (order < 1 || order > math::kMaxDeterminantOrder)
@@ -20,4 +19,4 @@ ActionResult<double> EvaluateDeterminant(int order, std::string_view text,
   return Result::Shown(math::FormatResultNumber(value), value);
 }
 
-}  // namespace actions
+}  // namespace actions::determinant

@@ -9,16 +9,15 @@
 #include "workbench/actions/action_result.h"
 #include "workbench/math/determinant.h"
 
-namespace actions {
+namespace actions::determinant {
 
 inline constexpr const char* kDeterminantNoOrderMessage = "请输入行列式的阶数。";
 inline constexpr const char* kDeterminantOrderRangeMessage = "行列式的阶数必须在1到100之间。";
 inline constexpr const char* kDeterminantCountMessage = "行列式元素输入错误，个数不正确。";
 
 // The text is the determinant as its edit shows it; the payload its value.
-ActionResult<double> EvaluateDeterminant(int order, std::string_view text,
-                                         math::DeterminantGrid& grid);
+ActionResult<double> Evaluate(int order, std::string_view text, math::DeterminantGrid& grid);
 
-}  // namespace actions
+}  // namespace actions::determinant
 
 #endif  // WORKBENCH_ACTIONS_DETERMINANT_H

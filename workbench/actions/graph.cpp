@@ -7,7 +7,7 @@
 #include "workbench/math/graph_algorithms.h"
 #include "workbench/math/number_text.h"
 
-namespace actions {
+namespace actions::graph {
 namespace {
 
 bool IsNode(int node, int nodes) {
@@ -39,15 +39,15 @@ const char* LoadAdjacency(int nodes, std::initializer_list<int> chosen,
 
 }  // namespace
 
-ActionResult<ShortestPath> FindShortestPath(int nodes, std::string_view matrix_text, int from,
-                                            int to, math::GraphGrid& adjacency) {
-  using Result = ActionResult<ShortestPath>;
+ActionResult<Route> FindShortestPath(int nodes, std::string_view matrix_text, int from, int to,
+                                     math::GraphGrid& adjacency) {
+  using Result = ActionResult<Route>;
   if (nodes == 0 || matrix_text.empty()) return Result::Refused(kGraphNoMatrixMessage);
   if (const char* refusal =
           LoadAdjacency(nodes, {from, to}, matrix_text, adjacency, kGraphPathCountMessage);
       *refusal)
     return Result::Refused(refusal);
-  ShortestPath path;
+  Route path;
   path.length = math::ShortestPath(from, to);
   if (path.length != -1)
     path.route = math::FormatShortestPath();
@@ -81,4 +81,4 @@ ActionResult<> FindMinimumSpanningTree(int nodes, std::string_view matrix_text,
       math::FormatMatrixText(&tree[0][0], nodes, nodes, math::kGraphStride));
 }
 
-}  // namespace actions
+}  // namespace actions::graph

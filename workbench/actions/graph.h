@@ -11,7 +11,7 @@
 #include "workbench/actions/action_result.h"
 #include "workbench/math/graph_workspace.h"
 
-namespace actions {
+namespace actions::graph {
 
 inline constexpr const char* kGraphNoMatrixMessage = "请输入矩阵与结点数。";
 inline constexpr const char* kGraphPathCountMessage = "邻接矩阵输入错误，元素个数不正确。";
@@ -24,15 +24,15 @@ inline constexpr const char* kGraphNodeNumberMessage = "结点号必须在0到�
 inline constexpr const char* kGraphTreeIncompleteMessage =
     "图不连通，有的结点无法连入生成树，求不出最小生成树。";
 
-struct ShortestPath {
+struct Route {
   double length = -1;  // -1 when there is no route
   std::string route;   // "0→1→2", or the page's text for no route
 };
 
 // Shortest path from node `from` to node `to`: the text is the length as its
 // edit shows it.
-ActionResult<ShortestPath> FindShortestPath(int nodes, std::string_view matrix_text, int from,
-                                            int to, math::GraphGrid& adjacency);
+ActionResult<Route> FindShortestPath(int nodes, std::string_view matrix_text, int from, int to,
+                                     math::GraphGrid& adjacency);
 
 // Critical path length from the start node to node `target`, -1 when none: the
 // text as its edit shows it, the payload the value.
@@ -44,6 +44,6 @@ ActionResult<double> FindCriticalPath(int nodes, std::string_view matrix_text, i
 ActionResult<> FindMinimumSpanningTree(int nodes, std::string_view matrix_text,
                                        math::GraphGrid& adjacency, math::GraphGrid& tree);
 
-}  // namespace actions
+}  // namespace actions::graph
 
 #endif  // WORKBENCH_ACTIONS_GRAPH_H

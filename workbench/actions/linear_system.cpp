@@ -5,7 +5,7 @@
 #include "workbench/actions/number_text_messages.h"
 #include "workbench/math/number_text.h"
 
-namespace actions {
+namespace actions::linear_system {
 namespace {
 
 std::vector<std::string> SolutionLines(int n, const math::LinearSystemGrid& grid) {
@@ -17,14 +17,13 @@ std::vector<std::string> SolutionLines(int n, const math::LinearSystemGrid& grid
 
 }  // namespace
 
-ActionResult<LinearSystemSolution> SolveLinearSystem(int variables, std::string_view text,
-                                                     math::LinearSystemGrid& grid) {
-  using Result = ActionResult<LinearSystemSolution>;
+ActionResult<Solution> Solve(int variables, std::string_view text, math::LinearSystemGrid& grid) {
+  using Result = ActionResult<Solution>;
   if (variables == 0) return Result::Refused(kLinearSystemNoVariablesMessage);
   if (variables < 1 || variables > math::kMaxLinearSystemVariables)
     return Result::Refused(kLinearSystemVariablesRangeMessage);
   if (math::NumberTextTooLong(text)) return Result::Refused(kNumberTextTooLongMessage);
-  LinearSystemSolution solution;
+  Solution solution;
   solution.solutions_cleared = true;
   const int n = variables;
   if (math::ReadNumberGrid(text, n, n + 1, &grid[0][0], math::kLinearSystemStride) < n * (n + 1))
@@ -36,4 +35,4 @@ ActionResult<LinearSystemSolution> SolveLinearSystem(int variables, std::string_
   return Result::Shown("", std::move(solution));
 }
 
-}  // namespace actions
+}  // namespace actions::linear_system

@@ -11,7 +11,7 @@
 #include "workbench/actions/action_result.h"
 #include "workbench/math/linear_system.h"
 
-namespace actions {
+namespace actions::linear_system {
 
 inline constexpr const char* kLinearSystemNoVariablesMessage = "请输入元数。";
 inline constexpr const char* kLinearSystemVariablesRangeMessage = "元数必须在1到100之间。";
@@ -21,7 +21,7 @@ inline constexpr const char* kLinearSystemNoUniqueSolutionMessage = "方程组�
 // What a solve leaves on the page, refused or not: once the variable count and
 // the text's length pass, the list of solutions is emptied; once the elements
 // were read, the fields are written back.
-struct LinearSystemSolution {
+struct Solution {
   bool solutions_cleared = false;
   bool fields_written_back = false;
   // "x%d = %lg" for each variable, x0 first (the page's list sorts them itself).
@@ -29,9 +29,8 @@ struct LinearSystemSolution {
 };
 
 // The text is empty when solved: the solution is in the payload's lines.
-ActionResult<LinearSystemSolution> SolveLinearSystem(int variables, std::string_view text,
-                                                     math::LinearSystemGrid& grid);
+ActionResult<Solution> Solve(int variables, std::string_view text, math::LinearSystemGrid& grid);
 
-}  // namespace actions
+}  // namespace actions::linear_system
 
 #endif  // WORKBENCH_ACTIONS_LINEAR_SYSTEM_H

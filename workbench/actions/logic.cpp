@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-namespace actions {
+namespace actions::logic {
 
 namespace {
 
@@ -33,8 +33,8 @@ ActionResult<std::unique_ptr<math::logic::TruthTable>> BuildTruthTable(std::stri
   return Result::Shown(std::move(header), std::move(table));
 }
 
-ActionResult<> TestFormulas(math::logic::FormulaTest test, std::string_view formula_one,
-                            std::string_view formula_two) {
+ActionResult<> Test(math::logic::FormulaTest test, std::string_view formula_one,
+                    std::string_view formula_two) {
   const std::optional<bool> holds = math::logic::TestFormulas(test, formula_one, formula_two);
   if (!holds) return ActionResult<>::Refused(kFormulaErrorMessage);
   if (test == math::logic::FormulaTest::kEquivalence)
@@ -42,17 +42,17 @@ ActionResult<> TestFormulas(math::logic::FormulaTest test, std::string_view form
   return ActionResult<>::Shown(*holds ? kImpliesMessage : kNotImpliesMessage);
 }
 
-ActionResult<> PrincipalNormalForm(math::logic::NormalForm form, std::string_view formula) {
+ActionResult<> PrincipalForm(math::logic::NormalForm form, std::string_view formula) {
   std::string text;
   const math::logic::NormalFormStatus status = math::logic::PrincipalNormalForm(form, formula, text);
   return *NormalFormResult(status, std::move(text));
 }
 
-std::optional<ActionResult<>> PrincipalNormalForm(math::logic::NormalForm form, std::string_view formula,
-                                                  math::ProgressMonitor& monitor) {
+std::optional<ActionResult<>> PrincipalForm(math::logic::NormalForm form, std::string_view formula,
+                                            math::ProgressMonitor& monitor) {
   std::string text;
   const math::logic::NormalFormStatus status = math::logic::PrincipalNormalForm(form, formula, text, monitor);
   return NormalFormResult(status, std::move(text));
 }
 
-}  // namespace actions
+}  // namespace actions::logic

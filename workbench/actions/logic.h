@@ -13,7 +13,7 @@
 #include "workbench/math/logic_computations.h"
 #include "workbench/math/progress.h"
 
-namespace actions {
+namespace actions::logic {
 
 inline constexpr const char* kFormulaErrorMessage = "公式输入错误。";
 inline constexpr const char* kEquivalentMessage = "两公式等价。";
@@ -27,16 +27,16 @@ inline constexpr const char* kNormalFormTooLongMessage =
 ActionResult<std::unique_ptr<math::logic::TruthTable>> BuildTruthTable(std::string_view formula);
 
 // The message of the test of formula one against formula two.
-ActionResult<> TestFormulas(math::logic::FormulaTest test, std::string_view formula_one,
-                            std::string_view formula_two);
+ActionResult<> Test(math::logic::FormulaTest test, std::string_view formula_one,
+                    std::string_view formula_two);
 
 // The principal form of formula one.
-ActionResult<> PrincipalNormalForm(math::logic::NormalForm form, std::string_view formula);
+ActionResult<> PrincipalForm(math::logic::NormalForm form, std::string_view formula);
 // The same, watched by the monitor (see math/progress.h); nullopt when the
 // monitor stopped it.
-std::optional<ActionResult<>> PrincipalNormalForm(math::logic::NormalForm form, std::string_view formula,
-                                                  math::ProgressMonitor& monitor);
+std::optional<ActionResult<>> PrincipalForm(math::logic::NormalForm form, std::string_view formula,
+                                            math::ProgressMonitor& monitor);
 
-}  // namespace actions
+}  // namespace actions::logic
 
 #endif  // WORKBENCH_ACTIONS_LOGIC_H

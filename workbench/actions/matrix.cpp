@@ -8,7 +8,7 @@
 #include "workbench/math/matrix_operations.h"
 #include "workbench/math/number_text.h"
 
-namespace actions {
+namespace actions::matrix {
 namespace {
 
 using Result = ActionResult<MatrixResult>;
@@ -34,7 +34,7 @@ std::string MatrixOverwriteQuestion(std::string_view name) {
   return "矩阵" + std::string(name) + "已存在，是否覆盖？";
 }
 
-ActionResult<> CheckMatrixEntry(std::string_view trimmed_text, int rows, int cols) {
+ActionResult<> CheckEntry(std::string_view trimmed_text, int rows, int cols) {
   if (trimmed_text.empty()) return ActionResult<>::Refused(kMatrixEmptyTextMessage);
   if (rows < 1 || cols < 1) return ActionResult<>::Refused(kMatrixSizeMessage);
   if (math::NumberTextTooLong(trimmed_text))
@@ -44,7 +44,11 @@ ActionResult<> CheckMatrixEntry(std::string_view trimmed_text, int rows, int col
   return ActionResult<>::Shown("");
 }
 
-ActionResult<MatrixResult> RunMatrixOperation(char op, int a, int b) {
+void StoreEntry(int index, int rows, int cols, std::string_view text) {
+  math::MatrixList[index] = {rows, cols, std::string(text)};
+}
+
+ActionResult<MatrixResult> Run(char op, int a, int b) {
   const bool binary =
       op == math::kMatrixSum || op == math::kMatrixDifference || op == math::kMatrixProduct;
   if (a < 0 || (binary && b < 0))
@@ -83,4 +87,4 @@ ActionResult<MatrixResult> RunMatrixOperation(char op, int a, int b) {
   }
 }
 
-}  // namespace actions
+}  // namespace actions::matrix

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The matrix page's actions on the entries of math::MatrixList: the checks of
-// adding an entry, and the five operation buttons.
+// adding an entry, storing it, and the five operation buttons.
 #ifndef WORKBENCH_ACTIONS_MATRIX_H
 #define WORKBENCH_ACTIONS_MATRIX_H
 
@@ -10,7 +10,7 @@
 
 #include "workbench/actions/action_result.h"
 
-namespace actions {
+namespace actions::matrix {
 
 inline constexpr const char* kMatrixEmptyTextMessage = "请输入矩阵";
 inline constexpr const char* kMatrixSizeMessage = "矩阵的行、列数输入错误";
@@ -32,7 +32,7 @@ std::string MatrixOverwriteQuestion(std::string_view name);
 // The checks of adding a matrix that concern its numbers, in the page's order,
 // on the text trimmed as math::TrimMatrixText does: refused, or shown with no
 // text when the entry may be stored.
-ActionResult<> CheckMatrixEntry(std::string_view trimmed_text, int rows, int cols);
+ActionResult<> CheckEntry(std::string_view trimmed_text, int rows, int cols);
 
 // The result of an operation (the action's text is the matrix as text), and
 // whether the page's fields are written back, which some refusals do as well.
@@ -44,10 +44,14 @@ struct MatrixResult {
   std::optional<int> rank;  // the echelon form's
 };
 
+// Stores an entry that passed CheckEntry at index of math::MatrixList (the
+// page's list position, below kMatrixListCapacity), replacing what was there.
+void StoreEntry(int index, int rows, int cols, std::string_view text);
+
 // One of the operation buttons: op is one of math's selectors (kMatrixSum ...),
 // a and b the entries chosen in the operand combo boxes, -1 when none is chosen.
-ActionResult<MatrixResult> RunMatrixOperation(char op, int a, int b);
+ActionResult<MatrixResult> Run(char op, int a, int b);
 
-}  // namespace actions
+}  // namespace actions::matrix
 
 #endif  // WORKBENCH_ACTIONS_MATRIX_H

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <utility>
 
-namespace actions {
+namespace actions::polynomial {
 namespace {
 
 // The product engine's workspace is one for the program: a worker stopped a
@@ -16,7 +16,7 @@ std::mutex& EngineTurns() {
 
 }  // namespace
 
-ActionResult<> CheckPolynomialInput(std::string_view input) {
+ActionResult<> CheckInput(std::string_view input) {
   switch (math::poly::CheckPolynomialInput(input)) {
     case math::poly::PolyInputCheck::kEmpty:
       return ActionResult<>::Refused(kPolynomialEmptyInputMessage);
@@ -28,8 +28,8 @@ ActionResult<> CheckPolynomialInput(std::string_view input) {
   return ActionResult<>::Shown("");
 }
 
-ActionResult<PolynomialProduct> MultiplyPolynomials(std::string_view input,
-                                                    const math::poly::StopRequest* stop) {
+ActionResult<PolynomialProduct> Multiply(std::string_view input,
+                                         const math::poly::StopRequest* stop) {
   using Result = ActionResult<PolynomialProduct>;
   auto product = std::make_unique<math::poly::PolyProduct>();
   math::poly::ChainOutcome outcome;
@@ -50,7 +50,7 @@ ActionResult<PolynomialProduct> MultiplyPolynomials(std::string_view input,
 }
 
 bool PolynomialJob::Run() {
-  outcome_ = MultiplyPolynomials(input_, &stop_);
+  outcome_ = Multiply(input_, &stop_);
   int running = kRunning;
   return !outcome_.payload.stopped &&
          state_.compare_exchange_strong(running, kReported, std::memory_order_acq_rel);
@@ -79,4 +79,4 @@ PictureDisplay DisplayPicture(const math::poly::PolyPicture& picture, int length
   return display;
 }
 
-}  // namespace actions
+}  // namespace actions::polynomial

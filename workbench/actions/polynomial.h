@@ -15,14 +15,14 @@
 #include "workbench/actions/action_result.h"
 #include "workbench/math/poly_chain.h"
 
-namespace actions {
+namespace actions::polynomial {
 
 inline constexpr const char* kPolynomialEmptyInputMessage = "请输入多项式。";
 inline constexpr const char* kPolynomialBadInputMessage = "表达式输入不正确。";
 inline constexpr const char* kPolynomialOverflowMessage = "表达式项数过多，计算溢出。";
 
 // Refused, or shown with no text when the worker may start.
-ActionResult<> CheckPolynomialInput(std::string_view input);
+ActionResult<> CheckInput(std::string_view input);
 
 // What the worker reports. A stopped chain has nothing to show: no product, no text.
 struct PolynomialProduct {
@@ -34,8 +34,8 @@ struct PolynomialProduct {
 // the product flattened to one line; too many terms are refused. Callers on
 // several threads take turns at the engine; a stopped caller lets go of it
 // within a fraction of a millisecond.
-ActionResult<PolynomialProduct> MultiplyPolynomials(std::string_view input,
-                                                    const math::poly::StopRequest* stop = nullptr);
+ActionResult<PolynomialProduct> Multiply(std::string_view input,
+                                         const math::poly::StopRequest* stop = nullptr);
 
 // One run of the page's worker: the copy of the input it reads, the stop
 // request the engine polls and the outcome it leaves. The page and the worker
@@ -80,6 +80,6 @@ struct PictureDisplay {
 };
 PictureDisplay DisplayPicture(const math::poly::PolyPicture& picture, int length);
 
-}  // namespace actions
+}  // namespace actions::polynomial
 
 #endif  // WORKBENCH_ACTIONS_POLYNOMIAL_H

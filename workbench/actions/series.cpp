@@ -4,7 +4,7 @@
 #include "workbench/engine/evaluation.h"
 #include "workbench/math/series.h"
 
-namespace actions {
+namespace actions::series {
 
 namespace {
 
@@ -24,17 +24,16 @@ const char* SeriesRefusal(std::string_view term, double start, double end, doubl
 
 }  // namespace
 
-ActionResult<> ComputeSeries(std::string_view term, double start, double end, double step,
-                             char operation) {
+ActionResult<> Compute(std::string_view term, double start, double end, double step,
+                       char operation) {
   if (const char* refusal = SeriesRefusal(term, start, end, step); *refusal)
     return ActionResult<>::Refused(refusal);
   engine::SetCurrentExpression(term);
   return ActionResult<>::Shown(engine::FormatExprResult(AccumulateSeries(start, end, step, operation)));
 }
 
-std::optional<ActionResult<>> ComputeSeries(std::string_view term, double start, double end,
-                                            double step, char operation,
-                                            math::ProgressMonitor& monitor) {
+std::optional<ActionResult<>> Compute(std::string_view term, double start, double end, double step,
+                                      char operation, math::ProgressMonitor& monitor) {
   if (const char* refusal = SeriesRefusal(term, start, end, step); *refusal)
     return ActionResult<>::Refused(refusal);
   engine::SetCurrentExpression(term);
@@ -43,4 +42,4 @@ std::optional<ActionResult<>> ComputeSeries(std::string_view term, double start,
   return ActionResult<>::Shown(engine::FormatExprResult(*result));
 }
 
-}  // namespace actions
+}  // namespace actions::series

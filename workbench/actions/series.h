@@ -9,20 +9,19 @@
 #include "workbench/actions/action_result.h"
 #include "workbench/math/progress.h"
 
-namespace actions {
+namespace actions::series {
 
 // The sum (operation '+') or the product ('*') of the term over x = start,
 // start + step, ... up to end: refuses an empty term and a step with which the
 // series would never end, otherwise stores the term and accumulates.
-ActionResult<> ComputeSeries(std::string_view term, double start, double end, double step,
-                             char operation);
+ActionResult<> Compute(std::string_view term, double start, double end, double step,
+                       char operation);
 
 // The same, with the series watched by the monitor (see math/progress.h);
 // nullopt when the monitor stopped it.
-std::optional<ActionResult<>> ComputeSeries(std::string_view term, double start, double end,
-                                            double step, char operation,
-                                            math::ProgressMonitor& monitor);
+std::optional<ActionResult<>> Compute(std::string_view term, double start, double end, double step,
+                                      char operation, math::ProgressMonitor& monitor);
 
-}  // namespace actions
+}  // namespace actions::series
 
 #endif  // WORKBENCH_ACTIONS_SERIES_H

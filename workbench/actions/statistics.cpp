@@ -7,9 +7,9 @@
 #include "workbench/math/number_text.h"
 #include "workbench/math/statistics.h"
 
-namespace actions {
+namespace actions::statistics {
 
-ActionResult<double> ComputeStatistic(int kind, std::string_view data) {
+ActionResult<double> Compute(int kind, std::string_view data) {
   using Result = ActionResult<double>;
   if (data.empty()) return Result::Refused(kStatisticsNoDataMessage);
   if (math::NumberTextTooLong(data)) return Result::Refused(kNumberTextTooLongMessage);
@@ -20,4 +20,4 @@ ActionResult<double> ComputeStatistic(int kind, std::string_view data) {
   return Result::Shown(math::FormatResultNumber(value), value);
 }
 
-}  // namespace actions
+}  // namespace actions::statistics

@@ -8,15 +8,15 @@
 
 #include "workbench/actions/action_result.h"
 
-namespace actions {
+namespace actions::statistics {
 
 inline constexpr const char* kStatisticsNoDataMessage = "请输入要统计的数据。";
 
 // kind is a math::StatisticKind (-1 when none is chosen). Refuses an empty text
 // and one without numbers; the text is the statistic as its edit shows it, the
 // payload its value.
-ActionResult<double> ComputeStatistic(int kind, std::string_view data);
+ActionResult<double> Compute(int kind, std::string_view data);
 
-}  // namespace actions
+}  // namespace actions::statistics
 
 #endif  // WORKBENCH_ACTIONS_STATISTICS_H

@@ -205,5 +205,6 @@ BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
         break;
     }
   }
+  if (m_pageMenu.Offer(*msg, *this)) return TRUE;
   return CFrameWnd::PreTranslateMessage(msg);
 }

@@ -10,6 +10,7 @@
 #define WORKBENCH_APP_MAIN_FRAME_H
 
 #include "platform/mfc/mfc.h"
+#include "workbench/pages/page_menu.h"
 
 class CMainFrame : public CFrameWnd {
   DECLARE_DYNCREATE(CMainFrame)
@@ -25,6 +26,9 @@ class CMainFrame : public CFrameWnd {
   // What the tests and the screenshots look at.
   CToolBar& ToolBar() { return m_wndToolBar; }
   CToolTipCtrl& ToolTips() { return m_toolTip; }
+  // The menu a right click on a page's background (or the Menu key, or
+  // Shift+F10) opens; features add their items to it.
+  PageMenu& PageContextMenu() { return m_pageMenu; }
 
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT cs);
@@ -55,6 +59,7 @@ class CMainFrame : public CFrameWnd {
   CToolBar m_wndToolBar;
   CToolTipCtrl m_toolTip;
   UINT m_toolbarPage = 0;  // the resource of the tool bar half shown
+  PageMenu m_pageMenu;
 };
 
 // The frame tooltip of a tool bar command (GBK), or nullptr.

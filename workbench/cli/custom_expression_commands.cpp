@@ -18,7 +18,8 @@ namespace {
 // The expressions of the file, or the end of the program with the page's
 // message. A short file also prints its whole records when printWhole says so.
 std::vector<exprfile::Expression> ReadExpressionFile(const std::string& path, bool print_whole) {
-  actions::ActionResult<actions::OpenedList> opened = actions::OpenExpressionFile(path);
+  actions::ActionResult<actions::custom_expressions::OpenedList> opened =
+      actions::custom_expressions::OpenExpressionFile(path);
   if (opened.refused && print_whole) {
     for (const exprfile::Expression& expression : opened.payload.expressions)
       PrintResult(expression.name + "\t" + expression.text);
@@ -80,7 +81,8 @@ void AddCustom(CLI::App& app) {
     const std::string values = operands.back() == "-"
                                    ? LineArgument(operands.back(), "the parameter values")
                                    : ArgumentText(operands.back());
-    PrintEvaluationOrRefuse(actions::ComputeWithParameterText(expression, values));
+    PrintEvaluationOrRefuse(
+        actions::custom_expressions::ComputeWithParameterText(expression, values));
   });
 }
 

@@ -64,7 +64,7 @@ void AddCalc(CLI::App& app) {
     int mode = arguments->angle == "degrees"      ? engine::AngleDegrees
                : arguments->angle == "hundredths" ? engine::AngleHundredths
                                                   : engine::AngleRadians;
-    PrintEvaluationOrRefuse(actions::CalculateLine(line, mode));
+    PrintEvaluationOrRefuse(actions::calculator::Calculate(line, mode));
   });
 }
 
@@ -91,7 +91,7 @@ void AddIntegral(CLI::App& app) {
     int depth = DepthOption(arguments->depth);
     TerminalProgress progress("integral, Romberg rows");
     PrintEvaluationOrRefuse(
-        *actions::Integrate(integrand, lower, upper, precision, depth, progress));
+        *actions::calculus::Integrate(integrand, lower, upper, precision, depth, progress));
   });
 }
 
@@ -115,7 +115,8 @@ void AddDerivative(CLI::App& app) {
     double step = NumberOption(arguments->step);
     double point = NumberOption(arguments->point);
     int depth = DepthOption(arguments->depth);
-    PrintEvaluationOrRefuse(actions::Differentiate(expression, point, step, precision, depth));
+    PrintEvaluationOrRefuse(
+        actions::calculus::Differentiate(expression, point, step, precision, depth));
   });
 }
 
@@ -135,7 +136,7 @@ void AddSeries(CLI::App& app, const std::string& name, char operation) {
     std::string term = ExpressionArgument(arguments->term, "the term");
     double step = NumberOption(arguments->step);
     TerminalProgress progress(label);
-    PrintEvaluationOrRefuse(*actions::ComputeSeries(term, start, end, step, operation, progress));
+    PrintEvaluationOrRefuse(*actions::series::Compute(term, start, end, step, operation, progress));
   });
 }
 

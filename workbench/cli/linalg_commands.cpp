@@ -87,13 +87,14 @@ void ParseSize(const char* option, MatrixSize& size) {
 void StoreEntry(int index, const MatrixSize& size, const std::string& utf8_text) {
   const std::string text = ArgumentOrStandardInput(utf8_text, "the matrix's elements");
   const std::string_view trimmed = math::TrimMatrixText(text);
-  Accepted(actions::CheckMatrixEntry(trimmed, size.rows, size.cols));
-  math::MatrixList[index] = {size.rows, size.cols, std::string(trimmed)};
+  Accepted(actions::matrix::CheckEntry(trimmed, size.rows, size.cols));
+  actions::matrix::StoreEntry(index, size.rows, size.cols, trimmed);
 }
 
 // The name as the command line shows it: the page names a difference "Sum"
 // as it names a sum, but here the name says what was computed.
-void PrintMatrixResult(const actions::ActionResult<actions::MatrixResult>& result, char op) {
+void PrintMatrixResult(const actions::ActionResult<actions::matrix::MatrixResult>& result,
+                       char op) {
   Accepted(result);
   PrintResult(op == math::kMatrixDifference ? "Difference" : result.payload.name);
   PrintResult(result.text);
@@ -121,7 +122,7 @@ void AddBinaryMatrixCommand(CLI::App& matrix, const char* path, char op) {
     ParseSize("--b", options->b);
     StoreEntry(0, options->a, options->text_a);
     StoreEntry(1, options->b, options->text_b);
-    PrintMatrixResult(actions::RunMatrixOperation(op, 0, 1), op);
+    PrintMatrixResult(actions::matrix::Run(op, 0, 1), op);
   });
 }
 
@@ -138,7 +139,7 @@ void AddUnaryMatrixCommand(CLI::App& matrix, const char* path, char op) {
     if (op == 0)
       PrintText(math::ReflowMatrixText(entry.text, entry.rows, entry.cols));
     else
-      PrintMatrixResult(actions::RunMatrixOperation(op, 0, -1), op);
+      PrintMatrixResult(actions::matrix::Run(op, 0, -1), op);
   });
 }
 
@@ -173,7 +174,7 @@ void AddDeterminantCommand(CLI::App& app) {
     static math::DeterminantGrid grid;
     const std::string text = ArgumentOrStandardInput(options->text, kNumbers);
     const int order = CountOrInferred(options->count_option, options->count, text, 0);
-    PrintOrRefuse(actions::EvaluateDeterminant(order, text, grid));
+    PrintOrRefuse(actions::determinant::Evaluate(order, text, grid));
   });
 }
 
@@ -189,8 +190,8 @@ void AddSolveCommand(CLI::App& app) {
     static math::LinearSystemGrid grid;
     const std::string text = ArgumentOrStandardInput(options->text, kNumbers);
     const int variables = CountOrInferred(options->count_option, options->count, text, 1);
-    actions::ActionResult<actions::LinearSystemSolution> result =
-        actions::SolveLinearSystem(variables, text, grid);
+    actions::ActionResult<actions::linear_system::Solution> result =
+        actions::linear_system::Solve(variables, text, grid);
     std::vector<std::string>& lines = result.payload.lines;
     Accepted(result);
     SortAsListBox(lines);
@@ -234,8 +235,8 @@ void AddStatisticsCommand(CLI::App& app) {
       ->check(CLI::Validator(StatisticKindCheck, "", "statistic"));
   AddTextArgument(*stats, "TEXT", options->text, "the numbers");
   stats->callback([options] {
-    PrintOrRefuse(actions::ComputeStatistic(StatisticKind(options->kind),
-                                            ArgumentOrStandardInput(options->text, kNumbers)));
+    PrintOrRefuse(actions::statistics::Compute(StatisticKind(options->kind),
+                                               ArgumentOrStandardInput(options->text, kNumbers)));
   });
 }
 
@@ -275,9 +276,9 @@ void AddGraphCommands(CLI::App& app) {
       ->capture_default_str();
   path->callback([options = path_options] {
     const GraphInput input = ReadGraph(*options);
-    const actions::ActionResult<actions::ShortestPath> result =
-        actions::FindShortestPath(input.nodes, input.matrix, IntegerField(options->from),
-                                  IntegerField(options->to), graph_adjacency);
+    const actions::ActionResult<actions::graph::Route> result =
+        actions::graph::FindShortestPath(input.nodes, input.matrix, IntegerField(options->from),
+                                         IntegerField(options->to), graph_adjacency);
     Accepted(result);
     PrintLabelled("最短路径长", result.text);
     PrintResult(result.payload.route);
@@ -290,8 +291,8 @@ void AddGraphCommands(CLI::App& app) {
       ->capture_default_str();
   critical->callback([options = critical_options] {
     const GraphInput input = ReadGraph(*options);
-    PrintOrRefuse(actions::FindCriticalPath(input.nodes, input.matrix, IntegerField(options->to),
-                                            graph_adjacency));
+    PrintOrRefuse(actions::graph::FindCriticalPath(input.nodes, input.matrix,
+                                                   IntegerField(options->to), graph_adjacency));
   });
 
   auto tree_options = std::make_shared<FieldOptions>();
@@ -300,7 +301,7 @@ void AddGraphCommands(CLI::App& app) {
     static math::GraphGrid tree;
     const GraphInput input = ReadGraph(*options);
     PrintOrRefuse(
-        actions::FindMinimumSpanningTree(input.nodes, input.matrix, graph_adjacency, tree));
+        actions::graph::FindMinimumSpanningTree(input.nodes, input.matrix, graph_adjacency, tree));
   });
 }
 

@@ -17,9 +17,9 @@ constexpr const char* kFormula = "the formula";
 
 void RunPoly(const std::string& argument) {
   std::string input = LineArgument(argument, "the product");
-  Accepted(actions::CheckPolynomialInput(input));
-  const actions::ActionResult<actions::PolynomialProduct> result =
-      actions::MultiplyPolynomials(input);
+  Accepted(actions::polynomial::CheckInput(input));
+  const actions::ActionResult<actions::polynomial::PolynomialProduct> result =
+      actions::polynomial::Multiply(input);
   PrintOrRefuse(result);
   const math::poly::PolyProduct* product = result.payload.product.get();
   PrintResult("结果项数: " + std::to_string(product->term_count));
@@ -43,7 +43,7 @@ bool LooksLikeProduct(const std::string& argument) {
 
 void RunTruthTable(const std::string& formula) {
   const actions::ActionResult<std::unique_ptr<math::logic::TruthTable>> result =
-      actions::BuildTruthTable(LineArgument(formula, kFormula));
+      actions::logic::BuildTruthTable(LineArgument(formula, kFormula));
   PrintOrRefuse(result);
   math::logic::TruthTable& table = *result.payload;
   // Rows are ASCII; up to 2^26 of them go out in large pieces.
@@ -70,11 +70,12 @@ void RunTest(math::logic::FormulaTest kind, const FormulaPair& formulas) {
     throw CLI::ValidationError("FORMULA1 and FORMULA2", "only one of them can be read from \"-\"");
   const std::string one = LineArgument(formulas.one, "formula one");
   const std::string two = LineArgument(formulas.two, "formula two");
-  const actions::ActionResult<> result = actions::TestFormulas(kind, one, two);
+  const actions::ActionResult<> result = actions::logic::Test(kind, one, two);
   if (!formulas.quiet) return PrintOrRefuse(result);
   Accepted(result);
-  const char* yes = kind == math::logic::FormulaTest::kEquivalence ? actions::kEquivalentMessage
-                                                             : actions::kImpliesMessage;
+  const char* yes = kind == math::logic::FormulaTest::kEquivalence
+                        ? actions::logic::kEquivalentMessage
+                        : actions::logic::kImpliesMessage;
   if (result.text != yes) throw Exit{kExitRefused};
 }
 
@@ -112,7 +113,7 @@ void AddLogicCommands(CLI::App& app) {
     CLI::App* command = AddCommand(*logic, form.path);
     AddTextArgument(*command, "FORMULA", *text, "the formula", true);
     command->callback([text, kind = form.form] {
-      PrintOrRefuse(actions::PrincipalNormalForm(kind, LineArgument(*text, kFormula)));
+      PrintOrRefuse(actions::logic::PrincipalForm(kind, LineArgument(*text, kFormula)));
     });
   }
 }

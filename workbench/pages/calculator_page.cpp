@@ -239,7 +239,8 @@ void CCalculatorPage::OnEvaluate() {
   std::string line = m_input.str();
   // A line longer than the evaluator takes is refused with the message of a
   // bad expression rather than cut: the user sees it and shortens it.
-  actions::ActionResult<engine::ExprResult> result = actions::CalculateLine(line, m_angleMode);
+  actions::ActionResult<engine::ExprResult> result =
+      actions::calculator::Calculate(line, m_angleMode);
   m_input = line;
   m_result = result.text;
   if (result.payload.code == engine::EvalOk && m_history.FindString(-1, m_input) == LB_ERR)

@@ -126,7 +126,7 @@ void CCalculusPage::OnIntegrate() {
   int depth = m_integralDepth;
   std::optional<actions::ActionResult<>> outcome;
   RunLongComputation(this, "定积分", [&](math::ProgressMonitor& monitor) {
-    outcome = actions::Integrate(integrand, lower, upper, precision, depth, monitor);
+    outcome = actions::calculus::Integrate(integrand, lower, upper, precision, depth, monitor);
   });
   if (!outcome) return;  // cancelled (or not run): every field and the result stay as they are
   ShowActionResult(*this, *outcome, m_integralResult);
@@ -142,7 +142,7 @@ void CCalculusPage::OnDifferentiate() {
   int depth = m_derivativeDepth;
   std::optional<actions::ActionResult<>> outcome;
   RunLongComputation(this, "微分", [&](math::ProgressMonitor&) {
-    outcome = actions::Differentiate(expression, point, step, precision, depth);
+    outcome = actions::calculus::Differentiate(expression, point, step, precision, depth);
   });
   if (!outcome) return;
   ShowActionResult(*this, *outcome, m_derivativeResult);

@@ -18,9 +18,10 @@ void CConstantsPage::DoDataExchange(CDataExchange* dx) {
 
 BOOL CConstantsPage::OnInitDialog() {
   CDialog::OnInitDialog();
-  for (int i = 0; i < actions::kConstantCount; ++i) m_values[i] = actions::kConstants[i].value;
-  for (const actions::Constant& constant : actions::kConstants)
-    m_list.AddString(actions::ConstantRow(constant).c_str());
+  for (int i = 0; i < actions::constants::kConstantCount; ++i)
+    m_values[i] = actions::constants::kConstants[i].value;
+  for (const actions::constants::Constant& constant : actions::constants::kConstants)
+    m_list.AddString(actions::constants::ConstantRow(constant).c_str());
   // The list is alone on its page: it reads as the tool-bar button that shows
   // the page reads.
   SetDlgItemAccessibleName(IDC_CONST_LIST, "常用的常数");
@@ -29,7 +30,7 @@ BOOL CConstantsPage::OnInitDialog() {
 
 void CConstantsPage::OnConstantSelChange() {
   int row = m_list.GetCurSel();
-  if (row < 0 || row >= actions::kConstantCount) return;
+  if (row < 0 || row >= actions::constants::kConstantCount) return;
   m_value = m_values[row];
   UpdateData(FALSE);
   m_clipboardCarrier.SetSel(0, -1);

@@ -29,7 +29,7 @@ class CConstantsPage : public CDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
-  double m_values[actions::kConstantCount] = {};
+  double m_values[actions::constants::kConstantCount] = {};
   CEdit m_clipboardCarrier;
   CListBox m_list;
   double m_value = 0;

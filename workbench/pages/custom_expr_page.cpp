@@ -145,8 +145,8 @@ void CCustomExprPage::OnDeleteExpr() {
 void CCustomExprPage::OnOpenExprFile() {
   CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, nullptr, this);
   if (dialog.DoModal() != IDOK) return;
-  actions::ActionResult<actions::OpenedList> opened =
-      actions::OpenExpressionFile(mfc::FileSystemName(dialog.GetPathName()));
+  actions::ActionResult<actions::custom_expressions::OpenedList> opened =
+      actions::custom_expressions::OpenExpressionFile(mfc::FileSystemName(dialog.GetPathName()));
   if (opened.payload.replaces) {
     ShowRows(opened.payload.expressions);
     m_rememberedRow = -1;  // the clicked expression is gone with the old list
@@ -160,7 +160,8 @@ void CCustomExprPage::OnSaveExprFile() {
 }
 
 bool CCustomExprPage::SaveToChosenFile() {
-  actions::ActionResult<> checked = actions::CheckListToSave(static_cast<std::size_t>(m_count));
+  actions::ActionResult<> checked =
+      actions::custom_expressions::CheckListToSave(static_cast<std::size_t>(m_count));
   if (checked.refused) {
     ShowMessage(checked.text);
     return false;
@@ -168,8 +169,8 @@ bool CCustomExprPage::SaveToChosenFile() {
   CFileDialog dialog(FALSE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr,
                      this);
   if (dialog.DoModal() != IDOK) return false;
-  actions::ActionResult<> saved =
-      actions::SaveExpressionFile(mfc::FileSystemName(dialog.GetPathName()), Rows());
+  actions::ActionResult<> saved = actions::custom_expressions::SaveExpressionFile(
+      mfc::FileSystemName(dialog.GetPathName()), Rows());
   if (saved.refused) {
     ShowMessage(saved.text);
     return false;
@@ -185,7 +186,7 @@ void CCustomExprPage::OnComputeExpr() {
   UpdateData(TRUE);
   CString expression;
   if (IsRow(m_rememberedRow)) expression = m_list.GetItemText(m_rememberedRow, kExpressionColumn);
-  actions::ActionResult<> computed = actions::ComputeWithParameterText(
+  actions::ActionResult<> computed = actions::custom_expressions::ComputeWithParameterText(
       IsRow(m_rememberedRow) ? std::optional<std::string_view>(expression.str()) : std::nullopt,
       m_parameters.str());
   if (computed.refused) {

@@ -52,7 +52,7 @@ BOOL CDeterminantPage::PreTranslateMessage(MSG* msg) {
 void CDeterminantPage::OnEvaluateDeterminant() {
   UpdateData(TRUE);
   actions::ActionResult<double> result =
-      actions::EvaluateDeterminant(m_order, m_text.str(), m_grid);
+      actions::determinant::Evaluate(m_order, m_text.str(), m_grid);
   if (result.refused) {
     MessageBox(result.text.c_str());
     return;

@@ -13,7 +13,8 @@ void CExprNameDlg::DoDataExchange(CDataExchange* dx) {
 
 void CExprNameDlg::OnOK() {
   UpdateData(TRUE);
-  actions::ActionResult<> checked = actions::CheckNamedExpression(m_name.str(), m_expression.str());
+  actions::ActionResult<> checked =
+      actions::custom_expressions::CheckNamedExpression(m_name.str(), m_expression.str());
   if (checked.refused) {
     AfxMessageBox(checked.text.c_str());
     return;

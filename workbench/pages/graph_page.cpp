@@ -90,8 +90,8 @@ void CGraphPage::OnNodeCountChanged() {
 
 void CGraphPage::OnShortestPath() {
   UpdateData(TRUE);
-  auto result = actions::FindShortestPath(m_nodeCount, m_matrixText.str(), m_fromNode, m_toNode,
-                                          m_adjacencyGrid);
+  auto result = actions::graph::FindShortestPath(m_nodeCount, m_matrixText.str(), m_fromNode,
+                                                 m_toNode, m_adjacencyGrid);
   if (result.refused) {
     AfxMessageBox(result.text.c_str());
     return;
@@ -103,8 +103,8 @@ void CGraphPage::OnShortestPath() {
 
 void CGraphPage::OnCriticalPath() {
   UpdateData(TRUE);
-  auto result =
-      actions::FindCriticalPath(m_nodeCount, m_matrixText.str(), m_targetNode, m_adjacencyGrid);
+  auto result = actions::graph::FindCriticalPath(m_nodeCount, m_matrixText.str(), m_targetNode,
+                                                 m_adjacencyGrid);
   if (result.refused) {
     AfxMessageBox(result.text.c_str());
     return;
@@ -115,8 +115,8 @@ void CGraphPage::OnCriticalPath() {
 
 void CGraphPage::OnMinimumSpanningTree() {
   UpdateData(TRUE);
-  auto result = actions::FindMinimumSpanningTree(m_nodeCount, m_matrixText.str(), m_adjacencyGrid,
-                                                 m_treeGrid);
+  auto result = actions::graph::FindMinimumSpanningTree(m_nodeCount, m_matrixText.str(),
+                                                        m_adjacencyGrid, m_treeGrid);
   if (result.refused) {
     AfxMessageBox(result.text.c_str());
     return;

@@ -50,9 +50,9 @@ BOOL CLinearSystemPage::PreTranslateMessage(MSG* msg) {
 
 void CLinearSystemPage::OnSolve() {
   UpdateData(TRUE);
-  actions::ActionResult<actions::LinearSystemSolution> result =
-      actions::SolveLinearSystem(m_variables, m_text.str(), m_grid);
-  const actions::LinearSystemSolution& solution = result.payload;
+  actions::ActionResult<actions::linear_system::Solution> result =
+      actions::linear_system::Solve(m_variables, m_text.str(), m_grid);
+  const actions::linear_system::Solution& solution = result.payload;
   if (solution.solutions_cleared) m_solutions.ResetContent();
   if (result.refused) MessageBox(result.text.c_str());
   // The list sorts the lines as text, so x10 comes before x2.

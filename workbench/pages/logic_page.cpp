@@ -65,7 +65,7 @@ BOOL CLogicPage::OnInitDialog() {
 void CLogicPage::OnTruthTable() {
   if (LongComputationRunning()) return;
   UpdateData(TRUE);
-  auto result = actions::BuildTruthTable(m_formulaOne.str());
+  auto result = actions::logic::BuildTruthTable(m_formulaOne.str());
   if (result.refused) {
     MessageBox(result.text.c_str());
     return;  // the table keeps what it showed
@@ -91,7 +91,7 @@ void CLogicPage::OnImplication() {
 void CLogicPage::TestFormulas(math::logic::FormulaTest test) {
   if (LongComputationRunning()) return;
   UpdateData(TRUE);
-  MessageBox(actions::TestFormulas(test, m_formulaOne.str(), m_formulaTwo.str()).text.c_str());
+  MessageBox(actions::logic::Test(test, m_formulaOne.str(), m_formulaTwo.str()).text.c_str());
 }
 
 void CLogicPage::OnConjunctiveNormalForm() {
@@ -108,7 +108,7 @@ void CLogicPage::MakeNormalForm(math::logic::NormalForm form, CString& text) {
   std::optional<actions::ActionResult<>> outcome;
   const char* title = form == math::logic::NormalForm::kConjunctive ? "主合取范式" : "主析取范式";
   RunLongComputation(this, title, [&](math::ProgressMonitor& monitor) {
-    outcome = actions::PrincipalNormalForm(form, formula, monitor);
+    outcome = actions::logic::PrincipalForm(form, formula, monitor);
   });
   if (!outcome) return;  // cancelled (or not run): every field stays as it is
   if (outcome->refused) {

@@ -89,20 +89,21 @@ void CMatrixPage::OnAddMatrix() {
   UpdateData(TRUE);
   m_text.TrimLeft();
   m_text.TrimRight();
-  actions::ActionResult<> check = actions::CheckMatrixEntry(m_text.str(), m_rows, m_cols);
+  actions::ActionResult<> check = actions::matrix::CheckEntry(m_text.str(), m_rows, m_cols);
   if (!check.refused && m_name.IsEmpty())
-    check = actions::ActionResult<>::Refused(actions::kMatrixNoNameMessage);
+    check = actions::ActionResult<>::Refused(actions::matrix::kMatrixNoNameMessage);
   if (check.refused) {
     MessageBox(check.text.c_str());
     return;
   }
   const int existing = m_matrixList.FindStringExact(-1, m_name);
   if (existing >= 0) {
-    if (AskYes(actions::MatrixOverwriteQuestion(m_name.str()).c_str())) StoreFieldsAt(existing);
+    if (AskYes(actions::matrix::MatrixOverwriteQuestion(m_name.str()).c_str()))
+      StoreFieldsAt(existing);
     return;
   }
   if (m_matrixCount == math::kMatrixListLimit) {
-    MessageBox(actions::kMatrixListFullMessage);
+    MessageBox(actions::matrix::kMatrixListFullMessage);
     return;
   }
   StoreFieldsAt(m_matrixCount++);
@@ -113,20 +114,17 @@ void CMatrixPage::OnAddMatrix() {
 
 void CMatrixPage::StoreFieldsAt(int index) {
   if (m_autoFormat == 1) m_text = math::ReflowMatrixText(m_text.str(), m_rows, m_cols);
-  math::MatrixEntry& entry = math::MatrixList[index];
-  entry.rows = m_rows;
-  entry.cols = m_cols;
-  entry.text = m_text.str();
+  actions::matrix::StoreEntry(index, m_rows, m_cols, m_text.str());
   UpdateData(FALSE);
 }
 
 void CMatrixPage::OnDeleteMatrix() {
   UpdateData(TRUE);
   if (m_matrixList.GetCount() == 0) {
-    MessageBox(actions::kMatrixListEmptyMessage);
+    MessageBox(actions::matrix::kMatrixListEmptyMessage);
     return;
   }
-  if (!AskYes(actions::kMatrixDeleteQuestion)) return;
+  if (!AskYes(actions::matrix::kMatrixDeleteQuestion)) return;
   const int deleted = m_matrixList.GetCurSel();
   for (CComboBox* list : {&m_matrixList, &m_operandA, &m_operandB, &m_unaryOperand})
     DeleteItemKeepingChoice(*list, deleted);
@@ -159,7 +157,7 @@ void CMatrixPage::TakeEntry(int index) {
 // The operations work on the stored entries, never on the fields, and show
 // the fields only with a result or after the refusals that say so.
 void CMatrixPage::RunOperation(char op, int a, int b) {
-  actions::ActionResult<actions::MatrixResult> result = actions::RunMatrixOperation(op, a, b);
+  actions::ActionResult<actions::matrix::MatrixResult> result = actions::matrix::Run(op, a, b);
   if (result.refused) {
     MessageBox(result.text.c_str());
   } else {

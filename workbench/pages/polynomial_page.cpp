@@ -22,7 +22,7 @@ constexpr LONG kExponentOffset = 100;
 // What a worker thread is handed: its job and the window it reports to.
 struct WorkerStart {
   HWND page;
-  std::shared_ptr<actions::PolynomialJob> job;
+  std::shared_ptr<actions::polynomial::PolynomialJob> job;
 };
 
 DWORD PolynomialWorker(LPVOID parameter) {
@@ -87,7 +87,7 @@ void CPolynomialPage::OnCompute() {
     return;
   }
   UpdateData(TRUE);
-  const actions::ActionResult<> check = actions::CheckPolynomialInput(m_input.str());
+  const actions::ActionResult<> check = actions::polynomial::CheckInput(m_input.str());
   if (check.refused) {
     MessageBox(check.text.c_str());
     return;
@@ -97,7 +97,7 @@ void CPolynomialPage::OnCompute() {
 
 void CPolynomialPage::StartWorker() {
   ReleaseWorkers(false);
-  auto job = std::make_shared<actions::PolynomialJob>(m_input.str());
+  auto job = std::make_shared<actions::polynomial::PolynomialJob>(m_input.str());
   auto* start = new WorkerStart{GetSafeHwnd(), job};
   HANDLE worker = CreateThread(nullptr, kWorkerStackSize, PolynomialWorker, start, 0, nullptr);
   if (worker == nullptr) {
@@ -123,7 +123,7 @@ LRESULT CPolynomialPage::OnPolyResult(WPARAM, LPARAM) {
   // reported is read as the running one's, so the outcome, not the report's
   // WPARAM, tells a product from an overflow.
   if (!m_running || !m_job || !m_job->Reported()) return 0;
-  const actions::ActionResult<actions::PolynomialProduct>& outcome = m_job->Outcome();
+  const actions::ActionResult<actions::polynomial::PolynomialProduct>& outcome = m_job->Outcome();
   if (outcome.refused) {
     MessageBox(outcome.text.c_str());
   } else {
@@ -162,10 +162,11 @@ void CPolynomialPage::FillRichResult(const math::poly::PolyPicture& picture, int
   exponent.yHeight = kExponentHeight;
   exponent.yOffset = kExponentOffset;
 
-  const actions::PictureDisplay display = actions::DisplayPicture(picture, picture_length);
+  const actions::polynomial::PictureDisplay display =
+      actions::polynomial::DisplayPicture(picture, picture_length);
   std::vector<TEXTRUN> runs;
   runs.reserve(display.runs.size());
-  for (const actions::DisplayRun& run : display.runs) {
+  for (const actions::polynomial::DisplayRun& run : display.runs) {
     runs.push_back({static_cast<LONG>(run.length), run.raised ? &exponent : &main});
   }
   m_richResult.ReplaceSelRuns(display.text.c_str(), runs.data(), static_cast<int>(runs.size()));

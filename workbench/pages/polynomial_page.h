@@ -18,7 +18,7 @@
 
 #include "platform/mfc/mfc.h"
 #include "workbench/actions/polynomial.h"
-#include "workbench/app/transparent_controls.h"
+#include "workbench/pages/transparent_controls.h"
 #include "workbench/resources/resource.h"
 
 // The worker's report: WPARAM 0 for a product, 1 for an overflow; LPARAM 0.
@@ -64,7 +64,7 @@ class CPolynomialPage : public CDialog {
   int m_displaying = 0;
   int m_running = 0;
   // The running worker's job; empty when Idle.
-  std::shared_ptr<actions::PolynomialJob> m_job;
+  std::shared_ptr<actions::polynomial::PolynomialJob> m_job;
   CEdit m_resultEdit;
   CEdit m_inputEdit;
   CTransparentStatic m_labels[kLabelCount];

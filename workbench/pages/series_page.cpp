@@ -115,7 +115,7 @@ void CSeriesPage::Accumulate(const CString& term, double start, double end, doub
   std::string text = term.str();
   std::optional<actions::ActionResult<>> outcome;
   RunLongComputation(this, title, [&](math::ProgressMonitor& monitor) {
-    outcome = actions::ComputeSeries(text, start, end, step, operation, monitor);
+    outcome = actions::series::Compute(text, start, end, step, operation, monitor);
   });
   if (!outcome) return;  // cancelled (or not run): every field and the result stay as they are
   ShowActionResult(*this, *outcome, result);

@@ -51,7 +51,7 @@ BOOL CStatisticsPage::PreTranslateMessage(MSG* msg) {
 
 void CStatisticsPage::OnStatistics() {
   UpdateData(TRUE);
-  actions::ActionResult<double> result = actions::ComputeStatistic(m_kind, m_data.str());
+  actions::ActionResult<double> result = actions::statistics::Compute(m_kind, m_data.str());
   if (result.refused) {
     MessageBox(result.text.c_str());
     return;

@@ -12,7 +12,7 @@ namespace {
 TEST(CalculateLine, LowerCasesTheLineBeforeEvaluatingIt) {
   std::string line = "SIN(30)";
   actions::ActionResult<engine::ExprResult> result =
-      actions::CalculateLine(line, engine::AngleDegrees);
+      actions::calculator::Calculate(line, engine::AngleDegrees);
   EXPECT_EQ(line, "sin(30)");
   EXPECT_FALSE(result.refused);
   EXPECT_EQ(result.payload.code, engine::EvalOk);
@@ -21,7 +21,7 @@ TEST(CalculateLine, LowerCasesTheLineBeforeEvaluatingIt) {
 
   std::string too_long(1024, '1');
   actions::ActionResult<engine::ExprResult> too_long_line =
-      actions::CalculateLine(too_long, engine::AngleRadians);
+      actions::calculator::Calculate(too_long, engine::AngleRadians);
   EXPECT_EQ(too_long_line.payload.code, engine::EvalBadInput);
   EXPECT_EQ(too_long_line.text,
             engine::FormatExprResult(engine::ExprResult{0.0, engine::EvalBadInput}));
@@ -34,7 +34,7 @@ TEST(LowerCaseGbk, LeavesTheTrailBytesOfDoubleByteCharactersAlone) {
       "\xBA\xC9"
       "ABC\x81"
       "Az";
-  actions::LowerCaseGbk(text);
+  actions::calculator::LowerCaseGbk(text);
   EXPECT_EQ(text,
             "\xBA\xC9"
             "abc\x81"

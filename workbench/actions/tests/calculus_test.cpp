@@ -56,7 +56,7 @@ TEST_F(CalculusTest, IntegrateShowsTheRombergResultOrWhyThereIsNone) {
   };
   for (const IntegralCase& c : cases) {
     actions::ActionResult<> outcome =
-        actions::Integrate(c.integrand, c.lower, c.upper, c.precision, c.depth);
+        actions::calculus::Integrate(c.integrand, c.lower, c.upper, c.precision, c.depth);
     EXPECT_FALSE(outcome.refused) << c.integrand;
     EXPECT_EQ(outcome.text, c.text)
         << c.integrand << " from " << c.lower << " to " << c.upper << " depth " << c.depth;
@@ -73,13 +73,13 @@ TEST_F(CalculusTest, IntegralOfFourOverOnePlusXSquaredComesWithinItsPrecisionOfP
 TEST_F(CalculusTest, ActionsRefuseAPrecisionOrDepthThatIsNotPositivePrecisionFirst) {
   const char* const precision_message = "精度值必须为正数";
   const char* const depth_message = "深度值必须为正整数";
-  EXPECT_EQ(actions::Integrate("x", 0, 1, 0, 0).text, precision_message);
-  EXPECT_EQ(actions::Integrate("x", 0, 1, -1e-4, 10).text, precision_message);
-  EXPECT_EQ(actions::Integrate("x", 0, 1, 1e-4, 0).text, depth_message);
-  EXPECT_EQ(actions::Differentiate("x", 0, 0.01, 0, 10).text, precision_message);
-  EXPECT_EQ(actions::Differentiate("x", 0, 0.01, 1e-4, -2).text, depth_message);
-  EXPECT_TRUE(actions::Integrate("x", 0, 1, 0, 10).refused);
-  EXPECT_TRUE(actions::Differentiate("x", 0, 0.01, 1e-4, 0).refused);
+  EXPECT_EQ(actions::calculus::Integrate("x", 0, 1, 0, 0).text, precision_message);
+  EXPECT_EQ(actions::calculus::Integrate("x", 0, 1, -1e-4, 10).text, precision_message);
+  EXPECT_EQ(actions::calculus::Integrate("x", 0, 1, 1e-4, 0).text, depth_message);
+  EXPECT_EQ(actions::calculus::Differentiate("x", 0, 0.01, 0, 10).text, precision_message);
+  EXPECT_EQ(actions::calculus::Differentiate("x", 0, 0.01, 1e-4, -2).text, depth_message);
+  EXPECT_TRUE(actions::calculus::Integrate("x", 0, 1, 0, 10).refused);
+  EXPECT_TRUE(actions::calculus::Differentiate("x", 0, 0.01, 1e-4, 0).refused);
 }
 
 TEST_F(CalculusTest, DifferentiateShowsTheAcceptedQuotientOrWhyThereIsNone) {
@@ -99,7 +99,7 @@ TEST_F(CalculusTest, DifferentiateShowsTheAcceptedQuotientOrWhyThereIsNone) {
   };
   for (const Case& c : cases) {
     actions::ActionResult<> outcome =
-        actions::Differentiate(c.expression, c.point, c.step, 1e-4, c.depth);
+        actions::calculus::Differentiate(c.expression, c.point, c.step, 1e-4, c.depth);
     EXPECT_FALSE(outcome.refused);
     EXPECT_EQ(outcome.text, c.text) << c.expression << " at " << c.point;
   }
@@ -143,14 +143,14 @@ TEST_F(CalculusTest, TheWatchedIntegralRefusesAndComputesAsThePlainOne) {
   for (auto [integrand, precision, depth] :
        {std::tuple{"x^2", 0.0, 10}, {"x^2", 1e-4, 0}, {"4/(1+x^2)", 1e-12, 14}}) {
     std::optional<actions::ActionResult<>> watched =
-        actions::Integrate(integrand, 0, 1, precision, depth, never);
+        actions::calculus::Integrate(integrand, 0, 1, precision, depth, never);
     ASSERT_TRUE(watched.has_value()) << integrand;
-    actions::ActionResult<> plain = actions::Integrate(integrand, 0, 1, precision, depth);
+    actions::ActionResult<> plain = actions::calculus::Integrate(integrand, 0, 1, precision, depth);
     EXPECT_EQ(watched->refused, plain.refused) << integrand;
     EXPECT_EQ(watched->text, plain.text) << integrand;
   }
   StopAfter stop(2);
-  EXPECT_FALSE(actions::Integrate("4/(1+x^2)", 0, 1, 1e-12, 40, stop).has_value());
+  EXPECT_FALSE(actions::calculus::Integrate("4/(1+x^2)", 0, 1, 1e-12, 40, stop).has_value());
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 namespace {
 
 TEST(ConstantsTable, EachStoredValueIsTheNumberOfItsValueText) {
-  for (int i = 0; i < actions::kConstantCount; ++i) {
-    const actions::Constant& constant = actions::kConstants[i];
+  for (int i = 0; i < actions::constants::kConstantCount; ++i) {
+    const actions::constants::Constant& constant = actions::constants::kConstants[i];
     std::size_t used = 0;
     double written = 0;
     ASSERT_TRUE(crt::ScanDouble(constant.valueText, &written, &used)) << "row " << i;

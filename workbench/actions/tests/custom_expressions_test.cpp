@@ -13,13 +13,16 @@
 namespace {
 
 TEST(ComputeWithParameterText, ChecksTheRowThenTheTextThenEvaluates) {
-  EXPECT_EQ(actions::ComputeWithParameterText(std::nullopt, "3,4").text, "请选择表达式");
-  EXPECT_EQ(actions::ComputeWithParameterText(std::nullopt, "").text, "请选择表达式");
-  EXPECT_EQ(actions::ComputeWithParameterText("a*b", "").text, "请输入参数表");
-  EXPECT_TRUE(actions::ComputeWithParameterText("a*b", "").refused);
+  EXPECT_EQ(actions::custom_expressions::ComputeWithParameterText(std::nullopt, "3,4").text,
+            "请选择表达式");
+  EXPECT_EQ(actions::custom_expressions::ComputeWithParameterText(std::nullopt, "").text,
+            "请选择表达式");
+  EXPECT_EQ(actions::custom_expressions::ComputeWithParameterText("a*b", "").text, "请输入参数表");
+  EXPECT_TRUE(actions::custom_expressions::ComputeWithParameterText("a*b", "").refused);
   std::string fifty = "1";
   for (int i = 0; i < 49; ++i) fifty += " 1";
-  EXPECT_EQ(actions::ComputeWithParameterText("a", fifty).text, "参数个数不能超过49个");
+  EXPECT_EQ(actions::custom_expressions::ComputeWithParameterText("a", fifty).text,
+            "参数个数不能超过49个");
 
   struct Case {
     const char* expression;
@@ -34,7 +37,8 @@ TEST(ComputeWithParameterText, ChecksTheRowThenTheTextThenEvaluates) {
       {"a/b", "1,0", "除数为零错误"},
   };
   for (const Case& c : cases) {
-    actions::ActionResult<> outcome = actions::ComputeWithParameterText(c.expression, c.parameters);
+    actions::ActionResult<> outcome =
+        actions::custom_expressions::ComputeWithParameterText(c.expression, c.parameters);
     EXPECT_FALSE(outcome.refused);
     EXPECT_EQ(outcome.text, c.text) << c.expression << " with " << c.parameters;
   }
@@ -67,7 +71,8 @@ TEST(CheckNamedExpression, TheExpressionFirstThenTheNameThenTheirLengths) {
       {"n", std::string(500, 'e'), "表达式太长：表达式最多499个字节（一个汉字占两个字节）"},
   };
   for (const Case& c : cases) {
-    actions::ActionResult<> outcome = actions::CheckNamedExpression(c.name, c.expression);
+    actions::ActionResult<> outcome =
+        actions::custom_expressions::CheckNamedExpression(c.name, c.expression);
     EXPECT_EQ(outcome.refused, c.message != nullptr) << c.name << " / " << c.expression;
     EXPECT_EQ(outcome.text, c.message ? c.message : "");
   }
@@ -108,40 +113,48 @@ TEST_F(ExpressionFileActions, OpeningSaysWhatIsWrongWithAFile) {
        true, 1},
   };
   for (const Case& c : cases) {
-    actions::ActionResult<actions::OpenedList> opened = actions::OpenExpressionFile(Write(c.bytes));
+    actions::ActionResult<actions::custom_expressions::OpenedList> opened =
+        actions::custom_expressions::OpenExpressionFile(Write(c.bytes));
     EXPECT_EQ(opened.refused, c.message != nullptr) << c.bytes.size() << " bytes";
     EXPECT_EQ(opened.text, c.message ? c.message : "");
     EXPECT_EQ(opened.payload.replaces, c.replaces) << c.bytes.size() << " bytes";
     EXPECT_EQ(opened.payload.expressions.size(), c.rows) << c.bytes.size() << " bytes";
   }
-  actions::ActionResult<actions::OpenedList> missing =
-      actions::OpenExpressionFile((folder_ / "none").string());
+  actions::ActionResult<actions::custom_expressions::OpenedList> missing =
+      actions::custom_expressions::OpenExpressionFile((folder_ / "none").string());
   EXPECT_EQ(missing.text, "无法读取这个文件：No such file or directory");
   EXPECT_FALSE(missing.payload.replaces);
 }
 
 TEST_F(ExpressionFileActions, SavingRefusesWhatTheFileCannotHold) {
-  EXPECT_EQ(actions::CheckListToSave(0).text, "表达式列表中没有表达式可存储");
-  EXPECT_FALSE(actions::CheckListToSave(65535).refused);
-  EXPECT_EQ(actions::CheckListToSave(65537).text,
+  EXPECT_EQ(actions::custom_expressions::CheckListToSave(0).text, "表达式列表中没有表达式可存储");
+  EXPECT_FALSE(actions::custom_expressions::CheckListToSave(65535).refused);
+  EXPECT_EQ(actions::custom_expressions::CheckListToSave(65537).text,
             "表达式文件最多存储65535个表达式，请删去多出的2个再保存");
 
   std::string path = (folder_ / "list").string();
-  ASSERT_FALSE(actions::SaveExpressionFile(path, list_).refused);
-  EXPECT_EQ(actions::OpenExpressionFile(path).payload.expressions, list_);
+  ASSERT_FALSE(actions::custom_expressions::SaveExpressionFile(path, list_).refused);
+  EXPECT_EQ(actions::custom_expressions::OpenExpressionFile(path).payload.expressions, list_);
 
   // A row read from a file whose name had no zero byte does not fit back.
   std::vector<Expression> unfit = {list_[0], {std::string(100, 'n'), "1"}};
-  EXPECT_EQ(actions::SaveExpressionFile(path, unfit).text,
+  EXPECT_EQ(actions::custom_expressions::SaveExpressionFile(path, unfit).text,
             "第2个表达式的名称超过99个字节，请修改后再保存");
   unfit[1] = {"n", std::string(500, 'e')};
-  EXPECT_EQ(actions::SaveExpressionFile(path, unfit).text,
+  EXPECT_EQ(actions::custom_expressions::SaveExpressionFile(path, unfit).text,
             "第2个表达式超过499个字节，请修改后再保存");
-  EXPECT_EQ(actions::OpenExpressionFile(path).payload.expressions, list_);
+  EXPECT_EQ(actions::custom_expressions::OpenExpressionFile(path).payload.expressions, list_);
 
   // With no file there before, the message speaks of none.
-  EXPECT_EQ(actions::SaveExpressionFile((folder_ / "gone" / "list").string(), list_).text,
-            "表达式文件保存失败：No such file or directory。");
+  EXPECT_EQ(
+      actions::custom_expressions::SaveExpressionFile((folder_ / "gone" / "list").string(), list_)
+          .text,
+      "表达式文件保存失败：No such file or directory。");
+  // A loop of links is refused; neither link is a file that was there.
+  std::filesystem::create_symlink("b", folder_ / "a");
+  std::filesystem::create_symlink("a", folder_ / "b");
+  EXPECT_EQ(actions::custom_expressions::SaveExpressionFile((folder_ / "a").string(), list_).text,
+            "表达式文件保存失败：Too many levels of symbolic links。");
 }
 
 }  // namespace

@@ -8,13 +8,13 @@
 
 #include "workbench/math/number_text.h"
 
-namespace actions {
+namespace actions::determinant {
 namespace {
 
 math::DeterminantGrid grid;
 
 double Determinant(int order, const std::string& text) {
-  ActionResult<double> result = EvaluateDeterminant(order, text, grid);
+  ActionResult<double> result = Evaluate(order, text, grid);
   EXPECT_FALSE(result.refused) << text;
   EXPECT_EQ(result.text, math::FormatResultNumber(result.payload)) << text;
   return result.payload;
@@ -59,11 +59,11 @@ TEST(Determinant, RefusalsInThePagesOrder) {
       {1, std::string(math::kMaxNumberTextBytes + 1, '1'), "输入的文本太长，不能超过4MB。"},
   };
   for (const Case& c : cases) {
-    ActionResult<double> result = EvaluateDeterminant(c.order, c.text, grid);
+    ActionResult<double> result = Evaluate(c.order, c.text, grid);
     EXPECT_TRUE(result.refused) << c.order;
     EXPECT_EQ(result.text, c.message) << c.order;
   }
 }
 
 }  // namespace
-}  // namespace actions
+}  // namespace actions::determinant

@@ -28,9 +28,9 @@ std::string Refusal(const actions::ActionResult<Payload>& result) {
   return result.refused ? result.text : "";
 }
 
-actions::ShortestPath Shortest(int n, const std::string& matrix, int from, int to) {
-  actions::ActionResult<actions::ShortestPath> result =
-      actions::FindShortestPath(n, matrix, from, to, adjacency);
+actions::graph::Route Shortest(int n, const std::string& matrix, int from, int to) {
+  actions::ActionResult<actions::graph::Route> result =
+      actions::graph::FindShortestPath(n, matrix, from, to, adjacency);
   EXPECT_EQ(Refusal(result), "");
   EXPECT_EQ(result.text, FormatResultNumber(result.payload.length));
   return result.payload;
@@ -38,7 +38,7 @@ actions::ShortestPath Shortest(int n, const std::string& matrix, int from, int t
 
 TEST(ShortestPath, LengthsAndRoutesWithTheirTieRules) {
   const std::string triangle = "0 1 4 1 0 2 4 2 0";
-  actions::ShortestPath path = Shortest(3, triangle, 0, 2);
+  actions::graph::Route path = Shortest(3, triangle, 0, 2);
   EXPECT_EQ(path.length, 3);
   EXPECT_EQ(path.route, "0→1→2");
   EXPECT_EQ(path.route,
@@ -68,10 +68,10 @@ TEST(ShortestPath, LengthsAndRoutesWithTheirTieRules) {
 }
 
 TEST(ShortestPath, NoRouteGivesMinusOneAndThePagesText) {
-  actions::ShortestPath same = Shortest(3, "0 1 4 1 0 2 4 2 0", 2, 2);
+  actions::graph::Route same = Shortest(3, "0 1 4 1 0 2 4 2 0", 2, 2);
   EXPECT_EQ(same.length, -1);
   EXPECT_EQ(same.route, "它们是同一点");
-  actions::ShortestPath apart = Shortest(2, "0 0 0 0", 0, 1);
+  actions::graph::Route apart = Shortest(2, "0 0 0 0", 0, 1);
   EXPECT_EQ(apart.length, -1);
   EXPECT_EQ(apart.route, "这两点不连通");
   EXPECT_EQ(Shortest(2, "0 5 0 0", 1, 0).length, -1);      // directed edge
@@ -95,7 +95,8 @@ TEST(ShortestPath, MissingEdgesOfTheWorkspaceBecomeInfinityUntilTheNextLoad) {
 }
 
 double Critical(int n, const std::string& matrix, int target) {
-  actions::ActionResult<double> result = actions::FindCriticalPath(n, matrix, target, adjacency);
+  actions::ActionResult<double> result =
+      actions::graph::FindCriticalPath(n, matrix, target, adjacency);
   EXPECT_EQ(Refusal(result), "");
   EXPECT_EQ(result.text, FormatResultNumber(result.payload));
   return result.payload;
@@ -117,7 +118,8 @@ TEST(CriticalPath, LongestPathsFromTheSingleStartNode) {
 }
 
 std::string Tree(int n, const std::string& matrix) {
-  actions::ActionResult<> result = actions::FindMinimumSpanningTree(n, matrix, adjacency, tree);
+  actions::ActionResult<> result =
+      actions::graph::FindMinimumSpanningTree(n, matrix, adjacency, tree);
   EXPECT_EQ(Refusal(result), "");
   return result.text;
 }
@@ -138,34 +140,40 @@ TEST(MinimumSpanningTree, AGraphThatCannotBeSpannedEndsAndIsRefused) {
   EXPECT_EQ(MinimumSpanningTree(partial), 2);
   EXPECT_EQ(partial[0][1], 1);
   EXPECT_EQ(partial[2][2], 0);
-  EXPECT_EQ(Refusal(actions::FindMinimumSpanningTree(2, "0 2e9 2e9 0", adjacency, tree)),
+  EXPECT_EQ(Refusal(actions::graph::FindMinimumSpanningTree(2, "0 2e9 2e9 0", adjacency, tree)),
             "图不连通，有的结点无法连入生成树，求不出最小生成树。");
 }
 
 TEST(GraphActions, RefusalsInThePagesOrder) {
   const std::string eight = "0 1 2 3 4 5 6 7";
-  EXPECT_EQ(Refusal(actions::FindShortestPath(0, "0", 0, 0, adjacency)), "请输入矩阵与结点数。");
-  EXPECT_EQ(Refusal(actions::FindShortestPath(2, "", 0, 1, adjacency)), "请输入矩阵与结点数。");
-  EXPECT_EQ(Refusal(actions::FindShortestPath(3, eight, 0, 1, adjacency)),
+  EXPECT_EQ(Refusal(actions::graph::FindShortestPath(0, "0", 0, 0, adjacency)),
+            "请输入矩阵与结点数。");
+  EXPECT_EQ(Refusal(actions::graph::FindShortestPath(2, "", 0, 1, adjacency)),
+            "请输入矩阵与结点数。");
+  EXPECT_EQ(Refusal(actions::graph::FindShortestPath(3, eight, 0, 1, adjacency)),
             "邻接矩阵输入错误，元素个数不正确。");
-  EXPECT_EQ(Refusal(actions::FindCriticalPath(0, eight, 0, adjacency)), "请输入结点数。");
-  EXPECT_EQ(Refusal(actions::FindCriticalPath(3, eight, 0, adjacency)), "图的邻接矩阵输入不正确。");
-  EXPECT_EQ(Refusal(actions::FindCriticalPath(2, "", 0, adjacency)), "图的邻接矩阵输入不正确。");
-  EXPECT_EQ(Refusal(actions::FindMinimumSpanningTree(0, eight, adjacency, tree)), "请输入结点数。");
-  EXPECT_EQ(Refusal(actions::FindMinimumSpanningTree(3, eight, adjacency, tree)),
+  EXPECT_EQ(Refusal(actions::graph::FindCriticalPath(0, eight, 0, adjacency)), "请输入结点数。");
+  EXPECT_EQ(Refusal(actions::graph::FindCriticalPath(3, eight, 0, adjacency)),
+            "图的邻接矩阵输入不正确。");
+  EXPECT_EQ(Refusal(actions::graph::FindCriticalPath(2, "", 0, adjacency)),
+            "图的邻接矩阵输入不正确。");
+  EXPECT_EQ(Refusal(actions::graph::FindMinimumSpanningTree(0, eight, adjacency, tree)),
+            "请输入结点数。");
+  EXPECT_EQ(Refusal(actions::graph::FindMinimumSpanningTree(3, eight, adjacency, tree)),
             "图的邻接矩阵输入不正确。");
   // The grids hold 50 nodes, and a node number must name a node of the graph.
   const std::string big(51 * 51 * 2, '0');
-  EXPECT_EQ(Refusal(actions::FindShortestPath(51, big, 0, 1, adjacency)),
+  EXPECT_EQ(Refusal(actions::graph::FindShortestPath(51, big, 0, 1, adjacency)),
             "结点数必须在1到50之间。");
-  EXPECT_EQ(Refusal(actions::FindCriticalPath(-2, big, 0, adjacency)), "结点数必须在1到50之间。");
-  EXPECT_EQ(Refusal(actions::FindMinimumSpanningTree(51, big, adjacency, tree)),
+  EXPECT_EQ(Refusal(actions::graph::FindCriticalPath(-2, big, 0, adjacency)),
             "结点数必须在1到50之间。");
-  EXPECT_EQ(Refusal(actions::FindShortestPath(2, "0 1 1 0", 0, 2, adjacency)),
+  EXPECT_EQ(Refusal(actions::graph::FindMinimumSpanningTree(51, big, adjacency, tree)),
+            "结点数必须在1到50之间。");
+  EXPECT_EQ(Refusal(actions::graph::FindShortestPath(2, "0 1 1 0", 0, 2, adjacency)),
             "结点号必须在0到结点数减1之间。");
-  EXPECT_EQ(Refusal(actions::FindShortestPath(2, "0 1 1 0", -1, 1, adjacency)),
+  EXPECT_EQ(Refusal(actions::graph::FindShortestPath(2, "0 1 1 0", -1, 1, adjacency)),
             "结点号必须在0到结点数减1之间。");
-  EXPECT_EQ(Refusal(actions::FindCriticalPath(2, "0 1 0 0", 2, adjacency)),
+  EXPECT_EQ(Refusal(actions::graph::FindCriticalPath(2, "0 1 0 0", 2, adjacency)),
             "结点号必须在0到结点数减1之间。");
 }
 

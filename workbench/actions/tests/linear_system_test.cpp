@@ -8,7 +8,7 @@
 
 #include "workbench/math/number_text.h"
 
-namespace actions {
+namespace actions::linear_system {
 namespace {
 
 math::LinearSystemGrid grid;
@@ -31,7 +31,7 @@ TEST(LinearSystem, SolutionsAreListedOneLinePerVariable) {
       {2, "1 1 3 1 -1 1 99", {"x0 = 2", "x1 = 1"}},
   };
   for (const Case& c : cases) {
-    ActionResult<LinearSystemSolution> result = SolveLinearSystem(c.n, c.text, grid);
+    ActionResult<Solution> result = Solve(c.n, c.text, grid);
     EXPECT_FALSE(result.refused) << c.text;
     EXPECT_EQ(result.payload.lines, c.lines) << c.text;
     EXPECT_TRUE(result.payload.solutions_cleared);
@@ -45,7 +45,7 @@ TEST(LinearSystem, ElevenVariablesAreNumberedFromZero) {
     for (int j = 0; j < 11; ++j) text += i == j ? "1 " : "0 ";
     text += std::to_string(i) + "\r\n";
   }
-  const Lines lines = SolveLinearSystem(11, text, grid).payload.lines;
+  const Lines lines = Solve(11, text, grid).payload.lines;
   ASSERT_EQ(lines.size(), 11u);
   EXPECT_EQ(lines[10], "x10 = 10");
   EXPECT_EQ(lines[2], "x2 = 2");
@@ -70,7 +70,7 @@ TEST(LinearSystem, RefusalsTellThePageWhetherItsListIsEmptied) {
       {1, "0 5", "方程组无唯一解。", true, true},
   };
   for (const Case& c : cases) {
-    ActionResult<LinearSystemSolution> result = SolveLinearSystem(c.n, c.text, grid);
+    ActionResult<Solution> result = Solve(c.n, c.text, grid);
     EXPECT_TRUE(result.refused) << c.n;
     EXPECT_EQ(result.text, c.message) << c.n;
     EXPECT_EQ(result.payload.solutions_cleared, c.solutions_cleared) << c.message;
@@ -80,4 +80,4 @@ TEST(LinearSystem, RefusalsTellThePageWhetherItsListIsEmptied) {
 }
 
 }  // namespace
-}  // namespace actions
+}  // namespace actions::linear_system

@@ -39,13 +39,14 @@ TEST(LogicTruthTable, ListsHeaderAndRowsInBinaryCountingOrder) {
 }
 
 TEST(LogicTruthTable, TheActionShowsTheHeaderOrRefusesTheFormula) {
-  actions::ActionResult<std::unique_ptr<TruthTable>> table = actions::BuildTruthTable("BvA");
+  actions::ActionResult<std::unique_ptr<TruthTable>> table = actions::logic::BuildTruthTable("BvA");
   ASSERT_FALSE(table.refused);
   EXPECT_EQ(table.text, "A  B  公式");
   ASSERT_NE(table.payload, nullptr);
   EXPECT_EQ(table.payload->RowCount(), 4u);
   EXPECT_EQ(table.payload->Row(1), "0  1    1");
-  actions::ActionResult<std::unique_ptr<TruthTable>> refused = actions::BuildTruthTable("A^");
+  actions::ActionResult<std::unique_ptr<TruthTable>> refused =
+      actions::logic::BuildTruthTable("A^");
   EXPECT_TRUE(refused.refused);
   EXPECT_EQ(refused.text, "公式输入错误。");
   EXPECT_EQ(refused.payload, nullptr);
@@ -88,14 +89,14 @@ TEST(LogicTests, ReportThePagesMessages) {
       {FormulaTest::kImplication, "A", "A^B", "公式一不蕴含公式二。"},
   };
   for (const Case& c : cases) {
-    actions::ActionResult<> answer = actions::TestFormulas(c.test, c.one, c.two);
+    actions::ActionResult<> answer = actions::logic::Test(c.test, c.one, c.two);
     EXPECT_FALSE(answer.refused) << c.one << " " << c.two;
     EXPECT_EQ(answer.text, c.message) << c.one << " " << c.two;
   }
   for (auto [one, two] : {std::pair{"A", ""}, std::pair{"", "A"}, std::pair{"A^", "A"},
                           std::pair{"A", "()"}, std::pair{"a", "A"}}) {
     for (FormulaTest test : {FormulaTest::kEquivalence, FormulaTest::kImplication}) {
-      actions::ActionResult<> answer = actions::TestFormulas(test, one, two);
+      actions::ActionResult<> answer = actions::logic::Test(test, one, two);
       EXPECT_TRUE(answer.refused);
       EXPECT_EQ(answer.text, "公式输入错误。");
     }
@@ -149,7 +150,7 @@ TEST(LogicTests, SearchOver26VariablesFindsLateCounterexamples) {
   std::string negated = "~(~A";
   for (char letter = 'B'; letter <= 'Z'; ++letter) negated += std::string("^~") + letter;
   EXPECT_EQ(
-      actions::TestFormulas(FormulaTest::kEquivalence, Conjunction('Z', 'v'), negated + ")").text,
+      actions::logic::Test(FormulaTest::kEquivalence, Conjunction('Z', 'v'), negated + ")").text,
       "两公式等价。");
 }
 
@@ -168,17 +169,17 @@ TEST(LogicNormalForms, WriteTheirTermsInBinaryCountingOrder) {
   };
   for (const Case& c : cases) {
     actions::ActionResult<> conjunctive =
-        actions::PrincipalNormalForm(NormalForm::kConjunctive, c.formula);
+        actions::logic::PrincipalForm(NormalForm::kConjunctive, c.formula);
     EXPECT_FALSE(conjunctive.refused);
     EXPECT_EQ(conjunctive.text, c.conjunctive) << c.formula;
     actions::ActionResult<> disjunctive =
-        actions::PrincipalNormalForm(NormalForm::kDisjunctive, c.formula);
+        actions::logic::PrincipalForm(NormalForm::kDisjunctive, c.formula);
     EXPECT_FALSE(disjunctive.refused);
     EXPECT_EQ(disjunctive.text, c.disjunctive) << c.formula;
   }
   for (const char* bad : {"", "~", "A^)v(B", "AB"}) {
     for (NormalForm form : {NormalForm::kConjunctive, NormalForm::kDisjunctive}) {
-      actions::ActionResult<> answer = actions::PrincipalNormalForm(form, bad);
+      actions::ActionResult<> answer = actions::logic::PrincipalForm(form, bad);
       EXPECT_TRUE(answer.refused);
       EXPECT_EQ(answer.text, "公式输入错误。");
     }
@@ -188,16 +189,16 @@ TEST(LogicNormalForms, WriteTheirTermsInBinaryCountingOrder) {
 TEST(LogicNormalForms, FormsBeyondTheSizeBoundAreRefused) {
   // Over 26 variables a form of one term is short.
   std::string all = Conjunction('Z', '^');
-  actions::ActionResult<> one_term = actions::PrincipalNormalForm(NormalForm::kDisjunctive, all);
+  actions::ActionResult<> one_term = actions::logic::PrincipalForm(NormalForm::kDisjunctive, all);
   ASSERT_FALSE(one_term.refused);
   EXPECT_EQ(one_term.text, "(" + all + ")");
   // A#B#...#T has 2^19 minterms of about 60 characters.
   actions::ActionResult<> huge =
-      actions::PrincipalNormalForm(NormalForm::kDisjunctive, Conjunction('T', '#'));
+      actions::logic::PrincipalForm(NormalForm::kDisjunctive, Conjunction('T', '#'));
   EXPECT_TRUE(huge.refused);
-  EXPECT_EQ(huge.text, actions::kNormalFormTooLongMessage);
+  EXPECT_EQ(huge.text, actions::logic::kNormalFormTooLongMessage);
   // The longest form of 18 variables still fits.
-  actions::ActionResult<> widest = actions::PrincipalNormalForm(
+  actions::ActionResult<> widest = actions::logic::PrincipalForm(
       NormalForm::kConjunctive, "(A^~A)^(" + Conjunction('R', 'v') + ")");
   ASSERT_FALSE(widest.refused);
   EXPECT_EQ(widest.text.size(), (std::uint64_t{1} << 18) * 38 - 1 + 18 * (std::uint64_t{1} << 17));
@@ -223,23 +224,23 @@ TEST(LogicNormalForms, AWatchedFormIsTheSameUntilItsMonitorStopsIt) {
   const std::string formula = Conjunction('T', 'v');
   StoppingMonitor patient(1 << 30);
   std::optional<actions::ActionResult<>> watched =
-      actions::PrincipalNormalForm(NormalForm::kConjunctive, formula, patient);
+      actions::logic::PrincipalForm(NormalForm::kConjunctive, formula, patient);
   ASSERT_TRUE(watched.has_value());
-  EXPECT_EQ(watched->text, actions::PrincipalNormalForm(NormalForm::kConjunctive, formula).text);
+  EXPECT_EQ(watched->text, actions::logic::PrincipalForm(NormalForm::kConjunctive, formula).text);
   EXPECT_EQ(patient.shares.size(), (1u << 10) - 1);
   EXPECT_TRUE(std::is_sorted(patient.shares.begin(), patient.shares.end()));
   EXPECT_GT(patient.shares.front(), 0);
   EXPECT_LT(patient.shares.back(), 1);
 
   StoppingMonitor stopping(3);
-  EXPECT_FALSE(actions::PrincipalNormalForm(NormalForm::kDisjunctive, formula, stopping));
+  EXPECT_FALSE(actions::logic::PrincipalForm(NormalForm::kDisjunctive, formula, stopping));
   EXPECT_EQ(stopping.shares.size(), 3u);
 
   // A refusal is an answer, not a stop.
   std::optional<actions::ActionResult<>> refused =
-      actions::PrincipalNormalForm(NormalForm::kDisjunctive, Conjunction('T', '#'), patient);
+      actions::logic::PrincipalForm(NormalForm::kDisjunctive, Conjunction('T', '#'), patient);
   ASSERT_TRUE(refused.has_value());
-  EXPECT_EQ(refused->text, actions::kNormalFormTooLongMessage);
+  EXPECT_EQ(refused->text, actions::logic::kNormalFormTooLongMessage);
 }
 
 }  // namespace

@@ -31,8 +31,9 @@ struct Outcome {
 };
 
 Outcome RunMatrixAction(char op, int a, int b) {
-  const actions::ActionResult<actions::MatrixResult> result = actions::RunMatrixOperation(op, a, b);
-  const actions::MatrixResult& matrix = result.payload;
+  const actions::ActionResult<actions::matrix::MatrixResult> result =
+      actions::matrix::Run(op, a, b);
+  const actions::matrix::MatrixResult& matrix = result.payload;
   Outcome outcome{result.refused ? result.text : "",
                   matrix.fields_written_back,
                   result.refused ? "" : result.text,
@@ -55,7 +56,7 @@ Outcome Binary(char op, MatrixEntry a, MatrixEntry b) {
 }
 
 std::string MatrixEntryRefusal(std::string_view trimmed_text, int rows, int cols) {
-  const actions::ActionResult<> result = actions::CheckMatrixEntry(trimmed_text, rows, cols);
+  const actions::ActionResult<> result = actions::matrix::CheckEntry(trimmed_text, rows, cols);
   return result.refused ? result.text : "";
 }
 

@@ -45,7 +45,7 @@ TEST_F(SeriesTest, SumsAndProductsOverTheAccumulatedAbscissa) {
   };
   for (const Case& c : cases) {
     actions::ActionResult<> outcome =
-        actions::ComputeSeries(c.term, c.start, c.end, c.step, c.operation);
+        actions::series::Compute(c.term, c.start, c.end, c.step, c.operation);
     EXPECT_FALSE(outcome.refused) << c.term;
     EXPECT_EQ(outcome.text, c.text)
         << c.term << " from " << c.start << " to " << c.end << " " << c.operation;
@@ -76,12 +76,12 @@ TEST_F(SeriesTest, ActionRefusesAnEmptyTermFirstThenAStepThatNeverReachesTheEnd)
       {"x", 0, INFINITY, 1e300, too_small},
   };
   for (const Case& c : cases) {
-    actions::ActionResult<> outcome = actions::ComputeSeries(c.term, c.start, c.end, c.step, '+');
+    actions::ActionResult<> outcome = actions::series::Compute(c.term, c.start, c.end, c.step, '+');
     EXPECT_TRUE(outcome.refused) << c.term << " step " << c.step;
     EXPECT_EQ(outcome.text, c.message) << c.term << " step " << c.step;
   }
   // With start above end no term is computed, so no step is wrong.
-  EXPECT_EQ(actions::ComputeSeries("x", 10, 1, 0, '+').text, "0");
+  EXPECT_EQ(actions::series::Compute("x", 10, 1, 0, '+').text, "0");
 }
 
 TEST_F(SeriesTest, AccumulateEndsWhateverTheStep) {
@@ -118,15 +118,15 @@ TEST_F(SeriesTest, TheWatchedActionRefusesAndComputesAsThePlainOne) {
   for (auto [term, start, end, step] :
        {std::tuple{"", 1.0, 10.0, 1.0}, {"x", 1.0, 10.0, 0.0}, {"1/x^2", 1.0, 5000.0, 1.0}}) {
     std::optional<actions::ActionResult<>> watched =
-        actions::ComputeSeries(term, start, end, step, '+', never);
+        actions::series::Compute(term, start, end, step, '+', never);
     ASSERT_TRUE(watched.has_value()) << term;
-    actions::ActionResult<> plain = actions::ComputeSeries(term, start, end, step, '+');
+    actions::ActionResult<> plain = actions::series::Compute(term, start, end, step, '+');
     EXPECT_EQ(watched->refused, plain.refused) << term;
     EXPECT_EQ(watched->text, plain.text) << term;
   }
   EXPECT_EQ(never.asked, 4);  // 5000 terms: reports at 1024, 2048, 3072 and 4096
   StopAfter stop(1);
-  EXPECT_FALSE(actions::ComputeSeries("x", 0, 9e15, 1, '*', stop).has_value());
+  EXPECT_FALSE(actions::series::Compute("x", 0, 9e15, 1, '*', stop).has_value());
   EXPECT_EQ(stop.asked, 2);
 }
 

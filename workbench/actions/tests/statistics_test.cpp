@@ -13,7 +13,7 @@ namespace math {
 namespace {
 
 double Statistic(int kind, const std::string& data) {
-  actions::ActionResult<double> result = actions::ComputeStatistic(kind, data);
+  actions::ActionResult<double> result = actions::statistics::Compute(kind, data);
   EXPECT_FALSE(result.refused) << data;
   EXPECT_EQ(result.text, FormatResultNumber(result.payload)) << data;
   return result.payload;
@@ -46,12 +46,13 @@ TEST(Statistics, NoChosenStatisticGivesZero) {
 
 TEST(Statistics, TextsWithoutNumbersAreRefused) {
   for (const char* data : {"", ",", " \r\n，"}) {
-    actions::ActionResult<double> result = actions::ComputeStatistic(StatisticSum, data);
+    actions::ActionResult<double> result = actions::statistics::Compute(StatisticSum, data);
     EXPECT_TRUE(result.refused);
     EXPECT_EQ(result.text, "请输入要统计的数据。");
   }
-  EXPECT_EQ(actions::ComputeStatistic(StatisticSum, std::string(kMaxNumberTextBytes + 1, '1')).text,
-            "输入的文本太长，不能超过4MB。");
+  EXPECT_EQ(
+      actions::statistics::Compute(StatisticSum, std::string(kMaxNumberTextBytes + 1, '1')).text,
+      "输入的文本太长，不能超过4MB。");
 }
 
 TEST(Statistics, EveryNumberOfALongListCounts) {

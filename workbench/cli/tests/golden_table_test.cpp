@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "run_cli.h"
+#include "workbench/cli/tests/run_cli.h"
 
 namespace {
 
@@ -47,8 +47,9 @@ std::string Unescape(std::string_view text) {
 }
 
 std::vector<RecordedCall> ReadTable() {
-  std::string path = __FILE__;
-  path = path.substr(0, path.find_last_of('/') + 1) + "golden_table.txt";
+  // The build names the folder: __FILE__ may be relative to wherever the
+  // compiler ran (a compiler cache rewrites it so), not to the test's folder.
+  const std::string path = MATHLOOM_CLI_TESTS_DIR "/golden_table.txt";
   std::ifstream file(path, std::ios::binary);
   EXPECT_TRUE(file) << path;
   std::vector<RecordedCall> calls;

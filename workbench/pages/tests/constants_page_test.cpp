@@ -35,12 +35,12 @@ class ConstantsPageTest : public PageTest {
 };
 
 TEST_F(ConstantsPageTest, EveryValueStartsAtByte37AndNoRowEndsInASpace) {
-  ASSERT_EQ(list_->GetCount(), actions::kConstantCount);
+  ASSERT_EQ(list_->GetCount(), actions::constants::kConstantCount);
   const int kValueColumn = 37;
   const int kShortestPadding = 6 * 7 - 4;  // seven spaces, less the digits' bearings
   int value_at = -1;
   for (int row = 0; row < list_->GetCount(); ++row) {
-    const actions::Constant& constant = actions::kConstants[row];
+    const actions::constants::Constant& constant = actions::constants::kConstants[row];
     const std::string text = RowText(row).str();
     const std::string name(constant.name);
     ASSERT_GT(static_cast<int>(text.size()), kValueColumn) << "row " << row;
@@ -96,17 +96,17 @@ TEST_F(ConstantsPageTest, ClickingARowPutsItsValueOnTheClipboard) {
 TEST_F(ConstantsPageTest, WalkingTheListWithTheArrowKeysCopiesEachRow) {
   ClipboardRecorder clipboard;
   list_->SetFocus();
-  for (int row = 0; row < actions::kConstantCount; ++row) {
+  for (int row = 0; row < actions::constants::kConstantCount; ++row) {
     PressKey(VK_DOWN);
     ASSERT_EQ(list_->GetCurSel(), row);
     EXPECT_EQ(clipboard.copies, row + 1);
     double copied = 0;
     EXPECT_TRUE(crt::ParseNumberField(clipboard.text.str(), &copied)) << clipboard.text.str();
-    EXPECT_EQ(copied, actions::kConstants[row].value) << "row " << row;
+    EXPECT_EQ(copied, actions::constants::kConstants[row].value) << "row " << row;
   }
   EXPECT_EQ(clipboard.text, "16700");
   PressKey(VK_DOWN);  // already on the last row: no change, no copy
-  EXPECT_EQ(clipboard.copies, actions::kConstantCount);
+  EXPECT_EQ(clipboard.copies, actions::constants::kConstantCount);
   PressKey(VK_HOME);
   EXPECT_EQ(clipboard.text, "3.14159265359");
   PressKey(VK_END);

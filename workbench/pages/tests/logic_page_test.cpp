@@ -293,7 +293,7 @@ TEST_F(LogicPageTest, An18VariableNormalFormAppearsWholeAndEndShowsItsLastTerm) 
   for (const Case& c : cases) {
     Type(IDC_LOGIC_FORMULA1, c.formula);
     Press(c.button);
-    const std::string made = actions::PrincipalNormalForm(c.form, c.formula).text;
+    const std::string made = actions::logic::PrincipalForm(c.form, c.formula).text;
     ASSERT_GT(made.size(), 12'000'000u);
     EXPECT_TRUE(Form(c.box).str() == made) << c.formula;  // compared, not printed
     EXPECT_TRUE(boxes_.shown.empty());
