@@ -182,8 +182,8 @@ Picture DerivativePicture(std::string_view expression, double point, std::string
   return picture;
 }
 
-Picture SeriesPicture(std::string_view term, double start, double end, double step,
-                      char operation) {
+Picture SeriesPicture(std::string_view term, double start, double end, double step, char operation,
+                      const std::atomic<bool>* stop) {
   const bool sum = operation == '+';
   const std::string partial_name = sum ? "partial sums" : "partial products";
   const std::string final_name = sum ? "sum" : "product";
@@ -231,6 +231,8 @@ Picture SeriesPicture(std::string_view term, double start, double end, double st
       terms.points.push_back({x, r.value});
       partials.points.push_back({x, accumulated});
     }
+    if (stop && count % 4096 == 0 && stop->load(std::memory_order_relaxed))
+      return NotePicture(kTitle, "stopped");
     const double next = x + step;
     if (next == x) break;
     x = next;

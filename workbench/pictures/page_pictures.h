@@ -5,6 +5,7 @@
 #ifndef WORKBENCH_PICTURES_PAGE_PICTURES_H
 #define WORKBENCH_PICTURES_PAGE_PICTURES_H
 
+#include <atomic>
 #include <string_view>
 
 #include "workbench/pictures/graph_layout.h"
@@ -27,8 +28,10 @@ inline constexpr long long kMostSeriesPoints = 10000;
 inline constexpr int kSeriesColumns = 1000;
 
 // The terms and the partial sums (operation '+') or products against x, the
-// final value marked.
-Picture SeriesPicture(std::string_view term, double start, double end, double step, char operation);
+// final value marked. A long series looks at *stop now and then and gives up
+// when it is set.
+Picture SeriesPicture(std::string_view term, double start, double end, double step, char operation,
+                      const std::atomic<bool>* stop = nullptr);
 
 // The histogram of the list with the mean and one standard deviation either
 // side marked.

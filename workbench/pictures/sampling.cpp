@@ -120,7 +120,6 @@ SampledCurve SampleFunction(const XFunction& f, double low, double high, int col
   for (const Sample& s : grid)
     if (s.ok) ys.push_back(s.y);
   out.y = RobustRange(ys);
-  const double x_scale = columns / (high - low);
   const double y_scale = rows / (out.y.high - out.y.low);
 
   std::vector<Point>* piece = nullptr;
