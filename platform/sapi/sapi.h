@@ -105,5 +105,11 @@ class ISpVoice : public IUnknown {
 // ran out: FALSE). For a host, which holds no voice of its own, to let the
 // speech of a plug-in finish; found in the loaded image by its plain name.
 extern "C" BOOL SpWaitUntilIdle(DWORD milliseconds);
+// Stops at once what every voice of the process is speaking and drops what
+// they queued: the host's stop key, without a text of its own.
+extern "C" void SpPurgeAll();
+// How many texts' WAV files could not be made or written completely (each
+// reported on standard error), so a host can end with a failure status.
+extern "C" unsigned SpWavFailures();
 
 #endif  // PLATFORM_SAPI_SAPI_H

@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "cmake/project_version.h"
 #include "workbench/cli/cli_io.h"
 #include "workbench/cli/commands.h"
 #include "workbench/cli/help/help_texts.h"
@@ -53,7 +54,7 @@ bool ReportMissingCommand(const CLI::App& app) {
 
 std::unique_ptr<CLI::App> BuildApp() {
   auto app = std::make_unique<CLI::App>(help::kProgramDescription, "mathloom-cli");
-  app->set_version_flag("--version", "mathloom-cli " MATHLOOM_VERSION);
+  app->set_version_flag("--version", "mathloom-cli " PROJECT_VERSION_TEXT);
   app->footer(std::string("Exit status:\n") + help::kExitStatuses);
   app->require_subcommand(1);
   AddEngineCommands(*app);

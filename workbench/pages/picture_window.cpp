@@ -7,7 +7,6 @@
 
 #include "platform/crt/number_read.h"
 #include "platform/mfc/file_names.h"
-#include "platform/win32/codepage.h"
 #include "workbench/pages/calculus_page.h"
 #include "workbench/pages/graph_page.h"
 #include "workbench/pages/series_page.h"
@@ -351,6 +350,7 @@ BOOL CPictureWindow::SavePicture(const CString& path) {
       pictures::WritePictureFile(m_shown, mfc::FileSystemName(path), std::max(1, client.Width()),
                                  std::max(1, client.Height()), m_shownOld);
   if (error.empty()) return TRUE;
-  MessageBox(("图形无法保存：" + win32::Utf8ToGbk(error)).c_str());
+  // The reason is plain ASCII, which reads the same in the program's code page.
+  MessageBox(("图形无法保存：" + error).c_str());
   return FALSE;
 }

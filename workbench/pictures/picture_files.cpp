@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "workbench/exprfile/whole_file_write.h"
+#include "workbench/files/whole_file_write.h"
 #include "workbench/pictures/scene.h"
 
 namespace pictures {
@@ -148,8 +148,9 @@ std::string WritePictureFile(const Picture& picture, const std::string& path, in
   if (kind == FileKind::kUnknown) return "the picture's file name must end in .svg or .png";
   const std::string bytes = PictureBytes(picture, kind, width, height, old);
   if (bytes.empty()) return "the picture could not be drawn";
-  if (int error = exprfile::WriteWholeFile(path, bytes); error != 0)
-    return std::string("the picture could not be written: ") + std::strerror(error);
+  if (const files::WriteResult written = files::WriteWholeFile(path, bytes); written.error != 0)
+    return std::string("the picture could not be written: ") +
+           (written.error > 0 ? std::strerror(written.error) : "not a regular file");
   return "";
 }
 

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "run_cli.h"
+#include "cmake/project_version.h"
+#include "workbench/cli/tests/run_cli.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ TEST(CliConventions, EveryTextReadsStandardInputForADash) {
 
 TEST(CliConventions, VersionUnknownCommandsAndUnknownOptions) {
   ExpectCalls({
-      {{"--version"}, "", 0, "mathloom-cli " MATHLOOM_VERSION "\n", ""},
+      {{"--version"}, "", 0, "mathloom-cli " PROJECT_VERSION_TEXT "\n", ""},
       {{"frobnicate"},
        "",
        2,
