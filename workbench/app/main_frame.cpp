@@ -89,7 +89,21 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
   RegisterToolbarTips();
   CheckShownPageButton();
   CenterWindow();
+  CreatePictureWindow();
   return 0;
+}
+
+void CMainFrame::CreatePictureWindow() {
+  m_pictureWindow = std::make_unique<CPictureWindow>();
+  auto shown_page = [this]() -> CDialog* {
+    auto* view = static_cast<CMathloomView*>(GetActiveView());
+    if (!view) return nullptr;
+    for (int i = 0; i < view->PageCount(); ++i)
+      if (view->Page(i) && view->Page(i)->IsWindowVisible()) return view->Page(i);
+    return nullptr;
+  };
+  if (!m_pictureWindow->CreateOwned(this, shown_page)) return;
+  m_pageMenu.Add({"显示图形(F2)", [this] { m_pictureWindow->Toggle(); }, {}});
 }
 
 void CMainFrame::LoadToolbarImages(UINT resource_id) {
@@ -179,6 +193,13 @@ bool CMainFrame::IsHelpKey(const MSG* msg) const {
   return msg->wParam == VK_F1 && IsOwnKey(msg);
 }
 
+bool CMainFrame::IsPictureKey(const MSG* msg) const {
+  if (msg->message != WM_KEYDOWN || msg->wParam != VK_F2 || !m_pictureWindow) return false;
+  CWnd* target = CWnd::FromHandle(msg->hwnd);
+  return msg->hwnd == m_hWnd || IsChild(target) || target == m_pictureWindow.get() ||
+         m_pictureWindow->IsChild(target);
+}
+
 BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
   m_toolTip.RelayEvent(msg);
   if (IsHelpKey(msg)) {
@@ -204,6 +225,10 @@ BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
       default:
         break;
     }
+  }
+  if (IsPictureKey(msg)) {
+    m_pictureWindow->Toggle();
+    return TRUE;
   }
   if (m_pageMenu.Offer(*msg, *this)) return TRUE;
   return CFrameWnd::PreTranslateMessage(msg);

@@ -9,8 +9,11 @@
 #ifndef WORKBENCH_APP_MAIN_FRAME_H
 #define WORKBENCH_APP_MAIN_FRAME_H
 
+#include <memory>
+
 #include "platform/mfc/mfc.h"
 #include "workbench/pages/page_menu.h"
+#include "workbench/pages/picture_window.h"
 
 class CMainFrame : public CFrameWnd {
   DECLARE_DYNCREATE(CMainFrame)
@@ -29,6 +32,8 @@ class CMainFrame : public CFrameWnd {
   // The menu a right click on a page's background (or the Menu key, or
   // Shift+F10) opens; features add their items to it.
   PageMenu& PageContextMenu() { return m_pageMenu; }
+  // The picture window (图形), made hidden with the frame; F2 opens and closes it.
+  CPictureWindow& PictureWindow() { return *m_pictureWindow; }
 
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT cs);
@@ -46,6 +51,7 @@ class CMainFrame : public CFrameWnd {
   void RegisterToolbarTips();
   void RemoveToolbarTips();
   void SwitchToolbarPage(UINT resource_id);
+  void CreatePictureWindow();
   // F1 pressed in this window or one of its child windows.
   bool IsHelpKey(const MSG* msg) const;
   // A key of this window or of one of its child windows.
@@ -54,12 +60,15 @@ class CMainFrame : public CFrameWnd {
   void ShowNeighbourPage(int steps);
   // Presses the shown page's button and releases the others.
   void CheckShownPageButton();
+  // F2 pressed in this window or one it owns.
+  bool IsPictureKey(const MSG* msg) const;
 
   CImageList m_imageList;
   CToolBar m_wndToolBar;
   CToolTipCtrl m_toolTip;
   UINT m_toolbarPage = 0;  // the resource of the tool bar half shown
   PageMenu m_pageMenu;
+  std::unique_ptr<CPictureWindow> m_pictureWindow;
 };
 
 // The frame tooltip of a tool bar command (GBK), or nullptr.
