@@ -1,14 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The equivalence test compiled to word-parallel programs against the page's
-// recursion with the two-stack evaluator per assignment.
+// The equivalence and implication tests: our decision diagrams beside BuDDy's
+// and beside a SAT miter solved by CaDiCaL, each peer fed the same compiled
+// formulas and the same variable order; the word-parallel enumeration (the
+// fallback) and the page's recursion with the two-stack evaluator per assignment
+// for scale.
 #include <benchmark/benchmark.h>
+#include <bdd.h>
+#include <cadical.hpp>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "workbench/math/logic_computations.h"
+#include "workbench/math/logic_decision.h"
 
 namespace {
+
+using math::logic::FormulaProgram;
+using math::logic::FormulaTest;
+using Op = FormulaProgram::Op;
+
+std::string Letter(int i) { return std::string(1, static_cast<char>('A' + i)); }
 
 // (A>B)^(C>D)^... and (~AvB)^(~CvD)^... over n variables: equivalent, so every
 // assignment is looked at.
@@ -16,24 +29,265 @@ std::string Implications(int variables, bool as_disjunctions) {
   std::string text;
   for (int i = 0; i + 1 < variables; i += 2) {
     if (!text.empty()) text += '^';
-    char a = static_cast<char>('A' + i);
-    char b = static_cast<char>('A' + i + 1);
-    text += as_disjunctions ? std::string("(~") + a + 'v' + b + ')'
-                            : std::string("(") + a + '>' + b + ')';
+    text += as_disjunctions ? "(~" + Letter(i) + 'v' + Letter(i + 1) + ')'
+                            : '(' + Letter(i) + '>' + Letter(i + 1) + ')';
   }
   return text;
 }
 
-void BM_Equivalence_CompiledWords(benchmark::State& state) {
-  int variables = static_cast<int>(state.range(0));
-  std::string one = Implications(variables, false);
-  std::string two = Implications(variables, true);
-  for (auto _ : state) {
-    if (math::logic::TestFormulas(math::logic::FormulaTest::kEquivalence, one, two) != std::optional{true})
-      state.SkipWithError("not equivalent");
+// A#B#...#Z and its XNOR chain written the other way round: 25 "-" between 26
+// letters are the negated parity.
+std::string Parity(int variables) {
+  std::string text;
+  for (int i = 0; i < variables; ++i) text += (i ? "#" : "") + Letter(i);
+  return text;
+}
+std::string NegatedParityAsXnorChain(int variables) {
+  std::string text;
+  for (int i = variables - 1; i >= 0; --i) text += (i < variables - 1 ? "-" : "") + Letter(i);
+  return variables % 2 == 0 ? text : "~(" + text + ")";
+}
+
+// The top sum bit of a 13-bit adder, A..M plus N..Z, its carries written as
+// generate-or-propagate ((a^b)v((a#b)^c)) or as majority ((a^b)v((avb)^c)).
+std::string AdderTopSum(bool majority) {
+  constexpr int kBits = 13;
+  std::string carry = "(" + Letter(0) + "^" + Letter(kBits) + ")";
+  for (int i = 1; i < kBits - 1; ++i) {
+    std::string a = Letter(i);
+    std::string b = Letter(kBits + i);
+    carry = "((" + a + "^" + b + ")v((" + a + (majority ? "v" : "#") + b + ")^" + carry + "))";
+  }
+  return "(" + Letter(kBits - 1) + "#" + Letter(2 * kBits - 1) + ")#" + carry;
+}
+
+struct Pair {
+  std::string one;
+  std::string two;
+};
+
+Pair BenchPair(int which) {
+  switch (which) {
+    case 0:
+      return {Implications(26, false), Implications(26, true)};
+    case 1:
+      return {Parity(26), "~(" + NegatedParityAsXnorChain(26) + ")"};
+    default:
+      return {AdderTopSum(false), AdderTopSum(true)};
   }
 }
-BENCHMARK(BM_Equivalence_CompiledWords)->Arg(20)->Arg(26)->Unit(benchmark::kMillisecond);
+const char* const kPairNames[] = {"implications26", "parity26", "adder26"};
+
+struct Compiled {
+  math::logic::FormulaWorkspace workspace;
+  FormulaProgram one;
+  FormulaProgram two;
+  std::vector<int> level_of_bit = std::vector<int>(26, -1);
+  int levels = 0;
+};
+
+// Compiles a pair and gives the peers our variable order: first appearance.
+bool Prepare(int which, Compiled& compiled) {
+  Pair pair = BenchPair(which);
+  if (!math::logic::CheckBothFormulas(compiled.workspace, pair.one, pair.two) ||
+      !compiled.one.Compile(pair.one, compiled.workspace) ||
+      !compiled.two.Compile(pair.two, compiled.workspace))
+    return false;
+  for (const FormulaProgram* program : {&compiled.one, &compiled.two})
+    for (const auto& instruction : program->Code())
+      if (instruction.op == Op::kPush && compiled.level_of_bit[instruction.bit] < 0)
+        compiled.level_of_bit[instruction.bit] = compiled.levels++;
+  return true;
+}
+
+FormulaTest TestOf(const benchmark::State& state) {
+  return state.range(1) == 0 ? FormulaTest::kEquivalence : FormulaTest::kImplication;
+}
+
+void Label(benchmark::State& state) {
+  state.SetLabel(std::string(kPairNames[state.range(0)]) +
+                 (state.range(1) == 0 ? " equivalence" : " implication"));
+}
+
+void Pairs(benchmark::internal::Benchmark* b) {
+  for (int which = 0; which < 3; ++which)
+    for (int test = 0; test < 2; ++test) b->Args({which, test});
+  b->Unit(benchmark::kMicrosecond);
+}
+
+// Ours, from the compiled programs.
+void BM_Decide_OurDiagrams(benchmark::State& state) {
+  Compiled compiled;
+  if (!Prepare(static_cast<int>(state.range(0)), compiled)) return state.SkipWithError("refused");
+  for (auto _ : state) {
+    if (math::logic::DecideByDiagram(TestOf(state), compiled.one, compiled.two) != true)
+      return state.SkipWithError("not decided true");
+  }
+  Label(state);
+}
+BENCHMARK(BM_Decide_OurDiagrams)->Apply(Pairs);
+
+// Ours as the page calls it: check, compile and decide from the texts.
+void BM_Decide_TestFormulasFromText(benchmark::State& state) {
+  Pair pair = BenchPair(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    if (math::logic::TestFormulas(TestOf(state), pair.one, pair.two) != std::optional{true})
+      return state.SkipWithError("not true");
+  }
+  Label(state);
+}
+BENCHMARK(BM_Decide_TestFormulasFromText)->Apply(Pairs);
+
+bdd BuddyOf(const FormulaProgram& program, const Compiled& compiled) {
+  std::vector<bdd> stack;
+  for (const auto& instruction : program.Code()) {
+    if (instruction.op == Op::kPush) {
+      stack.push_back(bdd_ithvarpp(compiled.level_of_bit[instruction.bit]));
+      continue;
+    }
+    if (instruction.op == Op::kNot) {
+      stack.back() = !stack.back();
+      continue;
+    }
+    bdd b = stack.back();
+    stack.pop_back();
+    int op = instruction.op == Op::kAnd         ? bddop_and
+             : instruction.op == Op::kOr        ? bddop_or
+             : instruction.op == Op::kImplies   ? bddop_imp
+             : instruction.op == Op::kEquivalent ? bddop_biimp
+                                                 : bddop_xor;
+    stack.back() = bdd_apply(stack.back(), b, op);
+  }
+  return stack.back();
+}
+
+bool BuddyDecides(FormulaTest test, const Compiled& compiled) {
+  bdd f = BuddyOf(compiled.one, compiled);
+  bdd g = BuddyOf(compiled.two, compiled);
+  return test == FormulaTest::kEquivalence ? f == g : (f >> g) == bddtrue;
+}
+
+// BuDDy started afresh for every test (its tables sized for the case), as our
+// diagrams are.
+void BM_Decide_BuddyFresh(benchmark::State& state) {
+  Compiled compiled;
+  if (!Prepare(static_cast<int>(state.range(0)), compiled)) return state.SkipWithError("refused");
+  for (auto _ : state) {
+    bdd_init(4096, 4096);
+    bdd_setvarnum(compiled.levels);
+    bool holds = BuddyDecides(TestOf(state), compiled);
+    bdd_done();
+    if (!holds) return state.SkipWithError("not true");
+  }
+  Label(state);
+}
+BENCHMARK(BM_Decide_BuddyFresh)->Apply(Pairs);
+
+// BuDDy kept running between tests: its operation cache still holds the last
+// run's results, which is the most any long-lived user of it gets.
+void BM_Decide_BuddyKept(benchmark::State& state) {
+  Compiled compiled;
+  if (!Prepare(static_cast<int>(state.range(0)), compiled)) return state.SkipWithError("refused");
+  bdd_init(1 << 16, 1 << 14);
+  bdd_setvarnum(compiled.levels);
+  for (auto _ : state) {
+    if (!BuddyDecides(TestOf(state), compiled)) {
+      bdd_done();
+      return state.SkipWithError("not true");
+    }
+  }
+  bdd_done();
+  Label(state);
+}
+BENCHMARK(BM_Decide_BuddyKept)->Apply(Pairs);
+
+// Tseitin clauses of a program; the letters are variables 1 to 26, every
+// connective a new variable. Returns the output literal.
+int Encode(const FormulaProgram& program, CaDiCaL::Solver& solver, int& next) {
+  auto clause = [&](std::initializer_list<int> literals) {
+    for (int literal : literals) solver.add(literal);
+    solver.add(0);
+  };
+  std::vector<int> stack;
+  for (const auto& instruction : program.Code()) {
+    if (instruction.op == Op::kPush) {
+      stack.push_back(instruction.bit + 1);
+      continue;
+    }
+    if (instruction.op == Op::kNot) {
+      stack.back() = -stack.back();
+      continue;
+    }
+    int b = stack.back();
+    stack.pop_back();
+    int a = stack.back();
+    int y = next++;
+    switch (instruction.op) {
+      case Op::kAnd:
+        clause({-y, a});
+        clause({-y, b});
+        clause({y, -a, -b});
+        break;
+      case Op::kImplies:
+        a = -a;
+        [[fallthrough]];
+      case Op::kOr:
+        clause({y, -a});
+        clause({y, -b});
+        clause({-y, a, b});
+        break;
+      default:  // exclusive or, and equivalence as its negation
+        clause({-y, a, b});
+        clause({-y, -a, -b});
+        clause({y, -a, b});
+        clause({y, a, -b});
+        if (instruction.op == Op::kEquivalent) y = -y;
+        break;
+    }
+    stack.back() = y;
+  }
+  return stack.back();
+}
+
+void BM_Decide_CadicalMiter(benchmark::State& state) {
+  Compiled compiled;
+  if (!Prepare(static_cast<int>(state.range(0)), compiled)) return state.SkipWithError("refused");
+  for (auto _ : state) {
+    CaDiCaL::Solver solver;
+    int next = 27;
+    int f = Encode(compiled.one, solver, next);
+    int g = Encode(compiled.two, solver, next);
+    if (TestOf(state) == FormulaTest::kEquivalence) {
+      int z = next++;  // z = f xor g, asserted
+      for (auto c : {std::vector<int>{-z, f, g}, {-z, -f, -g}}) {
+        for (int literal : c) solver.add(literal);
+        solver.add(0);
+      }
+      solver.add(z);
+      solver.add(0);
+    } else {
+      solver.add(f);
+      solver.add(0);
+      solver.add(-g);
+      solver.add(0);
+    }
+    if (solver.solve() != 20) return state.SkipWithError("not unsatisfiable");
+  }
+  Label(state);
+}
+BENCHMARK(BM_Decide_CadicalMiter)->Apply(Pairs);
+
+// The fallback: every assignment, 64 per machine word.
+void BM_Decide_EnumeratedWords(benchmark::State& state) {
+  Compiled compiled;
+  if (!Prepare(static_cast<int>(state.range(0)), compiled)) return state.SkipWithError("refused");
+  for (auto _ : state) {
+    if (math::logic::FindCounterexample(TestOf(state), compiled.one, compiled.two))
+      return state.SkipWithError("refuted");
+  }
+  Label(state);
+}
+BENCHMARK(BM_Decide_EnumeratedWords)->Args({0, 0})->Args({1, 0})->Args({2, 0})->Unit(benchmark::kMillisecond);
 
 void BM_Equivalence_TwoStackPerAssignment(benchmark::State& state) {
   int variables = static_cast<int>(state.range(0));
@@ -42,14 +296,13 @@ void BM_Equivalence_TwoStackPerAssignment(benchmark::State& state) {
   for (auto _ : state) {
     math::logic::FormulaWorkspace workspace;
     math::logic::CheckBothFormulas(workspace, one, two);
-    if (math::logic::SearchCounterexample(math::logic::FormulaTest::kEquivalence, workspace)) {
+    if (math::logic::SearchCounterexample(FormulaTest::kEquivalence, workspace)) {
       state.SkipWithError("not equivalent");
     }
   }
 }
 BENCHMARK(BM_Equivalence_TwoStackPerAssignment)
     ->Arg(20)
-    ->Arg(26)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,49 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers shared by every folder's CMakeLists.txt.
 
+# The compile and link flags of the project's own code: the warnings, kept
+# clean (scripts/test builds with MATHLOOM_WERROR=ON, so a warning fails it),
+# and the place for the hardening flags too. Every target made after this
+# file is included links it; imported targets and the third-party headers they
+# bring (Qt, CLI11, GoogleTest) are system headers and stay out of it.
+option(MATHLOOM_WERROR "Fail the build on a compiler warning" OFF)
+add_library(mathloom_build_flags INTERFACE)
+target_compile_options(mathloom_build_flags INTERFACE -Wall -Wextra
+                       $<$<BOOL:${MATHLOOM_WERROR}>:-Werror>)
+link_libraries(mathloom_build_flags)
+
+# mathloom_headers(<target> <PUBLIC|PRIVATE|INTERFACE> <folder-or-header>...)
+# Gives the target an include folder that holds only the named headers, each
+# under its path from the repository root (a folder names every header directly
+# in it). No target has the whole repository as an include folder: a unit sees
+# its target's own headers and those published by the targets it links, so an
+# include that the layers do not allow fails to compile. The headers are found
+# by globbing (CONFIGURE_DEPENDS) because publishing a folder means publishing
+# every header in it; a new header is published without a list to keep. Call
+# once per target and scope.
+function(mathloom_headers target scope)
+  string(TOLOWER ${scope} kind)
+  set(farm ${CMAKE_BINARY_DIR}/include/${target}.${kind})
+  file(REMOVE_RECURSE ${farm})
+  file(MAKE_DIRECTORY ${farm})
+  foreach(item IN LISTS ARGN)
+    if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${item})
+      file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+           ${PROJECT_SOURCE_DIR}/${item}/*.h)
+    elseif(EXISTS ${PROJECT_SOURCE_DIR}/${item})
+      set(headers ${item})
+    else()
+      message(FATAL_ERROR "mathloom_headers(${target}): no ${item}")
+    endif()
+    foreach(header IN LISTS headers)
+      get_filename_component(folder ${farm}/${header} DIRECTORY)
+      file(MAKE_DIRECTORY ${folder})
+      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${header} ${farm}/${header} SYMBOLIC)
+    endforeach()
+  endforeach()
+  target_include_directories(${target} ${scope} ${farm})
+endfunction()
+
 # Workbench sources write their Chinese texts in UTF-8; at run time they are
 # bytes of code page 936, as the program's text is everywhere.
 function(mathloom_gbk_target target)
@@ -12,15 +55,24 @@ endfunction()
 #   mathloom_add_tests(LIBS lib... [GBK] [WINDOW qt|gtk] [LABELS l...])
 # WINDOW qt runs the tests on Qt's offscreen platform; WINDOW gtk under
 # xvfb-run. Both get the label "window", which the sanitizer run leaves out.
+# The test files are globbed: each one is a test program of its own, named
+# after its file, so a test is added by adding its file. The headers of the
+# folder's tests/ are published by <folder>_test_headers (e.g.
+# platform_sapi_test_headers), which other folders' tests may link.
 function(mathloom_add_tests)
   cmake_parse_arguments(ARG "GBK" "WINDOW" "LIBS;LABELS;SOURCES" ${ARGN})
   file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" prefix ${folder})
+  if(NOT TARGET ${prefix}_test_headers)
+    add_library(${prefix}_test_headers INTERFACE)
+    mathloom_headers(${prefix}_test_headers INTERFACE ${folder}/tests)
+  endif()
   foreach(source IN LISTS test_sources)
     get_filename_component(name ${source} NAME_WE)
-    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-    string(REPLACE "/" "_" prefix ${folder})
     set(target ${prefix}_${name})
     add_executable(${target} ${source} ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE ${prefix}_test_headers)
     if(NOT BUILD_TESTING)
       # Still defined for the folders that refer to it, but left out of "all"
       # (a package build has no use for it).

@@ -64,10 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::optional<bool> holds = math::logic::TestFormulas(test, one, two);
       if (!compiled) continue;
       math::logic::FormulaWorkspace search_workspace = workspace;
-      if (math::logic::FindCounterexample(test, first, second) !=
-          math::logic::SearchCounterexample(test, search_workspace))
+      std::optional<std::uint64_t> counterexample = math::logic::FindCounterexample(test, first, second);
+      if (counterexample != math::logic::SearchCounterexample(test, search_workspace))
         __builtin_trap();
-      if (!holds) __builtin_trap();
+      if (holds != !counterexample.has_value()) __builtin_trap();
     }
   }
   return 0;

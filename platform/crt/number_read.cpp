@@ -2,8 +2,9 @@
 #include "platform/crt/number_read.h"
 
 #include <charconv>
-#include <cstdlib>
-#include <string>
+#include <cstdint>
+
+#include "platform/crt/number_read_reference.h"
 
 namespace crt {
 
@@ -12,59 +13,89 @@ const char kPromptIntegerUtf8[] = "请输入一个整数。";
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+using reference::IsCSpace;
+using reference::IsDigit;
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Length of the decimal number at the start of text (sign included), 0 if none.
-std::size_t DecimalLength(std::string_view text) {
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
-  }
-  if (digits == 0) return 0;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    if (j < text.size() && IsDigit(text[j])) {
-      while (j < text.size() && IsDigit(text[j])) ++j;
-      i = j;
-    }
-  }
-  return i;
-}
-
-double ConvertValidated(std::string_view number) {
-  bool negative = number[0] == '-';
-  std::string_view magnitude = number;
-  if (number[0] == '+' || number[0] == '-') magnitude.remove_prefix(1);
-  double value = 0;
-  auto [end, error] = std::from_chars(magnitude.data(), magnitude.data() + magnitude.size(),
-                                      value, std::chars_format::general);
-  if (error == std::errc::result_out_of_range) {
-    // from_chars leaves the value alone on overflow and underflow; strtod gives
-    // the infinity or the subnormal the runtime would.
-    value = std::strtod(std::string(magnitude).c_str(), nullptr);
-  }
-  return negative ? -value : value;
-}
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 }  // namespace
 
 double ReadDecimalPrefix(std::string_view text, std::size_t* used) {
-  std::size_t start = 0;
-  while (start < text.size() && IsCSpace(text[start])) ++start;
-  std::size_t length = DecimalLength(text.substr(start));
-  if (length == 0) {
+  // One pass measures the prefix and gathers its significant digits. When at
+  // most 15 of them are not zero and the power of ten is within 10^±22, both
+  // the digits and the power are exact doubles and one multiplication or
+  // division rounds correctly; anything else goes to the full conversion.
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* p = begin;
+  while (p < end && IsCSpace(*p)) ++p;
+  const char* const number = p;
+  bool negative = false;
+  if (p < end && (*p == '+' || *p == '-')) {
+    negative = *p == '-';
+    ++p;
+  }
+  std::uint64_t mantissa = 0;
+  int significant = 0;  // digits in the mantissa, leading zeros left out
+  int exponent = 0;     // the power of ten the mantissa is scaled by
+  bool any_digit = false;
+  for (; p < end && IsDigit(*p); ++p) {
+    any_digit = true;
+    if (mantissa == 0 && *p == '0') continue;
+    if (significant < 19) {
+      mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+      ++significant;
+    } else {
+      significant = 20;  // digits beyond the mantissa: no fast path
+    }
+  }
+  if (p < end && *p == '.') {
+    ++p;
+    for (; p < end && IsDigit(*p); ++p) {
+      any_digit = true;
+      if (mantissa == 0 && *p == '0') {
+        --exponent;
+        continue;
+      }
+      if (significant < 19) {
+        mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+        ++significant;
+        --exponent;
+      } else {
+        significant = 20;
+      }
+    }
+  }
+  if (!any_digit) {
     if (used) *used = 0;
     return 0.0;
   }
-  if (used) *used = start + length;
-  return ConvertValidated(text.substr(start, length));
+  if (p < end && (*p == 'e' || *p == 'E')) {
+    const char* q = p + 1;
+    bool negative_power = false;
+    if (q < end && (*q == '+' || *q == '-')) {
+      negative_power = *q == '-';
+      ++q;
+    }
+    if (q < end && IsDigit(*q)) {
+      int power = 0;
+      for (; q < end && IsDigit(*q); ++q)
+        if (power < 100000) power = power * 10 + (*q - '0');
+      exponent += negative_power ? -power : power;
+      p = q;
+    }
+  }
+  const std::size_t length = static_cast<std::size_t>(p - number);
+  if (used) *used = static_cast<std::size_t>(p - begin);
+  if (significant <= 15 && exponent >= -22 && exponent <= 22) {
+    double value = static_cast<double>(mantissa);
+    value = exponent < 0 ? value / kExactPowersOfTen[-exponent] : value * kExactPowersOfTen[exponent];
+    return negative ? -value : value;
+  }
+  return reference::ConvertValidated(std::string_view(number, length));
 }
 
 bool ScanDouble(std::string_view text, double* out, std::size_t* used) {

@@ -11,6 +11,7 @@
 #include "platform/mfc/ddx.h"
 #include "platform/mfc/dialog.h"
 #include "platform/mfc/gdi.h"
+#include "platform/mfc/menu.h"
 #include "platform/mfc/message_map.h"
 #include "platform/mfc/no_data_list_box.h"
 #include "platform/mfc/seams.h"

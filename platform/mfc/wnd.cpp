@@ -689,6 +689,15 @@ BOOL IsWindow(HWND hwnd) {
   return hwnd != nullptr;
 }
 
+int GetClassName(HWND hwnd, LPSTR buffer, int size) {
+  if (!hwnd || !buffer || size <= 0) return 0;
+  const std::string& name = hwnd->className();
+  const size_t n = std::min(name.size(), static_cast<size_t>(size) - 1);
+  std::memcpy(buffer, name.data(), n);
+  buffer[n] = '\0';
+  return static_cast<int>(n);
+}
+
 short GetKeyState(int virtual_key) {
   Qt::KeyboardModifiers modifiers = mfc::native::CurrentModifiers();
   bool down = (virtual_key == VK_SHIFT && (modifiers & Qt::ShiftModifier)) ||

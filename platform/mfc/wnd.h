@@ -176,6 +176,8 @@ HWND GetParent(HWND hwnd);
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 BOOL IsWindow(HWND hwnd);
+// The name of the window's class ("Edit", "#32770", ...); its length.
+int GetClassName(HWND hwnd, LPSTR buffer, int size);
 short GetKeyState(int virtual_key);
 BOOL GetCursorPos(LPPOINT point);
 

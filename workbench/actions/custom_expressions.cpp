@@ -1,23 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/actions/custom_expressions.h"
 
-#include <unistd.h>
-
-#include <cstring>
 #include <string>
 #include <utility>
 
 #include "workbench/engine/evaluation.h"
+#include "workbench/files/read_file.h"
 #include "workbench/math/parameter_text.h"
 
 namespace actions::custom_expressions {
 namespace {
 
-// The system's description of an errno value. It is plain ASCII whatever the
-// locale, so it reads the same inside a GBK message.
+// The system's description of an error, plain ASCII whatever the locale, so
+// it reads the same inside a GBK message.
 std::string Reason(int error) {
-  const char* description = strerrordesc_np(error);
-  return description ? description : "errno " + std::to_string(error);
+  return files::ErrorText(error);
 }
 
 }  // namespace
@@ -66,7 +63,6 @@ ActionResult<> SaveExpressionFile(const std::string& path,
                                   std::span<const exprfile::Expression> expressions) {
   ActionResult<> checked = CheckListToSave(expressions.size());
   if (checked.refused) return checked;
-  const bool replacing = access(path.c_str(), F_OK) == 0;
   exprfile::SaveResult saved = exprfile::Save(path, expressions);
   std::string row = std::to_string(saved.row + 1);
   switch (saved.status) {
@@ -79,8 +75,9 @@ ActionResult<> SaveExpressionFile(const std::string& path,
       break;
   }
   if (saved.error)
-    return ActionResult<>::Refused("表达式文件保存失败：" + Reason(saved.error) + "。" +
-                                   (replacing ? "磁盘上原有的文件没有被改动。" : ""));
+    return ActionResult<>::Refused(
+        "表达式文件保存失败：" + Reason(saved.error) + "。" +
+        (saved.old_file == files::OldFile::kKept ? "磁盘上原有的文件没有被改动。" : ""));
   return ActionResult<>::Shown("");
 }
 
@@ -92,7 +89,8 @@ ActionResult<> ComputeWithParameterText(std::optional<std::string_view> expressi
   if (!SplitParameterText(parameter_text, parameters))
     return ActionResult<>::Refused("参数个数不能超过49个");
   engine::SetCurrentExpression(*expression);
-  return ActionResult<>::Shown(engine::FormatExprResult(engine::EvaluateWithParameters(parameters.values)));
+  return ActionResult<>::Shown(
+      engine::FormatExprResult(engine::EvaluateWithParameters(parameters.values)));
 }
 
 }  // namespace actions::custom_expressions

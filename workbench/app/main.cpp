@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "project_version.h"
+#include "cmake/project_version.h"
 #include "workbench/app/mathloom_app.h"
 
 CMathloomApp theApp;

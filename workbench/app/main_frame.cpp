@@ -136,5 +136,6 @@ BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
     SendMessage(WM_COMMAND, ID_APP_ABOUT);
     return TRUE;
   }
+  if (m_pageMenu.Offer(*msg, *this)) return TRUE;
   return CFrameWnd::PreTranslateMessage(msg);
 }

@@ -6,6 +6,7 @@
 #define WORKBENCH_APP_MAIN_FRAME_H
 
 #include "platform/mfc/mfc.h"
+#include "workbench/pages/page_menu.h"
 
 class CMainFrame : public CFrameWnd {
   DECLARE_DYNCREATE(CMainFrame)
@@ -18,6 +19,9 @@ class CMainFrame : public CFrameWnd {
   // What the tests and the screenshots look at.
   CToolBar& ToolBar() { return m_wndToolBar; }
   CToolTipCtrl& ToolTips() { return m_toolTip; }
+  // The menu a right click on a page's background (or the Menu key, or
+  // Shift+F10) opens; features add their items to it.
+  PageMenu& PageContextMenu() { return m_pageMenu; }
 
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT cs);
@@ -41,6 +45,7 @@ class CMainFrame : public CFrameWnd {
   CImageList m_imageList;
   CToolBar m_wndToolBar;
   CToolTipCtrl m_toolTip;
+  PageMenu m_pageMenu;
 };
 
 // The frame tooltip of a tool bar command (GBK), or nullptr.

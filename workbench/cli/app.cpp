@@ -5,6 +5,7 @@
 
 #include <iostream>
 
+#include "cmake/project_version.h"
 #include "workbench/cli/cli_io.h"
 #include "workbench/cli/commands.h"
 #include "workbench/cli/help/help_texts.h"
@@ -57,7 +58,7 @@ bool ReportMissingCommand(const CLI::App& app) {
 
 std::unique_ptr<CLI::App> BuildApp() {
   auto app = std::make_unique<CLI::App>(help::kProgramDescription, "mathloom-cli");
-  app->set_version_flag("--version", "mathloom-cli " MATHLOOM_VERSION);
+  app->set_version_flag("--version", "mathloom-cli " PROJECT_VERSION_TEXT);
   app->footer(std::string("Exit status:\n") + help::kExitStatuses);
   // With no command, a person at a terminal gets the calculator's prompt.
   app->require_subcommand(0, 1);

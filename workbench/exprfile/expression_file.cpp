@@ -2,12 +2,9 @@
 #include "workbench/exprfile/expression_file.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 
-#include "workbench/exprfile/whole_file_write.h"
+#include "workbench/files/read_file.h"
 
 namespace exprfile {
 namespace {
@@ -88,34 +85,14 @@ Encoded Encode(std::span<const Expression> expressions) {
 
 ReadResult Read(const std::string& path) {
   ReadResult result;
-  struct Closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
-  std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
-    result.error = errno;
-    return result;
-  }
-  errno = 0;
+  files::InputFile file(path);
+  if ((result.error = file.error())) return result;
   // The header first: its count says how much more there is to read.
-  std::string bytes(kHeaderBytes, '\0');
-  bytes.resize(std::fread(bytes.data(), 1, kHeaderBytes, file.get()));
-  if (bytes.size() == kHeaderBytes && bytes[0] == kMagic) {
-    // In pieces, so that a damaged count costs no more memory than the file has bytes.
-    std::size_t wanted = CountAt(bytes) * kRecordBytes;
-    char piece[1 << 16];
-    while (wanted > 0) {
-      std::size_t asked = std::min(wanted, sizeof piece);
-      std::size_t got = std::fread(piece, 1, asked, file.get());
-      bytes.append(piece, got);
-      wanted -= got;
-      if (got < asked) break;
-    }
-  }
-  if (std::ferror(file.get())) {
-    result.error = errno ? errno : EIO;
-    return result;
-  }
+  std::string bytes;
+  result.error = file.Read(kHeaderBytes, bytes);
+  if (!result.error && bytes.size() == kHeaderBytes && bytes[0] == kMagic)
+    result.error = file.Read(CountAt(bytes) * kRecordBytes, bytes);
+  if (result.error) return result;
   result.decoded = Decode(bytes);
   return result;
 }
@@ -125,7 +102,11 @@ SaveResult Save(const std::string& path, std::span<const Expression> expressions
   Encoded encoded = Encode(expressions);
   result.status = encoded.status;
   result.row = encoded.row;
-  if (encoded.status == EncodeStatus::kOk) result.error = WriteWholeFile(path, encoded.bytes);
+  if (encoded.status == EncodeStatus::kOk) {
+    files::WriteResult written = files::WriteWholeFile(path, encoded.bytes);
+    result.error = written.error;
+    result.old_file = written.old_file;
+  }
   return result;
 }
 

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "workbench/files/whole_file_write.h"
+
 namespace exprfile {
 
 inline constexpr char kMagic = '~';
@@ -73,21 +75,26 @@ bool NameFits(std::string_view name);
 bool TextFits(std::string_view text);
 
 struct ReadResult {
-  int error = 0;  // errno of a file that could not be opened or read; then decoded is empty
+  // 0, or the error of a file that could not be opened or read (see
+  // files::InputFile: a FIFO or a device is refused); then decoded is empty.
+  int error = 0;
   Decoded decoded;
 };
 
-// Reads the header and at most the records it promises.
+// Reads the header and at most the records it promises, never blocking on a
+// path that is not a regular file.
 ReadResult Read(const std::string& path);
 
 struct SaveResult {
   EncodeStatus status = EncodeStatus::kOk;  // the list did not fit the format: nothing written
   std::size_t row = 0;
-  int error = 0;  // errno of a failed write: the file at path is as it was
+  int error = 0;  // errno of a failed write
+  // What became of the file that was there.
+  files::OldFile old_file = files::OldFile::kNone;
   bool Saved() const { return status == EncodeStatus::kOk && error == 0; }
 };
 
-// Encodes the list and replaces the file at path with it (see WriteWholeFile).
+// Encodes the list and replaces the file at path with it (see files::WriteWholeFile).
 SaveResult Save(const std::string& path, std::span<const Expression> expressions);
 
 }  // namespace exprfile

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "workbench/math/logic_decision.h"
+
 namespace math::logic {
 
 namespace {
@@ -180,6 +182,7 @@ std::optional<bool> TestFormulas(FormulaTest test, std::string_view formula_one,
       !one.Compile(formula_one, workspace) || !two.Compile(formula_two, workspace)) {
     return std::nullopt;
   }
+  if (std::optional<bool> decided = DecideByDiagram(test, one, two)) return decided;
   return !FindCounterexample(test, one, two).has_value();
 }
 

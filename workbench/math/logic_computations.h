@@ -55,8 +55,9 @@ std::optional<std::uint64_t> FindCounterexample(FormulaTest test, FormulaProgram
 // check stored. It is the reference the fast search is measured and tested against.
 std::optional<std::uint64_t> SearchCounterexample(FormulaTest test, FormulaWorkspace& workspace);
 
-// Whether the test of formula one against formula two holds; none when either
-// formula does not read.
+// Whether the test of formula one against formula two holds, decided by
+// decision diagrams and, when they grow too large, by trying the assignments;
+// none when either formula does not read.
 std::optional<bool> TestFormulas(FormulaTest test, std::string_view formula_one,
                                  std::string_view formula_two);
 

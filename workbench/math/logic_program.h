@@ -42,13 +42,16 @@ class FormulaProgram {
   // The value in one assignment.
   int ValueAt(std::uint64_t assignment);
 
- private:
+  // The postfix code, for whatever else evaluates the formula symbolically
+  // (the decision diagrams of the equivalence and implication tests).
   enum class Op : std::uint8_t { kPush, kNot, kAnd, kOr, kImplies, kEquivalent, kExclusive };
   struct Instruction {
     Op op;
     std::uint8_t bit;  // kPush: the variable's bit in the assignment index
   };
+  const std::vector<Instruction>& Code() const { return code_; }
 
+ private:
   bool EmitReduction(char op, int& operand_count);
 
   std::vector<Instruction> code_;

@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "platform/mfc/mfc.h"
-#include "workbench/resources/resource.h"
-#include "workbench/app/transparent_controls.h"
 #include "workbench/pages/hyperlink.h"
+#include "workbench/pages/transparent_controls.h"
+#include "workbench/resources/resource.h"
 
 class CCoverPage : public CDialog {
  public:

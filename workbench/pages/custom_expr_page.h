@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/mfc/mfc.h"
-#include "workbench/resources/resource.h"
-#include "workbench/app/transparent_controls.h"
 #include "workbench/exprfile/expression_file.h"
+#include "workbench/pages/transparent_controls.h"
+#include "workbench/resources/resource.h"
 
 class CCustomExprPage : public CDialog {
  public:

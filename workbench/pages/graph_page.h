@@ -9,8 +9,8 @@
 #define WORKBENCH_PAGES_GRAPH_PAGE_H
 
 #include "platform/mfc/mfc.h"
-#include "workbench/app/transparent_controls.h"
 #include "workbench/math/graph_workspace.h"
+#include "workbench/pages/transparent_controls.h"
 #include "workbench/resources/resource.h"
 
 class CGraphPage : public CDialog {

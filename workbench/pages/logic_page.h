@@ -12,8 +12,8 @@
 #include <string>
 
 #include "platform/mfc/mfc.h"
-#include "workbench/app/transparent_controls.h"
 #include "workbench/math/logic_computations.h"
+#include "workbench/pages/transparent_controls.h"
 #include "workbench/resources/resource.h"
 
 class CLogicPage : public CDialog {

@@ -18,7 +18,7 @@
 
 #include "platform/mfc/mfc.h"
 #include "workbench/actions/polynomial.h"
-#include "workbench/app/transparent_controls.h"
+#include "workbench/pages/transparent_controls.h"
 #include "workbench/resources/resource.h"
 
 // The worker's report: WPARAM 0 for a product, 1 for an overflow; LPARAM 0.

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "platform/mfc/mfc.h"
+#include "workbench/pages/transparent_controls.h"
 #include "workbench/resources/resource.h"
-#include "workbench/app/transparent_controls.h"
 
 class CSeriesPage : public CDialog {
  public:

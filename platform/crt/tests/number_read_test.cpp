@@ -5,8 +5,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
+#include <vector>
+
+#include "platform/crt/number_read_reference.h"
 
 namespace {
 
@@ -60,6 +64,48 @@ TEST(ReadDecimalPrefix, RoundsCorrectlyAndKeepsRangeEnds) {
     char text[64];
     std::snprintf(text, sizeof text, "%.17ge%d", mantissa(random), exponent(random));
     EXPECT_EQ(crt::Atof(text), std::strtod(text, nullptr)) << text;
+  }
+}
+
+// The one-pass reader gives the bytes and the length of the two-pass one it
+// replaced, at the edges of its exact path above all.
+void ExpectAsTheReference(const std::string& text) {
+  std::size_t used = 0;
+  std::size_t reference_used = 0;
+  double value = crt::ReadDecimalPrefix(text, &used);
+  double reference = crt::reference::ReadDecimalPrefix(text, &reference_used);
+  EXPECT_EQ(used, reference_used) << text;
+  EXPECT_EQ(std::memcmp(&value, &reference, sizeof value), 0) << text << ": " << value << " vs " << reference;
+}
+
+TEST(ReadDecimalPrefix, AgreesBitForBitWithTheTwoPassReader) {
+  const std::vector<std::string> edges = {
+      "999999999999999",  "9999999999999999", "9007199254740993", "123456789012345e22",
+      "123456789012345e23", "1e-22", "1e-23", "0.000000000000000000000001", "-0", "-0.0e5",
+      "0e99999", "1e99999999999", "-1e-99999999999", "4.9406564584124654e-324", "2.2250738585072011e-308",
+      "1.7976931348623157e308", "1.7976931348623159e308", "000000000000000000001.5",
+      "1.000000000000000000000000001", "0.1", "0.3", "3.14159265358979", "7.0e-10",
+      "12345678901234567890", "1234567890123456789e-5", ".000000000000000000000000000000001e30",
+      "  +.5E+0x", "9.e", "1e+", "-.e1", "inf", "nan", "0x1p3",
+  };
+  for (const std::string& text : edges) ExpectAsTheReference(text);
+  std::mt19937_64 random(20270103);
+  for (int trial = 0; trial < 200000; ++trial) {
+    std::string text;
+    if (random() % 4 == 0) text += random() % 2 ? '-' : '+';
+    int digits = 1 + static_cast<int>(random() % 24);
+    int point = static_cast<int>(random() % (digits + 2)) - 1;
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) text += '.';
+      text += static_cast<char>('0' + (random() % 3 == 0 ? 0 : random() % 10));
+    }
+    if (random() % 3 == 0) {
+      text += 'e';
+      if (random() % 2) text += '-';
+      text += std::to_string(random() % 40);
+    }
+    ExpectAsTheReference(text);
+    if (HasFailure()) return;
   }
 }
 

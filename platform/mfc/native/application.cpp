@@ -222,6 +222,8 @@ UINT VirtualKey(int key) {
       return VK_INSERT;
     case Qt::Key_Delete:
       return VK_DELETE;
+    case Qt::Key_Menu:
+      return VK_APPS;
     case Qt::Key_Asterisk:
       return VK_MULTIPLY;
     case Qt::Key_Plus:

@@ -60,6 +60,8 @@ int qtKeyFor(UINT vk) {
       return Qt::Key_Delete;
     case VK_INSERT:
       return Qt::Key_Insert;
+    case VK_APPS:
+      return Qt::Key_Menu;
     default:
       return Qt::Key_unknown;
   }
@@ -239,6 +241,22 @@ void DoubleClick(CWnd* control, CPoint at) {
   Click(control, at);
   SendMouse(control, at, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton);
   MouseUp(control, at);
+}
+
+void RightClick(CWnd* control, CPoint at) {
+  SendMouse(control, at, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton);
+  SendMouse(control, at, QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton);
+}
+
+UINT PopupMenuAnswers::Track(HWND, const std::vector<MenuItem>& items, POINT) {
+  tracked.push_back(items);
+  if (answers.empty()) return 0;
+  const CString wanted = answers.front();
+  answers.pop_front();
+  for (const MenuItem& item : items) {
+    if (!(item.flags & (MF_SEPARATOR | MF_GRAYED)) && item.text == wanted) return item.id;
+  }
+  return 0;
 }
 
 void MouseMove(CWnd* control, CPoint at) {

@@ -83,6 +83,8 @@ void TypeText(const char* gbk, CWnd* target = nullptr);
 void Click(CWnd* control);
 void Click(CWnd* control, CPoint at);
 void DoubleClick(CWnd* control, CPoint at);
+// Presses and lets go the right button.
+void RightClick(CWnd* control, CPoint at);
 void MouseMove(CWnd* control, CPoint at);
 void MouseDown(CWnd* control, CPoint at);
 void MouseUp(CWnd* control, CPoint at);
@@ -153,6 +155,19 @@ CRect AccessibleCharacterRect(CWnd* window, int offset);
 // Runs the window's action of that name as a screen reader does; false when
 // the window offers no such action.
 bool DoAccessibleAction(CWnd* window, const std::string& action);
+
+// Records every pop-up menu tracked and answers with the command of the item
+// whose text is next in the queue (none left, or no such item: closed
+// without a choice).
+class PopupMenuAnswers : public PopupMenuSeam {
+ public:
+  PopupMenuAnswers() { SetPopupMenuSeam(this); }
+  ~PopupMenuAnswers() override { SetPopupMenuSeam(nullptr); }
+  UINT Track(HWND owner, const std::vector<MenuItem>& items, POINT screen) override;
+
+  std::vector<std::vector<MenuItem>> tracked;
+  std::deque<CString> answers;
+};
 
 }  // namespace mfc::testing
 

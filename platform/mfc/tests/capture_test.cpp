@@ -4,7 +4,7 @@
 // window took it, it was released, or a modal dialog started.
 #include <vector>
 
-#include "form_fixture.h"
+#include "platform/mfc/tests/form_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The controls' messages and notifications as the pages use them.
 #include <cstring>
 
-#include "form_fixture.h"
+#include "platform/mfc/tests/form_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog data exchange: texts, doubles written "%.15g", integers, combo and
 // list selections; a field that does not parse stops the exchange there.
-#include "form_fixture.h"
+#include "platform/mfc/tests/form_fixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/mfc/testing/mfc_testing.h"
-#include "test_resource.h"
+#include "platform/mfc/tests/test_resource.h"
 
 // An edit that logs the keys offered to it before its parents see them.
 class LoggingEdit : public CEdit {

@@ -2,7 +2,7 @@
 // The key pipeline: PreTranslateMessage from the focused control up through
 // its parents, then the dialog manager's Tab, Enter and Escape, then the
 // control itself.
-#include "form_fixture.h"
+#include "platform/mfc/tests/form_fixture.h"
 
 namespace {
 

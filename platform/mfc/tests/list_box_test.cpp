@@ -3,7 +3,7 @@
 // selection is in place, whether it came from the mouse or the keyboard.
 #include <vector>
 
-#include "form_fixture.h"
+#include "platform/mfc/tests/form_fixture.h"
 
 namespace {
 

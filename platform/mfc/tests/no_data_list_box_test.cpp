@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/mfc/testing/mfc_testing.h"
-#include "test_resource.h"
+#include "platform/mfc/tests/test_resource.h"
 
 namespace {
 

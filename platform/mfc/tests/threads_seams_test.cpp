@@ -5,7 +5,7 @@
 #include <memory>
 #include <thread>
 
-#include "form_fixture.h"
+#include "platform/mfc/tests/form_fixture.h"
 
 namespace {
 

@@ -150,6 +150,11 @@ TEST_F(ExpressionFileActions, SavingRefusesWhatTheFileCannotHold) {
       actions::custom_expressions::SaveExpressionFile((folder_ / "gone" / "list").string(), list_)
           .text,
       "表达式文件保存失败：No such file or directory。");
+  // A loop of links is refused; neither link is a file that was there.
+  std::filesystem::create_symlink("b", folder_ / "a");
+  std::filesystem::create_symlink("a", folder_ / "b");
+  EXPECT_EQ(actions::custom_expressions::SaveExpressionFile((folder_ / "a").string(), list_).text,
+            "表达式文件保存失败：Too many levels of symbolic links。");
 }
 
 }  // namespace

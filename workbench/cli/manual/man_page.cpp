@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "cmake/project_version.h"
 #include "workbench/cli/app.h"
 #include "workbench/cli/help/help_texts.h"
 
@@ -74,13 +75,13 @@ void WriteCommand(std::ostream& out, const CLI::App& command, const std::string&
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: mathloom-cli-man-page VERSION OUTPUT\n";
+  if (argc != 2) {
+    std::cerr << "usage: mathloom-cli-man-page OUTPUT\n";
     return 2;
   }
   const std::unique_ptr<CLI::App> app = cli::BuildApp();
   std::ostringstream page;
-  page << ".TH MATHLOOM\\-CLI 1 \"\" \"" << Roff(std::string("mathloom-cli ") + argv[1])
+  page << ".TH MATHLOOM\\-CLI 1 \"\" \"" << Roff("mathloom-cli " PROJECT_VERSION_TEXT)
        << "\" \"User Commands\"\n"
        << ".SH NAME\nmathloom\\-cli \\- Mathloom's mathematics cores on the command line\n"
        << ".SH SYNOPSIS\n.B mathloom\\-cli\nCOMMAND [OPTIONS] [ARGUMENTS]\n.br\n"
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
   for (const CLI::App* command : app->get_subcommands({}))
     WriteCommand(page, *command, "mathloom-cli " + command->get_name());
   page << ".SH EXIT STATUS\n.nf\n" << Roff(cli::help::kExitStatuses) << ".fi\n";
-  std::ofstream file(argv[2], std::ios::binary);
+  std::ofstream file(argv[1], std::ios::binary);
   file << page.str();
   return file.good() ? 0 : 1;
 }

@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "on_terminal.h"
-#include "run_cli.h"
+#include "cmake/project_version.h"
+#include "workbench/cli/tests/on_terminal.h"
+#include "workbench/cli/tests/run_cli.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ TEST(CliConventions, EveryTextReadsStandardInputForADash) {
 
 TEST(CliConventions, VersionUnknownCommandsAndUnknownOptions) {
   ExpectCalls({
-      {{"--version"}, "", 0, "mathloom-cli " MATHLOOM_VERSION "\n", ""},
+      {{"--version"}, "", 0, "mathloom-cli " PROJECT_VERSION_TEXT "\n", ""},
       {{"frobnicate"},
        "",
        2,

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "run_cli.h"
+#include "workbench/cli/tests/run_cli.h"
+#include "workbench/files/tests/fifo_watchdog.h"
 
 namespace {
 
@@ -93,6 +94,20 @@ TEST_F(ExpressionFileCli, RefusesBadAndShortFilesWithThePagesMessages) {
   CliRun missing = RunCli({"expressions", (folder_ / "none").string()});
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "无法读取这个文件：No such file or directory\n");
+}
+
+TEST_F(ExpressionFileCli, AFifoIsRefusedAtOnceRatherThanWaitedOn) {
+  FifoWatchdog fifo((folder_ / "fifo").string());
+  ASSERT_TRUE(fifo.Made());
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"expressions", fifo.path()},
+        std::vector<std::string>{"custom", "--file", fifo.path(), "--name", "x", "1"}}) {
+    CliRun run = RunCli(arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "无法读取这个文件：Not a regular file\n");
+  }
+  EXPECT_FALSE(fifo.Fired()) << "mathloom-cli waited for a writer";
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "run_cli.h"
+#include "workbench/cli/tests/run_cli.h"
 
 namespace {
 

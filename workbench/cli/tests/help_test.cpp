@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "run_cli.h"
+#include "cmake/project_version.h"
 #include "workbench/cli/help/help_texts.h"
+#include "workbench/cli/tests/run_cli.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ TEST(CliHelp, TheManualPageHoldsEveryCommandWithItsExamples) {
   page << file.rdbuf();
   const std::string text = page.str();
   ASSERT_TRUE(text.starts_with(".TH MATHLOOM\\-CLI 1")) << text.substr(0, 80);
-  EXPECT_NE(text.find("mathloom\\-cli " MATHLOOM_VERSION), std::string::npos);
+  EXPECT_NE(text.find("mathloom\\-cli " PROJECT_VERSION_TEXT), std::string::npos);
   for (const cli::help::Topic& topic : cli::help::Topics()) {
     EXPECT_NE(text.find(".SS mathloom\\-cli " + std::string(topic.command)), std::string::npos)
         << topic.command;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "run_cli.h"
+#include "workbench/cli/tests/run_cli.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "on_terminal.h"
+#include "workbench/cli/tests/on_terminal.h"
 
 namespace {
 

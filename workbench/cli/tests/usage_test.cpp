@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "run_cli.h"
+#include "workbench/cli/tests/run_cli.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "workbench/files/tests/fifo_watchdog.h"
 #include "workbench/pages/long_computation.h"
 #include "workbench/pages/tests/page_fixture.h"
 #include "workbench/pages/tests/page_probe.h"
@@ -293,6 +294,16 @@ TEST_F(CustomExprPageTest, OpeningReplacesTheListOrSaysWhatIsWrong) {
   EXPECT_TRUE(Rows().empty());
   Click(Item(IDC_CUSTOM_EDIT));  // the count is 0 again
   EXPECT_EQ(Messages(), Texts{"无表达式可修改"});
+}
+
+TEST_F(CustomExprPageTest, OpeningAFifoSaysItCannotBeReadAndKeepsTheWindowGoing) {
+  Add("和", "a+b");
+  FifoWatchdog fifo(Path("fifo"));
+  ASSERT_TRUE(fifo.Made());
+  Open(fifo.path());
+  EXPECT_FALSE(fifo.Fired()) << "the window thread waited for a writer";
+  EXPECT_EQ(Messages(), Texts{"无法读取这个文件：Not a regular file"});
+  EXPECT_EQ(Rows(), (std::vector<Row>{{"和", "a+b"}}));
 }
 
 TEST_F(CustomExprPageTest, AShortFileShowsTheWholeRecordsAndHowManyAreMissing) {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "icon_file.h"
+#include "workbench/resources/images/icon_file.h"
 
 #include <QtEndian>
 #include <functional>
 
-#include "indexed_image.h"
+#include "workbench/resources/images/indexed_image.h"
 
 namespace images {
 namespace {

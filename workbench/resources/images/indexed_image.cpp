@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "indexed_image.h"
+#include "workbench/resources/images/indexed_image.h"
 
 #include <algorithm>
 #include <array>

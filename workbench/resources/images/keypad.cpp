@@ -4,8 +4,8 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 
-#include "drawing.h"
-#include "pictures.h"
+#include "workbench/resources/images/drawing.h"
+#include "workbench/resources/images/pictures.h"
 
 namespace images {
 namespace {

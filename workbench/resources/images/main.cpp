@@ -6,9 +6,9 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "icon_file.h"
-#include "indexed_image.h"
-#include "pictures.h"
+#include "workbench/resources/images/icon_file.h"
+#include "workbench/resources/images/indexed_image.h"
+#include "workbench/resources/images/pictures.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QRadialGradient>
 #include <cmath>
 
-#include "drawing.h"
-#include "pictures.h"
+#include "workbench/resources/images/drawing.h"
+#include "workbench/resources/images/pictures.h"
 
 namespace images {
 namespace {

@@ -6,8 +6,8 @@
 #include <QPainterPath>
 #include <functional>
 
-#include "drawing.h"
-#include "pictures.h"
+#include "workbench/resources/images/drawing.h"
+#include "workbench/resources/images/pictures.h"
 
 namespace images {
 namespace {

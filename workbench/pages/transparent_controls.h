@@ -3,8 +3,8 @@
 // colours; the framework hands the question back to the control, which
 // answers a transparent background and the hollow brush, so only the text
 // (and a button's frame, box or circle) is painted over the picture.
-#ifndef WORKBENCH_APP_TRANSPARENT_CONTROLS_H
-#define WORKBENCH_APP_TRANSPARENT_CONTROLS_H
+#ifndef WORKBENCH_PAGES_TRANSPARENT_CONTROLS_H
+#define WORKBENCH_PAGES_TRANSPARENT_CONTROLS_H
 
 #include "platform/mfc/mfc.h"
 
@@ -24,4 +24,4 @@ class CTransparentButton : public CButton {
   DECLARE_MESSAGE_MAP()
 };
 
-#endif  // WORKBENCH_APP_TRANSPARENT_CONTROLS_H
+#endif  // WORKBENCH_PAGES_TRANSPARENT_CONTROLS_H

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "workbench/app/transparent_controls.h"
+#include "workbench/pages/transparent_controls.h"
 
 namespace {
 
