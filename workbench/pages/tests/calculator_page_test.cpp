@@ -191,6 +191,33 @@ TEST_F(CalculatorPageTest, ArrowKeysChooseTheAngleUnit) {
   EXPECT_EQ(Result(), "-0.988031624092862");  // in radians, the unit reached last
 }
 
+// Up in the line brings the history back newest first and stops at the
+// oldest; Down goes back towards the empty line.
+TEST_F(CalculatorPageTest, UpAndDownWalkTheHistoryInTheLine) {
+  PressKey(VK_UP);
+  Item(IDC_CALC_INPUT)->SetFocus();
+  PressKey(VK_UP);
+  EXPECT_EQ(Input(), "");  // no history yet
+  Evaluate("1+1");
+  Evaluate("2*3");
+  Evaluate("7-2");
+  PressKey(VK_ESCAPE);
+  const struct {
+    UINT key;
+    const char* line;
+  } steps[] = {{VK_UP, "7-2"},   {VK_UP, "2*3"},   {VK_UP, "1+1"}, {VK_UP, "1+1"},
+               {VK_DOWN, "2*3"}, {VK_DOWN, "7-2"}, {VK_DOWN, ""},  {VK_DOWN, ""}};
+  for (const auto& step : steps) {
+    PressKey(step.key);
+    EXPECT_EQ(Input(), step.line) << step.key;
+  }
+  PressKey(VK_UP);
+  EXPECT_EQ(Selection(), std::make_pair(3, 3));  // the caret after the entry
+  PressKey(VK_RETURN);
+  EXPECT_EQ(Result(), "5");
+  EXPECT_EQ(History().size(), 3u);
+}
+
 TEST_F(CalculatorPageTest, EscapeClearsTheInputAndEqualsOnNothingChangesNothing) {
   Evaluate("2*3");
   EXPECT_EQ(Result(), "6");
