@@ -88,8 +88,9 @@ void BM_MultiLineEditKeystroke(benchmark::State& state) {
   if (bytes == 0) {
     label += " empty";
   } else {
-    label += " " + std::to_string(bytes) + "-byte line";
-    label += state.range(2) ? ", middle" : ", end";
+    label += ' ';
+    label += std::to_string(bytes);
+    label += state.range(2) ? "-byte line, middle" : "-byte line, end";
   }
   state.SetLabel(label);
   state.counters["per_key"] = benchmark::Counter(
