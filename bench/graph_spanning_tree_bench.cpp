@@ -62,9 +62,11 @@ BENCHMARK(BM_SpanningTree50_TextbookPrim);
 // The rescan ours replaced.
 void BM_SpanningTree50_FormerRescan(benchmark::State& state) {
   LoadRandomGraph();
-  const math::GraphGrid& w = math::GraphWorkspace.weights;
   static math::GraphGrid tree;
   for (auto _ : state) {
+    const math::GraphGrid* weights = &math::GraphWorkspace.weights;
+    benchmark::DoNotOptimize(weights);
+    const math::GraphGrid& w = *weights;
     bool in_tree[kNodes] = {};
     for (int i = 0; i < kNodes; ++i)
       for (int j = 0; j < kNodes; ++j) tree[i][j] = 0.0;
@@ -81,6 +83,7 @@ void BM_SpanningTree50_FormerRescan(benchmark::State& state) {
       in_tree[to] = true;
       tree[to][from] = tree[from][to] = best;
     }
+    benchmark::DoNotOptimize(&tree[0][0]);
     benchmark::ClobberMemory();
   }
 }

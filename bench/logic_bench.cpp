@@ -208,6 +208,28 @@ void BM_Decide_BuddyKept(benchmark::State& state) {
 }
 BENCHMARK(BM_Decide_BuddyKept)->Apply(Pairs);
 
+// BuDDy kept running, its garbage collected (which empties its operation
+// cache) before each test, outside the timing: what a long-lived user of it
+// gets for a test it has not answered before.
+void BM_Decide_BuddyKeptCold(benchmark::State& state) {
+  Compiled compiled;
+  if (!Prepare(static_cast<int>(state.range(0)), compiled)) return state.SkipWithError("refused");
+  bdd_init(1 << 16, 1 << 14);
+  bdd_setvarnum(compiled.levels);
+  for (auto _ : state) {
+    state.PauseTiming();
+    bdd_gbc();
+    state.ResumeTiming();
+    if (!BuddyDecides(TestOf(state), compiled)) {
+      bdd_done();
+      return state.SkipWithError("not true");
+    }
+  }
+  bdd_done();
+  Label(state);
+}
+BENCHMARK(BM_Decide_BuddyKeptCold)->Apply(Pairs);
+
 // Tseitin clauses of a program; the letters are variables 1 to 26, every
 // connective a new variable. Returns the output literal.
 int Encode(const FormulaProgram& program, CaDiCaL::Solver& solver, int& next) {
