@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The order-100 eliminations of the determinant, the linear solver and the
-// matrix page beside Eigen's partial-pivoting LU on the same well-conditioned
-// random matrices; the reading of a typed 100 × 101 system; the shortest path
-// on 50 nodes.
+// matrix page beside Eigen's partial-pivoting LU (this file is built for the
+// processor it runs on, so Eigen uses its widest vectors and fused
+// multiply-adds) and OpenBLAS's LAPACK (dgetrf, dgesv, dgetri; one thread, as
+// our code runs) on the same well-conditioned random matrices; the reading of
+// a typed 100 × 101 system; the shortest path on 50 nodes.
 #include <benchmark/benchmark.h>
+
+#include <lapacke.h>
 
 #include <Eigen/Dense>
 #include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/crt/number_format.h"
 #include "workbench/math/determinant.h"
@@ -20,9 +25,16 @@
 #include "workbench/math/matrix_operations.h"
 #include "workbench/math/number_text.h"
 
+extern "C" void openblas_set_num_threads(int threads);
+
 namespace {
 
 constexpr int kOrder = 100;
+
+const bool kOneBlasThread = [] {
+  openblas_set_num_threads(1);
+  return true;
+}();
 
 // Uniform entries in [-1, 1] with a dominant diagonal: far from singular, and
 // no pivot is ever zero.
@@ -68,6 +80,28 @@ void BM_PeerEigenLuDeterminant(benchmark::State& state) {
 }
 BENCHMARK(BM_PeerEigenLuDeterminant);
 
+// Row-major copies for LAPACK.
+std::vector<double> RowMajor(const Eigen::MatrixXd& m) {
+  std::vector<double> out(m.rows() * m.cols());
+  CopyInto(m, out.data(), static_cast<int>(m.cols()));
+  return out;
+}
+
+void BM_PeerLapackeDgetrfDeterminant(benchmark::State& state) {
+  const std::vector<double> source = RowMajor(SquareMatrix());
+  std::vector<double> a(source.size());
+  lapack_int pivots[kOrder];
+  for (auto _ : state) {
+    a = source;
+    LAPACKE_dgetrf(LAPACK_ROW_MAJOR, kOrder, kOrder, a.data(), kOrder, pivots);
+    double determinant = 1.0;
+    for (int i = 0; i < kOrder; ++i)
+      determinant *= pivots[i] != i + 1 ? -a[i * kOrder + i] : a[i * kOrder + i];
+    benchmark::DoNotOptimize(determinant);
+  }
+}
+BENCHMARK(BM_PeerLapackeDgetrfDeterminant);
+
 void BM_SolveLinearSystem(benchmark::State& state) {
   static math::LinearSystemGrid grid;
   for (auto _ : state) {
@@ -88,6 +122,22 @@ void BM_PeerEigenLuSolve(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PeerEigenLuSolve);
+
+void BM_PeerLapackeDgesv(benchmark::State& state) {
+  const std::vector<double> source = RowMajor(AugmentedSystem().leftCols(kOrder));
+  std::vector<double> b_source(kOrder);
+  for (int i = 0; i < kOrder; ++i) b_source[i] = AugmentedSystem()(i, kOrder);
+  std::vector<double> a(source.size()), b(kOrder);
+  lapack_int pivots[kOrder];
+  for (auto _ : state) {
+    a = source;
+    b = b_source;
+    LAPACKE_dgesv(LAPACK_ROW_MAJOR, kOrder, 1, a.data(), kOrder, pivots, b.data(), 1);
+    benchmark::DoNotOptimize(b.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PeerLapackeDgesv);
 
 // The inverse's arithmetic: [A | I] reduced to echelon form.
 void BM_InverseElimination(benchmark::State& state) {
@@ -110,6 +160,20 @@ void BM_PeerEigenLuInverse(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PeerEigenLuInverse);
+
+void BM_PeerLapackeDgetrfDgetri(benchmark::State& state) {
+  const std::vector<double> source = RowMajor(SquareMatrix());
+  std::vector<double> a(source.size());
+  lapack_int pivots[kOrder];
+  for (auto _ : state) {
+    a = source;
+    LAPACKE_dgetrf(LAPACK_ROW_MAJOR, kOrder, kOrder, a.data(), kOrder, pivots);
+    LAPACKE_dgetri(LAPACK_ROW_MAJOR, kOrder, a.data(), kOrder, pivots);
+    benchmark::DoNotOptimize(a.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PeerLapackeDgetrfDgetri);
 
 void BM_ReduceToEchelon(benchmark::State& state) {
   double* grid = &math::MatrixOperandA[0][0];

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "speech-plugin/configure_dialog.h"
+#include "speech-plugin/guard.h"
 #include "speech-plugin/speech.h"
 
 namespace {
@@ -35,22 +36,29 @@ extern "C" bool vocabox_plugin_init(PluginRecord* record) {
     g_print("Error: SAPI tts plugin version doesn't match!\n");
     return true;
   }
-  record->type = kSpeechPluginType;
-  record->info = g_strdup_printf(kInfoTemplate, gettext("SAPI TTS"), gettext("SAPI TTS."),
-                                 gettext("Pronounce words by SAPI TTS engine."));
-  record->configure = &voxlet::ShowConfigureDialog;
-  voxlet::hostData = record->hostData;
-  return false;
+  // Nothing here throws (GLib aborts rather than fail to allocate); the guard
+  // keeps it so should that ever change.
+  return voxlet::Guarded(true, [record] {
+    record->type = kSpeechPluginType;
+    record->info = g_strdup_printf(kInfoTemplate, gettext("SAPI TTS"), gettext("SAPI TTS."),
+                                   gettext("Pronounce words by SAPI TTS engine."));
+    record->configure = &voxlet::ShowConfigureDialog;
+    voxlet::hostData = record->hostData;
+    return false;
+  });
 }
 
 extern "C" bool vocabox_tts_plugin_init(TtsPluginRecord* record) {
-  return voxlet::StartSpeech(record);
+  return voxlet::Guarded(true, [record] { return voxlet::StartSpeech(record); });
 }
 
 extern "C" void vocabox_plugin_exit() {
-  // Only a successful start-up leaves a voice, and with it an initialised COM.
-  if (voxlet::theVoice == nullptr) return;
-  voxlet::theVoice->Release();
-  voxlet::theVoice = nullptr;
-  CoUninitialize();
+  voxlet::Guarded([] {
+    // Only a successful start-up leaves a voice, and with it an initialised COM.
+    if (voxlet::theVoice == nullptr) return;
+    ISpVoice* voice = voxlet::theVoice;
+    voxlet::theVoice = nullptr;
+    voice->Release();
+    CoUninitialize();
+  });
 }

@@ -29,20 +29,22 @@ int ReadInteger(GKeyFile* file, const char* key, int lowest, int highest, int fa
   return value >= lowest && value <= highest ? value : fallback;
 }
 
-// The whole of a regular file, or nothing for anything else. Opening does not
-// wait for a FIFO's writer, and the type is taken from the opened file
-// itself, so nothing can be swapped in between the check and the read.
+// The whole of a regular file of at most kLargestSettingsFile bytes, or
+// nothing for anything else. Opening does not wait for a FIFO's writer, and
+// the type is taken from the opened file itself, so nothing can be swapped
+// in between the check and the read. The size is checked while reading too,
+// since the file may grow meanwhile.
 std::optional<std::string> ReadRegularFile(const char* path) {
   int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return std::nullopt;
   struct stat info {};
   std::optional<std::string> contents;
-  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kLargestSettingsFile) {
     contents.emplace();
-    char buffer[65536];
+    char buffer[8192];
     for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) != 0;) {
       if (got < 0 && errno == EINTR) continue;
-      if (got < 0) {
+      if (got < 0 || contents->size() + static_cast<std::size_t>(got) > kLargestSettingsFile) {
         contents.reset();
         break;
       }
@@ -54,13 +56,21 @@ std::optional<std::string> ReadRegularFile(const char* path) {
 }
 
 // The file a path finally names when its last part is a symbolic link,
-// followed hop by hop so that a link to a file not yet made still names it.
-// Folders along the way need no resolving: the rename goes through them.
-std::string FollowLinks(const char* path) {
+// followed hop by hop so that a link to a file not yet made still names it;
+// nothing when the links go round in a loop (or on for more hops than the
+// system itself follows), since replacing any of them would break the loop
+// the user made rather than keep the settings. Folders along the way need no
+// resolving: the rename goes through them.
+std::optional<std::string> FollowLinks(const char* path) {
+  constexpr int kMostHops = 40;
   std::string target = path;
-  for (int hop = 0; hop < 40; ++hop) {
+  for (int hop = 0;; ++hop) {
     gchar* link = g_file_read_link(target.c_str(), nullptr);
     if (link == nullptr) break;
+    if (hop == kMostHops) {
+      g_free(link);
+      return std::nullopt;
+    }
     if (g_path_is_absolute(link)) {
       target = link;
     } else {
@@ -130,13 +140,21 @@ char* FormatDialogSettings(const char* voice_utf8, int volume, int rate) {
 }
 
 bool WriteSettingsFile(const char* path, const char* contents) {
-  std::string target = FollowLinks(path);
+  std::optional<std::string> followed = FollowLinks(path);
+  if (!followed) {
+    errno = ELOOP;
+    return false;
+  }
+  const std::string& target = *followed;
   // A new file gets what open(..., 0666) gives under the umask; a file that
   // is there keeps its own permissions.
   std::optional<mode_t> kept;
   struct stat existing {};
   if (stat(target.c_str(), &existing) == 0) {
-    if (!S_ISREG(existing.st_mode)) return false;
+    if (!S_ISREG(existing.st_mode)) {
+      errno = EISDIR;  // the nearest reason the system has for "not a file"
+      return false;
+    }
     kept = existing.st_mode & 07777;
   }
   std::string temporary = target + ".XXXXXX";
@@ -146,7 +164,9 @@ bool WriteSettingsFile(const char* path, const char* contents) {
                  (!kept || fchmod(fd, *kept) == 0) && fsync(fd) == 0;
   written = close(fd) == 0 && written;
   if (written && rename(temporary.c_str(), target.c_str()) == 0) return true;
+  int reason = errno;
   unlink(temporary.c_str());
+  errno = reason;
   return false;
 }
 

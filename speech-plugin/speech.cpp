@@ -11,6 +11,7 @@
 #include "platform/win32/module.h"
 #include "platform/win32/registry.h"
 #include "platform/win32/system_info.h"
+#include "speech-plugin/guard.h"
 #include "speech-plugin/module_state.h"
 #include "speech-plugin/settings.h"
 
@@ -101,10 +102,19 @@ bool StartSpeech(TtsPluginRecord* record) {
     CoUninitialize();
     return true;
   }
-  Settings settings = ReadSettings();
-  ApplySavedVoice(settings.voice);
-  theVoice->SetVolume(static_cast<USHORT>(settings.volume));
-  theVoice->SetRate(settings.rate);
+  bool applied = Guarded(false, [] {
+    Settings settings = ReadSettings();
+    ApplySavedVoice(settings.voice);
+    theVoice->SetVolume(static_cast<USHORT>(settings.volume));
+    theVoice->SetRate(settings.rate);
+    return true;
+  });
+  if (!applied) {  // out of memory on the way: fail as a voice that could not be made
+    theVoice->Release();
+    theVoice = nullptr;
+    CoUninitialize();
+    return true;
+  }
   record->speak = &SpeakText;
   record->name = gettext("SAPI TTS");
   g_print("%s", gettext("SAPI tts plug-in loaded.\n"));
@@ -112,9 +122,11 @@ bool StartSpeech(TtsPluginRecord* record) {
 }
 
 void SpeakText(const char* utf8_text) {
-  if (theVoice == nullptr || utf8_text == nullptr) return;
-  std::unique_ptr<WCHAR[]> text = WideText(utf8_text);
-  if (text) theVoice->Speak(text.get(), kSpeakFlags, nullptr);
+  Guarded([utf8_text] {
+    if (theVoice == nullptr || utf8_text == nullptr) return;
+    std::unique_ptr<WCHAR[]> text = WideText(utf8_text);
+    if (text) theVoice->Speak(text.get(), kSpeakFlags, nullptr);
+  });
 }
 
 HRESULT OpenVoiceToken(LPCWSTR id, ISpObjectToken** token) {

@@ -2,6 +2,7 @@
 #include "platform/sapi/com.h"
 
 #include <cstdlib>
+#include <new>
 
 #include "platform/sapi/sp_objects.h"
 
@@ -51,7 +52,15 @@ HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID 
   // Every class of this layer is an in-process server.
   if ((context & CLSCTX_INPROC_SERVER) == 0) return REGDB_E_CLASSNOTREG;
   for (const RegisteredClass& registered : kClasses) {
-    if (IsEqualGUID(registered.clsid, clsid)) return registered.create(iid, object);
+    if (!IsEqualGUID(registered.clsid, clsid)) continue;
+    // A failure to allocate is an error code, as the API's callers expect.
+    try {
+      return registered.create(iid, object);
+    } catch (const std::bad_alloc&) {
+      return E_OUTOFMEMORY;
+    } catch (...) {
+      return E_FAIL;
+    }
   }
   return REGDB_E_CLASSNOTREG;
 }

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "platform/sapi/com_object.h"
 #include "platform/sapi/sp_object_token.h"
@@ -30,6 +31,17 @@ class SpVoice : public ComObject<ISpVoice, IID_ISpVoice> {
   explicit SpVoice(SpeechEngine* engine) : engine_(engine) {}
 
   HRESULT Speak(LPCWSTR text, DWORD flags, ULONG* stream_number) override {
+    // The caller is C or COM: what cannot be allocated is an error code.
+    try {
+      return SpeakOrThrow(text, flags, stream_number);
+    } catch (const std::bad_alloc&) {
+      return E_OUTOFMEMORY;
+    } catch (...) {
+      return E_FAIL;
+    }
+  }
+
+  HRESULT SpeakOrThrow(LPCWSTR text, DWORD flags, ULONG* stream_number) {
     if ((flags & ~kKnownFlags) != 0 || ((flags & SPF_IS_XML) && (flags & SPF_IS_NOT_XML))) {
       return E_INVALIDARG;
     }
@@ -147,13 +159,30 @@ HRESULT CreateSpVoice(REFIID iid, void** object) {
   if (FAILED(started)) return started;
   if (engine->catalog().DefaultVoice() == nullptr) return SPERR_NOT_FOUND;
   const char* wav_folder = std::getenv("SAPI_WAV_DIR");
-  engine->ChooseOutput(wav_folder != nullptr ? wav_folder : "");
+  const char* phoneme_log = std::getenv("SAPI_PHONEME_LOG");
+  engine->ChooseOutput(wav_folder != nullptr ? wav_folder : "",
+                       phoneme_log != nullptr ? phoneme_log : "");
   return HandOut(new SpVoice(engine), iid, object);
 }
 
 }  // namespace sapi
 
 extern "C" BOOL SpWaitUntilIdle(DWORD milliseconds) {
-  return sapi::SpeechEngine::WaitUntilAllIdle(std::chrono::milliseconds(milliseconds)) ? TRUE
-                                                                                       : FALSE;
+  try {
+    return sapi::SpeechEngine::WaitUntilAllIdle(std::chrono::milliseconds(milliseconds)) ? TRUE
+                                                                                         : FALSE;
+  } catch (...) {
+    return FALSE;
+  }
+}
+
+extern "C" void SpPurgeAll() {
+  try {
+    sapi::SpeechEngine::PurgeAll();
+  } catch (...) {
+  }
+}
+
+extern "C" unsigned SpWavFailures() {
+  return sapi::WavFailures();
 }

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sapi/speech_engine.h"
 
+#include <espeak-ng/espeak_ng.h>
+#include <stdio.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <future>
 #include <vector>
 
@@ -39,12 +43,40 @@ Speed SpeedOfRate(long rate) {
   return {static_cast<int>(std::lround(spoken)), static_cast<float>(wanted / spoken)};
 }
 
+// espeak-ng lists a voice's languages as a priority byte and a text each,
+// ended by a zero byte.
+std::vector<std::string> Languages(const char* list) {
+  std::vector<std::string> languages;
+  while (list != nullptr && *list != '\0') {
+    const char* code = list + 1;
+    languages.emplace_back(code);
+    list = code + languages.back().size() + 1;
+  }
+  return languages;
+}
+
 std::vector<InstalledVoice> ListInstalledVoices() {
   std::vector<InstalledVoice> voices;
   for (const espeak_VOICE** voice = espeak_ListVoices(nullptr); *voice != nullptr; ++voice) {
-    voices.push_back({(*voice)->identifier, (*voice)->name});
+    voices.push_back({(*voice)->identifier, (*voice)->name, Languages((*voice)->languages)});
   }
   return voices;
+}
+
+// Whether the voice reads Chinese characters in its own language. Where its
+// data has no reading for them it switches to another language, which the
+// phonemes show as "(en)": Hakka says "Chinese letter", and Mandarin with
+// Latin read as English reads the Pinyin in English ("ni three hao three").
+bool ProbeChineseReading() {
+  const char* text = "你好";
+  const void* rest = text;
+  std::string phonemes;
+  while (rest != nullptr) {
+    const char* clause = espeak_TextToPhonemes(&rest, espeakCHARS_UTF8, 0);
+    if (clause == nullptr) break;
+    phonemes += clause;
+  }
+  return !phonemes.empty() && phonemes.find('(') == std::string::npos;
 }
 
 }  // namespace
@@ -74,12 +106,32 @@ bool SpeechEngine::WaitUntilAllIdle(std::chrono::milliseconds timeout) {
   return running == nullptr || running->WaitUntilDone(nullptr, timeout);
 }
 
+void SpeechEngine::PurgeAll() {
+  SpeechEngine* running = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(EngineMutex());
+    running = RunningEngine();
+  }
+  if (running != nullptr) running->Purge(nullptr);
+}
+
 bool SpeechEngine::Start() {
   std::promise<bool> started;
   std::future<bool> result = started.get_future();
   worker_ = std::thread([this, &started] {
-    int sample_rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kBufferMilliseconds, nullptr,
-                                       espeakINITIALIZE_DONT_EXIT);
+    // espeak_Initialize would print its own reason on standard error when
+    // its data is missing; the layer's failure is the voice that cannot be
+    // made, which its caller reports as it sees fit.
+    espeak_ng_InitializePath(nullptr);
+    espeak_ng_ERROR_CONTEXT context = nullptr;
+    espeak_ng_STATUS status = espeak_ng_Initialize(&context);
+    if (context != nullptr) espeak_ng_ClearErrorContext(&context);
+    if (status == ENS_OK) {
+      // espeak-ng tries the sound device even when it hands its audio back.
+      PrivateSoundRuntime runtime;
+      status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, kBufferMilliseconds, nullptr);
+    }
+    int sample_rate = status == ENS_OK ? espeak_ng_GetSampleRate() : 0;
     if (sample_rate <= 0) {
       started.set_value(false);
       return;
@@ -100,16 +152,28 @@ bool SpeechEngine::Start() {
   return false;
 }
 
-void SpeechEngine::ChooseOutput(std::string wav_folder) {
+void SpeechEngine::ChooseOutput(std::string wav_folder, std::string phoneme_log) {
   std::lock_guard<std::mutex> lock(mutex_);
   chosenOutput_ = std::move(wav_folder);
+  chosenPhonemeLog_ = std::move(phoneme_log);
 }
 
 void SpeechEngine::OpenChosenOutput() {
-  std::string chosen;
+  std::string chosen, log;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     chosen = chosenOutput_;
+    log = chosenPhonemeLog_;
+  }
+  if (log != openPhonemeLog_) {
+    espeak_SetPhonemeTrace(0, nullptr);
+    if (phonemeLog_ != nullptr) std::fclose(phonemeLog_);
+    phonemeLog_ = log.empty() ? nullptr : std::fopen(log.c_str(), "ae");
+    if (phonemeLog_ != nullptr) {
+      setvbuf(phonemeLog_, nullptr, _IOLBF, 0);
+      espeak_SetPhonemeTrace(espeakPHONEMES_SHOW, phonemeLog_);
+    }
+    openPhonemeLog_ = log;
   }
   if (openOutput_ == chosen) return;
   output_.reset();
@@ -133,8 +197,11 @@ void SpeechEngine::Submit(SpeechRequest request, bool purge) {
 void SpeechEngine::Purge(const void* owner) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    std::erase_if(queue_, [&](const SpeechRequest& queued) { return queued.owner == owner; });
-    if (current_ != nullptr && current_->owner == owner) cancel_.Set();
+    auto owned = [owner](const SpeechRequest& request) {
+      return owner == nullptr || request.owner == owner;
+    };
+    std::erase_if(queue_, owned);
+    if (current_ != nullptr && owned(*current_)) cancel_.Set();
   }
   changed_.notify_all();
 }
@@ -161,10 +228,41 @@ ULONG SpeechEngine::AudibleStream(const void* owner) const {
   return current_ != nullptr && current_->owner == owner ? audibleStream_ : 0;
 }
 
+bool SpeechEngine::ReadsChineseCharacters(const VoiceToken& voice) {
+  if (!voice.chineseFamily) return false;
+  std::promise<bool> answer;
+  std::future<bool> answered = answer.get_future();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto known = readsChinese_.find(voice.engineVoice);
+    if (known != readsChinese_.end()) return known->second;
+    tasks_.push_back([this, &voice, &answer] {
+      bool reads =
+          espeak_SetVoiceByName(voice.engineVoice.c_str()) == EE_OK && ProbeChineseReading();
+      loadedVoice_ = voice.engineVoice;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        readsChinese_[voice.engineVoice] = reads;
+      }
+      answer.set_value(reads);
+    });
+  }
+  changed_.notify_all();
+  return answered.get();
+}
+
 void SpeechEngine::Run() {
   std::unique_lock<std::mutex> lock(mutex_);
   while (true) {
-    changed_.wait(lock, [this] { return !queue_.empty(); });
+    changed_.wait(lock, [this] { return !queue_.empty() || !tasks_.empty(); });
+    if (!tasks_.empty()) {
+      std::function<void()> task = std::move(tasks_.front());
+      tasks_.pop_front();
+      lock.unlock();
+      task();
+      lock.lock();
+      continue;
+    }
     SpeechRequest request = std::move(queue_.front());
     queue_.pop_front();
     current_ = &request;
@@ -184,10 +282,10 @@ void SpeechEngine::Speak(const SpeechRequest& request) {
       espeak_SetVoiceByName(request.engineVoice.c_str()) == EE_OK) {
     loadedVoice_ = request.engineVoice;
   }
-  // Plain text says its markup characters ("less than", "ampersand") rather
-  // than pausing at them.
-  espeak_SetPunctuationList(request.markup ? L"" : L"<>&");
-  espeak_SetParameter(espeakPUNCTUATION, request.markup ? espeakPUNCT_NONE : espeakPUNCT_SOME, 0);
+  // Plain text is never parsed for markup, so "<" and "&" are read as text,
+  // as the engine reads them on its own: "R&D" is "R and D", not "R
+  // ampersand D". No punctuation is spelled out.
+  espeak_SetParameter(espeakPUNCTUATION, espeakPUNCT_NONE, 0);
   Speed speed = SpeedOfRate(request.rate);
   espeak_SetParameter(espeakRATE, speed.wordsPerMinute, 0);
   sonicFlushStream(stretch_);
@@ -209,6 +307,7 @@ void SpeechEngine::Speak(const SpeechRequest& request) {
     Deliver(nullptr, 0);
   }
   output_->EndText(cancel_);
+  if (phonemeLog_ != nullptr) std::fflush(phonemeLog_);
 }
 
 int SpeechEngine::SynthesisCallback(short* samples, int count, espeak_EVENT*) {

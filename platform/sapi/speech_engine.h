@@ -15,7 +15,10 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -47,6 +50,8 @@ class SpeechEngine {
   static HRESULT Acquire(SpeechEngine** engine);
   // Waits until nothing is queued or being spoken by any voice.
   static bool WaitUntilAllIdle(std::chrono::milliseconds timeout);
+  // Drops what every voice has queued and stops what is being spoken.
+  static void PurgeAll();
 
   SpeechEngine(const SpeechEngine&) = delete;
   SpeechEngine& operator=(const SpeechEngine&) = delete;
@@ -54,13 +59,22 @@ class SpeechEngine {
   const VoiceCatalog& catalog() const { return catalog_; }
 
   // Where the texts from now on go: the folder of WAV files that
-  // SAPI_WAV_DIR names, or (when it is empty) the sound device. Read from
-  // the environment whenever a voice is created.
-  void ChooseOutput(std::string wav_folder);
+  // SAPI_WAV_DIR names, or (when it is empty) the sound device; and the file
+  // that SAPI_PHONEME_LOG names, to which the phonemes of everything spoken
+  // are appended in the engine's notation (as "espeak-ng -x" prints them),
+  // so that a test hears what the engine was given to say. Read from the
+  // environment whenever a voice is created.
+  void ChooseOutput(std::string wav_folder, std::string phoneme_log);
+
+  // Whether the voice reads Chinese characters as Chinese; asked of the
+  // engine once per voice (on its thread, after the text being spoken) and
+  // only for voices named for a Chinese language.
+  bool ReadsChineseCharacters(const VoiceToken& voice);
 
   // Queues a request; with purge, first drops what its owner queued before
   // and stops what the owner is speaking.
   void Submit(SpeechRequest request, bool purge);
+  // Owner null: every owner's.
   void Purge(const void* owner);
   bool WaitUntilDone(const void* owner, std::chrono::milliseconds timeout);
   bool IsBusy(const void* owner) const;
@@ -84,7 +98,10 @@ class SpeechEngine {
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<SpeechRequest> queue_;
+  std::deque<std::function<void()>> tasks_;  // run by the worker between texts
+  std::map<std::string, bool> readsChinese_;
   std::string chosenOutput_;
+  std::string chosenPhonemeLog_;
   const SpeechRequest* current_ = nullptr;  // set by the worker while it speaks
   ULONG audibleStream_ = 0;
   CancelSignal cancel_;
@@ -92,6 +109,8 @@ class SpeechEngine {
   // Worker-only state.
   std::unique_ptr<AudioOutput> output_;
   std::optional<std::string> openOutput_;
+  std::string openPhonemeLog_;
+  FILE* phonemeLog_ = nullptr;
   sonicStream stretch_ = nullptr;
   std::string loadedVoice_;
 };

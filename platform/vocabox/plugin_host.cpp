@@ -34,7 +34,10 @@ bool PluginHost::Load(const std::string& path, void* main_window) {
     error_ = path + " is no speech plug-in of Vocabox";
     return false;
   }
+  // The speech runtime's own calls, where the plug-in has them.
   waitUntilIdle_ = Find<int (*)(std::uint32_t)>(library_, "SpWaitUntilIdle");
+  purgeAll_ = Find<void (*)()>(library_, "SpPurgeAll");
+  wavFailures_ = Find<unsigned (*)()>(library_, "SpWavFailures");
 
   host_.mainWindow = main_window;
   plugin_.version = kVocaboxPluginVersion;
@@ -59,4 +62,15 @@ void PluginHost::SpeakAndWait(const char* text) {
 
 void PluginHost::Configure() {
   if (plugin_.configure != nullptr) plugin_.configure();
+}
+
+bool PluginHost::Stop() {
+  if (purgeAll_ == nullptr) return false;
+  bool speaking = waitUntilIdle_ == nullptr || waitUntilIdle_(0) == 0;
+  purgeAll_();
+  return speaking;
+}
+
+unsigned PluginHost::WavFailures() const {
+  return wavFailures_ != nullptr ? wavFailures_() : 0;
 }

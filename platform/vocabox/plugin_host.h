@@ -26,6 +26,11 @@ class PluginHost {
   // Speaks a text and waits until it has been spoken.
   void SpeakAndWait(const char* text);
   void Configure();
+  // Stops the speech at once (the plug-in's purge); false when nothing was
+  // being spoken.
+  bool Stop();
+  // How many texts' WAV files could not be written (reported by the plug-in).
+  unsigned WavFailures() const;
 
  private:
   void* library_ = nullptr;
@@ -34,6 +39,8 @@ class PluginHost {
   TtsPluginRecord tts_{};
   PluginExitFunction exit_ = nullptr;
   int (*waitUntilIdle_)(std::uint32_t) = nullptr;
+  void (*purgeAll_)() = nullptr;
+  unsigned (*wavFailures_)() = nullptr;
   std::string error_;
 };
 

@@ -81,7 +81,7 @@ TEST_F(ExportsTest, TheLibraryShowsTheHostItsEntryPointsOnly) {
   void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(handle, nullptr) << dlerror();
   for (const char* name : {"vocabox_plugin_init", "vocabox_tts_plugin_init", "vocabox_plugin_exit",
-                           "SpWaitUntilIdle"}) {
+                           "SpWaitUntilIdle", "SpPurgeAll", "SpWavFailures"}) {
     EXPECT_NE(dlsym(handle, name), nullptr) << name;
   }
   for (const char* name : {"theVoice", "hostData", "settingsChanged", "CoInitialize"}) {

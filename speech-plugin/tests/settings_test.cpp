@@ -226,6 +226,46 @@ TEST_F(SettingsTest, ALinkToAFileNotYetMadeGetsTheDefaultsAtItsTarget) {
   EXPECT_EQ(made.st_mode & 07777, 0644u);
 }
 
+TEST_F(SettingsTest, LinksThatGoRoundInALoopAreLeftAsTheyAre) {
+  // A link to itself, and a pair that point at each other.
+  fs::create_symlink("voxlet.cfg", configFile_);
+  fs::path other = configFolder_ / "other.cfg";
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    Start();
+    ExpectDefaultsApplied();
+    errno = 0;
+    EXPECT_FALSE(WriteSettingsFile(configFile_.c_str(), "[voxlet]\nvolume=5\n"));
+    EXPECT_EQ(errno, ELOOP);
+    EXPECT_EQ(TypeAt(configFile_), fs::file_type::symlink);
+    EXPECT_EQ(std::distance(fs::directory_iterator(configFolder_), fs::directory_iterator()),
+              round + 1);
+    vocabox_plugin_exit();
+    started_ = false;
+    if (round == 0) {
+      fs::remove(configFile_);
+      fs::create_symlink("other.cfg", configFile_);
+      fs::create_symlink("voxlet.cfg", other);
+    }
+  }
+  EXPECT_EQ(fs::read_symlink(other), "voxlet.cfg");
+}
+
+TEST_F(SettingsTest, AFileLargerThanAnySettingsFileReadsAsTheDefaults) {
+  const std::string settings = "[voxlet]\nvolume=40\n";
+  for (long size : {kLargestSettingsFile, kLargestSettingsFile + 1}) {
+    SCOPED_TRACE(size);
+    // The settings padded with a comment up to the size.
+    std::string contents = settings + "#" +
+                           std::string(static_cast<std::size_t>(size) - settings.size() - 2, 'x') +
+                           "\n";
+    ASSERT_EQ(contents.size(), static_cast<std::size_t>(size));
+    WriteFile(configFile_, contents);
+    EXPECT_EQ(ReadSettings().volume, size <= kLargestSettingsFile ? 40 : 100);
+    EXPECT_EQ(ReadFile(configFile_), contents);  // read, never replaced
+  }
+}
+
 TEST_F(SettingsTest, WrittenIdentifiersReadBackExactly) {
   for (const std::string& voice :
        {kGermanVoice, std::string("a\\\\b\\"), std::string(" leading space"),

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "speech-plugin/tests/plugin_fixture.h"
@@ -48,15 +49,29 @@ TEST_F(SpeechOutputTest, ANewWordCutsThePreviousOneShort) {
   EXPECT_GT(heard[1].VoicedSeconds(), 0.2);
 }
 
-TEST_F(SpeechOutputTest, MarkupCharactersAreSpokenAsTheyStand) {
+TEST_F(SpeechOutputTest, MarkupCharactersAreSpokenAsTheEngineReadsThem) {
+  // Read as markup, "<b>" would vanish and "&" would break the text; spelt
+  // out, "&" would be "ampersand". The engine on its own reads "R&D" as "R
+  // and D", and so must the plug-in: the phonemes it had spoken are compared.
+  fs::path log = wavFolder_.string() + "-phonemes";
+  setenv("SAPI_PHONEME_LOG", log.c_str(), 1);
   Start();
-  // Read as markup, "<b>" would vanish and "&" would break the text; spoken
-  // literally, both add words ("less than b greater than and").
-  tts_.speak("<b> & c");
-  double literal = Heard().back().VoicedSeconds();
-  tts_.speak("b c");
-  double plain = Heard().back().VoicedSeconds();
-  EXPECT_GT(literal, plain + 0.5);
+  unsetenv("SAPI_PHONEME_LOG");
+  for (const char* text : {"R&D", "rock & roll", "<b> & c"}) {
+    SCOPED_TRACE(text);
+    std::size_t before = ReadFile(log).size();  // the engine keeps the file open
+    tts_.speak(text);
+    Heard();
+    std::string engine_alone;
+    FILE* pipe = popen(("espeak-ng -q -x -v en-us '" + std::string(text) + "'").c_str(), "r");
+    char buffer[512];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+      engine_alone.append(buffer, n);
+    pclose(pipe);
+    EXPECT_EQ(ReadFile(log).substr(before), engine_alone);
+    EXPECT_NE(engine_alone.find("_and"), std::string::npos);
+  }
+  fs::remove(log);
 }
 
 TEST_F(SpeechOutputTest, OddTextsAreSpokenOrIgnoredWithoutHarm) {

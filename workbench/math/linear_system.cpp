@@ -10,9 +10,22 @@ namespace math {
 int SolveLinearSystem(int n, LinearSystemGrid& grid) {
   double* cells = &grid[0][0];
   const int width = n + 1;
+  bool whole_rows = false;  // once a factor is not finite, every column is worked
   for (int i = 0; i < n; ++i) {
     if (ReplaceZeroPivot(cells, kLinearSystemStride, n, width, i, i) < 0) return 1;
-    EliminateAroundPivot(cells, kLinearSystemStride, n, width, i);
+    if (whole_rows) {
+      EliminateAroundPivot(cells, kLinearSystemStride, n, width, i);
+      continue;
+    }
+    if (EliminateBlockFromPivotColumn(cells, kLinearSystemStride, n, width, i)) {
+      i += kBlockSteps - 1;  // the pivots after it are done as well, and needed no swap
+      continue;
+    }
+    const int stuck = EliminateFromPivotColumn(cells, kLinearSystemStride, n, width, i);
+    if (stuck >= 0) {
+      EliminateRowsAroundPivot(cells, kLinearSystemStride, stuck, n, width, i);
+      whole_rows = true;
+    }
   }
   for (int i = 0; i < n; ++i) {
     if (grid[i][i] == 0.0) return 1;

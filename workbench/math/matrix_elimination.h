@@ -33,6 +33,33 @@ int CountLeadingNonZeroRows(const double* grid, int stride, int rows, int width)
 // value in the pivot column is then exactly 0.
 void EliminateAroundPivot(double* grid, int stride, int rows, int width, int pivot);
 
+// The same step for rows first to last − 1 only (the pivot row left out).
+void EliminateRowsAroundPivot(double* grid, int stride, int first, int last, int width,
+                              int pivot);
+
+// The step of EliminateAroundPivot where every earlier step has been taken by
+// these two functions (or by EliminateAroundPivot) with finite factors. Left of
+// the pivot the pivot row then holds exact zeros, which would leave every value
+// there as it is, so only the columns from the pivot on are worked:
+//  - EliminateBelowPivot works the rows below the pivot, the forward pass of an
+//    elimination;
+//  - EliminateFromPivotColumn works every row but the pivot row.
+// Both stop at the first row whose factor is not finite (there inf × 0 would
+// make the values left of the pivot NaN) and return it, untouched with every
+// row after it, for the caller to finish the step over whole rows; -1 when the
+// step is complete.
+int EliminateBelowPivot(double* grid, int stride, int rows, int width, int pivot);
+int EliminateFromPivotColumn(double* grid, int stride, int rows, int width, int pivot);
+
+// Steps pivot to pivot + kBlockSteps − 1 of the function named alike, as one
+// pass over the rows with the same values as the steps one after the other.
+// Returns false, having changed nothing, where that cannot be done: a pivot of
+// the block would need a row swap, a factor is not finite, the block runs past
+// the grid, or the grid has more than 128 rows or columns.
+inline constexpr int kBlockSteps = 4;
+bool EliminateBlockBelowPivot(double* grid, int stride, int rows, int width, int pivot);
+bool EliminateBlockFromPivotColumn(double* grid, int stride, int rows, int width, int pivot);
+
 // target[c] = factor × source[c] + target[c], and values whose magnitude falls
 // below 1e-10 become exactly 0.
 void AddScaledRowCleaned(double* target, const double* source, double factor, int count);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/math/matrix_operations.h"
 
+#include <cmath>
+
 #include "workbench/math/matrix_elimination.h"
 #include "workbench/math/matrix_list.h"
 #include "workbench/math/number_text.h"
@@ -25,17 +27,25 @@ int LeadingColumn(const double* row, int n) {
   return -1;
 }
 
-void EliminateForward(int m, int n, double* grid, int stride) {
+// Columns from clean_from on hold only exact zeros (never −0), ones and values
+// the clean-up left alone (of magnitude 1e-10 or more) - the identity beside
+// the inverse's matrix. There a column in which the pivot row holds 0 would
+// stay as it is (t + f × 0 = t, and t is not cleaned), so the pass stops at the
+// pivot row's last non-zero value, for rows whose factor is finite.
+void EliminateForward(int m, int n, double* grid, int stride, int clean_from) {
   for (int r = 0; r < m; ++r) {
     int pivot_col = -1;
     for (int j = r; j < n && pivot_col < 0; ++j)
       if (ReplaceZeroPivot(grid, stride, m, n, r, j) >= 0) pivot_col = j;
     if (pivot_col < 0) continue;
     const double* pivot_row = GridRow(grid, stride, r);
+    int end = n;
+    while (end > clean_from && end > pivot_col + 1 && pivot_row[end - 1] == 0.0) --end;
     for (int i = r + 1; i < m; ++i) {
       double* row = GridRow(grid, stride, i);
       const double factor = -row[pivot_col] / pivot_row[pivot_col];
-      AddScaledRowCleaned(row + pivot_col, pivot_row + pivot_col, factor, n - pivot_col);
+      const int stop = std::isfinite(factor) ? end : n;
+      AddScaledRowCleaned(row + pivot_col, pivot_row + pivot_col, factor, stop - pivot_col);
     }
   }
 }
@@ -143,7 +153,9 @@ std::string Inverse(int a) {
   LoadOperand(entry, grid, kOperandAStride);
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) MatrixOperandA[i][n + j] = j == i ? 1.0 : 0.0;
-  ReduceToEchelon(n, 2 * n, grid, kOperandAStride);
+  EliminateForward(n, 2 * n, grid, kOperandAStride, n);
+  NormaliseLeadingValues(n, 2 * n, grid, kOperandAStride);
+  SubstituteBack(n, 2 * n, grid, kOperandAStride);
   if (CountLeadingNonZeroRows(grid, kOperandAStride, n, n) < n) return "";
   return FormatMatrixText(&MatrixOperandA[0][n], n, n, kOperandAStride);
 }
@@ -151,7 +163,7 @@ std::string Inverse(int a) {
 }  // namespace
 
 void ReduceToEchelon(int m, int n, double* grid, int stride) {
-  EliminateForward(m, n, grid, stride);
+  EliminateForward(m, n, grid, stride, n);
   NormaliseLeadingValues(m, n, grid, stride);
   SubstituteBack(m, n, grid, stride);
 }

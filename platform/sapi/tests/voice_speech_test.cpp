@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
 
 #include "platform/sapi/tests/sapi_fixture.h"
@@ -133,12 +137,52 @@ TEST_F(VoiceSpeechTest, WithoutPurgeTextsAreSpokenInTurn) {
   EXPECT_GT(wav::Read(files[1]).VoicedSeconds(), 0.2);
 }
 
-TEST_F(VoiceSpeechTest, MarkupCharactersAreSpokenLiterallyWhenNotXml) {
-  double literal = SpeakToEnd(u"<b> & c").VoicedSeconds();  // "less than b greater than and c"
-  double markup = SpeakToEnd(u"<b> c", SPF_IS_XML).VoicedSeconds();  // "c"
-  double plain = SpeakToEnd(u"b c").VoicedSeconds();
-  EXPECT_GT(literal, plain + 0.5);
-  EXPECT_LT(markup, plain);
+// What the engine alone makes of a text with the default voice, in its
+// phoneme notation; with markup, as SSML.
+std::string EnginePhonemes(const std::string& text, bool markup = false) {
+  std::string command =
+      std::string("espeak-ng -q -x -v en-us ") + (markup ? "-m " : "") + "'" + text + "' 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  char buffer[512];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    output.append(buffer, n);
+  pclose(pipe);
+  return output;
+}
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(VoiceSpeechTest, MarkupCharactersAreReadAsTheEngineReadsPlainText) {
+  // The phonemes of everything this voice speaks, as the engine gets them.
+  std::filesystem::path log = wavFolder_ / "phonemes";
+  setenv("SAPI_PHONEME_LOG", log.c_str(), 1);
+  voice_->Release();
+  voice_ = CreateVoice();
+  unsetenv("SAPI_PHONEME_LOG");
+  struct Case {
+    const char16_t* text;
+    const char* utf8;
+    DWORD flags;
+  };
+  // "<b>" stays text (no tag vanishes) and "&" is "and", not "ampersand".
+  const Case cases[] = {{u"<b> & c", "<b> & c", kPluginFlags},
+                        {u"R&D, rock & roll", "R&D, rock & roll", kPluginFlags},
+                        {u"a < b", "a < b", kPluginFlags},
+                        {u"<b> c", "<b> c", SPF_IS_XML}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    std::size_t before = Slurp(log).size();  // the engine keeps the file open
+    SpeakToEnd(c.text, c.flags);
+    std::string spoken = Slurp(log).substr(before);
+    EXPECT_EQ(spoken, EnginePhonemes(c.utf8, (c.flags & SPF_IS_XML) != 0));
+    EXPECT_EQ(spoken.find("amp@s"), std::string::npos);
+  }
+  EXPECT_NE(EnginePhonemes("<b> c").find("b'i:"), std::string::npos);
+  EXPECT_EQ(EnginePhonemes("<b> c", true).find("b'i:"), std::string::npos);
 }
 
 TEST_F(VoiceSpeechTest, OddTextsNeitherCrashNorHang) {

@@ -138,8 +138,11 @@ TEST(MatrixElimination, DeterminantAndSolverMatchThePlainGaussJordanBitForBit) {
     const bool complete = PlainGaussJordan(n, n, square, &swaps);
     const double value = ComputeDeterminant(n, det);
     if (complete) {
-      for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) ASSERT_TRUE(SameBits(det[i][j], square[i][j])) << seed;
+      double product = 1.0;
+      for (int i = 0; i < n; ++i) product *= square[i][i];
+      if (swaps % 2 == 1) product = -product;
+      if (std::fabs(product) < 1e-10) product = 0;
+      ASSERT_TRUE(SameBits(value, product)) << seed;
     } else {
       EXPECT_EQ(value, 0) << seed;
     }
