@@ -71,8 +71,9 @@ int qtKeyFor(UINT vk) {
 
 QWidget* KeyTarget(CWnd* target) {
   if (target && target->m_hWnd) return target->m_hWnd->widget();
+  // Without a focused widget Qt gives the key to the active window.
   QWidget* focus = QApplication::focusWidget();
-  return focus;
+  return focus ? focus : QApplication::activeWindow();
 }
 
 // The widget Qt would deliver a mouse event at the point to: the grabber,
@@ -352,6 +353,8 @@ AccessibleChild AccessibleChildAt(CWnd* window, int index) {
   answer.shown = !state.invisible && !state.offscreen;
   answer.focused = state.focused;
   answer.selected = state.selected;
+  answer.checkable = state.checkable;
+  answer.checked = state.checked;
   answer.index = accessible->indexOfChild(child);
   return answer;
 }

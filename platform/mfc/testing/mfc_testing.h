@@ -115,6 +115,8 @@ struct AccessibleChild {
   bool shown = false;  // neither invisible nor scrolled out of view
   bool focused = false;
   bool selected = false;
+  bool checkable = false;  // a toggle button, pressed while checked
+  bool checked = false;
   int index = -1;  // where the window says the child is
 };
 int AccessibleChildCount(CWnd* window);
