@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/cli/app.h"
 
+#include <unistd.h>
+
 #include <iostream>
 
 #include "cmake/project_version.h"
 #include "workbench/cli/cli_io.h"
 #include "workbench/cli/commands.h"
 #include "workbench/cli/help/help_texts.h"
+#include "workbench/cli/prompt.h"
+#include "workbench/engine/expression.h"
 
 namespace cli {
 namespace {
@@ -50,13 +54,30 @@ bool ReportMissingCommand(const CLI::App& app) {
   return true;
 }
 
+// CLI11's help with every line wrapped at 80 columns, the option
+// descriptions under themselves.
+class WrappingFormatter final : public CLI::Formatter {
+ public:
+  std::string make_help(const CLI::App* app, std::string name,
+                        CLI::AppFormatMode mode) const override {
+    return help::Wrapped(CLI::Formatter::make_help(app, std::move(name), mode));
+  }
+};
+
 }  // namespace
 
 std::unique_ptr<CLI::App> BuildApp() {
   auto app = std::make_unique<CLI::App>(help::kProgramDescription, "mathloom-cli");
+  app->formatter(std::make_shared<WrappingFormatter>());
   app->set_version_flag("--version", "mathloom-cli " PROJECT_VERSION_TEXT);
   app->footer(std::string("Exit status:\n") + help::kExitStatuses);
-  app->require_subcommand(1);
+  // With no command, a person at a terminal gets the calculator's prompt.
+  app->require_subcommand(0, 1);
+  app->callback([app = app.get()] {
+    if (!app->get_subcommands().empty()) return;
+    if (!isatty(STDIN_FILENO)) throw CLI::RequiredError("a command");
+    throw Exit{RunPrompt(engine::AngleRadians)};
+  });
   AddEngineCommands(*app);
   AddCustomExpressionCommands(*app);
   AddLinalgCommands(*app);
