@@ -280,6 +280,10 @@ BOOL CWnd::ShowWindow(int command) {
     m_hWnd->SetStyle(m_hWnd->Style() & ~WS_VISIBLE);
   } else {
     m_hWnd->SetStyle(m_hWnd->Style() | WS_VISIBLE);
+    // A top-level window shown without activation leaves the keyboard where it is.
+    if (widget->isWindow())
+      widget->setAttribute(Qt::WA_ShowWithoutActivating,
+                           command == SW_SHOWNOACTIVATE || command == SW_SHOWNA);
     if (command == SW_MINIMIZE || command == SW_SHOWMINIMIZED)
       widget->showMinimized();
     else
@@ -333,6 +337,12 @@ CWnd* CWnd::SetFocus() {
 
 CWnd* CWnd::GetFocus() {
   return FromHandle(::GetFocus());
+}
+
+BOOL CWnd::SetForegroundWindow() {
+  if (!m_hWnd) return FALSE;
+  m_hWnd->widget()->window()->activateWindow();
+  return TRUE;
 }
 
 CWnd* CWnd::SetCapture() {
@@ -617,6 +627,10 @@ int CWnd::OnCreate(LPCREATESTRUCT) {
 void CWnd::OnDestroy() {
   Default();
 }
+void CWnd::OnSize(UINT, int, int) {
+  Default();
+}
+
 void CWnd::OnLButtonDown(UINT, CPoint) {
   Default();
 }

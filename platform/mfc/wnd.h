@@ -76,6 +76,8 @@ class CWnd : public CCmdTarget, public mfc::native::WindowEvents {
 
   CWnd* SetFocus();
   static CWnd* GetFocus();
+  // Makes the window's top-level window the active one.
+  BOOL SetForegroundWindow();
   // The window that takes the capture receives every mouse message until it
   // releases it; the window that loses it is sent WM_CAPTURECHANGED.
   CWnd* SetCapture();
@@ -136,6 +138,8 @@ class CWnd : public CCmdTarget, public mfc::native::WindowEvents {
   // Handlers that message map entries name; each does the default processing.
   afx_msg int OnCreate(LPCREATESTRUCT cs);
   afx_msg void OnDestroy();
+  // The window was given a new client size (frames that can be resized).
+  afx_msg void OnSize(UINT type, int cx, int cy);
   afx_msg void OnLButtonDown(UINT flags, CPoint point);
   afx_msg void OnLButtonUp(UINT flags, CPoint point);
   afx_msg void OnLButtonDblClk(UINT flags, CPoint point);

@@ -43,12 +43,40 @@ Speed SpeedOfRate(long rate) {
   return {static_cast<int>(std::lround(spoken)), static_cast<float>(wanted / spoken)};
 }
 
+// espeak-ng lists a voice's languages as a priority byte and a text each,
+// ended by a zero byte.
+std::vector<std::string> Languages(const char* list) {
+  std::vector<std::string> languages;
+  while (list != nullptr && *list != '\0') {
+    const char* code = list + 1;
+    languages.emplace_back(code);
+    list = code + languages.back().size() + 1;
+  }
+  return languages;
+}
+
 std::vector<InstalledVoice> ListInstalledVoices() {
   std::vector<InstalledVoice> voices;
   for (const espeak_VOICE** voice = espeak_ListVoices(nullptr); *voice != nullptr; ++voice) {
-    voices.push_back({(*voice)->identifier, (*voice)->name});
+    voices.push_back({(*voice)->identifier, (*voice)->name, Languages((*voice)->languages)});
   }
   return voices;
+}
+
+// Whether the voice reads Chinese characters in its own language. Where its
+// data has no reading for them it switches to another language, which the
+// phonemes show as "(en)": Hakka says "Chinese letter", and Mandarin with
+// Latin read as English reads the Pinyin in English ("ni three hao three").
+bool ProbeChineseReading() {
+  const char* text = "你好";
+  const void* rest = text;
+  std::string phonemes;
+  while (rest != nullptr) {
+    const char* clause = espeak_TextToPhonemes(&rest, espeakCHARS_UTF8, 0);
+    if (clause == nullptr) break;
+    phonemes += clause;
+  }
+  return !phonemes.empty() && phonemes.find('(') == std::string::npos;
 }
 
 }  // namespace
@@ -200,10 +228,41 @@ ULONG SpeechEngine::AudibleStream(const void* owner) const {
   return current_ != nullptr && current_->owner == owner ? audibleStream_ : 0;
 }
 
+bool SpeechEngine::ReadsChineseCharacters(const VoiceToken& voice) {
+  if (!voice.chineseFamily) return false;
+  std::promise<bool> answer;
+  std::future<bool> answered = answer.get_future();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto known = readsChinese_.find(voice.engineVoice);
+    if (known != readsChinese_.end()) return known->second;
+    tasks_.push_back([this, &voice, &answer] {
+      bool reads =
+          espeak_SetVoiceByName(voice.engineVoice.c_str()) == EE_OK && ProbeChineseReading();
+      loadedVoice_ = voice.engineVoice;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        readsChinese_[voice.engineVoice] = reads;
+      }
+      answer.set_value(reads);
+    });
+  }
+  changed_.notify_all();
+  return answered.get();
+}
+
 void SpeechEngine::Run() {
   std::unique_lock<std::mutex> lock(mutex_);
   while (true) {
-    changed_.wait(lock, [this] { return !queue_.empty(); });
+    changed_.wait(lock, [this] { return !queue_.empty() || !tasks_.empty(); });
+    if (!tasks_.empty()) {
+      std::function<void()> task = std::move(tasks_.front());
+      tasks_.pop_front();
+      lock.unlock();
+      task();
+      lock.lock();
+      continue;
+    }
     SpeechRequest request = std::move(queue_.front());
     queue_.pop_front();
     current_ = &request;

@@ -79,7 +79,21 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
   m_toolTip.Activate(TRUE);
   RegisterToolbarTips();
   CenterWindow();
+  CreatePictureWindow();
   return 0;
+}
+
+void CMainFrame::CreatePictureWindow() {
+  m_pictureWindow = std::make_unique<CPictureWindow>();
+  auto shown_page = [this]() -> CDialog* {
+    auto* view = static_cast<CMathloomView*>(GetActiveView());
+    if (!view) return nullptr;
+    for (int i = 0; i < view->PageCount(); ++i)
+      if (view->Page(i) && view->Page(i)->IsWindowVisible()) return view->Page(i);
+    return nullptr;
+  };
+  if (!m_pictureWindow->CreateOwned(this, shown_page)) return;
+  m_pageMenu.Add({"显示图形(F2)", [this] { m_pictureWindow->Toggle(); }, {}});
 }
 
 void CMainFrame::LoadToolbarImages(UINT resource_id) {
@@ -130,10 +144,21 @@ bool CMainFrame::IsHelpKey(const MSG* msg) const {
   return msg->hwnd == m_hWnd || IsChild(CWnd::FromHandle(msg->hwnd));
 }
 
+bool CMainFrame::IsPictureKey(const MSG* msg) const {
+  if (msg->message != WM_KEYDOWN || msg->wParam != VK_F2 || !m_pictureWindow) return false;
+  CWnd* target = CWnd::FromHandle(msg->hwnd);
+  return msg->hwnd == m_hWnd || IsChild(target) || target == m_pictureWindow.get() ||
+         m_pictureWindow->IsChild(target);
+}
+
 BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
   m_toolTip.RelayEvent(msg);
   if (IsHelpKey(msg)) {
     SendMessage(WM_COMMAND, ID_APP_ABOUT);
+    return TRUE;
+  }
+  if (IsPictureKey(msg)) {
+    m_pictureWindow->Toggle();
     return TRUE;
   }
   if (m_pageMenu.Offer(*msg, *this)) return TRUE;

@@ -5,8 +5,11 @@
 #ifndef WORKBENCH_APP_MAIN_FRAME_H
 #define WORKBENCH_APP_MAIN_FRAME_H
 
+#include <memory>
+
 #include "platform/mfc/mfc.h"
 #include "workbench/pages/page_menu.h"
+#include "workbench/pages/picture_window.h"
 
 class CMainFrame : public CFrameWnd {
   DECLARE_DYNCREATE(CMainFrame)
@@ -22,6 +25,8 @@ class CMainFrame : public CFrameWnd {
   // The menu a right click on a page's background (or the Menu key, or
   // Shift+F10) opens; features add their items to it.
   PageMenu& PageContextMenu() { return m_pageMenu; }
+  // The picture window (图形), made hidden with the frame; F2 opens and closes it.
+  CPictureWindow& PictureWindow() { return *m_pictureWindow; }
 
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT cs);
@@ -39,13 +44,17 @@ class CMainFrame : public CFrameWnd {
   void RegisterToolbarTips();
   void RemoveToolbarTips();
   void SwitchToolbarPage(UINT resource_id);
+  void CreatePictureWindow();
   // F1 pressed in this window or one of its child windows.
   bool IsHelpKey(const MSG* msg) const;
+  // F2 pressed in this window or one it owns.
+  bool IsPictureKey(const MSG* msg) const;
 
   CImageList m_imageList;
   CToolBar m_wndToolBar;
   CToolTipCtrl m_toolTip;
   PageMenu m_pageMenu;
+  std::unique_ptr<CPictureWindow> m_pictureWindow;
 };
 
 // The frame tooltip of a tool bar command (GBK), or nullptr.

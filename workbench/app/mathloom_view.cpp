@@ -12,6 +12,7 @@
 #include "workbench/pages/linear_system_page.h"
 #include "workbench/pages/logic_page.h"
 #include "workbench/pages/matrix_page.h"
+#include "workbench/pages/page_events.h"
 #include "workbench/pages/polynomial_page.h"
 #include "workbench/pages/series_page.h"
 #include "workbench/pages/statistics_page.h"
@@ -134,4 +135,5 @@ void CMathloomView::ShowPage(int k) {
     m_pages[i]->UpdateWindow();
   }
   m_pages[k]->SetFocus();
+  NotifyPageShown(*m_pages[k]);
 }

@@ -395,6 +395,14 @@ void SetTip(Window* control, const QString& tip) {
   if (TakesCaption(control)) NameControl(control);
 }
 
+void SetDescription(Window* window, const QString& description) {
+  QWidget* widget = window->widget();
+  if (widget->accessibleDescription() == description) return;
+  widget->setAccessibleDescription(description);
+  QAccessibleEvent changed(widget, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
+}
+
 void ExposeAsLink(Window* label) {
   label->widget()->setProperty(kLink, true);
 }
