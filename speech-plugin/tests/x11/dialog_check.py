@@ -28,7 +28,7 @@ LONG_TEXT = 'This sentence goes on for several seconds when nobody stops it at a
 
 def fresh_account():
     """A configuration folder without Vocabox in it, removed at the end."""
-    config = fresh_account()
+    config = tempfile.mkdtemp(prefix='voxlet-check-')
     desktop.atexit.register(shutil.rmtree, config, True)
     return config
 
