@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/cli/app.h"
 
+#include <unistd.h>
+
 #include <iostream>
 
 #include "cmake/project_version.h"
 #include "workbench/cli/cli_io.h"
 #include "workbench/cli/commands.h"
 #include "workbench/cli/help/help_texts.h"
+#include "workbench/cli/prompt.h"
+#include "workbench/engine/expression.h"
 
 namespace cli {
 namespace {
@@ -56,7 +60,13 @@ std::unique_ptr<CLI::App> BuildApp() {
   auto app = std::make_unique<CLI::App>(help::kProgramDescription, "mathloom-cli");
   app->set_version_flag("--version", "mathloom-cli " PROJECT_VERSION_TEXT);
   app->footer(std::string("Exit status:\n") + help::kExitStatuses);
-  app->require_subcommand(1);
+  // With no command, a person at a terminal gets the calculator's prompt.
+  app->require_subcommand(0, 1);
+  app->callback([app = app.get()] {
+    if (!app->get_subcommands().empty()) return;
+    if (!isatty(STDIN_FILENO)) throw CLI::RequiredError("a command");
+    throw Exit{RunPrompt(engine::AngleRadians)};
+  });
   AddEngineCommands(*app);
   AddCustomExpressionCommands(*app);
   AddLinalgCommands(*app);

@@ -2,6 +2,7 @@
 // How a command takes its help texts, and how its arguments show in it.
 #include "workbench/cli/commands.h"
 #include "workbench/cli/help/help_texts.h"
+#include "workbench/cli/strict_reading.h"
 
 namespace cli {
 
@@ -11,6 +12,8 @@ CLI::App* AddCommand(CLI::App& parent, std::string_view path) {
   const std::string name(space == std::string_view::npos ? path : path.substr(space + 1));
   CLI::App* command = parent.add_subcommand(name, topic.summary);
   command->footer(help::Footer(topic));
+  command->add_flag("--as-page", ReadingAsPage(),
+                    "read the input as the page does: accept what strict reading refuses");
   return command;
 }
 

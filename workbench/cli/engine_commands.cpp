@@ -2,15 +2,21 @@
 // calc, integral, derivative, sum and product: each runs the same
 // checks and prints the same texts as the page action it mirrors; a failed
 // evaluation prints the page's message on standard error with status 1.
+#include <unistd.h>
+
 #include <climits>
+#include <iostream>
 #include <memory>
 #include <string>
 
 #include "workbench/actions/calculator.h"
 #include "workbench/actions/calculus.h"
 #include "workbench/actions/series.h"
+#include "workbench/cli/calculation.h"
 #include "workbench/cli/cli_io.h"
 #include "workbench/cli/commands.h"
+#include "workbench/cli/prompt.h"
+#include "workbench/cli/strict_reading.h"
 #include "workbench/cli/terminal.h"
 #include "workbench/engine/evaluation.h"
 #include "workbench/math/progress.h"
@@ -43,6 +49,40 @@ CLI::Option* AddExpressionArgument(CLI::App& command, std::string& text, const c
                          required);
 }
 
+int AngleMode(const std::string& name) {
+  return name == "degrees"      ? engine::AngleDegrees
+         : name == "hundredths" ? engine::AngleHundredths
+                                : engine::AngleRadians;
+}
+
+// Spaces and tabs alone are a line with nothing on it, as an empty one.
+bool IsBlank(std::string_view line) {
+  return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// calc -, and calc with standard input that is no terminal: each line that is
+// not blank gives one line of output, in order, as bc does; a refused line
+// gives its message on standard error, after its number, and the status 1.
+void CalculateLines(int mode) {
+  if (isatty(STDIN_FILENO))
+    std::cerr << "mathloom-cli: type one expression per line; Ctrl-D at the start of a line "
+                 "ends.\n";
+  LineReader reader;
+  std::string utf8;
+  bool refused = false;
+  for (long long number = 1; reader.Next(utf8); ++number) {
+    if (IsBlank(utf8)) continue;
+    const LineOutcome outcome = CalculateLine(ArgumentText(utf8), mode);
+    if (outcome.refused) {
+      refused = true;
+      PrintMessage("第 " + std::to_string(number) + " 行：" + outcome.text);
+    } else {
+      PrintResult(outcome.text);
+    }
+  }
+  if (refused) throw Exit{kExitRefused};
+}
+
 void AddCalc(CLI::App& app) {
   struct Arguments {
     std::string angle = "radians";
@@ -57,51 +97,112 @@ void AddCalc(CLI::App& app) {
       ->check(CLI::IsMember({"radians", "degrees", "hundredths"}))
       ->type_name("MODE")
       ->capture_default_str();
-  AddExpressionArgument(*command, arguments->expression, "the expression");
-  command->callback([arguments] {
-    std::string line = ExpressionArgument(arguments->expression);
-    if (line.empty()) return;  // "=" on an empty input changes nothing
-    int mode = arguments->angle == "degrees"      ? engine::AngleDegrees
-               : arguments->angle == "hundredths" ? engine::AngleHundredths
-                                                  : engine::AngleRadians;
-    PrintEvaluationOrRefuse(actions::calculator::Calculate(line, mode));
+  CLI::Option* expression = command->add_option(
+      "EXPR", arguments->expression,
+      "the expression; \"-\", or none with standard input that is no terminal: one "
+      "expression per line; none on a terminal: the prompt; put \"--\" before one that "
+      "starts with \"-\"");
+  expression->type_name("");
+  command->callback([arguments, expression] {
+    const int mode = AngleMode(arguments->angle);
+    if (expression->count() == 0 && isatty(STDIN_FILENO)) throw Exit{RunPrompt(mode)};
+    if (expression->count() == 0 || arguments->expression == "-") return CalculateLines(mode);
+    std::string line = WithoutFinalLineBreaks(ArgumentText(arguments->expression));
+    if (line.empty() && ReadingAsPage()) return;  // "=" on an empty input changes nothing
+    const LineOutcome outcome = CalculateLine(std::move(line), mode);
+    if (outcome.refused) Refuse(outcome.text);
+    PrintResult(outcome.text);
   });
+}
+
+// A bound that an option or a positional argument gives ("--lower 0" or the
+// LOWER after the expression), not both; text is what was given, or the
+// default when it has one.
+struct Bound {
+  std::string text;
+  std::string positional_text;
+  CLI::Option* option = nullptr;
+  CLI::Option* positional = nullptr;
+  const char* option_name = "";
+  bool required = true;
+
+  std::string Given() const {
+    if (positional->count() > 0) return positional_text;
+    if (required && option->count() == 0) throw CLI::RequiredError(option_name);
+    return text;
+  }
+};
+
+// Options first, then the expression, then the positional bounds in their order.
+void AddBoundOption(CLI::App& command, Bound& bound, const char* option_name, const char* help) {
+  bound.option_name = option_name;
+  bound.option = AddNumberOption(command, option_name, bound.text, help);
+  if (!bound.required) bound.option->capture_default_str();
+}
+
+void AddBoundPositional(CLI::App& command, Bound& bound, const char* name) {
+  bound.positional =
+      command
+          .add_option(name, bound.positional_text, std::string("the same as ") + bound.option_name)
+          ->type_name("");
+  bound.positional->excludes(bound.option);
+}
+
+// The bar is gone from the terminal before the result or the message comes.
+template <typename Compute>
+auto WithProgress(const std::string& label, Compute compute) {
+  TerminalProgress progress(label);
+  return compute(progress);
+}
+
+// Refuses, unless reading as the page does, an expression in x of which its
+// reading leaves a part unused: what the page computes from it is not the
+// expression's.
+void CheckExpressionInX(const std::string& gbk) {
+  if (ReadingAsPage()) return;
+  engine::SetCurrentExpression(gbk);
+  RefuseIfAny(UnusedExpressionMessage(gbk, engine::UnusedInXReading()));
 }
 
 void AddIntegral(CLI::App& app) {
   struct Arguments {
-    std::string lower, upper, precision = "0.0001", depth = "10", integrand;
+    Bound lower, upper;
+    std::string precision = "0.0001", depth = "10", integrand;
   };
   auto arguments = std::make_shared<Arguments>();
   CLI::App* command = AddCommand(app, "integral");
-  AddNumberOption(*command, "--lower", arguments->lower, "lower limit")->required();
-  AddNumberOption(*command, "--upper", arguments->upper, "upper limit")->required();
+  AddBoundOption(*command, arguments->lower, "--lower", "lower limit");
+  AddBoundOption(*command, arguments->upper, "--upper", "upper limit");
   AddNumberOption(*command, "--precision", arguments->precision, "precision")
       ->capture_default_str();
   AddNumberOption(*command, "--depth", arguments->depth, "most rows of the Romberg table")
       ->type_name("N")
       ->capture_default_str();
   AddExpressionArgument(*command, arguments->integrand, "the integrand, in x");
+  AddBoundPositional(*command, arguments->lower, "LOWER");
+  AddBoundPositional(*command, arguments->upper, "UPPER");
   command->callback([arguments] {
     // In the order the page reads its fields.
-    double lower = NumberOption(arguments->lower);
-    double upper = NumberOption(arguments->upper);
+    double lower = NumberOption(arguments->lower.Given());
+    double upper = NumberOption(arguments->upper.Given());
     std::string integrand = ExpressionArgument(arguments->integrand);
     double precision = NumberOption(arguments->precision);
     int depth = DepthOption(arguments->depth);
-    TerminalProgress progress("integral, Romberg rows");
-    PrintEvaluationOrRefuse(
-        *actions::calculus::Integrate(integrand, lower, upper, precision, depth, progress));
+    CheckExpressionInX(integrand);
+    PrintEvaluationOrRefuse(*WithProgress("integral, Romberg rows", [&](TerminalProgress& bar) {
+      return actions::calculus::Integrate(integrand, lower, upper, precision, depth, bar);
+    }));
   });
 }
 
 void AddDerivative(CLI::App& app) {
   struct Arguments {
-    std::string point, step = "0.01", precision = "0.0001", depth = "10", expression;
+    Bound point;
+    std::string step = "0.01", precision = "0.0001", depth = "10", expression;
   };
   auto arguments = std::make_shared<Arguments>();
   CLI::App* command = AddCommand(app, "derivative");
-  AddNumberOption(*command, "--at", arguments->point, "the point x0")->required();
+  AddBoundOption(*command, arguments->point, "--at", "the point x0");
   AddNumberOption(*command, "--step", arguments->step, "initial step")->capture_default_str();
   AddNumberOption(*command, "--precision", arguments->precision, "precision")
       ->capture_default_str();
@@ -109,12 +210,15 @@ void AddDerivative(CLI::App& app) {
       ->type_name("N")
       ->capture_default_str();
   AddExpressionArgument(*command, arguments->expression, "the expression in x");
+  AddBoundPositional(*command, arguments->point, "AT");
   command->callback([arguments] {
+    const std::string point_text = arguments->point.Given();
     double precision = NumberOption(arguments->precision);
     std::string expression = ExpressionArgument(arguments->expression);
     double step = NumberOption(arguments->step);
-    double point = NumberOption(arguments->point);
+    double point = NumberOption(point_text);
     int depth = DepthOption(arguments->depth);
+    CheckExpressionInX(expression);
     PrintEvaluationOrRefuse(
         actions::calculus::Differentiate(expression, point, step, precision, depth));
   });
@@ -122,21 +226,29 @@ void AddDerivative(CLI::App& app) {
 
 void AddSeries(CLI::App& app, const std::string& name, char operation) {
   struct Arguments {
-    std::string start, end, step = "1", term;
+    Bound start, end, step;
+    std::string term;
   };
   auto arguments = std::make_shared<Arguments>();
+  arguments->step.required = false;
+  arguments->step.text = "1";
   CLI::App* command = AddCommand(app, name);
-  AddNumberOption(*command, "--from", arguments->start, "first x")->required();
-  AddNumberOption(*command, "--to", arguments->end, "last admissible x")->required();
-  AddNumberOption(*command, "--step", arguments->step, "increment of x")->capture_default_str();
+  AddBoundOption(*command, arguments->start, "--from", "first x");
+  AddBoundOption(*command, arguments->end, "--to", "last admissible x");
+  AddBoundOption(*command, arguments->step, "--step", "increment of x");
   AddExpressionArgument(*command, arguments->term, "the term, in x");
+  AddBoundPositional(*command, arguments->start, "FROM");
+  AddBoundPositional(*command, arguments->end, "TO");
+  AddBoundPositional(*command, arguments->step, "STEP");
   command->callback([arguments, operation, label = name + ", terms"] {
-    double start = NumberOption(arguments->start);
-    double end = NumberOption(arguments->end);
+    double start = NumberOption(arguments->start.Given());
+    double end = NumberOption(arguments->end.Given());
     std::string term = ExpressionArgument(arguments->term, "the term");
-    double step = NumberOption(arguments->step);
-    TerminalProgress progress(label);
-    PrintEvaluationOrRefuse(*actions::series::Compute(term, start, end, step, operation, progress));
+    double step = NumberOption(arguments->step.Given());
+    if (!term.empty()) CheckExpressionInX(term);
+    PrintEvaluationOrRefuse(*WithProgress(label, [&](TerminalProgress& bar) {
+      return actions::series::Compute(term, start, end, step, operation, bar);
+    }));
   });
 }
 

@@ -19,6 +19,7 @@
 #include "workbench/actions/statistics.h"
 #include "workbench/cli/cli_io.h"
 #include "workbench/cli/commands.h"
+#include "workbench/cli/strict_reading.h"
 #include "workbench/math/matrix_list.h"
 #include "workbench/math/matrix_operations.h"
 #include "workbench/math/number_text.h"
@@ -34,17 +35,62 @@ int IntegerField(const std::string& utf8) {
   return static_cast<int>(IntegerOption(utf8, INT_MIN, INT_MAX));
 }
 
-// The count that an option gives, or when it is left out the least count
-// whose numbers (count × (count + extra_columns)) hold all numbers of the text;
-// a text whose numbers do not fill that shape exactly is then refused by the
-// page's own check, as a typed count would be.
+// What a count (an order, a number of variables or of nodes) shapes: count
+// rows of count + extra_columns numbers.
+struct Shape {
+  int extra_columns;
+  int max_count;
+  const char* count_message;  // the page's refusal of a wrong number of elements
+  const char* shape_gbk;      // the shape, in the refusal
+  const char* inferred_gbk;   // what cannot be inferred
+  const char* gloss;          // the refusal's English gloss
+};
+
+constexpr Shape kSquare{0,
+                        math::kMaxDeterminantOrder,
+                        actions::determinant::kDeterminantCountMessage,
+                        "N×N 的方阵",
+                        "阶数",
+                        "do not make N x N; give --order"};
+constexpr Shape kSystem{1,
+                        math::kMaxLinearSystemVariables,
+                        actions::linear_system::kLinearSystemCountMessage,
+                        "N 行 N+1 列",
+                        "元数",
+                        "do not make N rows of N + 1; give --vars"};
+constexpr Shape kAdjacency{0,
+                           math::kMaxGraphNodes,
+                           actions::graph::kGraphCountMessage,
+                           "N×N 的邻接矩阵",
+                           "结点数",
+                           "do not make N x N; give --nodes"};
+
+long long Elements(long long count, const Shape& shape) {
+  return count * (count + shape.extra_columns);
+}
+
+// The count that an option gives, or when it is left out the count whose
+// shape the numbers of the text fill. Reading strictly, every token must be a
+// number, a given count must take every number (the page reads only as many
+// as it needs) and an inferred one must fit exactly; reading as the page does,
+// the least count whose shape holds all numbers is taken, and the page's own
+// check refuses a shape they do not fill.
 int CountOrInferred(const CLI::Option* option, const std::string& utf8, std::string_view gbk_text,
-                    int extra_columns) {
-  if (option->count() > 0) return IntegerField(utf8);
-  std::vector<double> values;
-  const long long numbers = math::ReadNumberList(gbk_text, values);
+                    const Shape& shape) {
+  const long long numbers = static_cast<long long>(StrictNumberTokens(gbk_text).size());
+  const bool strict = !ReadingAsPage();
+  if (option->count() > 0) {
+    const int count = IntegerField(utf8);
+    if (strict && count >= 1 && count <= shape.max_count && numbers > Elements(count, shape))
+      Refuse(shape.count_message);
+    return count;
+  }
+  if (strict && numbers == 0) Refuse(EmptyInputMessage("数", "no numbers given"));
   long long count = 1;
-  while (count * (count + extra_columns) < numbers) ++count;
+  while (Elements(count, shape) < numbers) ++count;
+  if (strict && Elements(count, shape) != numbers)
+    Refuse(std::to_string(numbers) + " 个数排不成 " + shape.shape_gbk + "，无法推断" +
+           shape.inferred_gbk + " (" + std::to_string(numbers) + " numbers " + shape.gloss + ")");
   return static_cast<int>(std::min<long long>(count, INT_MAX));
 }
 
@@ -87,7 +133,11 @@ void ParseSize(const char* option, MatrixSize& size) {
 void StoreEntry(int index, const MatrixSize& size, const std::string& utf8_text) {
   const std::string text = ArgumentOrStandardInput(utf8_text, "the matrix's elements");
   const std::string_view trimmed = math::TrimMatrixText(text);
+  const std::size_t numbers = StrictNumberTokens(trimmed).size();
   Accepted(actions::matrix::CheckEntry(trimmed, size.rows, size.cols));
+  // The page reads as many numbers as the size asks for and ignores the rest.
+  if (!ReadingAsPage() && numbers != static_cast<std::size_t>(size.rows) * size.cols)
+    Refuse(actions::matrix::kMatrixSizeMessage);
   actions::matrix::StoreEntry(index, size.rows, size.cols, trimmed);
 }
 
@@ -173,7 +223,7 @@ void AddDeterminantCommand(CLI::App& app) {
   det->callback([options] {
     static math::DeterminantGrid grid;
     const std::string text = ArgumentOrStandardInput(options->text, kNumbers);
-    const int order = CountOrInferred(options->count_option, options->count, text, 0);
+    const int order = CountOrInferred(options->count_option, options->count, text, kSquare);
     PrintOrRefuse(actions::determinant::Evaluate(order, text, grid));
   });
 }
@@ -189,7 +239,7 @@ void AddSolveCommand(CLI::App& app) {
   solve->callback([options] {
     static math::LinearSystemGrid grid;
     const std::string text = ArgumentOrStandardInput(options->text, kNumbers);
-    const int variables = CountOrInferred(options->count_option, options->count, text, 1);
+    const int variables = CountOrInferred(options->count_option, options->count, text, kSystem);
     actions::ActionResult<actions::linear_system::Solution> result =
         actions::linear_system::Solve(variables, text, grid);
     std::vector<std::string>& lines = result.payload.lines;
@@ -235,8 +285,9 @@ void AddStatisticsCommand(CLI::App& app) {
       ->check(CLI::Validator(StatisticKindCheck, "", "statistic"));
   AddTextArgument(*stats, "TEXT", options->text, "the numbers");
   stats->callback([options] {
-    PrintOrRefuse(actions::statistics::Compute(StatisticKind(options->kind),
-                                               ArgumentOrStandardInput(options->text, kNumbers)));
+    const std::string text = ArgumentOrStandardInput(options->text, kNumbers);
+    StrictNumberTokens(text);
+    PrintOrRefuse(actions::statistics::Compute(StatisticKind(options->kind), text));
   });
 }
 
@@ -258,7 +309,7 @@ struct GraphInput {
 
 GraphInput ReadGraph(const FieldOptions& options) {
   std::string matrix = ArgumentOrStandardInput(options.text, "the adjacency matrix");
-  const int nodes = CountOrInferred(options.count_option, options.count, matrix, 0);
+  const int nodes = CountOrInferred(options.count_option, options.count, matrix, kAdjacency);
   return {nodes, std::move(matrix)};
 }
 

@@ -56,6 +56,18 @@ void SetCurrentExpression(std::string_view text) {
   xTextMayOutgrowTheLimit = MayOutgrowTheLimit(xProgram);
 }
 
+UnusedPart UnusedInXReading() {
+  return xProgram.unused;
+}
+
+UnusedPart UnusedInParameterReading() {
+  return parameterProgram.unused;
+}
+
+std::size_t ParameterLetterCount() {
+  return parameterProgram.slot_count;
+}
+
 double EvaluateAtX(double x) {
   WrittenX written = WriteX(x);
   ExprResult result = written.text_length > kMaxExpressionLength
