@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -491,6 +492,26 @@ CWnd* CWnd::GetNextDlgTabItem(CWnd* control, BOOL previous) const {
   int n = static_cast<int>(stops.size());
   int next = at < 0 ? (previous ? n - 1 : 0) : (at + (previous ? n - 1 : 1)) % n;
   return FromHandle(stops[static_cast<size_t>(next)]);
+}
+
+CWnd* CWnd::GetNextDlgGroupItem(CWnd* control, BOOL previous) const {
+  if (!m_hWnd || !control) return nullptr;
+  const auto& children = m_hWnd->childWindows();
+  auto self = std::find(children.begin(), children.end(), control->m_hWnd);
+  if (self == children.end()) return nullptr;
+  auto first = self;
+  while (first != children.begin() && !((*first)->Style() & WS_GROUP)) --first;
+  auto last = self + 1;
+  while (last != children.end() && !((*last)->Style() & WS_GROUP)) ++last;
+  const auto count = last - first;
+  const auto at = self - first;
+  for (std::ptrdiff_t step = 1; step < count; ++step) {
+    const auto index = (at + (previous ? count - step : step)) % count;
+    mfc::native::Window* candidate = *(first + index);
+    QWidget* w = candidate->widget();
+    if (w->isVisibleTo(m_hWnd->widget()) && w->isEnabled()) return FromHandle(candidate);
+  }
+  return nullptr;
 }
 
 BOOL CWnd::PreTranslateMessage(MSG*) {

@@ -114,6 +114,9 @@ class CWnd : public CCmdTarget, public mfc::native::WindowEvents {
   void CheckRadioButton(int first_id, int last_id, int check_id);
   int GetCheckedRadioButton(int first_id, int last_id) const;
   CWnd* GetNextDlgTabItem(CWnd* control, BOOL previous = FALSE) const;
+  // The next (or previous) visible, enabled control of control's group: the
+  // controls from the last WS_GROUP one up to the next, in turn around.
+  CWnd* GetNextDlgGroupItem(CWnd* control, BOOL previous = FALSE) const;
 
   // The key and mouse messages of the loop pass every window from the one
   // they are for up to its top-level window; TRUE consumes the message.

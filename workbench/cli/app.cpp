@@ -54,10 +54,21 @@ bool ReportMissingCommand(const CLI::App& app) {
   return true;
 }
 
+// CLI11's help with every line wrapped at 80 columns, the option
+// descriptions under themselves.
+class WrappingFormatter final : public CLI::Formatter {
+ public:
+  std::string make_help(const CLI::App* app, std::string name,
+                        CLI::AppFormatMode mode) const override {
+    return help::Wrapped(CLI::Formatter::make_help(app, std::move(name), mode));
+  }
+};
+
 }  // namespace
 
 std::unique_ptr<CLI::App> BuildApp() {
   auto app = std::make_unique<CLI::App>(help::kProgramDescription, "mathloom-cli");
+  app->formatter(std::make_shared<WrappingFormatter>());
   app->set_version_flag("--version", "mathloom-cli " PROJECT_VERSION_TEXT);
   app->footer(std::string("Exit status:\n") + help::kExitStatuses);
   // With no command, a person at a terminal gets the calculator's prompt.

@@ -15,11 +15,13 @@
 #include "workbench/cli/calculation.h"
 #include "workbench/cli/cli_io.h"
 #include "workbench/cli/commands.h"
+#include "workbench/cli/plot_option.h"
 #include "workbench/cli/prompt.h"
 #include "workbench/cli/strict_reading.h"
 #include "workbench/cli/terminal.h"
 #include "workbench/engine/evaluation.h"
 #include "workbench/math/progress.h"
+#include "workbench/pictures/page_pictures.h"
 
 namespace cli {
 namespace {
@@ -167,7 +169,7 @@ void CheckExpressionInX(const std::string& gbk) {
 void AddIntegral(CLI::App& app) {
   struct Arguments {
     Bound lower, upper;
-    std::string precision = "0.0001", depth = "10", integrand;
+    std::string precision = "0.0001", depth = "10", integrand, plot;
   };
   auto arguments = std::make_shared<Arguments>();
   CLI::App* command = AddCommand(app, "integral");
@@ -181,7 +183,9 @@ void AddIntegral(CLI::App& app) {
   AddExpressionArgument(*command, arguments->integrand, "the integrand, in x");
   AddBoundPositional(*command, arguments->lower, "LOWER");
   AddBoundPositional(*command, arguments->upper, "UPPER");
+  command->add_option(kPlotOption, arguments->plot, kPlotOptionHelp)->type_name(kPlotOptionType);
   command->callback([arguments] {
+    CheckPlotFile(arguments->plot);
     // In the order the page reads its fields.
     double lower = NumberOption(arguments->lower.Given());
     double upper = NumberOption(arguments->upper.Given());
@@ -189,16 +193,20 @@ void AddIntegral(CLI::App& app) {
     double precision = NumberOption(arguments->precision);
     int depth = DepthOption(arguments->depth);
     CheckExpressionInX(integrand);
-    PrintEvaluationOrRefuse(*WithProgress("integral, Romberg rows", [&](TerminalProgress& bar) {
+    const auto result = *WithProgress("integral, Romberg rows", [&](TerminalProgress& bar) {
       return actions::calculus::Integrate(integrand, lower, upper, precision, depth, bar);
-    }));
+    });
+    if (!result.refused)
+      WritePlotOrRefuse(arguments->plot,
+                        pictures::IntegralPicture(integrand, lower, upper, result.text));
+    PrintEvaluationOrRefuse(result);
   });
 }
 
 void AddDerivative(CLI::App& app) {
   struct Arguments {
     Bound point;
-    std::string step = "0.01", precision = "0.0001", depth = "10", expression;
+    std::string step = "0.01", precision = "0.0001", depth = "10", expression, plot;
   };
   auto arguments = std::make_shared<Arguments>();
   CLI::App* command = AddCommand(app, "derivative");
@@ -211,7 +219,9 @@ void AddDerivative(CLI::App& app) {
       ->capture_default_str();
   AddExpressionArgument(*command, arguments->expression, "the expression in x");
   AddBoundPositional(*command, arguments->point, "AT");
+  command->add_option(kPlotOption, arguments->plot, kPlotOptionHelp)->type_name(kPlotOptionType);
   command->callback([arguments] {
+    CheckPlotFile(arguments->plot);
     const std::string point_text = arguments->point.Given();
     double precision = NumberOption(arguments->precision);
     std::string expression = ExpressionArgument(arguments->expression);
@@ -219,15 +229,18 @@ void AddDerivative(CLI::App& app) {
     double point = NumberOption(point_text);
     int depth = DepthOption(arguments->depth);
     CheckExpressionInX(expression);
-    PrintEvaluationOrRefuse(
-        actions::calculus::Differentiate(expression, point, step, precision, depth));
+    const auto result = actions::calculus::Differentiate(expression, point, step, precision, depth);
+    if (!result.refused)
+      WritePlotOrRefuse(arguments->plot,
+                        pictures::DerivativePicture(expression, point, result.text));
+    PrintEvaluationOrRefuse(result);
   });
 }
 
 void AddSeries(CLI::App& app, const std::string& name, char operation) {
   struct Arguments {
     Bound start, end, step;
-    std::string term;
+    std::string term, plot;
   };
   auto arguments = std::make_shared<Arguments>();
   arguments->step.required = false;
@@ -240,15 +253,21 @@ void AddSeries(CLI::App& app, const std::string& name, char operation) {
   AddBoundPositional(*command, arguments->start, "FROM");
   AddBoundPositional(*command, arguments->end, "TO");
   AddBoundPositional(*command, arguments->step, "STEP");
+  command->add_option(kPlotOption, arguments->plot, kPlotOptionHelp)->type_name(kPlotOptionType);
   command->callback([arguments, operation, label = name + ", terms"] {
+    CheckPlotFile(arguments->plot);
     double start = NumberOption(arguments->start.Given());
     double end = NumberOption(arguments->end.Given());
     std::string term = ExpressionArgument(arguments->term, "the term");
     double step = NumberOption(arguments->step.Given());
     if (!term.empty()) CheckExpressionInX(term);
-    PrintEvaluationOrRefuse(*WithProgress(label, [&](TerminalProgress& bar) {
+    const auto result = *WithProgress(label, [&](TerminalProgress& bar) {
       return actions::series::Compute(term, start, end, step, operation, bar);
-    }));
+    });
+    if (!result.refused)
+      WritePlotOrRefuse(arguments->plot,
+                        pictures::SeriesPicture(term, start, end, step, operation));
+    PrintEvaluationOrRefuse(result);
   });
 }
 

@@ -19,11 +19,13 @@
 #include "workbench/actions/statistics.h"
 #include "workbench/cli/cli_io.h"
 #include "workbench/cli/commands.h"
+#include "workbench/cli/plot_option.h"
 #include "workbench/cli/strict_reading.h"
 #include "workbench/math/matrix_list.h"
 #include "workbench/math/matrix_operations.h"
 #include "workbench/math/number_text.h"
 #include "workbench/math/statistics.h"
+#include "workbench/pictures/page_pictures.h"
 
 namespace cli {
 namespace {
@@ -211,6 +213,7 @@ struct FieldOptions {
   std::string to = "0";
   std::string kind;
   std::string text;
+  std::string plot;  // --plot FILE
 };
 
 void AddDeterminantCommand(CLI::App& app) {
@@ -284,10 +287,14 @@ void AddStatisticsCommand(CLI::App& app) {
       ->required()
       ->check(CLI::Validator(StatisticKindCheck, "", "statistic"));
   AddTextArgument(*stats, "TEXT", options->text, "the numbers");
+  stats->add_option(kPlotOption, options->plot, kPlotOptionHelp)->type_name(kPlotOptionType);
   stats->callback([options] {
+    CheckPlotFile(options->plot);
     const std::string text = ArgumentOrStandardInput(options->text, kNumbers);
     StrictNumberTokens(text);
-    PrintOrRefuse(actions::statistics::Compute(StatisticKind(options->kind), text));
+    const auto result = actions::statistics::Compute(StatisticKind(options->kind), text);
+    if (!result.refused) WritePlotOrRefuse(options->plot, pictures::StatisticsPicture(text));
+    PrintOrRefuse(result);
   });
 }
 
@@ -299,6 +306,7 @@ CLI::App* AddGraphCommand(CLI::App& graph, const char* path, FieldOptions& optio
       command->add_option("--nodes", options.count, "the node count N (inferred when left out)")
           ->type_name("N");
   AddTextArgument(*command, "MATRIX", options.text, "the adjacency matrix");
+  command->add_option(kPlotOption, options.plot, kPlotOptionHelp)->type_name(kPlotOptionType);
   return command;
 }
 
@@ -308,6 +316,7 @@ struct GraphInput {
 };
 
 GraphInput ReadGraph(const FieldOptions& options) {
+  CheckPlotFile(options.plot);
   std::string matrix = ArgumentOrStandardInput(options.text, "the adjacency matrix");
   const int nodes = CountOrInferred(options.count_option, options.count, matrix, kAdjacency);
   return {nodes, std::move(matrix)};
@@ -331,6 +340,8 @@ void AddGraphCommands(CLI::App& app) {
         actions::graph::FindShortestPath(input.nodes, input.matrix, IntegerField(options->from),
                                          IntegerField(options->to), graph_adjacency);
     Accepted(result);
+    WritePlotOrRefuse(options->plot, pictures::GraphPicture(pictures::GraphPageInput(
+                                         input.nodes, input.matrix, result.payload.route, "")));
     PrintLabelled("最短路径长", result.text);
     PrintResult(result.payload.route);
   });
@@ -342,8 +353,12 @@ void AddGraphCommands(CLI::App& app) {
       ->capture_default_str();
   critical->callback([options = critical_options] {
     const GraphInput input = ReadGraph(*options);
-    PrintOrRefuse(actions::graph::FindCriticalPath(input.nodes, input.matrix,
-                                                   IntegerField(options->to), graph_adjacency));
+    const auto result = actions::graph::FindCriticalPath(
+        input.nodes, input.matrix, IntegerField(options->to), graph_adjacency);
+    if (!result.refused)
+      WritePlotOrRefuse(options->plot, pictures::GraphPicture(pictures::GraphPageInput(
+                                           input.nodes, input.matrix, "", "")));
+    PrintOrRefuse(result);
   });
 
   auto tree_options = std::make_shared<FieldOptions>();
@@ -351,8 +366,12 @@ void AddGraphCommands(CLI::App& app) {
   mst->callback([options = tree_options] {
     static math::GraphGrid tree;
     const GraphInput input = ReadGraph(*options);
-    PrintOrRefuse(
-        actions::graph::FindMinimumSpanningTree(input.nodes, input.matrix, graph_adjacency, tree));
+    const auto result =
+        actions::graph::FindMinimumSpanningTree(input.nodes, input.matrix, graph_adjacency, tree);
+    if (!result.refused)
+      WritePlotOrRefuse(options->plot, pictures::GraphPicture(pictures::GraphPageInput(
+                                           input.nodes, input.matrix, "", result.text)));
+    PrintOrRefuse(result);
   });
 }
 

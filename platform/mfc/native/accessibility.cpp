@@ -242,6 +242,11 @@ class ToolbarButtonAccessible : public QAccessibleInterface, public QAccessibleA
     QAccessible::State state;
     if (!toolbar_ || !toolbar_->isVisible()) state.invisible = true;
     if (!toolbar_ || !toolbar_->isEnabled()) state.disabled = true;
+    if (isValid()) {
+      const ToolbarCommandButton button = Buttons()[index_];
+      state.checkable = button.checkable;
+      state.checked = button.checked;
+    }
     return state;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {

@@ -104,6 +104,7 @@ class EditLineWindow : public LineEditor, public Window {
     setReadOnly(dw_style & ES_READONLY);
     ApplyReadOnlyLook(this, dw_style & ES_READONLY);
     if (dw_style & ES_PASSWORD) setPassword(true);
+    setSelectionAlwaysShown(dw_style & ES_NOHIDESEL);
     setFocusPolicy((dw_style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
   }
 
