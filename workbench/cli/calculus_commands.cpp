@@ -9,6 +9,8 @@
 #include "workbench/cli/cli_io.h"
 #include "workbench/cli/commands.h"
 #include "workbench/cli/expression_arguments.h"
+#include "workbench/cli/plot_option.h"
+#include "workbench/pictures/page_pictures.h"
 
 namespace cli {
 namespace {
@@ -16,7 +18,7 @@ namespace {
 void AddIntegral(Command program) {
   struct Arguments {
     Bound lower, upper;
-    std::string precision = "0.0001", depth = "10", integrand;
+    std::string precision = "0.0001", depth = "10", integrand, plot;
   };
   auto arguments = std::make_shared<Arguments>();
   Command command = program.Add("integral");
@@ -29,7 +31,9 @@ void AddIntegral(Command program) {
   AddExpressionArgument(command, arguments->integrand, "the integrand, in x");
   arguments->lower.AddPositional(command, "LOWER");
   arguments->upper.AddPositional(command, "UPPER");
+  command.AddOption(kPlotOption, arguments->plot, kPlotOptionHelp).TypeName(kPlotOptionType);
   command.OnRun([arguments] {
+    CheckPlotFile(arguments->plot);
     // In the order the page reads its fields.
     double lower = NumberOption(arguments->lower.Given());
     double upper = NumberOption(arguments->upper.Given());
@@ -37,16 +41,20 @@ void AddIntegral(Command program) {
     double precision = NumberOption(arguments->precision);
     int depth = DepthOption(arguments->depth);
     CheckExpressionInX(integrand);
-    PrintEvaluationOrRefuse(*WithProgress("integral, Romberg rows", [&](TerminalProgress& bar) {
+    const auto result = *WithProgress("integral, Romberg rows", [&](TerminalProgress& bar) {
       return actions::calculus::Integrate(integrand, lower, upper, precision, depth, bar);
-    }));
+    });
+    if (!result.refused)
+      WritePlotOrRefuse(arguments->plot,
+                        pictures::IntegralPicture(integrand, lower, upper, result.text));
+    PrintEvaluationOrRefuse(result);
   });
 }
 
 void AddDerivative(Command program) {
   struct Arguments {
     Bound point;
-    std::string step = "0.01", precision = "0.0001", depth = "10", expression;
+    std::string step = "0.01", precision = "0.0001", depth = "10", expression, plot;
   };
   auto arguments = std::make_shared<Arguments>();
   Command command = program.Add("derivative");
@@ -58,7 +66,9 @@ void AddDerivative(Command program) {
       .ShowDefault();
   AddExpressionArgument(command, arguments->expression, "the expression in x");
   arguments->point.AddPositional(command, "AT");
+  command.AddOption(kPlotOption, arguments->plot, kPlotOptionHelp).TypeName(kPlotOptionType);
   command.OnRun([arguments] {
+    CheckPlotFile(arguments->plot);
     const std::string point_text = arguments->point.Given();
     double precision = NumberOption(arguments->precision);
     std::string expression = ExpressionArgument(arguments->expression);
@@ -66,8 +76,11 @@ void AddDerivative(Command program) {
     double point = NumberOption(point_text);
     int depth = DepthOption(arguments->depth);
     CheckExpressionInX(expression);
-    PrintEvaluationOrRefuse(
-        actions::calculus::Differentiate(expression, point, step, precision, depth));
+    const auto result = actions::calculus::Differentiate(expression, point, step, precision, depth);
+    if (!result.refused)
+      WritePlotOrRefuse(arguments->plot,
+                        pictures::DerivativePicture(expression, point, result.text));
+    PrintEvaluationOrRefuse(result);
   });
 }
 

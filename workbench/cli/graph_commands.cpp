@@ -8,7 +8,9 @@
 #include "workbench/cli/cli_io.h"
 #include "workbench/cli/commands.h"
 #include "workbench/cli/number_arguments.h"
+#include "workbench/cli/plot_option.h"
 #include "workbench/math/graph_workspace.h"
+#include "workbench/pictures/page_pictures.h"
 
 namespace cli {
 namespace {
@@ -28,6 +30,7 @@ struct GraphOptions {
   std::string from = "0";
   std::string to = "0";
   std::string matrix;
+  std::string plot;  // --plot FILE
 };
 
 Command AddGraphCommand(Command graph, const char* path, GraphOptions& options) {
@@ -36,6 +39,7 @@ Command AddGraphCommand(Command graph, const char* path, GraphOptions& options) 
       command.AddOption("--nodes", options.nodes, "the node count N (inferred when left out)")
           .TypeName("N");
   AddTextArgument(command, "MATRIX", options.matrix, "the adjacency matrix");
+  command.AddOption(kPlotOption, options.plot, kPlotOptionHelp).TypeName(kPlotOptionType);
   return command;
 }
 
@@ -45,6 +49,7 @@ struct GraphInput {
 };
 
 GraphInput ReadGraph(const GraphOptions& options) {
+  CheckPlotFile(options.plot);
   std::string matrix = ArgumentOrStandardInput(options.matrix, "the adjacency matrix");
   const int nodes = CountOrInferred(options.nodes_option, options.nodes, matrix, kAdjacency);
   return {nodes, std::move(matrix)};
@@ -66,6 +71,8 @@ void AddGraphCommands(Command program) {
         actions::graph::FindShortestPath(input.nodes, input.matrix, IntegerField(options->from),
                                          IntegerField(options->to), graph_adjacency);
     Accepted(result);
+    WritePlotOrRefuse(options->plot, pictures::GraphPicture(pictures::GraphPageInput(
+                                         input.nodes, input.matrix, result.payload.route, "")));
     PrintLabelled("最短路径长", result.text);
     PrintResult(result.payload.route);
   });
@@ -75,8 +82,12 @@ void AddGraphCommands(Command program) {
   critical.AddOption("--to", critical_options->to, "the end node").TypeName("NODE").ShowDefault();
   critical.OnRun([options = critical_options] {
     const GraphInput input = ReadGraph(*options);
-    PrintOrRefuse(actions::graph::FindCriticalPath(input.nodes, input.matrix,
-                                                   IntegerField(options->to), graph_adjacency));
+    const auto result = actions::graph::FindCriticalPath(
+        input.nodes, input.matrix, IntegerField(options->to), graph_adjacency);
+    if (!result.refused)
+      WritePlotOrRefuse(options->plot, pictures::GraphPicture(pictures::GraphPageInput(
+                                           input.nodes, input.matrix, "", "")));
+    PrintOrRefuse(result);
   });
 
   auto tree_options = std::make_shared<GraphOptions>();
@@ -84,8 +95,12 @@ void AddGraphCommands(Command program) {
   mst.OnRun([options = tree_options] {
     static math::GraphGrid tree;
     const GraphInput input = ReadGraph(*options);
-    PrintOrRefuse(
-        actions::graph::FindMinimumSpanningTree(input.nodes, input.matrix, graph_adjacency, tree));
+    const auto result =
+        actions::graph::FindMinimumSpanningTree(input.nodes, input.matrix, graph_adjacency, tree);
+    if (!result.refused)
+      WritePlotOrRefuse(options->plot, pictures::GraphPicture(pictures::GraphPageInput(
+                                           input.nodes, input.matrix, "", result.text)));
+    PrintOrRefuse(result);
   });
 }
 

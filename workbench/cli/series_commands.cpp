@@ -8,6 +8,8 @@
 #include "workbench/cli/cli_io.h"
 #include "workbench/cli/commands.h"
 #include "workbench/cli/expression_arguments.h"
+#include "workbench/cli/plot_option.h"
+#include "workbench/pictures/page_pictures.h"
 
 namespace cli {
 namespace {
@@ -15,7 +17,7 @@ namespace {
 void AddSeries(Command program, const std::string& name, char operation) {
   struct Arguments {
     Bound start, end, step{"1"};
-    std::string term;
+    std::string term, plot;
   };
   auto arguments = std::make_shared<Arguments>();
   Command command = program.Add(name);
@@ -26,15 +28,21 @@ void AddSeries(Command program, const std::string& name, char operation) {
   arguments->start.AddPositional(command, "FROM");
   arguments->end.AddPositional(command, "TO");
   arguments->step.AddPositional(command, "STEP");
+  command.AddOption(kPlotOption, arguments->plot, kPlotOptionHelp).TypeName(kPlotOptionType);
   command.OnRun([arguments, operation, label = name + ", terms"] {
+    CheckPlotFile(arguments->plot);
     double start = NumberOption(arguments->start.Given());
     double end = NumberOption(arguments->end.Given());
     std::string term = ExpressionArgument(arguments->term, "the term");
     double step = NumberOption(arguments->step.Given());
     if (!term.empty()) CheckExpressionInX(term);
-    PrintEvaluationOrRefuse(*WithProgress(label, [&](TerminalProgress& bar) {
+    const auto result = *WithProgress(label, [&](TerminalProgress& bar) {
       return actions::series::Compute(term, start, end, step, operation, bar);
-    }));
+    });
+    if (!result.refused)
+      WritePlotOrRefuse(arguments->plot,
+                        pictures::SeriesPicture(term, start, end, step, operation));
+    PrintEvaluationOrRefuse(result);
   });
 }
 

@@ -9,8 +9,10 @@
 #include "workbench/cli/cli_io.h"
 #include "workbench/cli/commands.h"
 #include "workbench/cli/number_arguments.h"
+#include "workbench/cli/plot_option.h"
 #include "workbench/cli/strict_reading.h"
 #include "workbench/math/statistics.h"
+#include "workbench/pictures/page_pictures.h"
 
 namespace cli {
 namespace {
@@ -48,6 +50,7 @@ void AddStatisticsCommands(Command program) {
   struct Arguments {
     std::string kind;
     std::string text;
+    std::string plot;  // --plot FILE
   };
   auto arguments = std::make_shared<Arguments>();
   Command stats = program.Add("stats");
@@ -56,10 +59,14 @@ void AddStatisticsCommands(Command program) {
       .Required()
       .Check(StatisticKindCheck, "statistic");
   AddTextArgument(stats, "TEXT", arguments->text, "the numbers");
+  stats.AddOption(kPlotOption, arguments->plot, kPlotOptionHelp).TypeName(kPlotOptionType);
   stats.OnRun([arguments] {
+    CheckPlotFile(arguments->plot);
     const std::string text = ArgumentOrStandardInput(arguments->text, kNumbers);
     StrictNumberTokens(text);
-    PrintOrRefuse(actions::statistics::Compute(StatisticKind(arguments->kind), text));
+    const auto result = actions::statistics::Compute(StatisticKind(arguments->kind), text);
+    if (!result.refused) WritePlotOrRefuse(arguments->plot, pictures::StatisticsPicture(text));
+    PrintOrRefuse(result);
   });
 }
 

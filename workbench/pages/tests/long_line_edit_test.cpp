@@ -124,8 +124,9 @@ TEST_F(LongLineEditTest, SelectingCopyingEnterAndUndoKeepToTheText) {
   EXPECT_EQ(Now(IDC_STAT_DATA), two_lines);
   EXPECT_EQ(static_cast<int>(Item(IDC_STAT_DATA)->SendMessage(EM_GETLINECOUNT)), 2);
   EXPECT_EQ(static_cast<int>(Item(IDC_STAT_DATA)->SendMessage(EM_LINEINDEX, 1)), from + 2);
-  EXPECT_EQ(static_cast<int>(Item(IDC_STAT_DATA)->SendMessage(EM_LINEINDEX, static_cast<WPARAM>(-1))),
-            from + 2);
+  EXPECT_EQ(
+      static_cast<int>(Item(IDC_STAT_DATA)->SendMessage(EM_LINEINDEX, static_cast<WPARAM>(-1))),
+      from + 2);
   mfc::testing::PressKey(VK_BACK);
   EXPECT_EQ(Now(IDC_STAT_DATA), line);
   // Typing a long stretch into the line keeps every character in its place.
