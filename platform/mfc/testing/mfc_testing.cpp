@@ -13,12 +13,14 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <cstdlib>
 
 #include "platform/mfc/native/application.h"
+#include "platform/mfc/native/sent_messages.h"
 #include "platform/mfc/native/text.h"
 #include "platform/mfc/native/window.h"
 
@@ -118,6 +120,34 @@ void Process(int ms) {
   do {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   } while (timer.elapsed() < ms);
+}
+
+bool ProcessUntil(const std::function<bool()>& done, int timeout_ms) {
+  QElapsedTimer timer;
+  timer.start();
+  // The tick wakes the wait for events, so a condition that another thread
+  // makes true without an event is seen within a millisecond, without a spin.
+  QTimer tick;
+  tick.start(1);
+  while (!done()) {
+    if (timer.elapsed() >= timeout_ms) return done();
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+  return true;
+}
+
+bool WaitUntil(const std::function<bool()>& done, int timeout_ms) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() >= timeout_ms) return done();
+    QThread::usleep(200);
+  }
+  return true;
+}
+
+int SendersWaitingFor(const CWnd* window) {
+  return mfc::native::SendersWaitingFor(window->GetSafeHwnd());
 }
 
 int MessageBoxRecorder::Show(HWND, const CString& text, const CString& caption, UINT type) {

@@ -192,7 +192,7 @@ TEST_F(CustomExprPageTest, ComputesNothingWhileAnotherPageComputes) {
   CDialog::SetModalHook([&](CDialog& progress) {
     Click(Item(IDC_CUSTOM_COMPUTE));
     pressed = true;
-    for (int i = 0; i < 200 && progress.IsWindowVisible(); ++i) mfc::testing::Process(5);
+    mfc::testing::ProcessUntil([&] { return !progress.IsWindowVisible(); });
   });
   RunLongComputation(
       page_, "定积分",

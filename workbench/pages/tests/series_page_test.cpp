@@ -184,7 +184,7 @@ TEST_F(SeriesPageTest, ALongSeriesCanBeCancelled) {
         caption = mfc::testing::WindowText(&progress);
         int before = paints.Paints();
         page_->Invalidate();
-        mfc::testing::Process(50);
+        mfc::testing::ProcessUntil([&] { return paints.Paints() > before; });
         paints_while_computing = paints.Paints() - before;
         position = static_cast<int>(progress.SendDlgItemMessage(IDC_PROGRESS_BAR, PBM_GETPOS));
       });
