@@ -33,8 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const session::ReadResult read = session::ReadSession(bytes);
   if (read.status != session::ReadStatus::kRead) return 0;
   const session::Session& s = read.session;
-  if (s.page < -1 || s.page >= session::kPageCount || s.angle < -1 || s.angle > 2)
-    __builtin_trap();
+  if (s.page < -1 || s.page >= session::kPageCount || s.angle < -1 || s.angle > 2) __builtin_trap();
   for (const auto& m : s.matrices) {
     if (m.rows < 1 || m.rows > 100 || m.cols < 1 || m.cols > 100 || m.name.empty())
       __builtin_trap();

@@ -32,7 +32,8 @@ constexpr char kHelp[] =
 // The options the program reads; the framework's own (given by the
 // benchmarks) pass through.
 bool IsKnownOption(const char* option) {
-  return std::strcmp(option, "--fresh") == 0 || std::strcmp(option, "--quit-after-first-paint") == 0;
+  return std::strcmp(option, "--fresh") == 0 ||
+         std::strcmp(option, "--quit-after-first-paint") == 0;
 }
 
 // Whether the X display the window system would use can be opened. Only the

@@ -43,9 +43,9 @@ const CommandTip kFrameTips[] = {
 
 // The page commands in the tool bar's order: its first half, then its second.
 constexpr UINT kToolbarPageOrder[] = {
-    ID_SHOW_COVER,       ID_SHOW_CALCULATOR,  ID_SHOW_MATRIX,    ID_SHOW_DETERMINANT,
-    ID_SHOW_CALCULUS,    ID_SHOW_SERIES,      ID_SHOW_LINEAR_SYSTEM, ID_SHOW_STATISTICS,
-    ID_SHOW_CUSTOM_EXPR, ID_SHOW_GRAPH,       ID_SHOW_CONSTANTS, ID_SHOW_POLYNOMIAL,
+    ID_SHOW_COVER,       ID_SHOW_CALCULATOR, ID_SHOW_MATRIX,        ID_SHOW_DETERMINANT,
+    ID_SHOW_CALCULUS,    ID_SHOW_SERIES,     ID_SHOW_LINEAR_SYSTEM, ID_SHOW_STATISTICS,
+    ID_SHOW_CUSTOM_EXPR, ID_SHOW_GRAPH,      ID_SHOW_CONSTANTS,     ID_SHOW_POLYNOMIAL,
     ID_SHOW_LOGIC};
 constexpr int kFirstHalfPages = 9;
 

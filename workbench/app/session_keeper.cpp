@@ -110,7 +110,8 @@ session::Session SessionKeeper::Gather() const {
     const LRESULT length = history->SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(i));
     if (length <= 0) continue;
     std::string entry(static_cast<size_t>(length) + 1, '\0');
-    history->SendMessage(LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(entry.data()));
+    history->SendMessage(LB_GETTEXT, static_cast<WPARAM>(i),
+                         reinterpret_cast<LPARAM>(entry.data()));
     entry.resize(static_cast<size_t>(length));
     kept.history.push_back(entry);
   }

@@ -239,18 +239,18 @@ TEST(SessionFileTest, TextsRoundTripThroughTheFile) {
 TEST(SessionFileTest, DamagedTextsAreRefused) {
   const char* damaged[] = {
       "",
-      "mathloom-session 1\n",                      // not the program's choice
-      "mathloom-session 1\nkeep",                  // cut short
-      "mathloom-session x\nkeep\n",                // no version
-      "mathloom-session 1\nkeep\nkeep\n",          // twice
-      "mathloom-session 1\nkeep\npage 13\n",       // no such page
-      "mathloom-session 1\nkeep\nangle -1\n",      //
-      "mathloom-session 1\nkeep\nhistory\n",       // no value
-      "mathloom-session 1\nkeep\nhistory a\\q\n",  // unknown escape
-      "mathloom-session 1\nkeep\nhistory \xff\n",  // not UTF-8
+      "mathloom-session 1\n",                                  // not the program's choice
+      "mathloom-session 1\nkeep",                              // cut short
+      "mathloom-session x\nkeep\n",                            // no version
+      "mathloom-session 1\nkeep\nkeep\n",                      // twice
+      "mathloom-session 1\nkeep\npage 13\n",                   // no such page
+      "mathloom-session 1\nkeep\nangle -1\n",                  //
+      "mathloom-session 1\nkeep\nhistory\n",                   // no value
+      "mathloom-session 1\nkeep\nhistory a\\q\n",              // unknown escape
+      "mathloom-session 1\nkeep\nhistory \xff\n",              // not UTF-8
       "mathloom-session 1\nkeep\nhistory \xf0\x9f\x98\x80\n",  // a sign GBK lacks
-      "mathloom-session 1\nkeep\nmatrix 2 2 A 1 2 3 4\n",  // no tab after the name
-      "mathloom-session 1\nkeep\nhistory a\tb\n",         // a tab outside a matrix
+      "mathloom-session 1\nkeep\nmatrix 2 2 A 1 2 3 4\n",      // no tab after the name
+      "mathloom-session 1\nkeep\nhistory a\tb\n",              // a tab outside a matrix
       "mathloom-session 1\nkeep\nmatrix 0 2 A\\t1\n",
       "mathloom-session 1\nkeep\nformula area x\n",
       "mathloom-session 1\nkeep\ncolour red\n",

@@ -156,8 +156,7 @@ TEST_F(CalculatorPageTest, KeysActOnTheSelectionLeftInTheLine) {
     int key;
     const char* expected;
   };
-  const Case cases[] = {
-      {IDC_KEY_BACKSPACE, "15"}, {IDC_KEY_SIN, "12sin(5"}, {IDC_KEY_7, "1275"}};
+  const Case cases[] = {{IDC_KEY_BACKSPACE, "15"}, {IDC_KEY_SIN, "12sin(5"}, {IDC_KEY_7, "1275"}};
   for (const Case& c : cases) {
     Key(IDC_KEY_CLEAR);
     Type("12345");
