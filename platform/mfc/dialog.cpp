@@ -349,23 +349,6 @@ void CDialog::GotoDlgCtrl(CWnd* control) {
   if (control->SendMessage(WM_GETDLGCODE) & DLGC_HASSETSEL) control->SendMessage(EM_SETSEL, 0, -1);
 }
 
-void CDialog::NextDlgCtrl() const {
-  if (CWnd* next = GetNextDlgTabItem(GetFocus())) const_cast<CDialog*>(this)->GotoDlgCtrl(next);
-}
-
-void CDialog::PrevDlgCtrl() const {
-  if (CWnd* previous = GetNextDlgTabItem(GetFocus(), TRUE))
-    const_cast<CDialog*>(this)->GotoDlgCtrl(previous);
-}
-
-void CDialog::SetDefID(UINT id) {
-  if (HWND current = mfc::native::DefaultPushButton(m_hWnd)) {
-    mfc::native::Send(current, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-  }
-  if (CWnd* button = GetDlgItem(static_cast<int>(id)))
-    button->SendMessage(BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-}
-
 void CDialog::SetDlgItemCaption(int control_id, int caption_id) {
   if (CWnd* control = GetDlgItem(control_id))
     mfc::native::SetCaption(control->m_hWnd, static_cast<UINT>(caption_id));

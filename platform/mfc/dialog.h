@@ -33,10 +33,7 @@ class CDialog : public CWnd {
   // sends IDCANCEL. TRUE when the key was one of them.
   BOOL IsDialogMessage(MSG* msg);
 
-  void NextDlgCtrl() const;
-  void PrevDlgCtrl() const;
   void GotoDlgCtrl(CWnd* control);
-  void SetDefID(UINT id);
   // Has a screen reader read the control by the label caption_id, where the
   // template puts that label elsewhere than right before the control.
   void SetDlgItemCaption(int control_id, int caption_id);
