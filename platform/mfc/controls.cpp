@@ -17,10 +17,6 @@ namespace {
 constexpr UINT STM_SETIMAGE = 0x0172;
 }
 
-void CStatic::ExposeAsLink() {
-  if (m_hWnd) mfc::native::ExposeAsLink(m_hWnd);
-}
-
 BOOL CBitmapButton::LoadBitmaps(UINT up, UINT down, UINT focus, UINT disabled) {
   BOOL loaded = m_bitmap.LoadBitmap(up);
   if (down) loaded = m_bitmapSel.LoadBitmap(down) && loaded;
@@ -333,6 +329,7 @@ INT_PTR CFileDialog::DoModal() {
   request.filter = m_filter;
   request.defaultExtension = m_defaultExtension;
   CWnd* owner = m_parent ? m_parent : AfxGetMainWnd();
+  mfc::SetCommDlgExtendedError(0);
   return mfc::FileDialogs().Choose(owner ? owner->m_hWnd : nullptr, request, &m_path) ? IDOK
                                                                                       : IDCANCEL;
 }

@@ -10,9 +10,6 @@
 
 class CStatic : public CWnd {
  public:
-  // Has a screen reader find the label as a link, whose press action is a
-  // click in its middle.
-  void ExposeAsLink();
 };
 
 class CButton : public CWnd {
@@ -207,12 +204,6 @@ class CRichEditCtrl : public CWnd {
   }
   void ReplaceSel(LPCSTR text, BOOL can_undo = FALSE) {
     SendMessage(EM_REPLACESEL, can_undo, reinterpret_cast<LPARAM>(text));
-  }
-  // Replaces the selection, in one edit, with text whose bytes take the
-  // formats of the runs in turn (EM_REPLACESELRUNS); never undoable.
-  void ReplaceSelRuns(LPCSTR text, const TEXTRUN* runs, int run_count) {
-    RUNSREPLACEMENT replacement{text, runs, static_cast<LONG>(run_count)};
-    SendMessage(EM_REPLACESELRUNS, 0, reinterpret_cast<LPARAM>(&replacement));
   }
   void SetSel(long start, long end) {
     CHARRANGE range{static_cast<LONG>(start), static_cast<LONG>(end)};
