@@ -129,6 +129,17 @@ TEST_F(LongLineEditTest, SelectingCopyingEnterAndUndoKeepToTheText) {
       from + 2);
   mfc::testing::PressKey(VK_BACK);
   EXPECT_EQ(Now(IDC_STAT_DATA), line);
+  // Pasting lines over a stretch of the line, the first one empty.
+  Caret(IDC_STAT_DATA, from);
+  for (int i = 0; i < 200; ++i) mfc::testing::PressKey(VK_RIGHT, MK_SHIFT);
+  clipboard_.text = "\r\n12 34\r\n" + line.substr(0, 5000);
+  mfc::testing::PressKey('V', MK_CONTROL);
+  std::string pasted = line;
+  pasted.replace(from, 200, "\r\n12 34\r\n" + line.substr(0, 5000));
+  EXPECT_EQ(Now(IDC_STAT_DATA), pasted);
+  EXPECT_EQ(static_cast<int>(Item(IDC_STAT_DATA)->SendMessage(EM_GETLINECOUNT)), 3);
+  mfc::testing::PressKey('Z', MK_CONTROL);
+  EXPECT_EQ(Now(IDC_STAT_DATA), line);
   // Typing a long stretch into the line keeps every character in its place.
   Caret(IDC_STAT_DATA, from);
   std::string typed = line;
