@@ -85,7 +85,7 @@ bool LayOutGraph(const GraphInput& input, Graph& graph) {
   Set(g, AGNODE, "fixedsize", "true");
   Set(g, AGNODE, "width", "0.36");
   Set(g, AGNODE, "label", "");
-  Set(g, AGEDGE, "len", "1.3");
+  Set(g, AGEDGE, "len", "2");
 
   std::vector<Agnode_t*> nodes(static_cast<size_t>(input.nodes));
   for (int i = 0; i < input.nodes; ++i) {

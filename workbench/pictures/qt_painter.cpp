@@ -41,7 +41,8 @@ void PaintPicture(QPainter* painter, const Picture& picture, int width, int heig
         break;
       case Shape::Type::kPolyline: {
         QPen pen(ColourOf(s.stroke), s.width);
-        pen.setJoinStyle(Qt::RoundJoin);
+        // Round joins cost much on long lines of many short steps.
+        pen.setJoinStyle(s.points.size() > 500 ? Qt::BevelJoin : Qt::RoundJoin);
         pen.setCapStyle(Qt::RoundCap);
         if (s.dashed) pen.setDashPattern({6 / s.width, 4 / s.width});
         p.setPen(pen);

@@ -215,9 +215,11 @@ void DrawGraph(Canvas& canvas, const Graph& graph, double width, double height) 
                h = std::max(1.0, graph.y.high - graph.y.low);
   // The layout's node radius, in layout units, sets the margin.
   const double node_radius = graph.nodes.empty() ? 13 : graph.nodes[0].radius;
-  const double scale =
-      std::min((right - left) / (w + 2 * node_radius), (bottom - top) / (h + 2 * node_radius));
-  const double radius = std::clamp(node_radius * scale, 7.0, 18.0);
+  // A small graph is not blown up beyond twice its layout; the circles keep
+  // the layout's size, so the edges Graphviz ended at them still meet them.
+  const double scale = std::min(2.0, std::min((right - left) / (w + 2 * node_radius),
+                                              (bottom - top) / (h + 2 * node_radius)));
+  const double radius = node_radius * scale;
   const double ox = left + ((right - left) - w * scale) / 2,
                oy = top + ((bottom - top) - h * scale) / 2;
   auto at = [&](Point p) {
@@ -257,13 +259,16 @@ void DrawGraph(Canvas& canvas, const Graph& graph, double width, double height) 
   }
   for (const GraphEdge& e : graph.edges) {
     const Point p = at(e.label_at);
+    // A pale box under the weight keeps it readable over its line.
+    const double half = 0.3 * kLabel * static_cast<double>(e.weight.size()) + 2;
+    canvas.Rect(p.x - half, p.y - 6, p.x + half, p.y + 6, {246, 246, 246, 220});
     canvas.Text({p.x, p.y + 4}, e.weight, kLabel * 0.9, Anchor::kCentre, {70, 70, 160, 255});
   }
   for (const GraphNode& n : graph.nodes) {
     const Point c = at(n.centre);
     canvas.Circle(c, radius, kNode, kFrame, 1.2);
-    canvas.Text({c.x, c.y + radius * 0.4}, std::to_string(n.number), radius * 1.05, Anchor::kCentre,
-                kBlack, true);
+    canvas.Text({c.x, c.y + radius * 0.4}, std::to_string(n.number), std::min(20.0, radius * 1.05),
+                Anchor::kCentre, kBlack, true);
   }
   double y = top + 14;
   if (graph.has_route) {

@@ -206,4 +206,14 @@ TEST(CliConventions, OnATerminalLongWorkShowsItsProgressAndCtrlCEndsIt) {
   EXPECT_TRUE(sum.shown().ends_with("%\r\n")) << sum.shown();
 }
 
+// A message that ends work shown with a bar starts on a line of its own: the
+// bar is erased first.
+TEST(CliConventions, OnATerminalAMessageAfterTheBarStartsOnACleanLine) {
+  OnTerminal sum({"sum", "--from", "0", "--to", "1e9", "1/(x-4e8)"});
+  EXPECT_TRUE(sum.WaitFor("sum, terms [")) << sum.shown();
+  EXPECT_EQ(sum.Status(), 1);
+  EXPECT_NE(sum.shown().find("\r\033[K除数为零错误\r\n"), std::string::npos) << sum.shown();
+  EXPECT_EQ(sum.shown().find("%除数"), std::string::npos) << sum.shown();
+}
+
 }  // namespace
