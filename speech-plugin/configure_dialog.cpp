@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/sapi/sapi.h"
 #include "platform/vocabox/plugin_records.h"
@@ -84,18 +85,19 @@ GtkWidget* LeftLabel(const char* text) {
 // the text has it (English), else "(_K)" before the closing colon, as
 // Chinese dialogs show it.
 std::string WithAccessKey(const char* text, char key) {
-  std::string label = text;
+  std::string_view label = text;
   for (std::size_t i = 0; i < label.size(); ++i) {
-    if (g_ascii_tolower(label[i]) == key) return label.insert(i, "_");
-  }
-  std::string mark = std::string("(_") + static_cast<char>(g_ascii_toupper(key)) + ")";
-  for (const char* colon : {"：", ":"}) {
-    std::size_t at = label.rfind(colon);
-    if (at != std::string::npos && at + std::strlen(colon) == label.size()) {
-      return label.insert(at, mark);
+    if (g_ascii_tolower(label[i]) == key) {
+      return std::string(label.substr(0, i)) + "_" + std::string(label.substr(i));
     }
   }
-  return label + mark;
+  std::string mark = std::string("(_") + static_cast<char>(g_ascii_toupper(key)) + ")";
+  for (std::string_view colon : {"：", ":"}) {
+    if (label.ends_with(colon)) {
+      return std::string(label.substr(0, label.size() - colon.size())) + mark + std::string(colon);
+    }
+  }
+  return std::string(label) + mark;
 }
 
 // The label's text as a screen reader says the control's name: without the

@@ -14,6 +14,7 @@ namespace sapi {
 namespace {
 
 constexpr int kBufferMilliseconds = 20;
+constexpr char kNoSoundDevice[] = "speech-layer-no-device";
 constexpr double kNormalWordsPerMinute = espeakRATE_NORMAL;
 
 // The engine whose worker runs on this thread, for the synthesis callback.
@@ -127,14 +128,27 @@ bool SpeechEngine::Start() {
     espeak_ng_STATUS status = espeak_ng_Initialize(&context);
     if (context != nullptr) espeak_ng_ClearErrorContext(&context);
     if (status == ENS_OK) {
-      // espeak-ng tries the sound device even when it hands its audio back.
-      PrivateSoundRuntime runtime;
-      status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, kBufferMilliseconds, nullptr);
+      // espeak-ng opens a sound device of its own even when it hands its
+      // audio back, a whole test stream on the sound server that costs the
+      // first word tens of milliseconds. Named one that no server or card
+      // has, it gives up at once.
+      TrySoundDeviceQuietly([&status] {
+        status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, kBufferMilliseconds,
+                                            kNoSoundDevice);
+      });
     }
     int sample_rate = status == ENS_OK ? espeak_ng_GetSampleRate() : 0;
     if (sample_rate <= 0) {
       started.set_value(false);
       return;
+    }
+    // Without a WAV folder the first text goes to the sound device: it is
+    // opened meanwhile, while the voices are listed and the first voice
+    // loads, so the first word need not wait for it.
+    const char* wav_folder = std::getenv("SAPI_WAV_DIR");
+    if (wav_folder == nullptr || *wav_folder == '\0') {
+      pendingDevice_ = std::async(std::launch::async,
+                                  [sample_rate] { return OpenAudioOutput("", sample_rate); });
     }
     workerEngine = this;
     espeak_SetSynthCallback(&SpeechEngine::SynthesisCallback);
@@ -177,7 +191,11 @@ void SpeechEngine::OpenChosenOutput() {
   }
   if (openOutput_ == chosen) return;
   output_.reset();
-  output_ = OpenAudioOutput(chosen, sampleRate_);
+  if (chosen.empty() && pendingDevice_.valid()) {
+    output_ = pendingDevice_.get();
+  } else {
+    output_ = OpenAudioOutput(chosen, sampleRate_);
+  }
   openOutput_ = chosen;
 }
 

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -108,6 +109,7 @@ class SpeechEngine {
 
   // Worker-only state.
   std::unique_ptr<AudioOutput> output_;
+  std::future<std::unique_ptr<AudioOutput>> pendingDevice_;  // opened ahead, see Start
   std::optional<std::string> openOutput_;
   std::string openPhonemeLog_;
   FILE* phonemeLog_ = nullptr;
