@@ -4,10 +4,10 @@
 // formulas and the same variable order; the word-parallel enumeration (the
 // fallback) and the page's recursion with the two-stack evaluator per assignment
 // for scale.
-#include <benchmark/benchmark.h>
 #include <bdd.h>
-#include <cadical.hpp>
+#include <benchmark/benchmark.h>
 
+#include <cadical.hpp>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -113,7 +113,8 @@ FormulaTest TestOf(const benchmark::State& state) {
 }
 
 void Label(benchmark::State& state) {
-  state.SetLabel(Cat({kPairNames[state.range(0)], state.range(1) == 0 ? " equivalence" : " implication"}));
+  state.SetLabel(
+      Cat({kPairNames[state.range(0)], state.range(1) == 0 ? " equivalence" : " implication"}));
 }
 
 void Pairs(benchmark::internal::Benchmark* b) {

@@ -100,4 +100,31 @@ BENCHMARK(BM_MultiLineEditKeystroke)
     ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1 << 20}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
+// The program putting a 1 MiB line into the statistics edit: by WM_SETTEXT,
+// and at the caret by EM_REPLACESEL (as a paste does).
+void BM_MultiLineEditSetText1MiB(benchmark::State& state) {
+  CWnd* edit = Edit(kEdits[0]);
+  const std::string line = OneLine(1 << 20);
+  for (auto _ : state) {
+    edit->SetWindowText(CString(line.c_str()));
+    mfc::testing::Process();
+  }
+  edit->SetWindowText(CString(""));
+}
+BENCHMARK(BM_MultiLineEditSetText1MiB)->Unit(benchmark::kMillisecond);
+
+void BM_MultiLineEditReplaceSelection1MiB(benchmark::State& state) {
+  CWnd* edit = Edit(kEdits[0]);
+  const std::string line = OneLine(1 << 20);
+  for (auto _ : state) {
+    edit->SetWindowText(CString(""));
+    edit->SendMessage(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(line.c_str()));
+    mfc::testing::Process();
+  }
+  if (mfc::testing::WindowText(edit).GetLength() != static_cast<int>(line.size()))
+    state.SkipWithError("the line did not arrive whole");
+  edit->SetWindowText(CString(""));
+}
+BENCHMARK(BM_MultiLineEditReplaceSelection1MiB)->Unit(benchmark::kMillisecond);
+
 }  // namespace

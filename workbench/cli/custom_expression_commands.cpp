@@ -90,46 +90,45 @@ void ComputeLines(const std::string& expression) {
   if (refused) throw Exit{kExitRefused};
 }
 
-void AddExpressions(CLI::App& app) {
+void AddExpressions(Command program) {
   auto path = std::make_shared<std::string>();
-  CLI::App* command = AddCommand(app, "expressions");
-  command->add_option("FILE", *path, "the expression file")->type_name("")->required();
-  command->callback([path] {
+  Command command = program.Add("expressions");
+  command.AddOption("FILE", *path, "the expression file").TypeName("").Required();
+  command.OnRun([path] {
     for (const exprfile::Expression& expression : ReadExpressionFile(*path, true))
       PrintResult(expression.name + "\t" + expression.text);
   });
 }
 
-void AddCustom(CLI::App& app) {
+void AddCustom(Command program) {
   struct Arguments {
     std::string file, name;
     std::vector<std::string> operands;
   };
   auto arguments = std::make_shared<Arguments>();
-  CLI::App* command = AddCommand(app, "custom");
-  CLI::Option* file = command->add_option(
-      "--file", arguments->file, "an expression file; the expression is the one named --name");
-  file->type_name("FILE");
-  CLI::Option* name =
-      command->add_option("--name", arguments->name, "the name of the expression in --file");
-  name->type_name("NAME");
-  file->needs(name);
-  name->needs(file);
+  Command command = program.Add("custom");
+  Option file = command.AddOption("--file", arguments->file,
+                                  "an expression file; the expression is the one named --name");
+  file.TypeName("FILE");
+  Option name =
+      command.AddOption("--name", arguments->name, "the name of the expression in --file");
+  name.TypeName("NAME");
+  file.Needs(name);
+  name.Needs(file);
   command
-      ->add_option("EXPR VALUES", arguments->operands,
-                   "the expression (none with --file) and the parameter values; one of them "
-                   "\"-\": standard input; put \"--\" before an expression that starts with \"-\"")
-      ->type_name("")
-      ->required()
-      ->expected(1, 2);
-  command->callback([arguments] {
+      .AddOption("EXPR VALUES", arguments->operands,
+                 "the expression (none with --file) and the parameter values; one of them "
+                 "\"-\": standard input; put \"--\" before an expression that starts with \"-\"")
+      .TypeName("")
+      .Required()
+      .Expected(1, 2);
+  command.OnRun([arguments] {
     const bool from_file = !arguments->file.empty();
     const std::vector<std::string>& operands = arguments->operands;
     if (operands.size() != (from_file ? 1u : 2u))
-      throw CLI::ValidationError(from_file ? "with --file, VALUES is the only argument"
-                                           : "VALUES is required");
+      RefuseUsage(from_file ? "with --file, VALUES is the only argument" : "VALUES is required");
     if (!from_file && operands[0] == "-" && operands[1] == "-")
-      throw CLI::ValidationError("EXPR and VALUES", "only one of them can be read from \"-\"");
+      RefuseUsage("EXPR and VALUES", "only one of them can be read from \"-\"");
     std::string expression;
     if (from_file) {
       std::string wanted = ArgumentText(arguments->name);
@@ -150,9 +149,9 @@ void AddCustom(CLI::App& app) {
 
 }  // namespace
 
-void AddCustomExpressionCommands(CLI::App& app) {
-  AddCustom(app);
-  AddExpressions(app);
+void AddCustomExpressionCommands(Command program) {
+  AddCustom(program);
+  AddExpressions(program);
 }
 
 }  // namespace cli

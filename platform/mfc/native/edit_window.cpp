@@ -467,18 +467,17 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
   // Replaces the selection with text as typing would. A line break typed in a
   // piece would take the piece's format, and with it the mark that says its
   // break is none: the breaks of the text are inserted as line starts.
+  // A text with a long line goes in already in pieces.
   void InsertText(const QString& text) {
-    if (!pieces_ || !ContinuesLine(textCursor().block()) || !text.contains(QChar('\n'))) {
+    const bool long_line = HasLongLine(text);
+    const bool breaks_in_piece =
+        pieces_ && ContinuesLine(textCursor().block()) && text.contains(QChar('\n'));
+    if (!long_line && !breaks_in_piece) {
       insertPlainText(text);
     } else {
+      pieces_ = pieces_ || long_line;  // before the change is told
       QTextCursor c = textCursor();
-      c.beginEditBlock();
-      const QList<QStringView> lines = QStringView(text).split(QChar('\n'));
-      for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0) c.insertBlock(LineStartFormat(c.blockFormat()));
-        if (!lines[i].isEmpty()) c.insertText(lines[i].toString());
-      }
-      c.endEditBlock();
+      InsertInPieces(c, text);
       setTextCursor(c);
       ensureCursorVisible();
     }

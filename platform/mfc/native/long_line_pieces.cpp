@@ -94,6 +94,28 @@ void SetPiecedText(QTextDocument& document, const QString& text) {
   document.setUndoRedoEnabled(undo);
 }
 
+void InsertInPieces(QTextCursor& cursor, const QString& text) {
+  cursor.beginEditBlock();
+  qsizetype start = 0;
+  while (true) {
+    qsizetype end = text.indexOf(QChar('\n'), start);
+    QStringView line = QStringView(text).sliced(start, (end < 0 ? text.size() : end) - start);
+    int from = 0;
+    if (line.size() > kLongLine) {
+      for (int cut : CutPoints(line)) {
+        cursor.insertText(line.sliced(from, cut - from).toString());
+        cursor.insertBlock(PieceFormat(cursor.blockFormat()));
+        from = cut;
+      }
+    }
+    if (from < line.size()) cursor.insertText(line.sliced(from).toString());
+    if (end < 0) break;
+    cursor.insertBlock(LineStartFormat(cursor.blockFormat()));
+    start = end + 1;
+  }
+  cursor.endEditBlock();
+}
+
 QString JoinedText(const QTextDocument& document) {
   QString text;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {

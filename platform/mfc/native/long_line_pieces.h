@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTextBlock>
 #include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace mfc::native {
@@ -28,6 +29,9 @@ QTextBlockFormat LineStartFormat(QTextBlockFormat format);
 bool HasLongLine(const QString& text);
 // Replaces the document's text with text, its long lines in pieces.
 void SetPiecedText(QTextDocument& document, const QString& text);
+// Inserts text at the cursor as typing it would, its line breaks as real ones
+// and its long lines already in pieces (so no long block is ever laid out).
+void InsertInPieces(QTextCursor& cursor, const QString& text);
 // The text without the pieces' breaks.
 QString JoinedText(const QTextDocument& document);
 // The text between two document positions, without the pieces' breaks.
