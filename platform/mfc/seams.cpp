@@ -109,8 +109,7 @@ class RealFileDialogs : public FileDialogSeam {
     // The program spells paths in its code page; a character that the code page
     // lacks would turn into "?" and name another file.
     if (FromGbk(ToGbk(chosen)) != chosen) {
-      AfxMessageBox(ToGbk("文件名中有本程序的字符集（GBK）里没有的字符，请换一个文件名。").c_str(),
-                    MB_ICONSTOP);
+      SetCommDlgExtendedError(FNERR_INVALIDFILENAME);
       return FALSE;
     }
     *path = CString(ToGbk(chosen));
@@ -199,7 +198,20 @@ ShellSeam& Shell() {
   return shellSeam ? *shellSeam : real;
 }
 
+namespace {
+// Dialogs are modal on the window thread, so one value serves.
+DWORD fileDialogError = 0;
+}  // namespace
+
+void SetCommDlgExtendedError(DWORD error) {
+  fileDialogError = error;
+}
+
 }  // namespace mfc
+
+DWORD CommDlgExtendedError() {
+  return mfc::fileDialogError;
+}
 
 HINSTANCE ShellExecute(HWND, LPCSTR verb, LPCSTR file, LPCSTR, LPCSTR, int) {
   // ShellExecute answers a value above 32 on success, 2 (file not found) otherwise.

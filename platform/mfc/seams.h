@@ -62,10 +62,19 @@ void SetShellSeam(ShellSeam* seam);
 
 MessageBoxSeam& MessageBoxes();
 FileDialogSeam& FileDialogs();
+// What CommDlgExtendedError answers next; the file dialogs set it.
+void SetCommDlgExtendedError(DWORD error);
 ClipboardSeam& Clipboard();
 ShellSeam& Shell();
 
 }  // namespace mfc
+
+// Why the last file dialog gave no file: 0 when the user cancelled it,
+// FNERR_INVALIDFILENAME when the name chosen cannot be spelled in the
+// program's code page (it would reach the file system as another name), so
+// that the program can say so in its own words.
+DWORD CommDlgExtendedError();
+inline constexpr DWORD FNERR_INVALIDFILENAME = 0x3002;
 
 // ShellExecute with the "open" verb (or none, meaning the same).
 HINSTANCE ShellExecute(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCSTR directory,

@@ -8,15 +8,40 @@
 #include "workbench/actions/logic.h"
 #include "workbench/cli/cli_io.h"
 #include "workbench/cli/commands.h"
+#include "workbench/cli/strict_reading.h"
+#include "workbench/math/logic_formula.h"
 
 namespace cli {
 namespace {
 
 constexpr const char* kFormula = "the formula";
 
+// Refuses, unless reading as the page does, a formula whose evaluation leaves
+// values side by side: the page takes the last one ("A~B" is ~B). The shape
+// decides, not the values, so one assignment shows it. A formula the page
+// refuses is left to the page.
+void CheckFormulaUsedWhole(const std::string& formula) {
+  if (ReadingAsPage()) return;
+  static math::logic::FormulaWorkspace workspace;
+  if (!math::logic::CheckFormulaOne(workspace, formula)) return;
+  char substituted[math::logic::kFormulaBufferSize];
+  math::logic::SubstituteAssignment(workspace, formula, substituted);
+  static math::logic::LogicEvaluator evaluator;
+  if (evaluator.Evaluate(substituted) != math::logic::LogicEvaluator::kMalformed &&
+      evaluator.OperandsLeft() > 1)
+    Refuse("公式中有并列的值，只有最后一个有效：“" + formula +
+           "” (values side by side; join them with a connective)");
+}
+
+std::string Formula(const std::string& argument, const char* what) {
+  std::string formula = LineArgument(argument, what);
+  CheckFormulaUsedWhole(formula);
+  return formula;
+}
+
 void RunTruthTable(const std::string& formula) {
   const actions::ActionResult<std::unique_ptr<math::logic::TruthTable>> result =
-      actions::logic::BuildTruthTable(LineArgument(formula, kFormula));
+      actions::logic::BuildTruthTable(Formula(formula, kFormula));
   PrintOrRefuse(result);
   math::logic::TruthTable& table = *result.payload;
   // Rows are ASCII; up to 2^26 of them go out in large pieces.
@@ -41,8 +66,8 @@ struct FormulaPair {
 void RunTest(math::logic::FormulaTest kind, const FormulaPair& formulas) {
   if (ReadsStandardInput(formulas.one) && ReadsStandardInput(formulas.two))
     RefuseUsage("FORMULA1 and FORMULA2", "only one of them can be read from \"-\"");
-  const std::string one = LineArgument(formulas.one, "formula one");
-  const std::string two = LineArgument(formulas.two, "formula two");
+  const std::string one = Formula(formulas.one, "formula one");
+  const std::string two = Formula(formulas.two, "formula two");
   const actions::ActionResult<> result = actions::logic::Test(kind, one, two);
   if (!formulas.quiet) return PrintOrRefuse(result);
   Accepted(result);
@@ -88,7 +113,7 @@ void AddLogicCommands(Command program) {
     Command command = logic.Add(form.path);
     AddTextArgument(command, "FORMULA", *text, "the formula", true);
     command.OnRun([text, kind = form.form] {
-      PrintOrRefuse(actions::logic::PrincipalForm(kind, LineArgument(*text, kFormula)));
+      PrintOrRefuse(actions::logic::PrincipalForm(kind, Formula(*text, kFormula)));
     });
   }
 }

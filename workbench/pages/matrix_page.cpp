@@ -70,7 +70,7 @@ BOOL CMatrixPage::OnInitDialog() {
                            {IDC_MATRIX_OPERAND_B, IDC_MATRIX_BINARY_LABEL}});
   // Nothing captions the list of stored matrices: it reads as the page's
   // messages call it.
-  SetDlgItemAccessibleName(IDC_MATRIX_LIST, "矩阵列表");
+  mfc::SetDlgItemAccessibleName(*this, IDC_MATRIX_LIST, "矩阵列表");
   // A pasted matrix of 100 × 100 numbers is far longer than an edit takes by
   // default; the edit takes any length and adding refuses what is too long.
   m_textEdit.LimitText(0);

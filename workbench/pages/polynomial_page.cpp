@@ -180,7 +180,8 @@ void CPolynomialPage::FillRichResult(const math::poly::PolyPicture& picture, int
   for (const actions::polynomial::DisplayRun& run : display.runs) {
     runs.push_back({static_cast<LONG>(run.length), run.raised ? &exponent : &main});
   }
-  m_richResult.ReplaceSelRuns(display.text.c_str(), runs.data(), static_cast<int>(runs.size()));
+  mfc::ReplaceSelRuns(m_richResult, display.text.c_str(), runs.data(),
+                      static_cast<int>(runs.size()));
 }
 
 void CPolynomialPage::OnDestroy() {

@@ -21,7 +21,7 @@ struct StrictCase {
 
 // Where --as-page goes: after the command's words.
 std::vector<std::string> AsPage(std::vector<std::string> arguments) {
-  const bool group = arguments[0] == "matrix" || arguments[0] == "graph";
+  const bool group = arguments[0] == "matrix" || arguments[0] == "graph" || arguments[0] == "logic";
   arguments.insert(arguments.begin() + (group ? 2 : 1), "--as-page");
   return arguments;
 }
@@ -55,6 +55,27 @@ const StrictCase kCases[] = {
      0,
      "0.99999999999999\n"},
     {{"custom", "2a", "1"}, "", "表达式中有未能使用的部分：“a”（第 2 个字符）", 0, "2\n"},
+    {{"logic", "table", "A~B"},
+     "",
+     "公式中有并列的值，只有最后一个有效：“A~B” (values side by side; join them with a connective)",
+     0,
+     "A  B  公式\n0  0    1\n0  1    0\n1  0    1\n1  1    0\n"},
+    {{"logic", "equiv", "(A)(B)", "B"},
+     "",
+     "公式中有并列的值，只有最后一个有效：“(A)(B)” (values side by side; join them with a "
+     "connective)",
+     0,
+     "两公式等价。\n"},
+    {{"poly", "a+b*"},
+     "",
+     "乘积中有空的因式：“*”（第 4 个字符） (an empty factor, which the page reads as 0)",
+     0,
+     "\n结果项数: 0\n\n\n"},
+    {{"poly", "--", "*a"},
+     "",
+     "乘积中有空的因式：“*”（第 1 个字符） (an empty factor, which the page reads as 0)",
+     0,
+     "\n结果项数: 0\n\n\n"},
     // Empty input.
     {{"calc", ""}, "", "没有输入表达式 (nothing to evaluate)", 0, ""},
     {{"det"}, "", "没有输入数 (no numbers given)", 1, ""},

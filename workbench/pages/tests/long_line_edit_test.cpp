@@ -6,6 +6,8 @@
 // is met), Backspace, Delete, the arrows, Enter, selecting and copying, undo,
 // what a screen reader reads, and what the page computes from it. The
 // program's text is the one typed.
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -162,6 +164,81 @@ TEST_F(LongLineEditTest, ThePageComputesFromTheLongLineAsWritten) {
   Choose(IDC_STAT_KIND, 2);  // the sum
   Press(IDC_STAT_COMPUTE);
   EXPECT_EQ(Text(IDC_STAT_RESULT), "20003");
+}
+
+// The edit against a plain model of the text, the selection and the caret,
+// through random keys in a stretch of a long line where pieces meet.
+TEST_F(LongLineEditTest, RandomKeysAgreeWithAModelOfTheText) {
+  Open(ID_SHOW_STATISTICS, 6);
+  const int id = IDC_STAT_DATA;
+  std::string text = OneLine(6000);  // the model, line breaks as "\n"
+  Paste(id, text);
+  int anchor = static_cast<int>(text.size());
+  int caret = anchor;
+  auto bytes = [&](int position) {
+    return position + static_cast<int>(std::count(text.begin(), text.begin() + position, '\n'));
+  };
+  auto replace = [&](const std::string& with) {
+    const int from = std::min(anchor, caret);
+    text.replace(static_cast<size_t>(from), static_cast<size_t>(std::abs(caret - anchor)), with);
+    anchor = caret = from + static_cast<int>(with.size());
+  };
+  std::mt19937 random(20270103);
+  for (int step = 0; step < 1500; ++step) {
+    const int length = static_cast<int>(text.size());
+    const bool selected = anchor != caret;
+    const unsigned choice = random() % 12;
+    if (choice == 0) {  // the caret somewhere in the stretch
+      anchor = caret = std::min(length, 2900 + static_cast<int>(random() % 300));
+      Item(id)->SendMessage(EM_SETSEL, static_cast<WPARAM>(bytes(caret)), bytes(caret));
+    } else if (choice <= 3) {
+      const char typed[2] = {static_cast<char>('0' + random() % 10), 0};
+      mfc::testing::TypeText(typed);
+      replace(typed);
+    } else if (choice == 4) {
+      mfc::testing::PressKey(VK_BACK);
+      if (selected) {
+        replace("");
+      } else if (caret > 0) {
+        text.erase(static_cast<size_t>(caret - 1), 1);
+        anchor = --caret;
+      }
+    } else if (choice == 5) {
+      mfc::testing::PressKey(VK_DELETE);
+      if (selected)
+        replace("");
+      else if (caret < length)
+        text.erase(static_cast<size_t>(caret), 1);
+    } else if (choice == 6 && random() % 4 == 0) {
+      mfc::testing::PressKey(VK_RETURN);
+      replace("\n");
+    } else if (choice == 7 && !selected) {
+      mfc::testing::PressKey(VK_RIGHT);
+      anchor = caret = std::min(caret + 1, length);
+    } else if (choice == 8 && !selected) {
+      mfc::testing::PressKey(VK_LEFT);
+      anchor = caret = std::max(caret - 1, 0);
+    } else if (choice == 9) {
+      mfc::testing::PressKey(VK_RIGHT, MK_SHIFT);
+      caret = std::min(caret + 1, length);
+    } else if (choice == 10) {
+      mfc::testing::PressKey(VK_LEFT, MK_SHIFT);
+      caret = std::max(caret - 1, 0);
+    } else if (choice == 11 && random() % 4 == 0) {
+      const std::string pasted = random() % 2 ? "\n5 6" : text.substr(0, 200 + random() % 3000);
+      std::string as_edit_text;
+      for (char c : pasted) as_edit_text += c == '\n' ? std::string("\r\n") : std::string(1, c);
+      clipboard_.text = as_edit_text.c_str();
+      mfc::testing::PressKey('V', MK_CONTROL);
+      replace(pasted);
+    }
+    std::string expected;
+    for (char c : text) expected += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    ASSERT_EQ(Now(id), expected) << "step " << step << ", choice " << choice;
+    ASSERT_EQ(SelectionStart(id), bytes(std::min(anchor, caret))) << "step " << step;
+    ASSERT_EQ(SelectionEnd(id), bytes(std::max(anchor, caret))) << "step " << step;
+    ASSERT_EQ(mfc::testing::AccessibleTextOf(Item(id)).caret, caret) << "step " << step;
+  }
 }
 
 }  // namespace
