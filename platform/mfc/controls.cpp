@@ -328,10 +328,15 @@ INT_PTR CFileDialog::DoModal() {
   request.fileName = m_fileName;
   request.filter = m_filter;
   request.defaultExtension = m_defaultExtension;
+  request.folder = mfc::FileDialogFolder();
   CWnd* owner = m_parent ? m_parent : AfxGetMainWnd();
   mfc::SetCommDlgExtendedError(0);
-  return mfc::FileDialogs().Choose(owner ? owner->m_hWnd : nullptr, request, &m_path) ? IDOK
-                                                                                      : IDCANCEL;
+  if (!mfc::FileDialogs().Choose(owner ? owner->m_hWnd : nullptr, request, &m_path))
+    return IDCANCEL;
+  const int slash = m_path.ReverseFind('/');
+  if (slash > 0) mfc::SetFileDialogFolder(m_path.Left(slash));
+  if (slash == 0) mfc::SetFileDialogFolder("/");
+  return IDOK;
 }
 
 CString CFileDialog::GetFileName() const {

@@ -102,6 +102,7 @@ class RealFileDialogs : public FileDialogSeam {
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     if (!request.defaultExtension.IsEmpty())
       dialog.setDefaultSuffix(FromGbk(request.defaultExtension.str()));
+    if (!request.folder.IsEmpty()) dialog.setDirectory(FromGbk(request.folder.str()));
     if (!request.fileName.IsEmpty()) dialog.selectFile(FromGbk(request.fileName.str()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return FALSE;
     const QString chosen = dialog.selectedFiles().first();
@@ -155,6 +156,21 @@ ShellSeam* shellSeam = nullptr;
 void SetMessageBoxSeam(MessageBoxSeam* seam) {
   messageBoxSeam = seam;
 }
+namespace {
+CString& LastFolder() {
+  static CString folder;
+  return folder;
+}
+}  // namespace
+
+void SetFileDialogFolder(const CString& folder) {
+  LastFolder() = folder;
+}
+
+const CString& FileDialogFolder() {
+  return LastFolder();
+}
+
 void SetFileDialogSeam(FileDialogSeam* seam) {
   fileDialogSeam = seam;
 }

@@ -24,7 +24,14 @@ struct FileDialogRequest {
   CString fileName;  // the name proposed
   CString filter;    // "Text|*.txt||" form; empty for none
   CString defaultExtension;
+  CString folder;  // where the dialog opens; empty for the current folder
 };
+
+// The folder the file dialogs open in: the one of the last file chosen, as
+// the system's dialogs remember it. The program keeps it with its session
+// (only when the user asks), never in a file of the toolkit's own.
+void SetFileDialogFolder(const CString& folder);
+const CString& FileDialogFolder();
 
 class FileDialogSeam {
  public:

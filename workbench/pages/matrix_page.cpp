@@ -112,6 +112,32 @@ void CMatrixPage::OnAddMatrix() {
     operands->AddString(m_name);
 }
 
+std::vector<CMatrixPage::StoredMatrix> CMatrixPage::StoredMatrices() {
+  std::vector<StoredMatrix> stored;
+  for (int i = 0; i < m_matrixCount; ++i) {
+    const math::MatrixEntry& entry = math::MatrixList[i];
+    CString name;
+    m_matrixList.GetLBText(i, name);
+    stored.push_back({entry.rows, entry.cols, name.str(), entry.text});
+  }
+  return stored;
+}
+
+void CMatrixPage::RestoreMatrices(const std::vector<StoredMatrix>& matrices) {
+  if (m_matrixCount != 0) return;
+  for (const StoredMatrix& m : matrices) {
+    if (m_matrixCount == math::kMatrixListLimit) break;
+    if (m.name.empty() || m_matrixList.FindStringExact(-1, m.name.c_str()) >= 0) continue;
+    // Only what the page itself would have stored: a text with the tokens
+    // of its size.
+    if (actions::matrix::CheckEntry(m.text, m.rows, m.cols).refused) continue;
+    actions::matrix::StoreEntry(m_matrixCount++, m.rows, m.cols, m.text);
+    m_matrixList.SetCurSel(m_matrixList.AddString(m.name.c_str()));
+    for (CComboBox* operands : {&m_operandA, &m_operandB, &m_unaryOperand})
+      operands->AddString(m.name.c_str());
+  }
+}
+
 void CMatrixPage::StoreFieldsAt(int index) {
   if (m_autoFormat == 1) m_text = math::ReflowMatrixText(m_text.str(), m_rows, m_cols);
   actions::matrix::StoreEntry(index, m_rows, m_cols, m_text.str());

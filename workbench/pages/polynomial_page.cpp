@@ -82,8 +82,14 @@ void CPolynomialPage::OnCancel() {}
 void CPolynomialPage::OnCompute() {
   if (m_displaying) return;
   if (m_running) {
-    // The results shown before stay as they are.
+    // The product shown before belongs to another input: it goes with the
+    // stopped one, so no stale product stands beside the input.
     StopWorker();
+    m_resultText.Empty();
+    m_resultTerms = 0;
+    SetDlgItemText(IDC_POLY_RESULT, "");
+    SetDlgItemText(IDC_POLY_TERMS, "0");
+    m_richResult.SetWindowText("");
     return;
   }
   UpdateData(TRUE);
