@@ -5,14 +5,16 @@
 // input is split at its first line break into the expression and the parameter
 // text). The compiled formula of EvaluateAtX and EvaluateWithParameters is
 // checked against evaluating the text with the numbers written in: x at a few
-// fixed abscissas and at every value of the parameter text, the parameters at
-// those values.
+// fixed abscissas and at every value of the parameter text (one at a time and
+// all in one block), the parameters at those values.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/crt/number_format.h"
 #include "workbench/actions/calculator.h"
@@ -95,6 +97,21 @@ void CheckEvaluateAtX(std::string_view expression, double x) {
   CheckSame({value, static_cast<std::uint8_t>(engine::EvalErrorCode)}, EvaluateWrittenX(expression, x));
 }
 
+// The block evaluation of the integral, derivative and series loops: every
+// abscissa at once, each checked against its own written-in text.
+void CheckEvaluateAtXBlock(std::string_view expression, std::span<const double> xs) {
+  for (std::size_t first = 0; first < xs.size(); first += engine::kMaxXBlock) {
+    const std::size_t count = std::min(engine::kMaxXBlock, xs.size() - first);
+    double values[engine::kMaxXBlock];
+    std::uint8_t codes[engine::kMaxXBlock];
+    engine::EvaluateAtXBlock(xs.data() + first, count, values, codes);
+    for (std::size_t i = 0; i < count; ++i) {
+      if (codes[i] != engine::EvalOk && values[i] != 0.0) __builtin_trap();
+      CheckSame({values[i], codes[i]}, EvaluateWrittenX(expression, xs[first + i]));
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -116,12 +133,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::span<const double> given(values.values.data(), values.count);
 
   engine::SetCurrentExpression(expression);
-  for (double x :
-       {0.0, -0.0, -1.5, 1e-5, 123456789.0, 1234565.0, 1e300, -1e-310,
-        std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-        std::numeric_limits<double>::quiet_NaN()})
-    CheckEvaluateAtX(expression, x);
+  const double fixed[] = {0.0, -0.0, -1.5, 1e-5, 123456789.0, 1234565.0, 1e300, -1e-310,
+                          std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN()};
+  for (double x : fixed) CheckEvaluateAtX(expression, x);
   for (double x : given) CheckEvaluateAtX(expression, x);
+  std::vector<double> abscissas(std::begin(fixed), std::end(fixed));
+  abscissas.insert(abscissas.end(), given.begin(), given.end());
+  CheckEvaluateAtXBlock(expression, abscissas);
 
   engine::ExprResult withParameters = engine::EvaluateWithParameters(given);
   CheckResult(withParameters);

@@ -153,18 +153,19 @@ class Compiler {
   explicit Compiler(ExpressionProgram& program) : program_(program) {
     operators_[0] = kStackBottom;
     program_.size = 0;
+    program_.max_depth = 0;
   }
 
   void Number(double value) {
     Emit({Step::kConstant, 0, 0, value});
-    ++depth_;
+    Deeper();
   }
 
   // The number put in for a slot with its parentheses: a function waiting for
   // the "(" takes it.
   void Slot(std::uint8_t slot) {
     Emit({Step::kSlot, 0, slot, 0.0});
-    ++depth_;
+    Deeper();
     PopFunction();
   }
 
@@ -195,6 +196,11 @@ class Compiler {
   }
 
  private:
+  void Deeper() {
+    ++depth_;
+    if (depth_ > program_.max_depth) program_.max_depth = depth_;
+  }
+
   void Emit(Instruction instruction) {
     if (!failed_) program_.instructions[program_.size++] = instruction;
   }
@@ -268,7 +274,7 @@ class Compiler {
   // "log", "gcd" and "lcm" take two values, "ci" three, the rest one.
   void ApplyFunction(char code) {
     if (depth_ == 0) return Fail();
-    std::size_t arguments = code == 'n' ? 3 : (code == 'e' || code == 'l' || code == 'm') ? 2 : 1;
+    std::size_t arguments = expression_functions::ArgumentCount(code);
     if (depth_ < arguments)
       return Fail(code == 'n' ? Step::kFailCompoundInterest : Step::kFailBadInput);
     Emit({Step::kFunction, code, 0, 0.0});
@@ -406,6 +412,7 @@ void CompileExpression(std::string_view text, SlotRule rule, ExpressionProgram& 
   program.slot_count = 0;
   for (std::size_t& count : program.occurrences) count = 0;
   program.size = 0;
+  program.max_depth = 0;
   if (text.size() > kMaxExpressionLength) {
     program.verdict = EvalBadInput;
     return;
@@ -500,6 +507,172 @@ ExprResult RunProgram(const ExpressionProgram& program, const double* slots, int
       case Step::kEnd:
         // The first value pushed is the result.
         return Classified(next == below + 1 ? top : below[1]);
+    }
+  }
+}
+
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The block's loops: each a plain loop over the values of one or two stack
+// levels, which the compiler runs in vector registers.
+#define BLOCK_LOOP __attribute__((target_clones("arch=x86-64-v3", "default")))
+
+BLOCK_LOOP void FillLevel(double* level, double value, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) level[i] = value;
+}
+
+BLOCK_LOOP void CopyLevel(double* __restrict level, const double* __restrict from,
+                          std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) level[i] = from[i];
+}
+
+// lower[i] = lower[i] op upper[i], or lower[i] op constant.
+enum class Arithmetic { kAdd, kSubtract, kMultiply, kDivide };
+
+template <Arithmetic kOp>
+double Apply(double a, double b) {
+  if constexpr (kOp == Arithmetic::kAdd) return a + b;
+  if constexpr (kOp == Arithmetic::kSubtract) return a - b;
+  if constexpr (kOp == Arithmetic::kMultiply) return a * b;
+  return a / b;
+}
+
+template <Arithmetic kOp>
+BLOCK_LOOP void CombineLevels(double* __restrict lower, const double* __restrict upper,
+                              std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) lower[i] = Apply<kOp>(lower[i], upper[i]);
+}
+
+template <Arithmetic kOp>
+BLOCK_LOOP void CombineConstant(double* level, double constant, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) level[i] = Apply<kOp>(level[i], constant);
+}
+
+BLOCK_LOOP void NegateLevel(double* level, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) level[i] = -level[i];
+}
+
+// The first failure of a value decides: a code once set stays.
+BLOCK_LOOP void FailWhereZero(const double* divisors, std::uint8_t* codes, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i)
+    codes[i] = codes[i] != EvalOk  ? codes[i]
+               : divisors[i] == 0 ? std::uint8_t{EvalDivideByZero}
+                                  : std::uint8_t{EvalOk};
+}
+
+void FailAll(std::uint8_t code, std::uint8_t* codes, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i)
+    if (codes[i] == EvalOk) codes[i] = code;
+}
+
+}  // namespace
+
+void RunProgramBlock(const ExpressionProgram& program, const double* slot_values,
+                     std::size_t count, int angle_mode, double* stack, double* values,
+                     std::uint8_t* codes) {
+  auto finish = [&] {
+    for (std::size_t i = 0; i < count; ++i)
+      if (codes[i] != EvalOk) values[i] = 0.0;
+  };
+  if (program.verdict != EvalOk) {
+    FailAll(program.verdict, codes, count);
+    return finish();
+  }
+  auto level = [stack](std::size_t depth) { return stack + depth * kMaxBlockValues; };
+  std::size_t depth = 0;  // values on the stack, the same for every value of the block
+  for (const Instruction* instruction = program.instructions;; ++instruction) {
+    double* top = depth > 0 ? level(depth - 1) : nullptr;
+    double* below = depth > 1 ? level(depth - 2) : nullptr;
+    switch (instruction->step) {
+      case Step::kConstant:
+        FillLevel(level(depth++), instruction->value, count);
+        break;
+      case Step::kSlot:
+        CopyLevel(level(depth++), slot_values, count);
+        break;
+      case Step::kNegate:
+        NegateLevel(top, count);
+        break;
+      case Step::kAdd:
+        CombineLevels<Arithmetic::kAdd>(below, top, count);
+        --depth;
+        break;
+      case Step::kSubtract:
+        CombineLevels<Arithmetic::kSubtract>(below, top, count);
+        --depth;
+        break;
+      case Step::kMultiply:
+        CombineLevels<Arithmetic::kMultiply>(below, top, count);
+        --depth;
+        break;
+      case Step::kDivide:
+        FailWhereZero(top, codes, count);
+        CombineLevels<Arithmetic::kDivide>(below, top, count);
+        --depth;
+        break;
+      case Step::kPower:
+        for (std::size_t i = 0; i < count; ++i) below[i] = Power(below[i], top[i]);
+        --depth;
+        break;
+      case Step::kAddConstant:
+        CombineConstant<Arithmetic::kAdd>(top, instruction->value, count);
+        break;
+      case Step::kSubtractConstant:
+        CombineConstant<Arithmetic::kSubtract>(top, instruction->value, count);
+        break;
+      case Step::kMultiplyConstant:
+        CombineConstant<Arithmetic::kMultiply>(top, instruction->value, count);
+        break;
+      case Step::kDivideConstant:
+        CombineConstant<Arithmetic::kDivide>(top, instruction->value, count);
+        break;
+      case Step::kPowerConstant:
+        if (instruction->value == 2) {
+          SquareValues(top, count);
+        } else {
+          for (std::size_t i = 0; i < count; ++i) top[i] = Power(top[i], instruction->value);
+        }
+        break;
+      case Step::kFunction: {
+        // The functions read at most the three values at the top; each value's
+        // own stack is gathered, worked and put back.
+        const std::size_t taken = depth < 3 ? depth : 3;
+        for (std::size_t i = 0; i < count; ++i) {
+          double own[3];
+          for (std::size_t k = 0; k < taken; ++k) own[k] = level(depth - taken + k)[i];
+          std::size_t left = taken;
+          const std::uint8_t failed =
+              expression_functions::ApplyFunction(instruction->function, own, left, angle_mode);
+          if (failed != EvalOk && codes[i] == EvalOk) codes[i] = failed;
+          for (std::size_t k = 0; k < left; ++k) level(depth - taken + k)[i] = own[k];
+        }
+        // A function takes its arguments (the compiler saw they are there)
+        // and leaves one value; a failed value's stack no longer matters.
+        depth -= expression_functions::ArgumentCount(instruction->function) - 1;
+        break;
+      }
+      case Step::kFailBadInput:
+        FailAll(EvalBadInput, codes, count);
+        return finish();
+      case Step::kFailCompoundInterest:
+        for (std::size_t i = 0; i < count; ++i) {
+          if (codes[i] != EvalOk) continue;
+          codes[i] = top[i] <= 0 || std::floor(top[i]) != top[i] ? EvalMeaningless : EvalBadInput;
+        }
+        return finish();
+      case Step::kEnd: {
+        const double* bottom = level(0);
+        for (std::size_t i = 0; i < count; ++i) {
+          if (codes[i] != EvalOk) continue;
+          const ExprResult result = Classified(bottom[i]);
+          values[i] = result.value;
+          codes[i] = result.code;
+        }
+        return finish();
+      }
     }
   }
 }

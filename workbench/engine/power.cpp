@@ -12,9 +12,11 @@
 // goes to pow: about one square in five.
 #include "workbench/engine/power.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <immintrin.h>
 #include <limits>
 
 namespace engine {
@@ -51,6 +53,87 @@ double Power(double base, double exponent) {
     if (!std::isnan(square)) return square;
   }
   return std::pow(base, exponent);
+}
+
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// For each pattern of four lanes, the lanes left to pow in order: the indices
+// are written whatever the pattern and the count moves by the number of them.
+struct LaneList {
+  std::uint8_t lanes[4];
+  std::uint8_t count;
+};
+constexpr std::array<LaneList, 16> kLaneLists = [] {
+  std::array<LaneList, 16> lists{};
+  for (int pattern = 0; pattern < 16; ++pattern)
+    for (int lane = 0; lane < 4; ++lane)
+      if (pattern & (1 << lane)) lists[pattern].lanes[lists[pattern].count++] = static_cast<std::uint8_t>(lane);
+  return lists;
+}();
+
+// SquareWithoutPow's test for four values at a time; the bases pow must
+// answer for keep their place and are listed in ask_pow. Returns how many
+// values it took (a multiple of four).
+__attribute__((target("avx2,fma"))) std::size_t CertainSquaresAvx2(double* values,
+                                                                   std::size_t count,
+                                                                   std::size_t* ask_pow,
+                                                                   std::size_t& asked) {
+  const __m256d sign = _mm256_set1_pd(-0.0);
+  const __m256i exponent_bits = _mm256_set1_epi64x(static_cast<long long>(kExponentBits));
+  const __m256i fraction_bits = _mm256_set1_epi64x(static_cast<long long>(kFractionBits));
+  std::size_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const __m256d base = _mm256_loadu_pd(values + i);
+    const __m256d magnitude = _mm256_andnot_pd(sign, base);
+    const __m256d hi = _mm256_mul_pd(base, base);
+    const __m256d lo = _mm256_fmsub_pd(base, base, hi);  // exact
+    const __m256i bits = _mm256_castpd_si256(hi);
+    const __m256d unit = _mm256_mul_pd(_mm256_castsi256_pd(_mm256_and_si256(bits, exponent_bits)),
+                                       _mm256_set1_pd(0x1p-52));
+    const __m256d below_a_power_of_two = _mm256_castsi256_pd(
+        _mm256_cmpeq_epi64(_mm256_and_si256(bits, fraction_bits), _mm256_setzero_si256()));
+    const __m256d in_range =
+        _mm256_and_pd(_mm256_cmp_pd(magnitude, _mm256_set1_pd(kSmallestBase), _CMP_GE_OQ),
+                      _mm256_cmp_pd(magnitude, _mm256_set1_pd(kLargestBase), _CMP_LE_OQ));
+    const __m256d exact = _mm256_cmp_pd(lo, _mm256_setzero_pd(), _CMP_EQ_OQ);
+    const __m256d close = _mm256_andnot_pd(
+        below_a_power_of_two, _mm256_cmp_pd(_mm256_andnot_pd(sign, lo),
+                                            _mm256_mul_pd(_mm256_set1_pd(0.4), unit), _CMP_LE_OQ));
+    const __m256d certain = _mm256_and_pd(in_range, _mm256_or_pd(exact, close));
+    _mm256_storeu_pd(values + i, _mm256_blendv_pd(base, hi, certain));
+    const LaneList& list = kLaneLists[~_mm256_movemask_pd(certain) & 0xF];
+    for (int k = 0; k < 4; ++k) ask_pow[asked + k] = i + list.lanes[k];
+    asked += list.count;
+  }
+  return i;
+}
+
+const bool kHasAvx2Fma = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+
+}  // namespace
+
+void SquareValues(double* values, std::size_t count) {
+  constexpr std::size_t kChunk = 256;
+  std::size_t ask_pow[kChunk + 4];
+  double two = 2.0;
+  asm("" : "+x"(two));  // a variable to the compiler, which would make pow(x, 2.0) x * x
+  for (std::size_t start = 0; start < count; start += kChunk) {
+    double* chunk = values + start;
+    const std::size_t size = count - start < kChunk ? count - start : kChunk;
+    std::size_t asked = 0;
+    std::size_t done = kHasAvx2Fma ? CertainSquaresAvx2(chunk, size, ask_pow, asked) : 0;
+    for (; done < size; ++done) {
+      const double square = SquareWithoutPow(chunk[done]);
+      if (std::isnan(square))
+        ask_pow[asked++] = done;
+      else
+        chunk[done] = square;
+    }
+    for (std::size_t k = 0; k < asked; ++k) chunk[ask_pow[k]] = std::pow(chunk[ask_pow[k]], two);
+  }
 }
 
 }  // namespace engine

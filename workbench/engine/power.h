@@ -4,10 +4,17 @@
 #ifndef WORKBENCH_ENGINE_POWER_H
 #define WORKBENCH_ENGINE_POWER_H
 
+#include <cstddef>
+
 namespace engine {
 
 // The double pow(base, exponent) returns.
 double Power(double base, double exponent);
+
+// values[i] = Power(values[i], 2) for count values: the squares that are
+// certain are kept, and only the others (about one in five) are collected for
+// pow, so no branch waits on which kind a value is.
+void SquareValues(double* values, std::size_t count);
 
 }  // namespace engine
 

@@ -40,9 +40,31 @@ std::optional<engine::ExprResult> Accumulate(double start, double end, double st
     if (CheckSeriesStep(start, end, step) != SeriesStep::kReachesEnd)
       return Failure(engine::EvalMeaningless);
     double range = end - start;
+    // The terms are evaluated a block at a time, at the abscissas the loop
+    // goes on to reach, and then taken one by one in their order.
+    double xs[engine::kMaxXBlock];
+    double values[engine::kMaxXBlock];
+    std::uint8_t codes[engine::kMaxXBlock];
+    std::size_t in_block = 0, taken = 0;
     for (std::uint64_t terms = 1;; ++terms) {
       if (engine::EvalErrorFlag == 1) return Failure(engine::EvalErrorCode);
-      double term = engine::EvaluateAtX(x);
+      if (taken == in_block) {
+        in_block = 0;
+        taken = 0;
+        for (double ahead = x; in_block < engine::kMaxXBlock;) {
+          xs[in_block++] = ahead;
+          const double after = ahead + step;
+          if (after == ahead || !(after <= end)) break;
+          ahead = after;
+        }
+        engine::EvaluateAtXBlock(xs, in_block, values, codes);
+      }
+      double term = values[taken];
+      if (codes[taken] != engine::EvalOk) {
+        engine::EvalErrorFlag = 1;
+        engine::EvalErrorCode = codes[taken];
+      }
+      ++taken;
       accumulated = sum ? term + accumulated : term * accumulated;
       if (monitor && terms % math::kEvaluationsPerReport == 0 &&
           !monitor->Continue((x - start) / range))
