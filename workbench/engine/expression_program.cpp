@@ -529,27 +529,20 @@ BLOCK_LOOP void CopyLevel(double* __restrict level, const double* __restrict fro
   for (std::size_t i = 0; i < count; ++i) level[i] = from[i];
 }
 
-// lower[i] = lower[i] op upper[i], or lower[i] op constant.
-enum class Arithmetic { kAdd, kSubtract, kMultiply, kDivide };
-
-template <Arithmetic kOp>
-double Apply(double a, double b) {
-  if constexpr (kOp == Arithmetic::kAdd) return a + b;
-  if constexpr (kOp == Arithmetic::kSubtract) return a - b;
-  if constexpr (kOp == Arithmetic::kMultiply) return a * b;
-  return a / b;
-}
-
-template <Arithmetic kOp>
-BLOCK_LOOP void CombineLevels(double* __restrict lower, const double* __restrict upper,
-                              std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) lower[i] = Apply<kOp>(lower[i], upper[i]);
-}
-
-template <Arithmetic kOp>
-BLOCK_LOOP void CombineConstant(double* level, double constant, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) level[i] = Apply<kOp>(level[i], constant);
-}
+// lower[i] = lower[i] op upper[i], and level[i] = level[i] op constant.
+#define BLOCK_ARITHMETIC(Name, op)                                                         \
+  BLOCK_LOOP void Name##Levels(double* __restrict lower, const double* __restrict upper, \
+                               std::size_t count) {                                      \
+    for (std::size_t i = 0; i < count; ++i) lower[i] = lower[i] op upper[i];             \
+  }                                                                                      \
+  BLOCK_LOOP void Name##Constant(double* level, double constant, std::size_t count) {    \
+    for (std::size_t i = 0; i < count; ++i) level[i] = level[i] op constant;             \
+  }
+BLOCK_ARITHMETIC(Add, +)
+BLOCK_ARITHMETIC(Subtract, -)
+BLOCK_ARITHMETIC(Multiply, *)
+BLOCK_ARITHMETIC(Divide, /)
+#undef BLOCK_ARITHMETIC
 
 BLOCK_LOOP void NegateLevel(double* level, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) level[i] = -level[i];
@@ -597,20 +590,20 @@ void RunProgramBlock(const ExpressionProgram& program, const double* slot_values
         NegateLevel(top, count);
         break;
       case Step::kAdd:
-        CombineLevels<Arithmetic::kAdd>(below, top, count);
+        AddLevels(below, top, count);
         --depth;
         break;
       case Step::kSubtract:
-        CombineLevels<Arithmetic::kSubtract>(below, top, count);
+        SubtractLevels(below, top, count);
         --depth;
         break;
       case Step::kMultiply:
-        CombineLevels<Arithmetic::kMultiply>(below, top, count);
+        MultiplyLevels(below, top, count);
         --depth;
         break;
       case Step::kDivide:
         FailWhereZero(top, codes, count);
-        CombineLevels<Arithmetic::kDivide>(below, top, count);
+        DivideLevels(below, top, count);
         --depth;
         break;
       case Step::kPower:
@@ -618,16 +611,16 @@ void RunProgramBlock(const ExpressionProgram& program, const double* slot_values
         --depth;
         break;
       case Step::kAddConstant:
-        CombineConstant<Arithmetic::kAdd>(top, instruction->value, count);
+        AddConstant(top, instruction->value, count);
         break;
       case Step::kSubtractConstant:
-        CombineConstant<Arithmetic::kSubtract>(top, instruction->value, count);
+        SubtractConstant(top, instruction->value, count);
         break;
       case Step::kMultiplyConstant:
-        CombineConstant<Arithmetic::kMultiply>(top, instruction->value, count);
+        MultiplyConstant(top, instruction->value, count);
         break;
       case Step::kDivideConstant:
-        CombineConstant<Arithmetic::kDivide>(top, instruction->value, count);
+        DivideConstant(top, instruction->value, count);
         break;
       case Step::kPowerConstant:
         if (instruction->value == 2) {
