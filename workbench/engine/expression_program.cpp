@@ -439,7 +439,9 @@ std::size_t WrittenInLength(const ExpressionProgram& program, const std::size_t*
 // The top of the value stack is kept apart from the values below it
 // (below[1 ...]; below[0] takes the store of a first value's empty "top"), so
 // most steps never wait for memory.
-ExprResult RunProgram(const ExpressionProgram& program, const double* slots, int angle_mode) {
+// Built for processors with a fused multiply-add as well, for the squares.
+__attribute__((target_clones("arch=x86-64-v3", "default"))) ExprResult RunProgram(
+    const ExpressionProgram& program, const double* slots, int angle_mode) {
   if (program.verdict != EvalOk) return Failure(program.verdict);
   double below[kMaxInstructions + 1];
   double* next = below;  // where the top goes when a value is pushed
@@ -486,7 +488,16 @@ ExprResult RunProgram(const ExpressionProgram& program, const double* slots, int
         top = top / instruction->value;
         break;
       case Step::kPowerConstant:
-        top = Power(top, instruction->value);
+        if (instruction->value == 2) {  // Power's own test, inline
+          const double square = SquareWithoutPow(top);
+          // Known to be 2 here, the exponent would let the compiler make pow
+          // a product; it is hidden from it.
+          double two = instruction->value;
+          asm("" : "+x"(two));
+          top = std::isnan(square) ? std::pow(top, two) : square;
+        } else {
+          top = Power(top, instruction->value);
+        }
         break;
       case Step::kFunction: {
         // The functions work on the stack in memory, from below[1] up.

@@ -7,9 +7,9 @@
 // hi + lo: the product and its rounding error, which a fused multiply-add
 // gives exactly (glibc's fma uses the processor's instruction where there is
 // one). When lo is zero the square is a double, which pow returns exactly.
-// When |lo| is at most 0.4 unit, every other double is at least 0.6 unit from
-// the exact square, farther than pow may be, so pow gives hi too. The rest
-// goes to pow: about one square in five.
+// When |lo| is at most 0.45 unit, every other double is at least 0.55 unit
+// from the exact square, farther than pow may be, so pow gives hi too. The
+// rest goes to pow: about one square in ten.
 #include "workbench/engine/power.h"
 
 #include <array>
@@ -20,34 +20,11 @@
 #include <limits>
 
 namespace engine {
-namespace {
 
-// Where the rounding error is a normal double: the square lies between 2^-800
-// and 2^800.
-constexpr double kSmallestBase = 0x1p-400;
-constexpr double kLargestBase = 0x1p400;
-constexpr std::uint64_t kExponentBits = 0x7FF0000000000000;
-constexpr std::uint64_t kFractionBits = 0x000FFFFFFFFFFFFF;
-
-// The square of base, or NaN when pow must answer.
-double SquareWithoutPow(double base) {
-  constexpr double kAskPow = std::numeric_limits<double>::quiet_NaN();
-  const double magnitude = std::fabs(base);
-  if (!(magnitude >= kSmallestBase && magnitude <= kLargestBase)) return kAskPow;
-  const double hi = base * base;
-  const double lo = std::fma(base, base, -hi);  // exact
-  if (lo == 0) return hi;
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(hi);
-  // Below a power of two the doubles lie twice as close: left to pow.
-  if ((bits & kFractionBits) == 0) return kAskPow;
-  const double unit = std::bit_cast<double>(bits & kExponentBits) * 0x1p-52;
-  return std::fabs(lo) <= 0.4 * unit ? hi : kAskPow;
-}
-
-}  // namespace
-
-// The exponent stays a variable: a compiler turns pow(x, 2.0) into x * x.
-double Power(double base, double exponent) {
+// The exponent stays a variable: a compiler turns pow(x, 2.0) into x * x. On
+// processors with a fused multiply-add the exact square's error takes one
+// instruction rather than a call.
+__attribute__((target_clones("arch=x86-64-v3", "default"))) double Power(double base, double exponent) {
   if (exponent == 2) {
     const double square = SquareWithoutPow(base);
     if (!std::isnan(square)) return square;
@@ -101,7 +78,7 @@ __attribute__((target("avx2,fma"))) std::size_t CertainSquaresAvx2(double* value
     const __m256d exact = _mm256_cmp_pd(lo, _mm256_setzero_pd(), _CMP_EQ_OQ);
     const __m256d close = _mm256_andnot_pd(
         below_a_power_of_two, _mm256_cmp_pd(_mm256_andnot_pd(sign, lo),
-                                            _mm256_mul_pd(_mm256_set1_pd(0.4), unit), _CMP_LE_OQ));
+                                            _mm256_mul_pd(_mm256_set1_pd(kCloseEnough), unit), _CMP_LE_OQ));
     const __m256d certain = _mm256_and_pd(in_range, _mm256_or_pd(exact, close));
     _mm256_storeu_pd(values + i, _mm256_blendv_pd(base, hi, certain));
     const LaneList& list = kLaneLists[~_mm256_movemask_pd(certain) & 0xF];
