@@ -4,12 +4,14 @@
 // formulas and the same variable order; the word-parallel enumeration (the
 // fallback) and the page's recursion with the two-stack evaluator per assignment
 // for scale.
-#include <benchmark/benchmark.h>
 #include <bdd.h>
-#include <cadical.hpp>
+#include <benchmark/benchmark.h>
 
+#include <cadical.hpp>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "workbench/math/logic_computations.h"
@@ -23,14 +25,20 @@ using Op = FormulaProgram::Op;
 
 std::string Letter(int i) { return std::string(1, static_cast<char>('A' + i)); }
 
+std::string Cat(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (std::string_view part : parts) text += part;
+  return text;
+}
+
 // (A>B)^(C>D)^... and (~AvB)^(~CvD)^... over n variables: equivalent, so every
 // assignment is looked at.
 std::string Implications(int variables, bool as_disjunctions) {
   std::string text;
   for (int i = 0; i + 1 < variables; i += 2) {
     if (!text.empty()) text += '^';
-    text += as_disjunctions ? "(~" + Letter(i) + 'v' + Letter(i + 1) + ')'
-                            : '(' + Letter(i) + '>' + Letter(i + 1) + ')';
+    text += as_disjunctions ? Cat({"(~", Letter(i), "v", Letter(i + 1), ")"})
+                            : Cat({"(", Letter(i), ">", Letter(i + 1), ")"});
   }
   return text;
 }
@@ -39,26 +47,26 @@ std::string Implications(int variables, bool as_disjunctions) {
 // letters are the negated parity.
 std::string Parity(int variables) {
   std::string text;
-  for (int i = 0; i < variables; ++i) text += (i ? "#" : "") + Letter(i);
+  for (int i = 0; i < variables; ++i) text += Cat({i ? "#" : "", Letter(i)});
   return text;
 }
 std::string NegatedParityAsXnorChain(int variables) {
   std::string text;
-  for (int i = variables - 1; i >= 0; --i) text += (i < variables - 1 ? "-" : "") + Letter(i);
-  return variables % 2 == 0 ? text : "~(" + text + ")";
+  for (int i = variables - 1; i >= 0; --i) text += Cat({i < variables - 1 ? "-" : "", Letter(i)});
+  return variables % 2 == 0 ? text : Cat({"~(", text, ")"});
 }
 
 // The top sum bit of a 13-bit adder, A..M plus N..Z, its carries written as
 // generate-or-propagate ((a^b)v((a#b)^c)) or as majority ((a^b)v((avb)^c)).
 std::string AdderTopSum(bool majority) {
   constexpr int kBits = 13;
-  std::string carry = "(" + Letter(0) + "^" + Letter(kBits) + ")";
+  std::string carry = Cat({"(", Letter(0), "^", Letter(kBits), ")"});
   for (int i = 1; i < kBits - 1; ++i) {
     std::string a = Letter(i);
     std::string b = Letter(kBits + i);
-    carry = "((" + a + "^" + b + ")v((" + a + (majority ? "v" : "#") + b + ")^" + carry + "))";
+    carry = Cat({"((", a, "^", b, ")v((", a, majority ? "v" : "#", b, ")^", carry, "))"});
   }
-  return "(" + Letter(kBits - 1) + "#" + Letter(2 * kBits - 1) + ")#" + carry;
+  return Cat({"(", Letter(kBits - 1), "#", Letter(2 * kBits - 1), ")#", carry});
 }
 
 struct Pair {
@@ -71,7 +79,7 @@ Pair BenchPair(int which) {
     case 0:
       return {Implications(26, false), Implications(26, true)};
     case 1:
-      return {Parity(26), "~(" + NegatedParityAsXnorChain(26) + ")"};
+      return {Parity(26), Cat({"~(", NegatedParityAsXnorChain(26), ")"})};
     default:
       return {AdderTopSum(false), AdderTopSum(true)};
   }
@@ -105,8 +113,8 @@ FormulaTest TestOf(const benchmark::State& state) {
 }
 
 void Label(benchmark::State& state) {
-  state.SetLabel(std::string(kPairNames[state.range(0)]) +
-                 (state.range(1) == 0 ? " equivalence" : " implication"));
+  state.SetLabel(
+      Cat({kPairNames[state.range(0)], state.range(1) == 0 ? " equivalence" : " implication"}));
 }
 
 void Pairs(benchmark::internal::Benchmark* b) {
@@ -200,6 +208,28 @@ void BM_Decide_BuddyKept(benchmark::State& state) {
   Label(state);
 }
 BENCHMARK(BM_Decide_BuddyKept)->Apply(Pairs);
+
+// BuDDy kept running, its garbage collected (which empties its operation
+// cache) before each test, outside the timing: what a long-lived user of it
+// gets for a test it has not answered before.
+void BM_Decide_BuddyKeptCold(benchmark::State& state) {
+  Compiled compiled;
+  if (!Prepare(static_cast<int>(state.range(0)), compiled)) return state.SkipWithError("refused");
+  bdd_init(1 << 16, 1 << 14);
+  bdd_setvarnum(compiled.levels);
+  for (auto _ : state) {
+    state.PauseTiming();
+    bdd_gbc();
+    state.ResumeTiming();
+    if (!BuddyDecides(TestOf(state), compiled)) {
+      bdd_done();
+      return state.SkipWithError("not true");
+    }
+  }
+  bdd_done();
+  Label(state);
+}
+BENCHMARK(BM_Decide_BuddyKeptCold)->Apply(Pairs);
 
 // Tseitin clauses of a program; the letters are variables 1 to 26, every
 // connective a new variable. Returns the output literal.

@@ -72,15 +72,21 @@ void ReadAll(benchmark::State& state) {
   SetBytes(state);
 }
 
-double Ours(std::string_view text, std::size_t* used) { return crt::ReadDecimalPrefix(text, used); }
+double Ours(std::string_view text, std::size_t* used) {
+  return crt::ReadDecimalPrefix(text, used);
+}
 double Reference(std::string_view text, std::size_t* used) {
   return crt::reference::ReadDecimalPrefix(text, used);
 }
 
-void BM_Read1MiB_DecimalPrefix(benchmark::State& state) { ReadAll<Ours>(state); }
+void BM_Read1MiB_DecimalPrefix(benchmark::State& state) {
+  ReadAll<Ours>(state);
+}
 BENCHMARK(BM_Read1MiB_DecimalPrefix)->Unit(benchmark::kMillisecond);
 
-void BM_Read1MiB_DecimalPrefixTwoPass(benchmark::State& state) { ReadAll<Reference>(state); }
+void BM_Read1MiB_DecimalPrefixTwoPass(benchmark::State& state) {
+  ReadAll<Reference>(state);
+}
 BENCHMARK(BM_Read1MiB_DecimalPrefixTwoPass)->Unit(benchmark::kMillisecond);
 
 void BM_Read1MiB_StatisticsNumberList(benchmark::State& state) {

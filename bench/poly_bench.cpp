@@ -130,6 +130,12 @@ void BM_Chain_FourTermsPower8(benchmark::State& state) {
 }
 BENCHMARK(BM_Chain_FourTermsPower8)->Unit(benchmark::kMicrosecond);
 
+// A monitor that answers "stop" once another thread set its flag.
+struct StopFlag final : math::ProgressMonitor {
+  bool Continue(double) override { return !stop.load(std::memory_order_relaxed); }
+  std::atomic<bool> stop{false};
+};
+
 // From the stop request to the worker's return, in a chain that would run for
 // seconds.
 void BM_Chain_StopLatency(benchmark::State& state) {
@@ -137,11 +143,11 @@ void BM_Chain_StopLatency(benchmark::State& state) {
   for (int i = 0; i < 2'000'000; ++i) chain += "*1";
   auto product = std::make_unique<math::poly::PolyProduct>();
   for (auto _ : state) {
-    math::poly::StopRequest stop{false};
+    StopFlag stop;
     std::thread worker([&] { math::poly::MultiplyChain(chain, *product, &stop); });
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     auto start = std::chrono::steady_clock::now();
-    stop = true;
+    stop.stop = true;
     worker.join();
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

@@ -24,7 +24,9 @@ void ShowConfigureDialog();
 // from task memory (freed with CoTaskMemFree), null where none was read.
 using VoiceIdentifiers = std::vector<LPWSTR>;
 
-void OnVoiceChanged(GtkComboBox* combo_box, void* voice_identifiers);
+// voice_list: the dialog's list of voices, with their identifiers in the
+// order of the combo box's entries.
+void OnVoiceChanged(GtkComboBox* combo_box, void* voice_list);
 void OnVolumeChanged(GtkRange* scale, void* unused);
 void OnRateChanged(GtkRange* scale, void* unused);
 void OnTestClicked(GtkButton* button, void* entry);

@@ -61,7 +61,9 @@ Tree Generate(Bytes& bytes, const std::string& letters, int depth) {
               Generate(bytes, letters, depth + 1));
 }
 
-Tree Not(Tree a) { return Make('~', std::move(a)); }
+Tree Not(Tree a) {
+  return Make('~', std::move(a));
+}
 
 // The same function written another way; with mutate, one change that
 // usually alters it.

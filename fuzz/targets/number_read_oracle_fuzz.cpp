@@ -33,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string mapped(size, ' ');
   for (std::size_t i = 0; i < size; ++i) mapped[i] = kAlphabet[data[i] % (sizeof kAlphabet - 1)];
   Compare(mapped);
-  for (std::size_t start = 0; start < mapped.size(); start += 7) Compare(std::string_view(mapped).substr(start));
+  for (std::size_t start = 0; start < mapped.size(); start += 7)
+    Compare(std::string_view(mapped).substr(start));
   return 0;
 }

@@ -14,8 +14,12 @@
 
 namespace crt::reference {
 
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-inline bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+inline bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+inline bool IsCSpace(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // Length of the decimal number at the start of text (sign included), 0 if none.
 inline std::size_t DecimalLength(std::string_view text) {
@@ -45,8 +49,8 @@ inline double ConvertValidated(std::string_view number) {
   std::string_view magnitude = number;
   if (number[0] == '+' || number[0] == '-') magnitude.remove_prefix(1);
   double value = 0;
-  auto [end, error] = std::from_chars(magnitude.data(), magnitude.data() + magnitude.size(),
-                                      value, std::chars_format::general);
+  auto [end, error] = std::from_chars(magnitude.data(), magnitude.data() + magnitude.size(), value,
+                                      std::chars_format::general);
   if (error == std::errc::result_out_of_range) {
     // from_chars leaves the value alone on overflow and underflow; strtod gives
     // the infinity or the subnormal the runtime would.

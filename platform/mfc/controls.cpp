@@ -298,6 +298,7 @@ BOOL CToolBar::LoadToolBar(UINT resource_id) {
   const mfc::res::ToolbarResource* bar = mfc::res::FindToolbar(resource_id);
   if (!bar || !m_hWnd) return FALSE;
   m_commands.assign(bar->commands, bar->commands + bar->commandCount);
+  m_styles.assign(m_commands.size(), TBBS_BUTTON);
   std::vector<mfc::native::ToolbarButton> buttons;
   int image = 0;
   for (UINT command : m_commands) buttons.push_back({command, command ? image++ : -1});
@@ -320,6 +321,19 @@ void CToolBar::SetImageList(CImageList* images) {
 UINT CToolBar::GetItemID(int index) const {
   return index >= 0 && index < static_cast<int>(m_commands.size())
              ? m_commands[static_cast<size_t>(index)]
+             : 0;
+}
+
+void CToolBar::SetButtonStyle(int index, UINT style) {
+  if (index < 0 || index >= static_cast<int>(m_styles.size())) return;
+  m_styles[static_cast<size_t>(index)] = style;
+  mfc::native::SetToolbarButtonCheck(m_hWnd, index, (style & TBBS_CHECKBOX) != 0,
+                                     (style & TBBS_CHECKED) != 0);
+}
+
+UINT CToolBar::GetButtonStyle(int index) const {
+  return index >= 0 && index < static_cast<int>(m_styles.size())
+             ? m_styles[static_cast<size_t>(index)]
              : 0;
 }
 

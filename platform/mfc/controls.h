@@ -300,11 +300,19 @@ class CToolBar : public CWnd {
   int GetCount() const { return static_cast<int>(SendMessage(TB_BUTTONCOUNT)); }
   UINT GetItemID(int index) const;
   void GetItemRect(int index, LPRECT rect) const;
+  // TBBS_CHECKGROUP makes the button one of a group of which one stays
+  // pressed; TBBS_CHECKED presses it.
+  void SetButtonStyle(int index, UINT style);
+  UINT GetButtonStyle(int index) const;
 
  private:
   std::vector<UINT> m_commands;
+  std::vector<UINT> m_styles;
   CImageList m_defaultImages;
 };
+
+inline constexpr UINT TBBS_BUTTON = 0x0000, TBBS_CHECKBOX = 0x0002, TBBS_GROUP = 0x0004,
+                      TBBS_CHECKGROUP = TBBS_GROUP | TBBS_CHECKBOX, TBBS_CHECKED = 0x0100;
 
 inline constexpr DWORD CBRS_ALIGN_TOP = 0x1000, CBRS_TOP = 0x1000 | 0x0200, CBRS_TOOLTIPS = 0x0010,
                        CBRS_FLYBY = 0x0020;

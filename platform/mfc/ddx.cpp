@@ -77,12 +77,20 @@ void CDataExchange::Fail() {
   throw CDataExchangeFailure{};
 }
 
+// An unchanged text is written again into a left-aligned single-line edit
+// the user is not in, so that a field the exchange wrote shows from its first
+// character even where the user's typing left it scrolled to its end.
+bool ShowsItsStartWhenWritten(HWND hwnd) {
+  return hwnd->className() == "Edit" && !(hwnd->Style() & (ES_MULTILINE | ES_RIGHT | ES_CENTER)) &&
+         !hwnd->widget()->hasFocus();
+}
+
 void AfxSetWindowText(HWND hwnd, LPCSTR text) {
   if (!hwnd) return;
   CWnd* window = CWnd::FromHandle(hwnd);
   CString current;
   window->GetWindowText(current);
-  if (current != text) window->SetWindowText(text);
+  if (current != text || ShowsItsStartWhenWritten(hwnd)) window->SetWindowText(text);
 }
 
 void DDX_Control(CDataExchange* dx, int id, CWnd& control) {

@@ -284,7 +284,8 @@ BOOL CDialog::IsDialogMessage(MSG* msg) {
   if (wants & DLGC_WANTMESSAGE) return FALSE;
   switch (msg->wParam) {
     case VK_TAB: {
-      if (wants & DLGC_WANTTAB) return FALSE;
+      // Ctrl+Tab is the window's, to change pages.
+      if ((wants & DLGC_WANTTAB) || GetKeyState(VK_CONTROL) < 0) return FALSE;
       bool back = GetKeyState(VK_SHIFT) < 0;
       CWnd* control = focus && focus->m_hWnd != m_hWnd ? focus : nullptr;
       // A control of a child window of the dialog counts as that child.
@@ -306,6 +307,29 @@ BOOL CDialog::IsDialogMessage(MSG* msg) {
           GetDlgItem(static_cast<int>(id)) ? GetDlgItem(static_cast<int>(id))->m_hWnd : nullptr;
       SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
                   reinterpret_cast<LPARAM>(button));
+      return TRUE;
+    }
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN: {
+      // From a radio button the arrows move within its group; an automatic
+      // radio button reached so is checked, as a click checks it.
+      if (!(wants & DLGC_RADIOBUTTON) || (wants & DLGC_WANTARROWS) || !focus ||
+          focus->m_hWnd->Parent() != m_hWnd)
+        return FALSE;
+      // Other controls of the group are passed over.
+      const bool back = msg->wParam == VK_LEFT || msg->wParam == VK_UP;
+      CWnd* next = GetNextDlgGroupItem(focus, back);
+      for (size_t steps = m_hWnd->childWindows().size();
+           next && next != focus && steps > 0 &&
+           !(next->SendMessage(WM_GETDLGCODE) & DLGC_RADIOBUTTON);
+           --steps)
+        next = GetNextDlgGroupItem(next, back);
+      if (!next || next == focus || !(next->SendMessage(WM_GETDLGCODE) & DLGC_RADIOBUTTON))
+        return TRUE;
+      next->SetFocus();
+      if ((next->m_hWnd->Style() & BS_TYPEMASK) == BS_AUTORADIOBUTTON) next->SendMessage(BM_CLICK);
       return TRUE;
     }
     case VK_ESCAPE: {

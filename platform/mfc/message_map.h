@@ -136,6 +136,13 @@ inline constexpr UINT WM_REFLECT_BASE = 0xBC00;
                                    static_cast<short>(HIWORD(static_cast<WPARAM>(c.lParam))))); \
      return TRUE;                                                                               \
    }},
+#define ON_WM_SIZE()                                                               \
+  {WM_SIZE, 0, 0, 0, [](CCmdTarget* t, const AFX_MESSAGE_CALL& c) -> BOOL {        \
+     AFX_THIS(t)->OnSize(static_cast<UINT>(c.wParam),                              \
+                         static_cast<int>(LOWORD(static_cast<WPARAM>(c.lParam))),  \
+                         static_cast<int>(HIWORD(static_cast<WPARAM>(c.lParam)))); \
+     return TRUE;                                                                  \
+   }},
 #define ON_WM_LBUTTONDOWN() AFX_MOUSE_ENTRY(WM_LBUTTONDOWN, OnLButtonDown)
 #define ON_WM_LBUTTONUP() AFX_MOUSE_ENTRY(WM_LBUTTONUP, OnLButtonUp)
 #define ON_WM_LBUTTONDBLCLK() AFX_MOUSE_ENTRY(WM_LBUTTONDBLCLK, OnLButtonDblClk)

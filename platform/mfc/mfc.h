@@ -3,6 +3,7 @@
 #ifndef PLATFORM_MFC_MFC_H
 #define PLATFORM_MFC_MFC_H
 
+#include "platform/mfc/accessible_names.h"
 #include "platform/mfc/afx_types.h"
 #include "platform/mfc/app.h"
 #include "platform/mfc/cmd_target.h"

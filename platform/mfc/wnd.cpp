@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -280,6 +281,10 @@ BOOL CWnd::ShowWindow(int command) {
     m_hWnd->SetStyle(m_hWnd->Style() & ~WS_VISIBLE);
   } else {
     m_hWnd->SetStyle(m_hWnd->Style() | WS_VISIBLE);
+    // A top-level window shown without activation leaves the keyboard where it is.
+    if (widget->isWindow())
+      widget->setAttribute(Qt::WA_ShowWithoutActivating,
+                           command == SW_SHOWNOACTIVATE || command == SW_SHOWNA);
     if (command == SW_MINIMIZE || command == SW_SHOWMINIMIZED)
       widget->showMinimized();
     else
@@ -333,6 +338,12 @@ CWnd* CWnd::SetFocus() {
 
 CWnd* CWnd::GetFocus() {
   return FromHandle(::GetFocus());
+}
+
+BOOL CWnd::SetForegroundWindow() {
+  if (!m_hWnd) return FALSE;
+  m_hWnd->widget()->window()->activateWindow();
+  return TRUE;
 }
 
 CWnd* CWnd::SetCapture() {
@@ -483,6 +494,26 @@ CWnd* CWnd::GetNextDlgTabItem(CWnd* control, BOOL previous) const {
   return FromHandle(stops[static_cast<size_t>(next)]);
 }
 
+CWnd* CWnd::GetNextDlgGroupItem(CWnd* control, BOOL previous) const {
+  if (!m_hWnd || !control) return nullptr;
+  const auto& children = m_hWnd->childWindows();
+  auto self = std::find(children.begin(), children.end(), control->m_hWnd);
+  if (self == children.end()) return nullptr;
+  auto first = self;
+  while (first != children.begin() && !((*first)->Style() & WS_GROUP)) --first;
+  auto last = self + 1;
+  while (last != children.end() && !((*last)->Style() & WS_GROUP)) ++last;
+  const auto count = last - first;
+  const auto at = self - first;
+  for (std::ptrdiff_t step = 1; step < count; ++step) {
+    const auto index = (at + (previous ? count - step : step)) % count;
+    mfc::native::Window* candidate = *(first + index);
+    QWidget* w = candidate->widget();
+    if (w->isVisibleTo(m_hWnd->widget()) && w->isEnabled()) return FromHandle(candidate);
+  }
+  return nullptr;
+}
+
 BOOL CWnd::PreTranslateMessage(MSG*) {
   return FALSE;
 }
@@ -617,6 +648,10 @@ int CWnd::OnCreate(LPCREATESTRUCT) {
 void CWnd::OnDestroy() {
   Default();
 }
+void CWnd::OnSize(UINT, int, int) {
+  Default();
+}
+
 void CWnd::OnLButtonDown(UINT, CPoint) {
   Default();
 }

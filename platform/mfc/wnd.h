@@ -76,6 +76,8 @@ class CWnd : public CCmdTarget, public mfc::native::WindowEvents {
 
   CWnd* SetFocus();
   static CWnd* GetFocus();
+  // Makes the window's top-level window the active one.
+  BOOL SetForegroundWindow();
   // The window that takes the capture receives every mouse message until it
   // releases it; the window that loses it is sent WM_CAPTURECHANGED.
   CWnd* SetCapture();
@@ -112,6 +114,9 @@ class CWnd : public CCmdTarget, public mfc::native::WindowEvents {
   void CheckRadioButton(int first_id, int last_id, int check_id);
   int GetCheckedRadioButton(int first_id, int last_id) const;
   CWnd* GetNextDlgTabItem(CWnd* control, BOOL previous = FALSE) const;
+  // The next (or previous) visible, enabled control of control's group: the
+  // controls from the last WS_GROUP one up to the next, in turn around.
+  CWnd* GetNextDlgGroupItem(CWnd* control, BOOL previous = FALSE) const;
 
   // The key and mouse messages of the loop pass every window from the one
   // they are for up to its top-level window; TRUE consumes the message.
@@ -136,6 +141,8 @@ class CWnd : public CCmdTarget, public mfc::native::WindowEvents {
   // Handlers that message map entries name; each does the default processing.
   afx_msg int OnCreate(LPCREATESTRUCT cs);
   afx_msg void OnDestroy();
+  // The window was given a new client size (frames that can be resized).
+  afx_msg void OnSize(UINT type, int cx, int cy);
   afx_msg void OnLButtonDown(UINT flags, CPoint point);
   afx_msg void OnLButtonUp(UINT flags, CPoint point);
   afx_msg void OnLButtonDblClk(UINT flags, CPoint point);

@@ -23,6 +23,7 @@ extern "C" {
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -311,6 +312,12 @@ PrivateSoundRuntime::~PrivateSoundRuntime() {
   unsetenv("PULSE_RUNTIME_PATH");
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
+}
+
+void TrySoundDeviceQuietly(const std::function<void()>& step) {
+  QuietSoundLibrary quiet;
+  PrivateSoundRuntime runtime;
+  step();
 }
 
 unsigned WavFailures() {

@@ -18,6 +18,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -83,6 +84,10 @@ class PrivateSoundRuntime {
  private:
   std::string folder_;
 };
+
+// Runs a step that tries the sound device (espeak-ng's start-up does) without
+// the sound library's messages and under a PrivateSoundRuntime.
+void TrySoundDeviceQuietly(const std::function<void()>& step);
 
 // WAV files in wavFolder; with an empty folder the sound device, or WAV
 // files in the fallback folder when no device can be opened.

@@ -22,6 +22,8 @@ inline constexpr CLSID CLSID_SpObjectTokenCategory{
     0xA910187F, 0x0C7A, 0x45AC, {0x92, 0xCC, 0x59, 0xED, 0xAF, 0xB7, 0x7B, 0x53}};
 inline constexpr IID IID_ISpObjectTokenCategory{
     0x2D3D3845, 0x39AF, 0x4850, {0xBB, 0xF9, 0x40, 0xB4, 0x97, 0x80, 0x01, 0x1D}};
+inline constexpr IID IID_ISpDataKey{
+    0x14056581, 0xE16C, 0x11D2, {0xBB, 0x90, 0x00, 0xC0, 0x4F, 0x8E, 0xE6, 0xC0}};
 inline constexpr IID IID_IEnumSpObjectTokens{
     0x06B64F9E, 0x7FDA, 0x11D2, {0xB4, 0xF2, 0x00, 0xC0, 0x4F, 0x79, 0x73, 0x96}};
 
@@ -49,17 +51,28 @@ struct SPVOICESTATUS {
   DWORD dwRunningState;
 };
 
-class ISpObjectToken : public IUnknown {
+// A key of a token: its text values and its subkeys.
+class ISpDataKey : public IUnknown {
+ public:
+  virtual HRESULT GetStringValue(LPCWSTR value_name, LPWSTR* co_mem_value) = 0;
+  // SPERR_NOT_FOUND for a subkey that is not there.
+  virtual HRESULT OpenKey(LPCWSTR sub_key_name, ISpDataKey** sub_key) = 0;
+};
+
+class ISpObjectToken : public ISpDataKey {
  public:
   // Binds the token to a voice: tokenId is a full identifier below the voice
   // category, or, with a categoryId, one relative to its "Tokens" key.
   // Identifiers ignore letter case; GetId returns the text as it was bound.
   virtual HRESULT SetId(LPCWSTR category_id, LPCWSTR token_id, BOOL create_if_not_exist) = 0;
   virtual HRESULT GetId(LPWSTR* co_mem_token_id) = 0;
-  // The voice's description: name null or empty for the default value, or a
-  // language identifier in hexadecimal ("409", "804"); SPERR_NOT_FOUND for
-  // any other name.
-  virtual HRESULT GetStringValue(LPCWSTR value_name, LPWSTR* co_mem_value) = 0;
+  // GetStringValue gives the voice's description: name null or empty for
+  // the default value, or a language identifier in hexadecimal ("409",
+  // "804"); SPERR_NOT_FOUND for any other name. A voice named for a Chinese
+  // language that reads Chinese characters in another one says so in its
+  // description. OpenKey("Attributes") gives the key whose value "Language"
+  // holds the language identifiers (hexadecimal, ";" between them) of what
+  // the voice really reads, where that is English or Chinese.
 };
 
 class IEnumSpObjectTokens : public IUnknown {

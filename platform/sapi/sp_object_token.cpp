@@ -48,13 +48,61 @@ HRESULT SpObjectToken::GetId(LPWSTR* co_mem_token_id) {
   return CoMemCopy(id_, co_mem_token_id);
 }
 
+namespace {
+
+bool ReadsChinese(const VoiceToken& voice) {
+  SpeechEngine* engine = nullptr;
+  return voice.chineseFamily && SUCCEEDED(SpeechEngine::Acquire(&engine)) &&
+         engine->ReadsChineseCharacters(voice);
+}
+
+// A token's "Attributes" key.
+class SpAttributes : public ComObject<ISpDataKey, IID_ISpDataKey> {
+ public:
+  explicit SpAttributes(const VoiceToken& voice) : voice_(voice) {}
+
+  HRESULT GetStringValue(LPCWSTR value_name, LPWSTR* co_mem_value) override {
+    if (co_mem_value == nullptr) return E_POINTER;
+    if (value_name == nullptr || std::u16string_view(value_name) != u"Language") {
+      return SPERR_NOT_FOUND;
+    }
+    std::optional<std::u16string> language = VoiceCatalog::Language(voice_, ReadsChinese(voice_));
+    return language ? CoMemCopy(*language, co_mem_value) : SPERR_NOT_FOUND;
+  }
+
+  HRESULT OpenKey(LPCWSTR, ISpDataKey** sub_key) override {
+    if (sub_key == nullptr) return E_POINTER;
+    *sub_key = nullptr;
+    return SPERR_NOT_FOUND;
+  }
+
+ private:
+  const VoiceToken& voice_;
+};
+
+}  // namespace
+
 HRESULT SpObjectToken::GetStringValue(LPCWSTR value_name, LPWSTR* co_mem_value) {
   if (co_mem_value == nullptr) return E_POINTER;
   if (voice_ == nullptr) return SPERR_UNINITIALIZED;
-  std::optional<std::u16string> value =
-      VoiceCatalog::Description(*voice_, value_name != nullptr ? value_name : u"");
+  std::u16string_view name = value_name != nullptr ? value_name : u"";
+  std::optional<std::u16string> value = VoiceCatalog::Description(
+      *voice_, name,
+      voice_->chineseFamily && (name.empty() || name == u"409" || name == u"804") &&
+          ReadsChinese(*voice_));
   if (!value) return SPERR_NOT_FOUND;
   return CoMemCopy(*value, co_mem_value);
+}
+
+HRESULT SpObjectToken::OpenKey(LPCWSTR sub_key_name, ISpDataKey** sub_key) {
+  if (sub_key == nullptr) return E_POINTER;
+  *sub_key = nullptr;
+  if (voice_ == nullptr) return SPERR_UNINITIALIZED;
+  if (sub_key_name == nullptr || !SameIdIgnoringCase(sub_key_name, u"Attributes")) {
+    return SPERR_NOT_FOUND;
+  }
+  *sub_key = new SpAttributes(*voice_);
+  return S_OK;
 }
 
 namespace {

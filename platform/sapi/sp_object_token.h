@@ -21,6 +21,7 @@ class SpObjectToken : public ComObject<ISpObjectToken, IID_ISpObjectToken> {
   HRESULT SetId(LPCWSTR category_id, LPCWSTR token_id, BOOL create_if_not_exist) override;
   HRESULT GetId(LPWSTR* co_mem_token_id) override;
   HRESULT GetStringValue(LPCWSTR value_name, LPWSTR* co_mem_value) override;
+  HRESULT OpenKey(LPCWSTR sub_key_name, ISpDataKey** sub_key) override;
 
   // Null until bound.
   const VoiceToken* voice() const { return voice_; }

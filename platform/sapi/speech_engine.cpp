@@ -14,6 +14,7 @@ namespace sapi {
 namespace {
 
 constexpr int kBufferMilliseconds = 20;
+constexpr char kNoSoundDevice[] = "speech-layer-no-device";
 constexpr double kNormalWordsPerMinute = espeakRATE_NORMAL;
 
 // The engine whose worker runs on this thread, for the synthesis callback.
@@ -43,12 +44,40 @@ Speed SpeedOfRate(long rate) {
   return {static_cast<int>(std::lround(spoken)), static_cast<float>(wanted / spoken)};
 }
 
+// espeak-ng lists a voice's languages as a priority byte and a text each,
+// ended by a zero byte.
+std::vector<std::string> Languages(const char* list) {
+  std::vector<std::string> languages;
+  while (list != nullptr && *list != '\0') {
+    const char* code = list + 1;
+    languages.emplace_back(code);
+    list = code + languages.back().size() + 1;
+  }
+  return languages;
+}
+
 std::vector<InstalledVoice> ListInstalledVoices() {
   std::vector<InstalledVoice> voices;
   for (const espeak_VOICE** voice = espeak_ListVoices(nullptr); *voice != nullptr; ++voice) {
-    voices.push_back({(*voice)->identifier, (*voice)->name});
+    voices.push_back({(*voice)->identifier, (*voice)->name, Languages((*voice)->languages)});
   }
   return voices;
+}
+
+// Whether the voice reads Chinese characters in its own language. Where its
+// data has no reading for them it switches to another language, which the
+// phonemes show as "(en)": Hakka says "Chinese letter", and Mandarin with
+// Latin read as English reads the Pinyin in English ("ni three hao three").
+bool ProbeChineseReading() {
+  const char* text = "你好";
+  const void* rest = text;
+  std::string phonemes;
+  while (rest != nullptr) {
+    const char* clause = espeak_TextToPhonemes(&rest, espeakCHARS_UTF8, 0);
+    if (clause == nullptr) break;
+    phonemes += clause;
+  }
+  return !phonemes.empty() && phonemes.find('(') == std::string::npos;
 }
 
 }  // namespace
@@ -99,14 +128,27 @@ bool SpeechEngine::Start() {
     espeak_ng_STATUS status = espeak_ng_Initialize(&context);
     if (context != nullptr) espeak_ng_ClearErrorContext(&context);
     if (status == ENS_OK) {
-      // espeak-ng tries the sound device even when it hands its audio back.
-      PrivateSoundRuntime runtime;
-      status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, kBufferMilliseconds, nullptr);
+      // espeak-ng opens a sound device of its own even when it hands its
+      // audio back, a whole test stream on the sound server that costs the
+      // first word tens of milliseconds. Named one that no server or card
+      // has, it gives up at once.
+      TrySoundDeviceQuietly([&status] {
+        status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, kBufferMilliseconds,
+                                            kNoSoundDevice);
+      });
     }
     int sample_rate = status == ENS_OK ? espeak_ng_GetSampleRate() : 0;
     if (sample_rate <= 0) {
       started.set_value(false);
       return;
+    }
+    // Without a WAV folder the first text goes to the sound device: it is
+    // opened meanwhile, while the voices are listed and the first voice
+    // loads, so the first word need not wait for it.
+    const char* wav_folder = std::getenv("SAPI_WAV_DIR");
+    if (wav_folder == nullptr || *wav_folder == '\0') {
+      pendingDevice_ = std::async(std::launch::async,
+                                  [sample_rate] { return OpenAudioOutput("", sample_rate); });
     }
     workerEngine = this;
     espeak_SetSynthCallback(&SpeechEngine::SynthesisCallback);
@@ -149,7 +191,11 @@ void SpeechEngine::OpenChosenOutput() {
   }
   if (openOutput_ == chosen) return;
   output_.reset();
-  output_ = OpenAudioOutput(chosen, sampleRate_);
+  if (chosen.empty() && pendingDevice_.valid()) {
+    output_ = pendingDevice_.get();
+  } else {
+    output_ = OpenAudioOutput(chosen, sampleRate_);
+  }
   openOutput_ = chosen;
 }
 
@@ -200,10 +246,41 @@ ULONG SpeechEngine::AudibleStream(const void* owner) const {
   return current_ != nullptr && current_->owner == owner ? audibleStream_ : 0;
 }
 
+bool SpeechEngine::ReadsChineseCharacters(const VoiceToken& voice) {
+  if (!voice.chineseFamily) return false;
+  std::promise<bool> answer;
+  std::future<bool> answered = answer.get_future();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto known = readsChinese_.find(voice.engineVoice);
+    if (known != readsChinese_.end()) return known->second;
+    tasks_.push_back([this, &voice, &answer] {
+      bool reads =
+          espeak_SetVoiceByName(voice.engineVoice.c_str()) == EE_OK && ProbeChineseReading();
+      loadedVoice_ = voice.engineVoice;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        readsChinese_[voice.engineVoice] = reads;
+      }
+      answer.set_value(reads);
+    });
+  }
+  changed_.notify_all();
+  return answered.get();
+}
+
 void SpeechEngine::Run() {
   std::unique_lock<std::mutex> lock(mutex_);
   while (true) {
-    changed_.wait(lock, [this] { return !queue_.empty(); });
+    changed_.wait(lock, [this] { return !queue_.empty() || !tasks_.empty(); });
+    if (!tasks_.empty()) {
+      std::function<void()> task = std::move(tasks_.front());
+      tasks_.pop_front();
+      lock.unlock();
+      task();
+      lock.lock();
+      continue;
+    }
     SpeechRequest request = std::move(queue_.front());
     queue_.pop_front();
     current_ = &request;

@@ -17,6 +17,9 @@
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
+#include <functional>
+#include <future>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -64,6 +67,11 @@ class SpeechEngine {
   // environment whenever a voice is created.
   void ChooseOutput(std::string wav_folder, std::string phoneme_log);
 
+  // Whether the voice reads Chinese characters as Chinese; asked of the
+  // engine once per voice (on its thread, after the text being spoken) and
+  // only for voices named for a Chinese language.
+  bool ReadsChineseCharacters(const VoiceToken& voice);
+
   // Queues a request; with purge, first drops what its owner queued before
   // and stops what the owner is speaking.
   void Submit(SpeechRequest request, bool purge);
@@ -91,6 +99,8 @@ class SpeechEngine {
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<SpeechRequest> queue_;
+  std::deque<std::function<void()>> tasks_;  // run by the worker between texts
+  std::map<std::string, bool> readsChinese_;
   std::string chosenOutput_;
   std::string chosenPhonemeLog_;
   const SpeechRequest* current_ = nullptr;  // set by the worker while it speaks
@@ -99,6 +109,7 @@ class SpeechEngine {
 
   // Worker-only state.
   std::unique_ptr<AudioOutput> output_;
+  std::future<std::unique_ptr<AudioOutput>> pendingDevice_;  // opened ahead, see Start
   std::optional<std::string> openOutput_;
   std::string openPhonemeLog_;
   FILE* phonemeLog_ = nullptr;

@@ -42,6 +42,9 @@ constexpr Translation kVoiceNames[] = {
     {"Vietnamese (Southern)", "越南语（南部）"},
     {"Greek (Ancient)", "古希腊语"},
     {"Russian (Latvia)", "俄语（拉脱维亚）"},
+    {"Persian (Pinglish)", "波斯语（拉丁字母拼写）"},
+    {"Armenian (East Armenia)", "亚美尼亚语（东亚美尼亚）"},
+    {"Armenian (West Armenia)", "亚美尼亚语（西亚美尼亚）"},
 };
 
 // Then the language, the part of the name before " (".
@@ -108,18 +111,35 @@ constexpr Translation kLanguages[] = {
 };
 
 // A voice's name in Chinese; names of rarer voices stay as they are.
-std::string_view ChineseName(std::string_view name) {
+std::string ChineseName(std::string_view name) {
   for (const Translation& entry : kVoiceNames) {
-    if (entry.english == name) return entry.chinese;
+    if (entry.english == name) return std::string(entry.chinese);
   }
   for (const Translation& entry : kLanguages) {
-    if (entry.english == name) return entry.chinese;
+    if (entry.english == name) return std::string(entry.chinese);
   }
-  std::string_view language = name.substr(0, name.find(" ("));
+  // A variant not translated keeps its own words in parentheses, so that two
+  // voices of one language never read the same.
+  std::size_t open = name.find(" (");
+  std::string_view language = name.substr(0, open);
   for (const Translation& entry : kLanguages) {
-    if (entry.english == language) return entry.chinese;
+    if (entry.english != language) continue;
+    if (open == std::string_view::npos || name.back() != ')') return std::string(entry.chinese);
+    std::string_view variant = name.substr(open + 2, name.size() - open - 3);
+    return std::string(entry.chinese) + "（" + std::string(variant) + "）";
   }
-  return name;
+  return std::string(name);
+}
+
+bool SpeaksLanguage(const std::vector<std::string>& languages,
+                    std::initializer_list<std::string_view> codes) {
+  for (const std::string& language : languages) {
+    std::string_view primary = std::string_view(language).substr(0, language.find('-'));
+    for (std::string_view code : codes) {
+      if (primary == code) return true;
+    }
+  }
+  return false;
 }
 
 std::string FileName(std::string_view identifier) {
@@ -146,10 +166,11 @@ VoiceCatalog::VoiceCatalog(const std::vector<InstalledVoice>& voices) {
     std::u16string id = std::u16string(SPCAT_VOICES) + u"\\Tokens\\eSpeak-NG-" +
                         win32::Utf8ToUtf16(FileName(voice.identifier));
     if (Find(id) != nullptr) continue;
-    tokens_.push_back({voice.identifier, id,
-                       win32::Utf8ToUtf16(std::string(kDescriptionPrefix) + voice.name),
-                       win32::Utf8ToUtf16(std::string(kDescriptionPrefix) +
-                                          std::string(ChineseName(voice.name)))});
+    tokens_.push_back(
+        {voice.identifier, id, win32::Utf8ToUtf16(std::string(kDescriptionPrefix) + voice.name),
+         win32::Utf8ToUtf16(std::string(kDescriptionPrefix) + ChineseName(voice.name)),
+         SpeaksLanguage(voice.languages, {"en"}),
+         SpeaksLanguage(voice.languages, {"zh", "cmn", "yue", "hak"})});
   }
 }
 
@@ -168,9 +189,19 @@ const VoiceToken* VoiceCatalog::DefaultVoice() const {
 }
 
 std::optional<std::u16string> VoiceCatalog::Description(const VoiceToken& token,
-                                                        std::u16string_view value_name) {
-  if (value_name.empty() || value_name == u"409") return token.englishDescription;
-  if (value_name == u"804") return token.chineseDescription;
+                                                        std::u16string_view value_name,
+                                                        bool reads_chinese) {
+  bool misnamed = token.chineseFamily && !reads_chinese;
+  if (value_name.empty() || value_name == u"409") {
+    return token.englishDescription + (misnamed ? u", reads Chinese as English" : u"");
+  }
+  if (value_name == u"804") return token.chineseDescription + (misnamed ? u"，汉字读作英语" : u"");
+  return std::nullopt;
+}
+
+std::optional<std::u16string> VoiceCatalog::Language(const VoiceToken& token, bool reads_chinese) {
+  if (token.chineseFamily) return reads_chinese ? u"804" : u"409";
+  if (token.english) return u"409";
   return std::nullopt;
 }
 

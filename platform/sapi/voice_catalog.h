@@ -14,8 +14,9 @@
 namespace sapi {
 
 struct InstalledVoice {
-  std::string identifier;  // espeak-ng's, e.g. "gmw/en-US"
-  std::string name;        // espeak-ng's, e.g. "English (America)"
+  std::string identifier;              // espeak-ng's, e.g. "gmw/en-US"
+  std::string name;                    // espeak-ng's, e.g. "English (America)"
+  std::vector<std::string> languages;  // espeak-ng's, e.g. "en-us", "en"
 };
 
 struct VoiceToken {
@@ -23,6 +24,8 @@ struct VoiceToken {
   std::u16string id;
   std::u16string englishDescription;
   std::u16string chineseDescription;
+  bool english = false;        // its languages say English
+  bool chineseFamily = false;  // its languages say a Chinese one: Mandarin, Cantonese, Hakka
 };
 
 class VoiceCatalog {
@@ -37,8 +40,17 @@ class VoiceCatalog {
   // The voice SAPI speaks with when none was chosen: American English.
   const VoiceToken* DefaultVoice() const;
   // The description under a value name: empty for the default, "409", "804".
+  // readsChinese: whether the voice reads Chinese characters as Chinese (the
+  // engine is asked; see SpeechEngine::ReadsChineseCharacters). A voice
+  // named for a Chinese language that does not is described as reading them
+  // as English, which is what its engine data does.
   static std::optional<std::u16string> Description(const VoiceToken& token,
-                                                   std::u16string_view value_name);
+                                                   std::u16string_view value_name,
+                                                   bool reads_chinese);
+  // The "Language" attribute: "804" for a voice that reads Chinese, "409"
+  // for one that reads English (a Chinese-named voice that reads Chinese
+  // characters as English among them), none for the others.
+  static std::optional<std::u16string> Language(const VoiceToken& token, bool reads_chinese);
 
  private:
   std::vector<VoiceToken> tokens_;

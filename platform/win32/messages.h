@@ -249,7 +249,8 @@ inline constexpr UINT TTDT_AUTOMATIC = 0, TTDT_RESHOW = 1, TTDT_AUTOPOP = 2, TTD
 inline constexpr UINT TTF_IDISHWND = 0x1, TTF_CENTERTIP = 0x2, TTF_SUBCLASS = 0x10;
 
 // Tool bar messages and styles.
-inline constexpr UINT TB_BUTTONCOUNT = WM_USER + 24, TB_GETITEMRECT = WM_USER + 29,
+inline constexpr UINT TB_ISBUTTONCHECKED = WM_USER + 10, TB_BUTTONCOUNT = WM_USER + 24,
+                      TB_GETITEMRECT = WM_USER + 29,
                       TB_SETIMAGELIST = WM_USER + 48;
 inline constexpr DWORD TBSTYLE_TOOLTIPS = 0x100, TBSTYLE_FLAT = 0x800;
 

@@ -3,10 +3,14 @@
 #include "speech-plugin/tests/plugin_fixture.h"  // before GTK+, as it explains
 // clang-format on
 
+#include <gdk/gdkkeysyms.h>
 #include <gtk/gtk.h>
+#include <libintl.h>
 
 #include <algorithm>
+#include <clocale>
 #include <functional>
+#include <set>
 #include <vector>
 
 namespace voxlet {
@@ -21,7 +25,8 @@ struct Dialog {
   GtkWidget* rate = nullptr;
   GtkWidget* entry = nullptr;
   std::vector<GtkWidget*> buttons;  // Test, OK
-  std::vector<std::string> labels;
+  std::vector<std::string> labels;  // those on show
+  std::vector<GtkWidget*> labelWidgets;
 };
 
 void Collect(GtkWidget* widget, Dialog* dialog) {
@@ -35,7 +40,10 @@ void Collect(GtkWidget* widget, Dialog* dialog) {
   }
   if (GTK_IS_ENTRY(widget)) dialog->entry = widget;
   if (GTK_IS_BUTTON(widget)) dialog->buttons.push_back(widget);
-  if (GTK_IS_LABEL(widget)) dialog->labels.push_back(gtk_label_get_text(GTK_LABEL(widget)));
+  if (GTK_IS_LABEL(widget) && gtk_widget_get_visible(widget)) {
+    dialog->labels.push_back(gtk_label_get_text(GTK_LABEL(widget)));
+    dialog->labelWidgets.push_back(widget);
+  }
   if (GTK_IS_CONTAINER(widget)) {
     gtk_container_forall(
         GTK_CONTAINER(widget),
@@ -84,7 +92,16 @@ int EntryIndex(GtkWidget* combo_box, const std::string& text) {
 
 class DialogTest : public PluginTest {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(gtk_init_check(nullptr, nullptr)); }
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(gtk_init_check(nullptr, nullptr));
+    // The host's catalogue, bound as the host binds it, for the Chinese texts.
+    setenv("LC_ALL", "C.UTF-8", 1);
+    setlocale(LC_ALL, "");
+    fs::path locales = fs::read_symlink("/proc/self/exe").parent_path() / ".." / "share" / "locale";
+    bindtextdomain("vocabox", locales.lexically_normal().c_str());
+    bind_textdomain_codeset("vocabox", "UTF-8");
+    textdomain("vocabox");
+  }
 
   void SetUp() override {
     PluginTest::SetUp();
@@ -233,6 +250,197 @@ TEST_F(DialogTest, ChineseInterfaceListsChineseDescriptions) {
   Start();
   RunDialog([](Dialog& dialog) { EXPECT_EQ(ActiveText(dialog.voices), "eSpeak NG 英语（美国）"); });
   unsetenv("LANGUAGE");
+}
+
+std::vector<std::string> Entries(GtkWidget* combo_box) {
+  std::vector<std::string> entries;
+  GtkTreeModel* model = gtk_combo_box_get_model(GTK_COMBO_BOX(combo_box));
+  GtkTreeIter iter;
+  for (gboolean more = gtk_tree_model_get_iter_first(model, &iter); more;
+       more = gtk_tree_model_iter_next(model, &iter)) {
+    gchar* entry = nullptr;
+    gtk_tree_model_get(model, &iter, 0, &entry, -1);
+    entries.push_back(entry);
+    g_free(entry);
+  }
+  return entries;
+}
+
+// The label on show whose access key leads to the control.
+GtkWidget* LabelOf(const Dialog& dialog, GtkWidget* control) {
+  for (GtkWidget* label : dialog.labelWidgets) {
+    if (gtk_label_get_mnemonic_widget(GTK_LABEL(label)) == control) return label;
+  }
+  return nullptr;
+}
+
+bool Related(AtkObject* from, AtkRelationType type, AtkObject* to) {
+  AtkRelationSet* relations = atk_object_ref_relation_set(from);
+  AtkRelation* relation = atk_relation_set_get_relation_by_type(relations, type);
+  bool found = false;
+  if (relation != nullptr) {
+    GPtrArray* targets = atk_relation_get_target(relation);
+    for (guint i = 0; i < targets->len; ++i) found = found || g_ptr_array_index(targets, i) == to;
+  }
+  g_object_unref(relations);
+  return found;
+}
+
+class DialogLanguageTest : public DialogTest {
+ protected:
+  void TearDown() override {
+    unsetenv("LANGUAGE");
+    DialogTest::TearDown();
+  }
+};
+
+TEST_F(DialogLanguageTest, EveryControlIsNamedByItsLabelAndReachedByItsAccessKey) {
+  struct Case {
+    const char* language;
+    std::vector<std::string> names;  // voice, volume, rate, test text
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {"en",
+       {"Voice", "Volume", "Rate", "Input the test text"},
+       {"_Voice :", "Vo_lume :", "_Rate :", "_Input the test text:"}},
+      {"zh_CN",
+       {"语音", "音量", "语速", "输入测试文本"},
+       {"语音(_V)：", "音量(_L)：", "语速(_R)：", "输入测试文本(_I)："}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    setenv("LANGUAGE", c.language, 1);
+    if (!started_) Start();
+    RunDialog([&c](Dialog& dialog) {
+      std::vector<GtkWidget*> controls = {dialog.voices, dialog.volume, dialog.rate, dialog.entry};
+      std::vector<guint> keys;
+      for (std::size_t i = 0; i < controls.size(); ++i) {
+        AtkObject* control = gtk_widget_get_accessible(controls[i]);
+        EXPECT_EQ(atk_object_get_name(control), c.names[i]);
+        GtkWidget* label = LabelOf(dialog, controls[i]);
+        ASSERT_NE(label, nullptr) << c.names[i];
+        EXPECT_EQ(gtk_label_get_label(GTK_LABEL(label)), c.labels[i]);
+        AtkObject* caption = gtk_widget_get_accessible(label);
+        EXPECT_TRUE(Related(caption, ATK_RELATION_LABEL_FOR, control)) << c.names[i];
+        EXPECT_TRUE(Related(control, ATK_RELATION_LABELLED_BY, caption)) << c.names[i];
+        keys.push_back(gtk_label_get_mnemonic_keyval(GTK_LABEL(label)));
+      }
+      // The voice is named by its label, not by the voice it shows.
+      EXPECT_NE(ActiveText(dialog.voices), c.names[0]);
+      // Each key once, and none the OK button's.
+      keys.push_back(GDK_KEY_o);
+      std::sort(keys.begin(), keys.end());
+      EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end());
+      // With the keyboard in the test text, Enter goes to the test button.
+      gtk_widget_grab_focus(dialog.entry);
+      EXPECT_TRUE(gtk_widget_has_default(dialog.buttons.front()));
+    });
+  }
+}
+
+TEST_F(DialogTest, EnterInTheTestTextSpeaksIt) {
+  Start();
+  RunDialog([this](Dialog& dialog) {
+    gtk_entry_set_text(GTK_ENTRY(dialog.entry), "entered words");
+    gtk_widget_grab_focus(dialog.entry);
+    gtk_widget_activate(dialog.entry);  // what Enter does
+    // The button shows itself pressed for a moment before it acts.
+    while (wav::Files(wavFolder_).empty()) gtk_main_iteration();
+    EXPECT_TRUE(gtk_widget_get_visible(dialog.window));  // it spoke, and left the dialog open
+  });
+  std::vector<wav::Sound> heard = Heard();
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_GT(heard[0].VoicedSeconds(), 0.4);
+}
+
+// The entries as a user reads them: the voices of the interface's language
+// first, then the rest, each part in the order of the shown names.
+void ExpectOrdered(const std::vector<std::string>& entries, std::size_t first_part) {
+  auto in_order = [](const std::string& a, const std::string& b) {
+    return g_utf8_collate(a.c_str(), b.c_str()) <= 0;
+  };
+  ASSERT_LE(first_part, entries.size());
+  EXPECT_TRUE(std::is_sorted(entries.begin(), entries.begin() + first_part, in_order));
+  EXPECT_TRUE(std::is_sorted(entries.begin() + first_part, entries.end(), in_order));
+}
+
+TEST_F(DialogLanguageTest, VoicesOfTheInterfaceLanguageComeFirstAndSayWhatTheyRead) {
+  setenv("LANGUAGE", "zh_CN", 1);
+  Start();
+  const std::vector<std::string> readers = {"eSpeak NG 汉语普通话（拉丁字母读作拼音）",
+                                            "eSpeak NG 粤语", "eSpeak NG 粤语（拉丁字母读作粤拼）"};
+  const std::string hint = "此语音不朗读汉字词条。朗读汉字词条的语音：" + readers[0] + "、" +
+                           readers[1] + "、" + readers[2] + "。";
+  RunDialog([&](Dialog& dialog) {
+    std::vector<std::string> entries = Entries(dialog.voices);
+    EXPECT_EQ(std::vector<std::string>(entries.begin(), entries.begin() + 3), readers);
+    ExpectOrdered(entries, 3);
+    for (const char* misleading :
+         {"eSpeak NG 汉语普通话（拉丁字母读作英语），汉字读作英语",
+          "eSpeak NG 客家话，汉字读作英语", "eSpeak NG 波斯语（拉丁字母拼写）",
+          "eSpeak NG 亚美尼亚语（西亚美尼亚）"}) {
+      EXPECT_NE(std::find(entries.begin(), entries.end(), misleading), entries.end()) << misleading;
+    }
+    EXPECT_EQ(std::set<std::string>(entries.begin(), entries.end()).size(), entries.size());
+    // The default voice reads English: the hint says which voices read Chinese.
+    EXPECT_EQ(ActiveText(dialog.voices), "eSpeak NG 英语（美国）");
+    EXPECT_NE(std::find(dialog.labels.begin(), dialog.labels.end(), hint), dialog.labels.end());
+    gtk_combo_box_set_active(GTK_COMBO_BOX(dialog.voices), 1);
+    EXPECT_FALSE(gtk_widget_get_visible(dialog.labelWidgets.back()) &&
+                 gtk_label_get_text(GTK_LABEL(dialog.labelWidgets.back())) == hint);
+  });
+  EXPECT_EQ(ReadSettings().voice.value_or(""), kVoices + "\\Tokens\\eSpeak-NG-yue");
+  vocabox_plugin_exit();
+  started_ = false;
+
+  setenv("LANGUAGE", "en", 1);
+  Start();
+  RunDialog([&](Dialog& dialog) {
+    std::vector<std::string> entries = Entries(dialog.voices);
+    std::size_t english = static_cast<std::size_t>(
+        std::count_if(entries.begin(), entries.end(), [](const std::string& entry) {
+          return entry.rfind("eSpeak NG English", 0) == 0 ||
+                 entry.find("as English") != std::string::npos;
+        }));
+    EXPECT_GT(english, 8u);
+    ExpectOrdered(entries, english);
+    EXPECT_EQ(entries[0],
+              "eSpeak NG Chinese (Mandarin, latin as English), reads Chinese as English");
+    EXPECT_EQ(ActiveText(dialog.voices), "eSpeak NG Chinese (Cantonese)");
+    for (const std::string& label : dialog.labels)
+      EXPECT_EQ(label.find("Chinese headwords"), std::string::npos);
+  });
+}
+
+TEST_F(DialogLanguageTest, WithoutItsFolderTheDialogSaysTheSettingsCannotBeKept) {
+  const std::string folder = configFolder_.string();
+  const struct {
+    const char* language;
+    std::string line;
+  } cases[] = {
+      {"en", "The settings cannot be kept: the folder " + folder + " does not exist."},
+      {"zh_CN", "设置无法保存：文件夹 " + folder + " 不存在。"},
+  };
+  fs::remove_all(configFolder_);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    setenv("LANGUAGE", c.language, 1);
+    if (!started_) Start();
+    RunDialog([&c](Dialog& dialog) {
+      EXPECT_NE(std::find(dialog.labels.begin(), dialog.labels.end(), c.line), dialog.labels.end());
+      gtk_range_set_value(GTK_RANGE(dialog.volume), 20);
+    });
+    EXPECT_FALSE(fs::exists(configFolder_));  // the plug-in makes no folder of its own
+  }
+  // With the folder there, nothing is said and the file is written.
+  fs::create_directories(configFolder_);
+  RunDialog([](Dialog& dialog) {
+    for (const std::string& label : dialog.labels)
+      EXPECT_EQ(label.find("设置无法保存"), std::string::npos);
+    gtk_range_set_value(GTK_RANGE(dialog.volume), 30);
+  });
+  EXPECT_EQ(ReadSettings().volume, 30);
 }
 
 TEST_F(DialogTest, TestButtonSpeaksTheEntryWithTheSettingsOfTheMoment) {

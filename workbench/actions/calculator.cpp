@@ -23,9 +23,12 @@ void LowerCaseGbk(std::string& text) {
   }
 }
 
-ActionResult<engine::ExprResult> Calculate(std::string& line, int angle_mode) {
+ActionResult<engine::ExprResult> Calculate(std::string& line, int angle_mode,
+                                           engine::UnusedPart* unused) {
   LowerCaseGbk(line);
-  engine::ExprResult result = engine::EvaluateExpression(line.c_str(), angle_mode);
+  engine::UnusedPart ignored;
+  engine::ExprResult result =
+      engine::EvaluateExpression(line.c_str(), angle_mode, unused ? unused : &ignored);
   return ActionResult<engine::ExprResult>::Shown(engine::FormatExprResult(result), result);
 }
 

@@ -18,8 +18,10 @@ void LowerCaseGbk(std::string& text);
 
 // Lower-cases line in place and evaluates it: the text is the result box's, the
 // payload the evaluator's result (the page keeps only lines that evaluate). A
-// line longer than the evaluator's 1023 characters gives EvalBadInput.
-ActionResult<engine::ExprResult> Calculate(std::string& line, int angle_mode);
+// line longer than the evaluator's 1023 characters gives EvalBadInput. When
+// unused is given it receives what the reading of the line left unused.
+ActionResult<engine::ExprResult> Calculate(std::string& line, int angle_mode,
+                                           engine::UnusedPart* unused = nullptr);
 
 }  // namespace actions::calculator
 

@@ -28,14 +28,13 @@ ActionResult<> CheckInput(std::string_view input) {
   return ActionResult<>::Shown("");
 }
 
-ActionResult<PolynomialProduct> Multiply(std::string_view input,
-                                         const math::poly::StopRequest* stop) {
+ActionResult<PolynomialProduct> Multiply(std::string_view input, math::ProgressMonitor* monitor) {
   using Result = ActionResult<PolynomialProduct>;
   auto product = std::make_unique<math::poly::PolyProduct>();
   math::poly::ChainOutcome outcome;
   {
     std::lock_guard turn(EngineTurns());
-    outcome = math::poly::MultiplyChain(input, *product, stop);
+    outcome = math::poly::MultiplyChain(input, *product, monitor);
   }
   switch (outcome) {
     case math::poly::ChainOutcome::kOverflow:
@@ -47,20 +46,6 @@ ActionResult<PolynomialProduct> Multiply(std::string_view input,
   }
   std::string text = math::poly::FlattenPicture(product->picture, product->picture_length);
   return Result::Shown(std::move(text), PolynomialProduct{false, std::move(product)});
-}
-
-bool PolynomialJob::Run() {
-  outcome_ = Multiply(input_, &stop_);
-  int running = kRunning;
-  return !outcome_.payload.stopped &&
-         state_.compare_exchange_strong(running, kReported, std::memory_order_acq_rel);
-}
-
-bool PolynomialJob::Stop() {
-  stop_.store(true, std::memory_order_relaxed);
-  int running = kRunning;
-  return state_.compare_exchange_strong(running, kStopped, std::memory_order_acq_rel) ||
-         running == kStopped;
 }
 
 PictureDisplay DisplayPicture(const math::poly::PolyPicture& picture, int length) {

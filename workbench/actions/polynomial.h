@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The polynomial page's computation: the input check that runs before the
-// worker starts, the worker's chain of products, one run of the worker as the
-// page and the worker thread share it, and the picture laid out for the rich
-// edit with its raised exponent digits.
+// worker starts, the worker's chain of products, and the picture laid out for
+// the rich edit with its raised exponent digits.
 #ifndef WORKBENCH_ACTIONS_POLYNOMIAL_H
 #define WORKBENCH_ACTIONS_POLYNOMIAL_H
 
-#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,40 +30,10 @@ struct PolynomialProduct {
 
 // The chain of products of a checked input, on the shared engine: the text is
 // the product flattened to one line; too many terms are refused. Callers on
-// several threads take turns at the engine; a stopped caller lets go of it
-// within a fraction of a millisecond.
+// several threads take turns at the engine; a caller whose monitor answers to
+// stop lets go of it within a fraction of a millisecond.
 ActionResult<PolynomialProduct> Multiply(std::string_view input,
-                                         const math::poly::StopRequest* stop = nullptr);
-
-// One run of the page's worker: the copy of the input it reads, the stop
-// request the engine polls and the outcome it leaves. The page and the worker
-// thread share it, so the worker never needs the page itself. Whichever comes
-// first wins: the worker claiming its report, or the page stopping it. A
-// stopped job never claims its report; a job that has claimed it can no
-// longer be stopped, only have its report ignored.
-class PolynomialJob {
- public:
-  explicit PolynomialJob(std::string input) : input_(std::move(input)) {}
-  PolynomialJob(const PolynomialJob&) = delete;
-  PolynomialJob& operator=(const PolynomialJob&) = delete;
-
-  // On the worker thread: runs the chain; true when its outcome is to be
-  // reported, false when the job was stopped.
-  bool Run();
-  // On the window thread: true when the job stopped before it claimed its report.
-  bool Stop();
-  // The worker has claimed its report: Outcome may be read.
-  bool Reported() const { return state_.load(std::memory_order_acquire) == kReported; }
-  const ActionResult<PolynomialProduct>& Outcome() const { return outcome_; }
-
- private:
-  enum State { kRunning, kStopped, kReported };
-
-  const std::string input_;
-  math::poly::StopRequest stop_{false};
-  std::atomic<int> state_{kRunning};
-  ActionResult<PolynomialProduct> outcome_;
-};
+                                         math::ProgressMonitor* monitor = nullptr);
 
 // The rich edit's text of a picture, column by column: the lower character,
 // else a space for a blank column, else the exponent digit above; in runs of

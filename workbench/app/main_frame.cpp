@@ -41,6 +41,14 @@ const CommandTip kFrameTips[] = {
     {ID_SHOW_LOGIC, "与命题逻辑有关的计算"},
 };
 
+// The page commands in the tool bar's order: its first half, then its second.
+constexpr UINT kToolbarPageOrder[] = {
+    ID_SHOW_COVER,       ID_SHOW_CALCULATOR,  ID_SHOW_MATRIX,    ID_SHOW_DETERMINANT,
+    ID_SHOW_CALCULUS,    ID_SHOW_SERIES,      ID_SHOW_LINEAR_SYSTEM, ID_SHOW_STATISTICS,
+    ID_SHOW_CUSTOM_EXPR, ID_SHOW_GRAPH,       ID_SHOW_CONSTANTS, ID_SHOW_POLYNOMIAL,
+    ID_SHOW_LOGIC};
+constexpr int kFirstHalfPages = 9;
+
 }  // namespace
 
 const char* FrameTooltipText(UINT command) {
@@ -72,14 +80,30 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
       !m_wndToolBar.LoadToolBar(IDR_TOOLBAR_PAGE1)) {
     return -1;
   }
+  m_toolbarPage = IDR_TOOLBAR_PAGE1;
   LoadToolbarImages(IDR_TOOLBAR_PAGE1);
   m_toolTip.Create(this);
   m_toolTip.SetDelayTime(TTDT_AUTOPOP, 6000);
   m_toolTip.SetMaxTipWidth(300);
   m_toolTip.Activate(TRUE);
   RegisterToolbarTips();
+  CheckShownPageButton();
   CenterWindow();
+  CreatePictureWindow();
   return 0;
+}
+
+void CMainFrame::CreatePictureWindow() {
+  m_pictureWindow = std::make_unique<CPictureWindow>();
+  auto shown_page = [this]() -> CDialog* {
+    auto* view = static_cast<CMathloomView*>(GetActiveView());
+    if (!view) return nullptr;
+    for (int i = 0; i < view->PageCount(); ++i)
+      if (view->Page(i) && view->Page(i)->IsWindowVisible()) return view->Page(i);
+    return nullptr;
+  };
+  if (!m_pictureWindow->CreateOwned(this, shown_page)) return;
+  m_pageMenu.Add({"显示图形(F2)", [this] { m_pictureWindow->Toggle(); }, {}});
 }
 
 void CMainFrame::LoadToolbarImages(UINT resource_id) {
@@ -109,10 +133,45 @@ void CMainFrame::RemoveToolbarTips() {
 }
 
 void CMainFrame::SwitchToolbarPage(UINT resource_id) {
+  m_toolbarPage = resource_id;
   m_wndToolBar.LoadToolBar(resource_id);
   LoadToolbarImages(resource_id);
   RemoveToolbarTips();
   RegisterToolbarTips();
+  CheckShownPageButton();
+}
+
+void CMainFrame::CheckShownPageButton() {
+  auto* view = static_cast<CMathloomView*>(GetActiveView());
+  if (!view || !m_wndToolBar.m_hWnd) return;
+  const UINT shown = CMathloomView::PageCommand(view->ShownPage());
+  for (int i = 0; i < m_wndToolBar.GetCount(); ++i) {
+    const UINT command = m_wndToolBar.GetItemID(i);
+    if (CMathloomView::PageOfCommand(command) < 0) continue;
+    const UINT style = TBBS_CHECKGROUP | (command == shown ? TBBS_CHECKED : 0);
+    if (m_wndToolBar.GetButtonStyle(i) != style) m_wndToolBar.SetButtonStyle(i, style);
+  }
+}
+
+BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const BOOL handled = CFrameWnd::OnCommand(wParam, lParam);
+  if (m_hWnd) CheckShownPageButton();
+  return handled;
+}
+
+void CMainFrame::ShowNeighbourPage(int steps) {
+  auto* view = static_cast<CMathloomView*>(GetActiveView());
+  if (!view) return;
+  constexpr int kCount = static_cast<int>(sizeof kToolbarPageOrder / sizeof kToolbarPageOrder[0]);
+  const UINT shown = CMathloomView::PageCommand(view->ShownPage());
+  int at = 0;
+  while (at < kCount && kToolbarPageOrder[at] != shown) ++at;
+  const int next = ((at + steps) % kCount + kCount) % kCount;
+  // The tool bar turns to the half that holds the page, as its arrow does.
+  const UINT half = next < kFirstHalfPages ? IDR_TOOLBAR_PAGE1 : IDR_TOOLBAR_PAGE2;
+  if (half != m_toolbarPage)
+    SendMessage(WM_COMMAND, half == IDR_TOOLBAR_PAGE2 ? ID_TOOLBAR_NEXT : ID_TOOLBAR_PREV);
+  SendMessage(WM_COMMAND, kToolbarPageOrder[next]);
 }
 
 void CMainFrame::OnToolbarNext() {
@@ -123,17 +182,52 @@ void CMainFrame::OnToolbarPrev() {
   SwitchToolbarPage(IDR_TOOLBAR_PAGE1);
 }
 
-bool CMainFrame::IsHelpKey(const MSG* msg) const {
-  if (msg->message != WM_KEYDOWN || msg->wParam != VK_F1) return false;
+bool CMainFrame::IsOwnKey(const MSG* msg) const {
   // Only keys of this window: an owned window such as the About box itself
   // passes its keys here too.
-  return msg->hwnd == m_hWnd || IsChild(CWnd::FromHandle(msg->hwnd));
+  return msg->message == WM_KEYDOWN &&
+         (msg->hwnd == m_hWnd || IsChild(CWnd::FromHandle(msg->hwnd)));
+}
+
+bool CMainFrame::IsHelpKey(const MSG* msg) const {
+  return msg->wParam == VK_F1 && IsOwnKey(msg);
+}
+
+bool CMainFrame::IsPictureKey(const MSG* msg) const {
+  if (msg->message != WM_KEYDOWN || msg->wParam != VK_F2 || !m_pictureWindow) return false;
+  CWnd* target = CWnd::FromHandle(msg->hwnd);
+  return msg->hwnd == m_hWnd || IsChild(target) || target == m_pictureWindow.get() ||
+         m_pictureWindow->IsChild(target);
 }
 
 BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
   m_toolTip.RelayEvent(msg);
   if (IsHelpKey(msg)) {
     SendMessage(WM_COMMAND, ID_APP_ABOUT);
+    return TRUE;
+  }
+  if (IsOwnKey(msg) && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    switch (msg->wParam) {
+      case VK_NEXT:
+        ShowNeighbourPage(1);
+        return TRUE;
+      case VK_PRIOR:
+        ShowNeighbourPage(-1);
+        return TRUE;
+      case VK_TAB:
+        ShowNeighbourPage(shift ? -1 : 1);
+        return TRUE;
+      case 'Q':
+        if (shift) break;
+        PostMessage(WM_CLOSE);
+        return TRUE;
+      default:
+        break;
+    }
+  }
+  if (IsPictureKey(msg)) {
+    m_pictureWindow->Toggle();
     return TRUE;
   }
   if (m_pageMenu.Offer(*msg, *this)) return TRUE;

@@ -12,6 +12,7 @@
 #include "workbench/pages/linear_system_page.h"
 #include "workbench/pages/logic_page.h"
 #include "workbench/pages/matrix_page.h"
+#include "workbench/pages/page_events.h"
 #include "workbench/pages/polynomial_page.h"
 #include "workbench/pages/series_page.h"
 #include "workbench/pages/statistics_page.h"
@@ -81,7 +82,24 @@ UINT TemplateOf(int index) {
   return kTemplates[index];
 }
 
+// The page commands in page index order.
+constexpr UINT kPageCommands[CMathloomView::kPageCount] = {
+    ID_SHOW_CALCULATOR, ID_SHOW_MATRIX, ID_SHOW_DETERMINANT,   ID_SHOW_CALCULUS, ID_SHOW_SERIES,
+    ID_SHOW_LINEAR_SYSTEM, ID_SHOW_STATISTICS, ID_SHOW_CUSTOM_EXPR, ID_SHOW_GRAPH,
+    ID_SHOW_CONSTANTS, ID_SHOW_POLYNOMIAL, ID_SHOW_COVER, ID_SHOW_LOGIC};
+
 }  // namespace
+
+UINT CMathloomView::PageCommand(int index) {
+  return index >= 0 && index < kPageCount ? kPageCommands[index] : 0;
+}
+
+int CMathloomView::PageOfCommand(UINT command) {
+  for (int i = 0; i < kPageCount; ++i) {
+    if (kPageCommands[i] == command) return i;
+  }
+  return -1;
+}
 
 BOOL CMathloomView::CreatePage(int index) {
   m_pages[index] = NewPage(index);
@@ -129,9 +147,11 @@ BOOL CMathloomView::CanCloseProgram() {
 }
 
 void CMathloomView::ShowPage(int k) {
+  m_shownPage = k;
   for (int i = 0; i < m_pageCount; ++i) {
     m_pages[i]->ShowWindow(i == k ? SW_SHOW : SW_HIDE);
     m_pages[i]->UpdateWindow();
   }
   m_pages[k]->SetFocus();
+  NotifyPageShown(*m_pages[k]);
 }

@@ -17,6 +17,12 @@ class CMathloomView : public CScrollView {
   void OnInitialUpdate() override;
   CDialog* Page(int index) const { return m_pages[index]; }
   int PageCount() const { return m_pageCount; }
+  // The index of the page shown.
+  int ShownPage() const { return m_shownPage; }
+  // The command that shows the page of an index, and the index a page
+  // command shows (-1 for other commands).
+  static UINT PageCommand(int index);
+  static int PageOfCommand(UINT command);
   // Whether the program may close: the user-expression page asks about a list
   // that was never saved. FALSE keeps the program open.
   BOOL CanCloseProgram();
@@ -46,6 +52,7 @@ class CMathloomView : public CScrollView {
   BOOL CreatePage(int index);
 
   int m_pageCount = 0;
+  int m_shownPage = kCoverPage;
   CDialog* m_pages[kPageCount] = {};
 };
 

@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The one unit that sees CLI11: the parser is built here, behind the handles
+// of command_line.h that the command files use.
 #include "workbench/cli/app.h"
 
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "cmake/project_version.h"
 #include "workbench/cli/cli_io.h"
+#include "workbench/cli/command_line.h"
 #include "workbench/cli/commands.h"
 #include "workbench/cli/help/help_texts.h"
+#include "workbench/cli/prompt.h"
+#include "workbench/cli/strict_reading.h"
+#include "workbench/engine/expression.h"
 
 namespace cli {
 namespace {
@@ -50,21 +59,173 @@ bool ReportMissingCommand(const CLI::App& app) {
   return true;
 }
 
+// CLI11's help with every line wrapped at 80 columns, the option
+// descriptions under themselves.
+class WrappingFormatter final : public CLI::Formatter {
+ public:
+  std::string make_help(const CLI::App* app, std::string name,
+                        CLI::AppFormatMode mode) const override {
+    return help::Wrapped(CLI::Formatter::make_help(app, std::move(name), mode));
+  }
+};
+
 }  // namespace
+
+Option Option::TypeName(const std::string& name) {
+  option_->type_name(name);
+  return *this;
+}
+
+Option Option::Required() {
+  option_->required();
+  return *this;
+}
+
+Option Option::ShowDefault() {
+  option_->capture_default_str();
+  return *this;
+}
+
+Option Option::OneOf(const std::vector<std::string>& values) {
+  option_->check(CLI::IsMember(values));
+  return *this;
+}
+
+Option Option::Check(std::function<std::string(const std::string&)> check,
+                     const std::string& name) {
+  option_->check(CLI::Validator(
+      [check = std::move(check)](std::string& value) { return check(value); }, "", name));
+  return *this;
+}
+
+Option Option::Excludes(Option other) {
+  option_->excludes(other.option_);
+  return *this;
+}
+
+Option Option::Needs(Option other) {
+  option_->needs(other.option_);
+  return *this;
+}
+
+Option Option::Expected(int least, int most) {
+  option_->expected(least, most);
+  return *this;
+}
+
+bool Option::Given() const {
+  return option_->count() > 0;
+}
+
+Command Command::Add(std::string_view path) {
+  const help::Topic& topic = help::TopicOf(path);
+  const std::size_t space = path.rfind(' ');
+  const std::string name(space == std::string_view::npos ? path : path.substr(space + 1));
+  CLI::App* command = app_->add_subcommand(name, topic.summary);
+  command->footer(help::Footer(topic));
+  command->add_flag("--as-page", ReadingAsPage(),
+                    "read the input as the page does: accept what strict reading refuses");
+  return Command(command);
+}
+
+Option Command::AddOption(const std::string& name, std::string& value, const std::string& help) {
+  return Option(app_->add_option(name, value, help));
+}
+
+Option Command::AddOption(const std::string& name, std::vector<std::string>& values,
+                          const std::string& help) {
+  return Option(app_->add_option(name, values, help));
+}
+
+Option Command::AddFlag(const std::string& name, bool& value, const std::string& help) {
+  return Option(app_->add_flag(name, value, help));
+}
+
+void Command::OnRun(std::function<void()> run) {
+  app_->callback(std::move(run));
+}
+
+void Command::RequireCommand() {
+  app_->require_subcommand(1);
+}
+
+void Command::KeepUnknownArguments() {
+  app_->allow_extras();
+}
+
+std::vector<std::string> Command::Remaining() const {
+  return app_->remaining();
+}
+
+std::string Command::Name() const {
+  return app_->get_name();
+}
+
+Option AddTextArgument(Command command, const char* name, std::string& text,
+                       const std::string& help, bool required) {
+  Option argument = command.AddOption(
+      name, text,
+      help + (required ? " (\"-\": standard input)" : " (\"-\" or none: standard input)"));
+  argument.TypeName("");
+  if (required) argument.Required();
+  return argument;
+}
+
+Option AddNumberOption(Command command, const char* name, std::string& text,
+                       const std::string& help) {
+  return command.AddOption(name, text, help).TypeName("NUMBER");
+}
+
+void RefuseUsage(const std::string& message) {
+  throw CLI::ValidationError(message);
+}
+
+void RefuseUsage(const std::string& what, const std::string& message) {
+  throw CLI::ValidationError(what, message);
+}
+
+void RefuseMissing(const std::string& name) {
+  throw CLI::RequiredError(name);
+}
+
+void RefuseUnexpected(const std::string& command, const std::string& argument) {
+  throw CLI::ExtrasError(command, {argument});
+}
+
+void RefuseArgumentCount(const std::string& name, int expected, int got) {
+  throw CLI::ArgumentMismatch(name, expected, static_cast<std::size_t>(got));
+}
 
 std::unique_ptr<CLI::App> BuildApp() {
   auto app = std::make_unique<CLI::App>(help::kProgramDescription, "mathloom-cli");
+  app->formatter(std::make_shared<WrappingFormatter>());
   app->set_version_flag("--version", "mathloom-cli " PROJECT_VERSION_TEXT);
   app->footer(std::string("Exit status:\n") + help::kExitStatuses);
-  app->require_subcommand(1);
-  AddEngineCommands(*app);
-  AddCustomExpressionCommands(*app);
-  AddLinalgCommands(*app);
-  AddPolyLogicCommands(*app);
+  // With no command, a person at a terminal gets the calculator's prompt.
+  app->require_subcommand(0, 1);
+  app->callback([app = app.get()] {
+    if (!app->get_subcommands().empty()) return;
+    if (!isatty(STDIN_FILENO)) throw CLI::RequiredError("a command");
+    throw Exit{RunPrompt(engine::AngleRadians)};
+  });
+  const Command program(app.get());
+  AddCalculatorCommands(program);
+  AddCalculusCommands(program);
+  AddSeriesCommands(program);
+  AddCustomExpressionCommands(program);
+  AddDeterminantCommands(program);
+  AddLinearSystemCommands(program);
+  AddMatrixCommands(program);
+  AddStatisticsCommands(program);
+  AddGraphCommands(program);
+  AddPolynomialCommands(program);
+  AddLogicCommands(program);
   return app;
 }
 
-int Run(CLI::App& app, int argc, char** argv) {
+int Run(int argc, char** argv) {
+  const std::unique_ptr<CLI::App> built = BuildApp();
+  CLI::App& app = *built;
   int status = kExitResult;
   try {
     app.parse(argc, argv);

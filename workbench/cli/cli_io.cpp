@@ -100,6 +100,34 @@ std::string ArgumentOrStandardInput(std::string_view utf8, std::string_view what
   return ArgumentText(ReadStandardInput());
 }
 
+bool LineReader::Next(std::string& line) {
+  for (;;) {
+    const std::size_t end = buffer_.find('\n', position_);
+    if (end != std::string::npos || (ended_ && position_ < buffer_.size())) {
+      const std::size_t stop = end == std::string::npos ? buffer_.size() : end;
+      line.assign(buffer_, position_, stop - position_);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      position_ = end == std::string::npos ? buffer_.size() : end + 1;
+      return true;
+    }
+    if (ended_) return false;
+    buffer_.erase(0, position_);
+    position_ = 0;
+    if (buffer_.size() > kMaxInputBytes) Refuse(actions::kNumberTextTooLongMessage);
+    FlushOutput();
+    char block[1 << 16];
+    const ssize_t got = read(STDIN_FILENO, block, sizeof block);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      FailWithSystemError("cannot read standard input", errno);
+    }
+    if (got == 0)
+      ended_ = true;
+    else
+      buffer_.append(block, static_cast<std::size_t>(got));
+  }
+}
+
 std::string LineArgument(std::string_view utf8, std::string_view what) {
   std::string text = ArgumentOrStandardInput(utf8, what);
   return ReadsStandardInput(utf8) ? WithoutFinalLineBreaks(std::move(text)) : text;
@@ -122,6 +150,14 @@ void PrintResult(std::string_view gbk) {
 
 void WriteOutput(std::string_view bytes) {
   Output().Append(bytes);
+}
+
+void FlushOutput() {
+  Output().Flush();
+}
+
+void PrintMessage(std::string_view gbk) {
+  std::cerr << WithUnixLineBreaks(win32::GbkToUtf8(gbk)) << '\n';
 }
 
 void FinishOutput() {

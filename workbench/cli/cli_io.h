@@ -51,6 +51,20 @@ bool ReadsStandardInput(std::string_view utf8);
 // a read error (status 1).
 std::string ReadStandardInput();
 
+// Standard input line by line, each without its "\n" or "\r\n", in UTF-8 as
+// read. What is buffered for standard output is written before each wait for
+// more input, so a program at the other end of a pipe sees each result before
+// it sends the next line. A line longer than kMaxInputBytes is refused.
+class LineReader {
+ public:
+  bool Next(std::string& line);
+
+ private:
+  std::string buffer_;
+  std::size_t position_ = 0;
+  bool ended_ = false;
+};
+
 // An expression as an edit box holds it: one line, so a line break at its end,
 // typed, piped in or passed, is not part of it.
 std::string ExpressionArgument(std::string_view utf8, std::string_view what = "the expression");
@@ -62,6 +76,12 @@ void PrintResult(std::string_view gbk);
 // Writes bytes to standard output as they are. Output is buffered; a write
 // that fails is reported by FinishOutput.
 void WriteOutput(std::string_view bytes);
+
+// Writes what is buffered for standard output now.
+void FlushOutput();
+
+// Prints a GBK message on standard error, without ending.
+void PrintMessage(std::string_view gbk);
 
 // Writes what is buffered; after a failed write says so on standard error and
 // ends with status 1.

@@ -3,14 +3,22 @@
 // expression typed or taken by name from an expression file, and the list an
 // expression file holds. A file that the page refuses is refused here with the
 // page's message; a failed evaluation prints its message on standard error.
+#include <unistd.h>
+
 #include <algorithm>
+#include <iostream>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "workbench/actions/custom_expressions.h"
+#include "workbench/cli/calculation.h"
 #include "workbench/cli/cli_io.h"
 #include "workbench/cli/commands.h"
+#include "workbench/cli/strict_reading.h"
+#include "workbench/engine/evaluation.h"
+#include "workbench/math/parameter_text.h"
 
 namespace cli {
 namespace {
@@ -27,46 +35,100 @@ std::vector<exprfile::Expression> ReadExpressionFile(const std::string& path, bo
   return std::move(Accepted(opened).payload.expressions);
 }
 
-void AddExpressions(CLI::App& app) {
+// The refusal, reading strictly, of an expression and values the page would
+// read only in part: a part of the expression left unused, a value that is
+// not wholly a number, or a number of values other than of parameters (the
+// page gives a letter without a value 0 and ignores values without a letter).
+std::string StrictRefusal(const std::string& expression, const std::string& values) {
+  ParameterValues parameters;
+  if (values.empty() || !SplitParameterText(values, parameters)) return "";  // the page refuses
+  engine::SetCurrentExpression(expression);
+  std::string message = UnusedExpressionMessage(expression, engine::UnusedInParameterReading());
+  if (message.empty())
+    message = NonNumberMessage(values, std::span(parameters.tokens.data(), parameters.count));
+  const std::size_t letters = engine::ParameterLetterCount();
+  if (message.empty() && letters != parameters.count)
+    message = "表达式有 " + std::to_string(letters) + " 个参数，参数表有 " +
+              std::to_string(parameters.count) + " 个值 (give one value per parameter letter)";
+  return message;
+}
+
+// The page's refusals and a text it refuses as a whole come first: they say
+// more than a count of values would.
+LineOutcome Compute(const std::string& expression, const std::string& values) {
+  const actions::ActionResult<> result =
+      actions::custom_expressions::ComputeWithParameterText(expression, values);
+  const bool text_refused =
+      result.text == engine::FormatExprResult({0.0, engine::EvalBadInput}) ||
+      result.text == engine::FormatExprResult({0.0, engine::EvalParenMismatch});
+  if (!ReadingAsPage() && !result.refused && !text_refused) {
+    std::string refusal = StrictRefusal(expression, values);
+    if (!refusal.empty()) return {true, std::move(refusal)};
+  }
+  return {result.refused || IsEvaluationFailure(result.text), result.text};
+}
+
+// VALUES "-": each line of standard input that is not blank is one set of
+// values, giving one line of output, as calc's lines do.
+void ComputeLines(const std::string& expression) {
+  if (isatty(STDIN_FILENO))
+    std::cerr << "mathloom-cli: type one set of values per line; Ctrl-D at the start of a line "
+                 "ends.\n";
+  LineReader reader;
+  std::string utf8;
+  bool refused = false;
+  for (long long number = 1; reader.Next(utf8); ++number) {
+    if (utf8.find_first_not_of(" \t") == std::string::npos) continue;
+    const LineOutcome outcome = Compute(expression, ArgumentText(utf8));
+    if (outcome.refused) {
+      refused = true;
+      PrintMessage("第 " + std::to_string(number) + " 行：" + outcome.text);
+    } else {
+      PrintResult(outcome.text);
+    }
+  }
+  if (refused) throw Exit{kExitRefused};
+}
+
+void AddExpressions(Command program) {
   auto path = std::make_shared<std::string>();
-  CLI::App* command = AddCommand(app, "expressions");
-  command->add_option("FILE", *path, "the expression file")->type_name("")->required();
-  command->callback([path] {
+  Command command = program.Add("expressions");
+  command.AddOption("FILE", *path, "the expression file").TypeName("").Required();
+  command.OnRun([path] {
     for (const exprfile::Expression& expression : ReadExpressionFile(*path, true))
       PrintResult(expression.name + "\t" + expression.text);
   });
 }
 
-void AddCustom(CLI::App& app) {
+void AddCustom(Command program) {
   struct Arguments {
     std::string file, name;
     std::vector<std::string> operands;
   };
   auto arguments = std::make_shared<Arguments>();
-  CLI::App* command = AddCommand(app, "custom");
-  CLI::Option* file = command->add_option(
-      "--file", arguments->file, "an expression file; the expression is the one named --name");
-  file->type_name("FILE");
-  CLI::Option* name =
-      command->add_option("--name", arguments->name, "the name of the expression in --file");
-  name->type_name("NAME");
-  file->needs(name);
-  name->needs(file);
+  Command command = program.Add("custom");
+  Option file = command.AddOption("--file", arguments->file,
+                                  "an expression file; the expression is the one named --name");
+  file.TypeName("FILE");
+  Option name =
+      command.AddOption("--name", arguments->name, "the name of the expression in --file");
+  name.TypeName("NAME");
+  file.Needs(name);
+  name.Needs(file);
   command
-      ->add_option("EXPR VALUES", arguments->operands,
-                   "the expression (none with --file) and the parameter values; one of them "
-                   "\"-\": standard input; put \"--\" before an expression that starts with \"-\"")
-      ->type_name("")
-      ->required()
-      ->expected(1, 2);
-  command->callback([arguments] {
+      .AddOption("EXPR VALUES", arguments->operands,
+                 "the expression (none with --file) and the parameter values; one of them "
+                 "\"-\": standard input; put \"--\" before an expression that starts with \"-\"")
+      .TypeName("")
+      .Required()
+      .Expected(1, 2);
+  command.OnRun([arguments] {
     const bool from_file = !arguments->file.empty();
     const std::vector<std::string>& operands = arguments->operands;
     if (operands.size() != (from_file ? 1u : 2u))
-      throw CLI::ValidationError(from_file ? "with --file, VALUES is the only argument"
-                                           : "VALUES is required");
+      RefuseUsage(from_file ? "with --file, VALUES is the only argument" : "VALUES is required");
     if (!from_file && operands[0] == "-" && operands[1] == "-")
-      throw CLI::ValidationError("EXPR and VALUES", "only one of them can be read from \"-\"");
+      RefuseUsage("EXPR and VALUES", "only one of them can be read from \"-\"");
     std::string expression;
     if (from_file) {
       std::string wanted = ArgumentText(arguments->name);
@@ -78,19 +140,18 @@ void AddCustom(CLI::App& app) {
     } else {
       expression = ExpressionArgument(operands[0]);
     }
-    const std::string values = operands.back() == "-"
-                                   ? LineArgument(operands.back(), "the parameter values")
-                                   : ArgumentText(operands.back());
-    PrintEvaluationOrRefuse(
-        actions::custom_expressions::ComputeWithParameterText(expression, values));
+    if (operands.back() == "-") return ComputeLines(expression);
+    const LineOutcome outcome = Compute(expression, ArgumentText(operands.back()));
+    if (outcome.refused) Refuse(outcome.text);
+    PrintResult(outcome.text);
   });
 }
 
 }  // namespace
 
-void AddCustomExpressionCommands(CLI::App& app) {
-  AddCustom(app);
-  AddExpressions(app);
+void AddCustomExpressionCommands(Command program) {
+  AddCustom(program);
+  AddExpressions(program);
 }
 
 }  // namespace cli

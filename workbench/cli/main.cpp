@@ -5,5 +5,5 @@
 
 int main(int argc, char** argv) {
   cli::EndAtOnceOnInterrupt();
-  return cli::Run(*cli::BuildApp(), argc, argv);
+  return cli::Run(argc, argv);
 }

@@ -80,6 +80,18 @@ void EvaluateAtXBlock(const double* xs, std::size_t count, double* values, std::
                           codes);
 }
 
+UnusedPart UnusedInXReading() {
+  return xProgram.unused;
+}
+
+UnusedPart UnusedInParameterReading() {
+  return parameterProgram.unused;
+}
+
+std::size_t ParameterLetterCount() {
+  return parameterProgram.slot_count;
+}
+
 double EvaluateAtX(double x) {
   WrittenX written = WriteX(x);
   ExprResult result = written.text_length > kMaxExpressionLength

@@ -27,6 +27,13 @@ extern int EvalErrorCode;
 // EvaluateWithParameters; the only way CurrentExpression changes.
 void SetCurrentExpression(std::string_view text);
 
+// What the readings of CurrentExpression left unused (see UnusedPart): with
+// each "x" a number put in, and with each standalone letter a parameter.
+UnusedPart UnusedInXReading();
+UnusedPart UnusedInParameterReading();
+// How many parameter letters CurrentExpression holds.
+std::size_t ParameterLetterCount();
+
 // Evaluates CurrentExpression in radians with every "x" replaced by x written
 // as "(%g)": six significant digits, so the formula sees the nearest six-digit
 // number. On failure sets EvalErrorFlag and EvalErrorCode and returns 0.0.

@@ -19,4 +19,11 @@ ExprResult EvaluateExpression(std::string_view text, int mode) {
   return engine::RunProgram(program, nullptr, mode);
 }
 
+ExprResult EvaluateExpression(std::string_view text, int mode, UnusedPart* unused) {
+  engine::ExpressionProgram program;
+  engine::CompileExpression(text, engine::SlotRule::kNone, program);
+  *unused = program.unused;
+  return engine::RunProgram(program, nullptr, mode);
+}
+
 }  // namespace engine

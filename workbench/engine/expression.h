@@ -40,10 +40,24 @@ struct ExprResult {
 // other than the one it passed.
 inline constexpr std::size_t kMaxExpressionLength = 1023;
 
+// The first part of a text that its reading did not use for the result: the
+// rest of a number word after its decimal prefix ("x" of "2x", "!" of "5!"),
+// a ")" that closed no "(", or the values that stood beside the result when
+// the text ended ("(3+4)" of "2(3+4)", "4" of "3,4"). White space that only
+// ends a number counts as used. start is npos when the whole text counted.
+struct UnusedPart {
+  std::size_t start = static_cast<std::size_t>(-1);
+  std::size_t length = 0;
+  explicit operator bool() const { return start != static_cast<std::size_t>(-1); }
+};
+
 // Evaluates the zero-terminated text with the given angle mode.
 ExprResult EvaluateExpression(const char* text, int mode);
 // The same for a text whose length is known.
 ExprResult EvaluateExpression(std::string_view text, int mode);
+// The same, with *unused receiving what the reading left unused (nothing for
+// a text refused as a whole: too long, unbalanced, or with a bad word).
+ExprResult EvaluateExpression(std::string_view text, int mode, UnusedPart* unused);
 
 }  // namespace engine
 

@@ -141,13 +141,20 @@ class Slots {
   std::uint8_t slot_of_letter_[kMaxSlots] = {};
 };
 
+// Keeps the earliest part of the text the reading leaves unused.
+void NoteUnused(UnusedPart& unused, std::size_t start, std::size_t length) {
+  if (!unused || start < unused.start) unused = {start, length};
+}
+
 // Shunting-yard whose output becomes the program's steps: every operator is
 // left-associative, "^" included. A ")" that finds no "(" (counts equal, order
 // wrong) empties the stack to the output and goes on. The value count is
 // followed step by step; the first step that lacks operands becomes the
 // program's last step, a failure, because the first failing operation
 // decides. The text is still read to the end, as a bad word further on decides
-// before it.
+// before it. Each value on the stack keeps where in the text it begins (its
+// first number, or the "(", function name or sign that took it in), so the
+// values left beside the result at the end are found in the text.
 class Compiler {
  public:
   explicit Compiler(ExpressionProgram& program) : program_(program) {
@@ -156,42 +163,49 @@ class Compiler {
     program_.max_depth = 0;
   }
 
-  void Number(double value) {
+  void Number(double value, std::size_t position) {
     Emit({Step::kConstant, 0, 0, value});
+    value_start_[depth_] = position;
     Deeper();
   }
 
   // The number put in for a slot with its parentheses: a function waiting for
   // the "(" takes it.
-  void Slot(std::uint8_t slot) {
+  void Slot(std::uint8_t slot, std::size_t position) {
     Emit({Step::kSlot, 0, slot, 0.0});
+    value_start_[depth_] = position;
     Deeper();
     PopFunction();
   }
 
-  void OpeningParenthesis() { operators_[++top_] = '('; }
+  void OpeningParenthesis(std::size_t position) { Push('(', position); }
 
   void Comma() { PopWhilePriorityAtLeast(1); }  // down to the "(" (which stays) or the bottom
 
-  void ClosingParenthesis() {
+  void ClosingParenthesis(std::size_t position) {
     PopWhilePriorityAtLeast(1);
     if (operators_[top_] == '(') {
-      --top_;
+      const std::size_t group = top_--;
+      if (depth_ > opened_depth_[group]) TakeIn(group, opened_depth_[group]);
       PopFunction();
+    } else {
+      NoteUnused(program_.unused, position, 1);  // it closes nothing
     }
   }
 
   // Operators and function codes.
-  void Operator(char code) {
+  void Operator(char code, std::size_t position) {
     PopWhilePriorityAtLeast(Priority(code));
-    operators_[++top_] = code;
+    Push(code, position);
   }
 
   // The rest of the stack, then the result: the bottom value, so a text that
-  // leaves none ("" or "()") fails.
-  void Finish() {
+  // leaves none ("" or "()") fails. Values above it are unused.
+  void Finish(std::size_t text_length) {
     while (top_ > 0) Pop();
     if (depth_ == 0) Fail();
+    if (depth_ > 1 && !failed_)
+      NoteUnused(program_.unused, value_start_[1], text_length - value_start_[1]);
     Emit({Step::kEnd, 0, 0, 0.0});
   }
 
@@ -214,15 +228,33 @@ class Compiler {
     while (Priority(operators_[top_]) >= priority) Pop();
   }
 
+  void Push(char code, std::size_t position) {
+    operators_[++top_] = code;
+    operator_position_[top_] = position;
+    opened_depth_[top_] = depth_;
+  }
+
+  // The value at index takes in the "(", function name or sign of operator
+  // entry at when that entry came before it.
+  void TakeIn(std::size_t at, std::size_t index) {
+    if (opened_depth_[at] == index && operator_position_[at] < value_start_[index])
+      value_start_[index] = operator_position_[at];
+  }
+
   void PopFunction() {
-    if (IsFunctionCode(operators_[top_])) ApplyFunction(operators_[top_--]);
+    if (IsFunctionCode(operators_[top_])) {
+      const std::size_t at = top_--;
+      ApplyFunction(operators_[at], at);
+    }
   }
 
   void Pop() {
-    char code = operators_[top_--];
+    const std::size_t at = top_--;
+    char code = operators_[at];
     if (depth_ == 0) return Fail();
     switch (code) {
       case kUnaryMinusCode:
+        TakeIn(at, depth_ - 1);
         return Emit({Step::kNegate, 0, 0, 0.0});
       case '(':
         return;  // a stray "(" from parentheses out of order
@@ -237,7 +269,7 @@ class Compiler {
       case '^':
         return Binary(Step::kPower);
       default:
-        return ApplyFunction(code);
+        return ApplyFunction(code, at);
     }
   }
 
@@ -272,20 +304,26 @@ class Compiler {
   }
 
   // "log", "gcd" and "lcm" take two values, "ci" three, the rest one.
-  void ApplyFunction(char code) {
+  void ApplyFunction(char code, std::size_t at) {
     if (depth_ == 0) return Fail();
     std::size_t arguments = expression_functions::ArgumentCount(code);
     if (depth_ < arguments)
       return Fail(code == 'n' ? Step::kFailCompoundInterest : Step::kFailBadInput);
     Emit({Step::kFunction, code, 0, 0.0});
     depth_ -= arguments - 1;
+    TakeIn(at, depth_ - 1);
   }
 
   ExpressionProgram& program_;
   bool failed_ = false;
   char operators_[kMaxInstructions + 1];
+  // Where each operator entry stands in the text, and how many values were on
+  // the stack when it was read.
+  std::size_t operator_position_[kMaxInstructions + 1];
+  std::size_t opened_depth_[kMaxInstructions + 1];
   std::size_t top_ = 0;    // operators_[top_] is the top entry, [0] the bottom
   std::size_t depth_ = 0;  // values on the stack when the steps so far have run
+  std::size_t value_start_[kMaxInstructions + 1];  // where each value begins
 };
 
 // The end of the word that goes on after position i. A "+" or "-" right after
@@ -302,22 +340,30 @@ std::size_t WordEnd(std::string_view text, const Slots& slots, std::size_t i) {
 }
 
 // Reads the number word that starts at i (with a digit or a point) and returns
-// its end. Its value is the longest decimal prefix ("2pi" is 2, a lone "." 0).
-// Most words hold nothing but their digits and are read in the same pass.
-std::size_t ReadNumber(std::string_view text, const Slots& slots, std::size_t i, double& value) {
+// its end. Its value is the longest decimal prefix ("2pi" is 2, a lone "." 0);
+// the rest of the word, unless only spaces, is noted as unused. Most words
+// hold nothing but their digits and are read in the same pass.
+std::size_t ReadNumber(std::string_view text, const Slots& slots, std::size_t i, double& value,
+                       UnusedPart& unused) {
   number_word::Digits digits = number_word::ReadDigits(text, i);
   // After a digit or a point no sign is an exponent's.
   if (digits.end == text.size() || ClassOf(text[digits.end]) >= kFirstWordEnd ||
       slots.IsSlot(digits.end)) {
     std::string_view word = text.substr(i, digits.end - i);
-    if (digits.count == 0)
+    if (digits.count == 0) {
       value = 0.0;
-    else if (!number_word::ExactValue(digits, value))
+      NoteUnused(unused, i, word.size());
+    } else if (!number_word::ExactValue(digits, value)) {
       value = number_word::ReadByRuntime(word);
+    }
     return digits.end;
   }
   std::size_t end = WordEnd(text, slots, digits.end - 1);
-  value = ReadNumberWord(text.substr(i, end - i));
+  std::size_t used = 0;
+  value = ReadNumberWord(text.substr(i, end - i), &used);
+  std::size_t rest = i + used;
+  while (rest < end && text[rest] == ' ') ++rest;
+  if (rest < end) NoteUnused(unused, rest, end - rest);
   return end;
 }
 
@@ -331,33 +377,35 @@ int ParenthesisBalance(std::string_view text) {
 // Reads text token by token into the compiler and takes its parenthesis
 // balance. Returns false at the first word that is neither a function nor a
 // number; the balance then covers the text up to it.
-bool ReadTokens(std::string_view text, const Slots& slots, Compiler& compiler, int& balance) {
+bool ReadTokens(std::string_view text, const Slots& slots, Compiler& compiler, int& balance,
+                UnusedPart& unused) {
   std::size_t i = 0;
   while (i < text.size()) {
     char c = text[i];
     switch (ClassOf(c)) {
       case kNumberStart: {
         double value;
-        i = ReadNumber(text, slots, i, value);
-        compiler.Number(value);
+        const std::size_t start = i;
+        i = ReadNumber(text, slots, i, value, unused);
+        compiler.Number(value, start);
         continue;
       }
       case kOperatorCharacter:
-        compiler.Operator(c);
+        compiler.Operator(c, i);
         ++i;
         continue;
       case kMinus:
-        compiler.Operator(i == 0 || text[i - 1] == '(' ? kUnaryMinusCode : '-');
+        compiler.Operator(i == 0 || text[i - 1] == '(' ? kUnaryMinusCode : '-', i);
         ++i;
         continue;
       case kOpeningParenthesis:
         ++balance;
-        compiler.OpeningParenthesis();
+        compiler.OpeningParenthesis(i);
         ++i;
         continue;
       case kClosingParenthesis:
         --balance;
-        compiler.ClosingParenthesis();
+        compiler.ClosingParenthesis(i);
         ++i;
         continue;
       case kComma:
@@ -366,7 +414,7 @@ bool ReadTokens(std::string_view text, const Slots& slots, Compiler& compiler, i
         continue;
       case kWordCharacter: {
         if (slots.IsSlot(i)) {
-          compiler.Slot(slots.SlotAt(i));
+          compiler.Slot(slots.SlotAt(i), i);
           ++i;
           continue;
         }
@@ -376,13 +424,13 @@ bool ReadTokens(std::string_view text, const Slots& slots, Compiler& compiler, i
         if (end == text.size()) return false;
         char code = expression_functions::FunctionCode(text.substr(i, end - i));
         if (code == 0) return false;
-        compiler.Operator(code);
+        compiler.Operator(code, i);
         i = end;
         continue;
       }
     }
   }
-  compiler.Finish();
+  compiler.Finish(text.size());
   return true;
 }
 
@@ -413,6 +461,7 @@ void CompileExpression(std::string_view text, SlotRule rule, ExpressionProgram& 
   for (std::size_t& count : program.occurrences) count = 0;
   program.size = 0;
   program.max_depth = 0;
+  program.unused = {};
   if (text.size() > kMaxExpressionLength) {
     program.verdict = EvalBadInput;
     return;
@@ -420,12 +469,14 @@ void CompileExpression(std::string_view text, SlotRule rule, ExpressionProgram& 
   Slots slots(text, rule, program);
   Compiler compiler(program);
   int balance = 0;
-  bool words_read = ReadTokens(text, slots, compiler, balance);
+  bool words_read = ReadTokens(text, slots, compiler, balance, program.unused);
   if (!words_read) balance = ParenthesisBalance(text);
   if (balance != 0)
     program.verdict = EvalParenMismatch;
   else
     program.verdict = words_read ? EvalOk : EvalBadInput;
+  // A text refused as a whole has no part to report.
+  if (program.verdict != EvalOk) program.unused = {};
 }
 
 std::size_t WrittenInLength(const ExpressionProgram& program, const std::size_t* slot_lengths) {

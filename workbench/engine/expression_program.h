@@ -68,6 +68,8 @@ struct ExpressionProgram {
   std::size_t slot_count = 0;
   // How often each slot occurs, for the length of the written-in text.
   std::size_t occurrences[kMaxSlots] = {};
+  // What the reading left unused, when the text was read to its end.
+  UnusedPart unused;
   std::size_t size = 0;
   // The most values on the stack at any step.
   std::size_t max_depth = 0;

@@ -65,10 +65,13 @@ double ReadByRuntime(std::string_view word);
 
 }  // namespace number_word
 
-// word starts with a digit or ".".
-inline double ReadNumberWord(std::string_view word) {
+// word starts with a digit or ".". *used (if given) receives how many of its
+// characters the number takes, 0 when it holds none: the rest of "2x" or "5!"
+// is not part of its value.
+inline double ReadNumberWord(std::string_view word, std::size_t* used = nullptr) {
   using namespace number_word;
   Digits d = ReadDigits(word, 0);
+  if (used) *used = d.count == 0 ? 0 : d.end;
   if (d.count == 0) return 0.0;  // a lone "." holds no number
   std::size_t i = d.end;
   if (i + 1 < word.size() && (word[i] == 'e' || word[i] == 'E')) {
@@ -80,6 +83,7 @@ inline double ReadNumberWord(std::string_view word) {
       for (; j < word.size() && IsDigit(word[j]); ++j)
         if (exponent < 10000) exponent = exponent * 10 + (word[j] - '0');
       d.scale += negative ? -exponent : exponent;
+      if (used) *used = j;
     }
   }
   double value;

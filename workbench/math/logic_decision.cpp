@@ -174,7 +174,7 @@ class Diagrams {
 };
 
 Edge Build(Diagrams& diagrams, const FormulaProgram& program, const std::uint32_t* level_of_bit,
-             std::vector<Edge>& stack) {
+           std::vector<Edge>& stack) {
   stack.clear();
   for (const FormulaProgram::Instruction& instruction : program.Code()) {
     if (instruction.op == Op::kPush) {

@@ -61,6 +61,11 @@ class LogicEvaluator {
 
   int Evaluate(std::string_view text);
 
+  // The operands the last Evaluate left on its stack: more than one when
+  // values stood side by side ("A~B", "(A)(B)"), of which only the last is
+  // the result.
+  int OperandsLeft() const { return operand_count_; }
+
  private:
   bool Reduce();
 

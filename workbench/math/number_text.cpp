@@ -65,6 +65,18 @@ bool NumberTextTooLong(std::string_view text) {
   return text.size() > kMaxNumberTextBytes;
 }
 
+std::vector<NumberToken> ReadNumberTokens(std::string_view text) {
+  std::vector<NumberToken> tokens;
+  TokenScanner scanner(text);
+  std::string_view token;
+  while (scanner.Next(&token)) {
+    std::size_t used = 0;
+    crt::ReadDecimalPrefix(token, &used);
+    tokens.push_back({static_cast<std::size_t>(token.data() - text.data()), token.size(), used});
+  }
+  return tokens;
+}
+
 int ReadNumberGrid(std::string_view text, int rows, int cols, double* grid, int stride) {
   if (rows <= 0 || cols <= 0) return 0;
   TokenScanner scanner(text);

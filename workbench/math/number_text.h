@@ -24,6 +24,18 @@ bool IsNumberSeparator(char byte);
 inline constexpr std::size_t kMaxNumberTextBytes = 4 * 1024 * 1024;
 bool NumberTextTooLong(std::string_view text);
 
+// One token of a text as the readers cut it: where it lies and how many of
+// its bytes the decimal prefix, the number read from it, takes (0 when it
+// holds none: the token is worth 0).
+struct NumberToken {
+  std::size_t start = 0;
+  std::size_t length = 0;
+  std::size_t used = 0;
+};
+
+// Every token of text, in order, as ReadNumberGrid and ReadNumberList read them.
+std::vector<NumberToken> ReadNumberTokens(std::string_view text);
+
 // Reads the first rows × cols numbers of text into grid, element k at row
 // k / cols, column k % cols (stride values per row); returns how many were
 // stored. Cells that receive no element keep what they held.

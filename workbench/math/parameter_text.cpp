@@ -22,7 +22,9 @@ bool SplitParameterText(std::string_view text, ParameterValues& out) {
     std::size_t start = i;
     while (i < text.size() && !IsSeparator(text[i])) ++i;
     if (out.count == kMaxParameterValues) return false;
-    out.values[out.count++] = crt::Atof(text.substr(start, i - start));
+    math::NumberToken& token = out.tokens[out.count];
+    token = {start, i - start, 0};
+    out.values[out.count++] = crt::ReadDecimalPrefix(text.substr(start, i - start), &token.used);
   }
   return true;
 }

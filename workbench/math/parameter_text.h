@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "workbench/math/number_text.h"
+
 // Fifty slots: up to 49 values and the 0 after the last one. Every slot past
 // the values is 0, so a parameter letter without a value reads 0.
 inline constexpr std::size_t kParameterSlots = 50;
@@ -16,6 +18,8 @@ inline constexpr std::size_t kMaxParameterValues = kParameterSlots - 1;
 struct ParameterValues {
   std::array<double, kParameterSlots> values{};
   std::size_t count = 0;
+  // Where each value's token lies and how much of it the number takes.
+  std::array<math::NumberToken, kMaxParameterValues> tokens{};
 };
 
 // Splits text at ',', ' ', 0xA3 and 0xAC (each byte a separator by itself, so

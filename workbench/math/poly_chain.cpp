@@ -50,23 +50,23 @@ PolyInputCheck CheckPolynomialInput(std::string_view input) {
   return PolyInputCheck::kAccepted;
 }
 
-ChainOutcome MultiplyChain(std::string_view input, PolyProduct& product, const StopRequest* stop) {
+ChainOutcome MultiplyChain(std::string_view input, PolyProduct& product, ProgressMonitor* monitor) {
   auto picture = std::make_unique<PolyPicture>();
   std::size_t star = input.find('*');
   int result = kProductDone;
   if (star == std::string_view::npos) {
-    result = MultiplyPolynomials(input, "1", *picture, stop);
+    result = MultiplyPolynomials(input, "1", *picture, monitor);
   } else {
     std::string first(input.substr(0, star));
     std::string_view rest = input.substr(star + 1);
     for (star = rest.find('*'); star != std::string_view::npos; star = rest.find('*')) {
-      result = MultiplyPolynomials(first, rest.substr(0, star), *picture, stop);
+      result = MultiplyPolynomials(first, rest.substr(0, star), *picture, monitor);
       if (result != kProductDone) return OutcomeOf(result);
       if (PictureLength() > kMaxIntermediateColumns) return ChainOutcome::kOverflow;
       first = FlattenPicture(*picture, PictureLength());
       rest.remove_prefix(star + 1);
     }
-    result = MultiplyPolynomials(first, rest, *picture, stop);
+    result = MultiplyPolynomials(first, rest, *picture, monitor);
   }
   if (result != kProductDone) return OutcomeOf(result);
   std::memcpy(product.picture.cells, picture->cells, sizeof picture->cells);

@@ -36,7 +36,7 @@ struct PolyProduct {
 enum class ChainOutcome {
   kDone,      // product written
   kOverflow,  // too many terms; product untouched
-  kStopped,   // stopped on request, nothing to report; product untouched
+  kStopped,   // the monitor answered to stop: nothing to report; product untouched
 };
 
 // Runs the chain of products of a checked input on the shared engine. An input
@@ -44,7 +44,7 @@ enum class ChainOutcome {
 // ordered). The 9000-column limit applies to intermediate products only; an
 // intermediate term too long to be read back counts as an overflow.
 ChainOutcome MultiplyChain(std::string_view input, PolyProduct& product,
-                           const StopRequest* stop = nullptr);
+                           ProgressMonitor* monitor = nullptr);
 
 }  // namespace math::poly
 

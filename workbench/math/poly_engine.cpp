@@ -56,8 +56,9 @@ std::uint64_t HashExponents(const PolyTerm& term) {
   return hash;
 }
 
-bool StopRequested(const StopRequest* stop) {
-  return stop != nullptr && stop->load(std::memory_order_relaxed);
+// Whether the monitor, asked now, answers to stop.
+bool StopAsked(ProgressMonitor* monitor, double done) {
+  return monitor != nullptr && !monitor->Continue(done);
 }
 
 // Decimal digits of value into out (at least 21 bytes), closed with a zero.
@@ -129,15 +130,15 @@ std::string FlattenPicture(const PolyPicture& picture, int length) {
 ProductEngine::ProductEngine(MergeStrategy strategy) : strategy_(strategy) {}
 
 int ProductEngine::MultiplyPolynomials(std::string_view first, std::string_view second,
-                                       PolyPicture& picture, const StopRequest* stop) {
-  if (StopRequested(stop)) return kProductStopped;
+                                       PolyPicture& picture, ProgressMonitor* monitor) {
+  if (StopAsked(monitor, 0)) return kProductStopped;
   const std::string_view factors[2] = {first, second};
   for (int factor = 0; factor < 2; ++factor) {
     int split = SplitTerms(factors[factor]);
     if (split != kProductDone) return split;
     ParseTermList(factor);
   }
-  int multiplied = MultiplyTermLists(stop);
+  int multiplied = MultiplyTermLists(monitor);
   if (multiplied != kProductDone) return multiplied;
   FindUsedLetters();
   if (strategy_ == MergeStrategy::kPlain) {
@@ -145,7 +146,7 @@ int ProductEngine::MultiplyPolynomials(std::string_view first, std::string_view 
   } else {
     SortIndexed();
   }
-  int rendered = RenderPicture(stop);
+  int rendered = RenderPicture(monitor);
   if (rendered != kProductDone) return rendered;
   std::memcpy(picture.cells, picture_.cells, sizeof picture.cells);
   return kProductDone;
@@ -189,14 +190,17 @@ void ProductEngine::ParseTermList(int factor) {
   }
 }
 
-int ProductEngine::MultiplyTermLists(const StopRequest* stop) {
+int ProductEngine::MultiplyTermLists(ProgressMonitor* monitor) {
   if (strategy_ == MergeStrategy::kIndexed)
     std::fill(std::begin(slot_term_), std::end(slot_term_), -1);
   result_count_ = 0;
+  const double pairs = static_cast<double>(factor_count_[0]) * factor_count_[1];
+  std::uint64_t formed = 0;
   for (int i = 0; i < factor_count_[0]; ++i) {
     for (int j = 0; j < factor_count_[1]; ++j) {
       if (result_count_ > kMaxTermsBeforeProduct) return kProductOverflow;
-      if (StopRequested(stop)) return kProductStopped;
+      if (++formed % kEvaluationsPerReport == 0 && StopAsked(monitor, formed / pairs))
+        return kProductStopped;
       PolyTerm product = MultiplyTerms(factors_[0][i], factors_[1][j]);
       if (strategy_ == MergeStrategy::kPlain) {
         MergeTerm(product);
@@ -319,12 +323,12 @@ void ProductEngine::SortTerms() {
   }
 }
 
-int ProductEngine::RenderPicture(const StopRequest* stop) {
+int ProductEngine::RenderPicture(ProgressMonitor* monitor) {
   picture_length_ = 0;
   std::memset(picture_.cells, ' ', sizeof picture_.cells);
   for (int i = 0; i < result_count_; ++i) {
     if (picture_length_ > kMaxColumnsBeforeTerm) return kProductOverflow;
-    if (StopRequested(stop)) return kProductStopped;
+    if (StopAsked(monitor, 1)) return kProductStopped;
     // A term that would run past the last column counts as an overflow too.
     if (!RenderTerm(i)) return kProductOverflow;
   }
@@ -381,8 +385,8 @@ ProductEngine& SharedProductEngine() {
 }
 
 int MultiplyPolynomials(std::string_view first, std::string_view second, PolyPicture& picture,
-                        const StopRequest* stop) {
-  return SharedProductEngine().MultiplyPolynomials(first, second, picture, stop);
+                        ProgressMonitor* monitor) {
+  return SharedProductEngine().MultiplyPolynomials(first, second, picture, monitor);
 }
 
 int ResultTermCount() {

@@ -9,10 +9,11 @@
 #ifndef WORKBENCH_MATH_POLY_ENGINE_H
 #define WORKBENCH_MATH_POLY_ENGINE_H
 
-#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "workbench/math/progress.h"
 
 namespace math::poly {
 
@@ -31,11 +32,12 @@ inline constexpr int kMaxColumnsBeforeTerm = 49900;
 inline constexpr int kProductDone = 0;
 inline constexpr int kProductOverflow = -1;     // too many terms or columns
 inline constexpr int kProductTermTooLong = -2;  // a term text of more than 99 characters
-inline constexpr int kProductStopped = -3;      // the stop request was set
+inline constexpr int kProductStopped = -3;      // the monitor answered to stop
 
-// Set from another thread to abandon a computation; the engine's loops look at it
-// between steps that take well under a millisecond.
-using StopRequest = std::atomic<bool>;
+// The engine's loops ask their ProgressMonitor (when given one) whether to go
+// on every kEvaluationsPerReport pair products and before every term they
+// write, a fraction of a millisecond apart; the share they report is that of
+// the product's pair products behind them.
 
 struct PolyTerm {
   std::int64_t coefficient;
@@ -81,16 +83,16 @@ class ProductEngine {
   // The product of two factor texts into picture; kProductDone, or one of the
   // failures above with picture left as it was.
   int MultiplyPolynomials(std::string_view first, std::string_view second, PolyPicture& picture,
-                          const StopRequest* stop = nullptr);
+                          ProgressMonitor* monitor = nullptr);
 
   // The steps of MultiplyPolynomials, in their order.
   int SplitTerms(std::string_view text);
   void ParseTermList(int factor);
-  int MultiplyTermLists(const StopRequest* stop = nullptr);
+  int MultiplyTermLists(ProgressMonitor* monitor = nullptr);
   void MergeTerm(const PolyTerm& product);  // the linear scan
   void SortTerms();                         // the exchange sort
   // Writes the letters that the sorted result uses (found before the sort).
-  int RenderPicture(const StopRequest* stop = nullptr);
+  int RenderPicture(ProgressMonitor* monitor = nullptr);
 
   int CompareExponents(int i, int j) const;
   int TermTextCount() const { return term_text_count_; }
@@ -140,7 +142,7 @@ class ProductEngine {
 // uses it.
 ProductEngine& SharedProductEngine();
 int MultiplyPolynomials(std::string_view first, std::string_view second, PolyPicture& picture,
-                        const StopRequest* stop = nullptr);
+                        ProgressMonitor* monitor = nullptr);
 int ResultTermCount();
 int PictureLength();
 

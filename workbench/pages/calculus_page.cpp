@@ -7,6 +7,7 @@
 #include "workbench/actions/calculus.h"
 #include "workbench/pages/long_computation.h"
 #include "workbench/pages/page_conventions.h"
+#include "workbench/pages/page_events.h"
 
 namespace {
 
@@ -131,6 +132,7 @@ void CCalculusPage::OnIntegrate() {
   if (!outcome) return;  // cancelled (or not run): every field and the result stay as they are
   ShowActionResult(*this, *outcome, m_integralResult);
   UpdateData(FALSE);
+  NotifyPageAction(*this, IDC_INTEGRATE, outcome->refused);
 }
 
 void CCalculusPage::OnDifferentiate() {
@@ -147,4 +149,5 @@ void CCalculusPage::OnDifferentiate() {
   if (!outcome) return;
   ShowActionResult(*this, *outcome, m_derivativeResult);
   UpdateData(FALSE);
+  NotifyPageAction(*this, IDC_DIFFERENTIATE, outcome->refused);
 }

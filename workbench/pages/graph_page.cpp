@@ -3,6 +3,7 @@
 
 #include "workbench/actions/graph.h"
 #include "workbench/pages/page_conventions.h"
+#include "workbench/pages/page_events.h"
 #include "workbench/pages/result_field.h"
 
 namespace {
@@ -94,11 +95,13 @@ void CGraphPage::OnShortestPath() {
                                                  m_toNode, m_adjacencyGrid);
   if (result.refused) {
     AfxMessageBox(result.text.c_str());
+    NotifyPageAction(*this, IDC_GRAPH_SHORTEST_PATH, true);
     return;
   }
   m_pathLength = result.payload.length;
   m_pathText = result.payload.route.c_str();
   UpdateData(FALSE);
+  NotifyPageAction(*this, IDC_GRAPH_SHORTEST_PATH, false);
 }
 
 void CGraphPage::OnCriticalPath() {
@@ -107,10 +110,12 @@ void CGraphPage::OnCriticalPath() {
                                                  m_adjacencyGrid);
   if (result.refused) {
     AfxMessageBox(result.text.c_str());
+    NotifyPageAction(*this, IDC_GRAPH_CRITICAL_PATH, true);
     return;
   }
   m_criticalLength = result.payload;
   UpdateData(FALSE);
+  NotifyPageAction(*this, IDC_GRAPH_CRITICAL_PATH, false);
 }
 
 void CGraphPage::OnMinimumSpanningTree() {
@@ -119,8 +124,10 @@ void CGraphPage::OnMinimumSpanningTree() {
                                                         m_adjacencyGrid, m_treeGrid);
   if (result.refused) {
     AfxMessageBox(result.text.c_str());
+    NotifyPageAction(*this, IDC_GRAPH_SPANNING_TREE, true);
     return;
   }
   m_treeText = result.text.c_str();
   UpdateData(FALSE);
+  NotifyPageAction(*this, IDC_GRAPH_SPANNING_TREE, false);
 }

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/pages/long_computation.h"
 
-#include <atomic>
-#include <future>
-#include <thread>
+#include <memory>
 
 #include "platform/mfc/progress_timers.h"
+#include "workbench/pages/worker.h"
 #include "workbench/resources/resource.h"
 
 namespace {
@@ -15,39 +14,17 @@ namespace {
 constexpr UINT_PTR kPollTimer = 1;
 constexpr UINT kPollMs = 15;
 // How long Cancel waits for the work to notice before leaving it to the poll.
-constexpr auto kCancelWait = std::chrono::milliseconds(40);
+constexpr DWORD kCancelWaitMs = 40;
 constexpr int kBarSteps = 1000;
 
-// Shared by the worker, which reports and asks, and the window thread, which
-// reads the share and cancels.
-class WorkerMonitor : public math::ProgressMonitor {
- public:
-  bool Continue(double done) override {
-    done_.store(done, std::memory_order_relaxed);
-    if (!cancelRequested_.load(std::memory_order_relaxed)) return true;
-    stopped_ = true;  // read only after the worker has been joined
-    return false;
-  }
-
-  void RequestCancel() { cancelRequested_.store(true, std::memory_order_relaxed); }
-  double Done() const { return done_.load(std::memory_order_relaxed); }
-  bool Stopped() const { return stopped_; }
-
- private:
-  std::atomic<double> done_{0};
-  std::atomic<bool> cancelRequested_{false};
-  bool stopped_ = false;
-};
-
-bool IsReady(const std::future<void>& finished, std::chrono::milliseconds wait) {
-  return finished.wait_for(wait) == std::future_status::ready;
+bool Ended(HANDLE thread, DWORD wait_ms) {
+  return WaitForSingleObject(thread, wait_ms) == WAIT_OBJECT_0;
 }
 
 class CProgressDlg : public CDialog {
  public:
-  CProgressDlg(CWnd* owner, const char* title, WorkerMonitor& monitor,
-               const std::future<void>& finished)
-      : CDialog(IDD_PROGRESS, owner), m_title(title), m_monitor(monitor), m_finished(finished) {}
+  CProgressDlg(CWnd* owner, const char* title, Worker& worker, HANDLE thread)
+      : CDialog(IDD_PROGRESS, owner), m_title(title), m_worker(worker), m_thread(thread) {}
 
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
@@ -61,14 +38,14 @@ class CProgressDlg : public CDialog {
 
   // Cancel, Escape and the close button.
   void OnCancel() override {
-    m_monitor.RequestCancel();
+    m_worker.Stop();
     GetDlgItem(IDCANCEL)->EnableWindow(FALSE);
-    if (IsReady(m_finished, kCancelWait)) EndDialog(IDCANCEL);
+    if (Ended(m_thread, kCancelWaitMs)) EndDialog(IDCANCEL);
   }
   afx_msg void OnClose() { OnCancel(); }
 
   afx_msg LRESULT OnPoll(WPARAM, LPARAM) {
-    if (IsReady(m_finished, std::chrono::milliseconds(0)))
+    if (Ended(m_thread, 0))
       EndDialog(IDOK);
     else
       ShowShareDone();
@@ -81,11 +58,11 @@ class CProgressDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void ShowShareDone() { m_bar.SetPos(static_cast<int>(m_monitor.Done() * kBarSteps)); }
+  void ShowShareDone() { m_bar.SetPos(static_cast<int>(m_worker.Done() * kBarSteps)); }
 
   CString m_title;
-  WorkerMonitor& m_monitor;
-  const std::future<void>& m_finished;
+  Worker& m_worker;
+  HANDLE m_thread;
   CProgressCtrl m_bar;
 };
 
@@ -108,19 +85,23 @@ ComputationEnd RunLongComputation(CWnd* owner, const char* title,
                                   int show_after_ms) {
   if (computationRunning) return ComputationEnd::kBusy;
   computationRunning = true;
-  WorkerMonitor monitor;
-  std::packaged_task<void()> task([&] { work(monitor); });
-  std::future<void> finished = task.get_future();
-  std::thread worker(std::move(task));
-  if (!IsReady(finished, std::chrono::milliseconds(show_after_ms))) {
-    CProgressDlg progress(owner, title, monitor, finished);
+  auto worker = std::make_shared<Worker>(work);
+  HANDLE thread = Worker::Start(worker);
+  if (thread == nullptr) {
+    // No thread to be had: the work runs here, without a way to cancel it.
+    worker->Run();
+    computationRunning = false;
+    return ComputationEnd::kCompleted;
+  }
+  if (!Ended(thread, static_cast<DWORD>(show_after_ms))) {
+    CProgressDlg progress(owner, title, *worker, thread);
     progress.DoModal();
     // Ended otherwise than by the work (the window could not be made, say):
     // the work must not outlive the call.
-    if (!IsReady(finished, std::chrono::milliseconds(0))) monitor.RequestCancel();
+    if (!Ended(thread, 0)) worker->Stop();
   }
-  worker.join();
+  WaitForSingleObject(thread, INFINITE);
+  CloseHandle(thread);
   computationRunning = false;
-  finished.get();
-  return monitor.Stopped() ? ComputationEnd::kCancelled : ComputationEnd::kCompleted;
+  return worker->Cancelled() ? ComputationEnd::kCancelled : ComputationEnd::kCompleted;
 }

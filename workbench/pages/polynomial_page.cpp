@@ -22,13 +22,13 @@ constexpr LONG kExponentOffset = 100;
 // What a worker thread is handed: its job and the window it reports to.
 struct WorkerStart {
   HWND page;
-  std::shared_ptr<actions::polynomial::PolynomialJob> job;
+  std::shared_ptr<CPolynomialPage::Job> job;
 };
 
 DWORD PolynomialWorker(LPVOID parameter) {
   std::unique_ptr<WorkerStart> start(static_cast<WorkerStart*>(parameter));
-  if (!start->job->Run()) return 1;  // stopped: nothing to report
-  const bool overflow = start->job->Outcome().refused;
+  if (!start->job->worker.Run()) return 1;  // stopped: nothing to report
+  const bool overflow = start->job->outcome.refused;
   // Sent, not posted: the page has read the outcome when this returns.
   SendMessage(start->page, WM_POLY_RESULT, overflow ? 1 : 0, 0);
   return overflow ? 1 : 0;
@@ -97,7 +97,7 @@ void CPolynomialPage::OnCompute() {
 
 void CPolynomialPage::StartWorker() {
   ReleaseWorkers(false);
-  auto job = std::make_shared<actions::polynomial::PolynomialJob>(m_input.str());
+  auto job = std::make_shared<Job>(m_input.str());
   auto* start = new WorkerStart{GetSafeHwnd(), job};
   HANDLE worker = CreateThread(nullptr, kWorkerStackSize, PolynomialWorker, start, 0, nullptr);
   if (worker == nullptr) {
@@ -111,7 +111,7 @@ void CPolynomialPage::StartWorker() {
 }
 
 void CPolynomialPage::StopWorker() {
-  if (m_job) m_job->Stop();
+  if (m_job) m_job->worker.Stop();
   m_job.reset();
   m_running = 0;
   if (m_computeButton.GetSafeHwnd()) m_computeButton.SetWindowText(kComputeCaption);
@@ -122,8 +122,8 @@ LRESULT CPolynomialPage::OnPolyResult(WPARAM, LPARAM) {
   // report still waiting from a worker stopped just before the running one
   // reported is read as the running one's, so the outcome, not the report's
   // WPARAM, tells a product from an overflow.
-  if (!m_running || !m_job || !m_job->Reported()) return 0;
-  const actions::ActionResult<actions::polynomial::PolynomialProduct>& outcome = m_job->Outcome();
+  if (!m_running || !m_job || !m_job->worker.Reported()) return 0;
+  const actions::ActionResult<actions::polynomial::PolynomialProduct>& outcome = m_job->outcome;
   if (outcome.refused) {
     MessageBox(outcome.text.c_str());
   } else {
@@ -136,6 +136,11 @@ LRESULT CPolynomialPage::OnPolyResult(WPARAM, LPARAM) {
   m_displaying = 0;
   return 0;
 }
+
+CPolynomialPage::Job::Job(std::string input)
+    : worker([this, input = std::move(input)](math::ProgressMonitor& monitor) {
+        outcome = actions::polynomial::Multiply(input, &monitor);
+      }) {}
 
 void CPolynomialPage::ShowProduct(const math::poly::PolyProduct& product,
                                   const std::string& flat_text) {

@@ -19,6 +19,7 @@
 #include "platform/mfc/mfc.h"
 #include "workbench/actions/polynomial.h"
 #include "workbench/pages/transparent_controls.h"
+#include "workbench/pages/worker.h"
 #include "workbench/resources/resource.h"
 
 // The worker's report: WPARAM 0 for a product, 1 for an overflow; LPARAM 0.
@@ -34,6 +35,15 @@ class CPolynomialPage : public CDialog {
   ~CPolynomialPage() override;
 
   BOOL OnInitDialog() override;
+
+  // One run of the chain: the worker, whose work leaves its outcome here.
+  // The page and the worker's thread share it, so the worker never needs the
+  // page itself; the outcome is read once the worker has claimed its report.
+  struct Job {
+    explicit Job(std::string input);
+    Worker worker;
+    actions::ActionResult<actions::polynomial::PolynomialProduct> outcome;
+  };
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;
@@ -64,7 +74,7 @@ class CPolynomialPage : public CDialog {
   int m_displaying = 0;
   int m_running = 0;
   // The running worker's job; empty when Idle.
-  std::shared_ptr<actions::polynomial::PolynomialJob> m_job;
+  std::shared_ptr<Job> m_job;
   CEdit m_resultEdit;
   CEdit m_inputEdit;
   CTransparentStatic m_labels[kLabelCount];

@@ -7,6 +7,7 @@
 #include "workbench/actions/series.h"
 #include "workbench/pages/long_computation.h"
 #include "workbench/pages/page_conventions.h"
+#include "workbench/pages/page_events.h"
 
 namespace {
 
@@ -120,4 +121,5 @@ void CSeriesPage::Accumulate(const CString& term, double start, double end, doub
   if (!outcome) return;  // cancelled (or not run): every field and the result stay as they are
   ShowActionResult(*this, *outcome, result);
   UpdateData(FALSE);
+  NotifyPageAction(*this, operation == '+' ? IDC_SERIES_SUM : IDC_SERIES_PRODUCT, outcome->refused);
 }

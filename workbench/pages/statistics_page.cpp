@@ -3,6 +3,7 @@
 
 #include "workbench/actions/statistics.h"
 #include "workbench/pages/page_conventions.h"
+#include "workbench/pages/page_events.h"
 #include "workbench/pages/result_field.h"
 
 namespace {
@@ -54,8 +55,10 @@ void CStatisticsPage::OnStatistics() {
   actions::ActionResult<double> result = actions::statistics::Compute(m_kind, m_data.str());
   if (result.refused) {
     MessageBox(result.text.c_str());
+    NotifyPageAction(*this, IDC_STAT_COMPUTE, true);
     return;
   }
   m_result = result.payload;
   UpdateData(FALSE);
+  NotifyPageAction(*this, IDC_STAT_COMPUTE, false);
 }

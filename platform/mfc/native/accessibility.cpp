@@ -242,6 +242,11 @@ class ToolbarButtonAccessible : public QAccessibleInterface, public QAccessibleA
     QAccessible::State state;
     if (!toolbar_ || !toolbar_->isVisible()) state.invisible = true;
     if (!toolbar_ || !toolbar_->isEnabled()) state.disabled = true;
+    if (isValid()) {
+      const ToolbarCommandButton button = Buttons()[index_];
+      state.checkable = button.checkable;
+      state.checked = button.checked;
+    }
     return state;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -393,6 +398,14 @@ void SetTip(Window* control, const QString& tip) {
   if (control->widget()->accessibleDescription() == tip) return;
   control->widget()->setAccessibleDescription(tip);
   if (TakesCaption(control)) NameControl(control);
+}
+
+void SetDescription(Window* window, const QString& description) {
+  QWidget* widget = window->widget();
+  if (widget->accessibleDescription() == description) return;
+  widget->setAccessibleDescription(description);
+  QAccessibleEvent changed(widget, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 void ExposeAsLink(Window* label) {

@@ -47,6 +47,9 @@ void SetName(Window* control, const QString& name);
 // The tip a tooltip shows for the control (empty: none any more): its
 // description, and its name where no caption names it.
 void SetTip(Window* control, const QString& tip);
+// What a screen reader is told the window shows (an image's description); a
+// change is announced.
+void SetDescription(Window* window, const QString& description);
 
 // Shows the label as a link: the link role, and a press action that clicks it
 // in its middle as the mouse does.

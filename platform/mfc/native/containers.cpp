@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QPainter>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -141,6 +142,10 @@ class FrameWindow : public QWidget, public Window {
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
     HoldSizeUnlessThickFrame();
+    // A frame that can be resized lays out its client area again.
+    if ((dwStyle & WS_THICKFRAME) && event->size() != event->oldSize())
+      Send(this, WM_SIZE, SIZE_RESTORED,
+           MAKELPARAM(static_cast<WORD>(width()), static_cast<WORD>(height())));
   }
   void paintEvent(QPaintEvent* event) override {
     QWidget::paintEvent(event);

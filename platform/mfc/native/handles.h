@@ -223,7 +223,7 @@ struct DRAWITEMSTRUCT {
   UINT_PTR itemData;
 };
 using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
-inline constexpr UINT ODT_BUTTON = 4, ODS_SELECTED = 0x1, ODS_DISABLED = 0x4, ODS_FOCUS = 0x10,
-                      ODA_DRAWENTIRE = 0x1;
+inline constexpr UINT ODT_BUTTON = 4, ODT_STATIC = 5, ODS_SELECTED = 0x1, ODS_DISABLED = 0x4,
+                      ODS_FOCUS = 0x10, ODA_DRAWENTIRE = 0x1;
 
 #endif  // PLATFORM_MFC_NATIVE_HANDLES_H

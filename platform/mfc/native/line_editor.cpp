@@ -58,7 +58,12 @@ QString LineEditor::shownText(int from, int to) const {
 
 void LineEditor::setText(const QString& text) {
   if (text != text_) Replace(0, static_cast<int>(text_.size()), text, ChangeKind::Other);
-  setSelection(static_cast<int>(text_.size()), static_cast<int>(text_.size()));
+  // A line the program sets is shown from its first character, as the
+  // platform's edit shows it, so a long result keeps its sign in view; a
+  // right-aligned line keeps showing its end.
+  const int caret = (alignment_ & Qt::AlignLeft) ? 0 : static_cast<int>(text_.size());
+  scrolled_ = 0;
+  setSelection(caret, caret);
   undo_ = {text_, anchor_, cursor_};  // a new line has nothing to take back
 }
 
@@ -170,6 +175,11 @@ void LineEditor::setAlignment(Qt::Alignment alignment) {
   update();
 }
 
+void LineEditor::setSelectionAlwaysShown(bool shown) {
+  keepsSelectionShown_ = shown;
+  update();
+}
+
 void LineEditor::setFrame(bool frame) {
   frame_ = frame;
   update();
@@ -274,7 +284,7 @@ void LineEditor::paintEvent(QPaintEvent*) {
   QList<QTextLayout::FormatRange> selections;
   const int selected_from = std::max(selectionStart(), first);
   const int selected_to = std::min(selectionEnd(), last);
-  if (selected_from < selected_to) {
+  if (selected_from < selected_to && (hasFocus() || keepsSelectionShown_)) {
     QTextLayout::FormatRange selected;
     selected.start = selected_from - first;
     selected.length = selected_to - selected_from;
@@ -459,9 +469,10 @@ void LineEditor::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
 }
 
+// The selection stays when the focus leaves, as the platform's edit keeps it
+// (only its highlight is hidden), so a key of the window that edits the line
+// afterwards still finds it.
 void LineEditor::focusOutEvent(QFocusEvent* event) {
-  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-    deselect();
   caret_.Hide();
   update();
   QWidget::focusOutEvent(event);

@@ -28,7 +28,8 @@ class LineEditor : public QWidget {
   explicit LineEditor(QWidget* parent);
 
   const QString& text() const { return text_; }
-  // Replaces the whole line (not checked), the caret at its end.
+  // Replaces the whole line (not checked), the caret at its start (at its end
+  // when the line is right-aligned or centred).
   void setText(const QString& text);
 
   int cursorPosition() const { return cursor_; }
@@ -55,6 +56,9 @@ class LineEditor : public QWidget {
   void setPassword(bool password);
   void setAlignment(Qt::Alignment alignment);
   void setFrame(bool frame);
+  // Whether the selection is highlighted while the editor lacks the focus
+  // (it is kept either way).
+  void setSelectionAlwaysShown(bool shown);
   void setTextMargins(const QMargins& margins);
   // Where the line's content is, inside the frame.
   QRect contentsRectInFrame() const;
@@ -131,6 +135,7 @@ class LineEditor : public QWidget {
   bool readOnly_ = false;
   bool password_ = false;
   bool frame_ = true;
+  bool keepsSelectionShown_ = false;
   Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
   QMargins margins_;
   mutable LineWidths widths_;

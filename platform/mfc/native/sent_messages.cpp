@@ -131,4 +131,13 @@ void PostFromOtherThread(Window* window, UINT message, WPARAM wParam, LPARAM lPa
   if (!Enqueue(queue, posted)) delete posted;
 }
 
+int SendersWaitingFor(const Window* window) {
+  Queue& queue = TheQueue();
+  std::lock_guard lock(queue.mutex);
+  int senders = 0;
+  for (const Message* message : queue.waiting)
+    senders += message->window == window && message->waited_for;
+  return senders;
+}
+
 }  // namespace mfc::native

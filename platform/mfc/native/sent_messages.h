@@ -27,6 +27,10 @@ LRESULT SendFromOtherThread(Window* window, UINT message, WPARAM wParam, LPARAM 
 // From another thread, without waiting; dropped when the window is gone.
 void PostFromOtherThread(Window* window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// How many senders wait for the window to take their message, for tests that
+// must know a worker is blocked in its report.
+int SendersWaitingFor(const Window* window);
+
 }  // namespace mfc::native
 
 #endif  // PLATFORM_MFC_NATIVE_SENT_MESSAGES_H

@@ -102,6 +102,18 @@ class StaticWindow : public QWidget, public Window {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     const DWORD type = dwStyle & SS_TYPEMASK;
+    if (type == SS_OWNERDRAW) {
+      // The parent draws the control, as for an owner-drawn button.
+      DRAWITEMSTRUCT item{};
+      item.CtlType = ODT_STATIC;
+      item.CtlID = id;
+      item.itemAction = ODA_DRAWENTIRE;
+      item.hwndItem = this;
+      item.rcItem = RECT{0, 0, width(), height()};
+      WindowEvents* parent = hwndParent ? hwndParent->Object() : nullptr;
+      if (parent) parent->PaintOwnerDrawnItem(p, item);
+      return;
+    }
     if (type == SS_BITMAP || type == SS_ICON) {
       if (image_.isNull()) return;
       QPoint at =

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tool bar: a flat row of picture buttons.
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -38,9 +39,30 @@ class ToolbarWindow : public QWidget, public Window {
   std::vector<ToolbarCommandButton> CommandButtons() const {
     std::vector<ToolbarCommandButton> commands;
     for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
-      if (buttons_[i].command) commands.push_back({ItemRect(i), buttons_[i].command});
+      const ToolbarButton& b = buttons_[i];
+      if (b.command) commands.push_back({ItemRect(i), b.command, b.checkable, b.checked});
     }
     return commands;
+  }
+  void SetCheck(int index, bool checkable, bool checked) {
+    if (index < 0 || index >= static_cast<int>(buttons_.size())) return;
+    ToolbarButton& b = buttons_[static_cast<size_t>(index)];
+    const bool was_checked = b.checked;
+    b.checkable = checkable;
+    b.checked = checkable && checked;
+    update();
+    if (was_checked != b.checked && QAccessible::isActive()) {
+      QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(this);
+      const int child = CommandIndex(index);
+      if (bar && child >= 0) {
+        if (QAccessibleInterface* button = bar->child(child)) {
+          QAccessible::State changed;
+          changed.checked = true;
+          QAccessibleStateChangeEvent event(button, changed);
+          QAccessible::updateAccessibility(&event);
+        }
+      }
+    }
   }
   void Press(UINT command) {
     if (!hwndParent) return;
@@ -52,6 +74,11 @@ class ToolbarWindow : public QWidget, public Window {
     switch (message) {
       case TB_BUTTONCOUNT:
         return static_cast<LRESULT>(buttons_.size());
+      case TB_ISBUTTONCHECKED:
+        for (const ToolbarButton& b : buttons_) {
+          if (b.command && b.command == static_cast<UINT>(wParam)) return b.checked;
+        }
+        return FALSE;
       case TB_GETITEMRECT: {
         int index = static_cast<int>(wParam);
         if (index < 0 || index >= static_cast<int>(buttons_.size())) return FALSE;
@@ -79,7 +106,14 @@ class ToolbarWindow : public QWidget, public Window {
         p.drawLine(r.center().x(), r.top() + 2, r.center().x(), r.bottom() - 2);
         continue;
       }
-      bool down = i == pressed_ && i == hot_;
+      // A checked button stays pressed, on a lighter face.
+      bool down = (i == pressed_ && i == hot_) || b.checked;
+      if (b.checked) {
+        p.fillRect(r.adjusted(1, 1, -1, -1),
+                   QColor::fromRgbF(0.5f * (gdi::SystemColor(COLOR_3DFACE).redF() + 1),
+                                    0.5f * (gdi::SystemColor(COLOR_3DFACE).greenF() + 1),
+                                    0.5f * (gdi::SystemColor(COLOR_3DFACE).blueF() + 1)));
+      }
       if (down || (i == hot_ && pressed_ < 0)) DrawEdge(p, r, down);
       if (images_ && b.image >= 0 && b.image < static_cast<int>(images_->size())) {
         const QPixmap& image = (*images_)[b.image];
@@ -126,6 +160,13 @@ class ToolbarWindow : public QWidget, public Window {
   static constexpr int kTopGap = 1;
   static constexpr int kBottomBorder = 2;
 
+  // The button's place among the command buttons, or -1 for a separator.
+  int CommandIndex(int index) const {
+    if (!buttons_[static_cast<size_t>(index)].command) return -1;
+    int commands = 0;
+    for (int i = 0; i < index; ++i) commands += buttons_[static_cast<size_t>(i)].command ? 1 : 0;
+    return commands;
+  }
   QRect ItemRect(int index) const {
     int x = 0;
     for (int i = 0; i < index; ++i) x += buttons_[i].command ? buttonSize_.width() : kSeparator;
@@ -173,6 +214,9 @@ void SetToolbarImages(HWND toolbar, const std::vector<QPixmap>* images) {
 std::vector<ToolbarCommandButton> ToolbarCommandButtons(HWND toolbar) {
   auto* bar = dynamic_cast<ToolbarWindow*>(toolbar);
   return bar ? bar->CommandButtons() : std::vector<ToolbarCommandButton>();
+}
+void SetToolbarButtonCheck(HWND toolbar, int index, bool checkable, bool checked) {
+  if (auto* bar = dynamic_cast<ToolbarWindow*>(toolbar)) bar->SetCheck(index, checkable, checked);
 }
 void PressToolbarCommand(HWND toolbar, UINT command) {
   if (auto* bar = dynamic_cast<ToolbarWindow*>(toolbar)) bar->Press(command);

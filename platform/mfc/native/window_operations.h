@@ -45,6 +45,8 @@ void TakeAutoBuddy(HWND up_down);
 struct ToolbarButton {
   UINT command = 0;  // 0 for a separator
   int image = -1;
+  bool checkable = false;  // stays pressed while checked
+  bool checked = false;
 };
 void SetToolbarButtons(HWND toolbar, const std::vector<ToolbarButton>& buttons, QSize button_size,
                        QSize image_size);
@@ -56,8 +58,13 @@ QSize ToolbarSize(HWND toolbar);
 struct ToolbarCommandButton {
   QRect rect;
   UINT command = 0;
+  bool checkable = false;
+  bool checked = false;
 };
 std::vector<ToolbarCommandButton> ToolbarCommandButtons(HWND toolbar);
+// A button of the bar (by its index, separators counted) made checkable, and
+// checked or not; a checked button is drawn pressed.
+void SetToolbarButtonCheck(HWND toolbar, int index, bool checkable, bool checked);
 void PressToolbarCommand(HWND toolbar, UINT command);
 
 // The tip some tooltip control shows for the point of the window (client

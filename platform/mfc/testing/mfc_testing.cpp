@@ -13,12 +13,14 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <cstdlib>
 
 #include "platform/mfc/native/application.h"
+#include "platform/mfc/native/sent_messages.h"
 #include "platform/mfc/native/text.h"
 #include "platform/mfc/native/window.h"
 
@@ -69,8 +71,9 @@ int qtKeyFor(UINT vk) {
 
 QWidget* KeyTarget(CWnd* target) {
   if (target && target->m_hWnd) return target->m_hWnd->widget();
+  // Without a focused widget Qt gives the key to the active window.
   QWidget* focus = QApplication::focusWidget();
-  return focus;
+  return focus ? focus : QApplication::activeWindow();
 }
 
 // The widget Qt would deliver a mouse event at the point to: the grabber,
@@ -117,6 +120,34 @@ void Process(int ms) {
   do {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   } while (timer.elapsed() < ms);
+}
+
+bool ProcessUntil(const std::function<bool()>& done, int timeout_ms) {
+  QElapsedTimer timer;
+  timer.start();
+  // The tick wakes the wait for events, so a condition that another thread
+  // makes true without an event is seen within a millisecond, without a spin.
+  QTimer tick;
+  tick.start(1);
+  while (!done()) {
+    if (timer.elapsed() >= timeout_ms) return done();
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+  return true;
+}
+
+bool WaitUntil(const std::function<bool()>& done, int timeout_ms) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() >= timeout_ms) return done();
+    QThread::usleep(200);
+  }
+  return true;
+}
+
+int SendersWaitingFor(const CWnd* window) {
+  return mfc::native::SendersWaitingFor(window->GetSafeHwnd());
 }
 
 int MessageBoxRecorder::Show(HWND, const CString& text, const CString& caption, UINT type) {
@@ -322,6 +353,8 @@ AccessibleChild AccessibleChildAt(CWnd* window, int index) {
   answer.shown = !state.invisible && !state.offscreen;
   answer.focused = state.focused;
   answer.selected = state.selected;
+  answer.checkable = state.checkable;
+  answer.checked = state.checked;
   answer.index = accessible->indexOfChild(child);
   return answer;
 }

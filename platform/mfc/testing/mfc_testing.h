@@ -8,6 +8,7 @@
 #define PLATFORM_MFC_TESTING_MFC_TESTING_H
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,16 @@ namespace mfc::testing {
 void EnsureApplication();
 // Runs pending events (and the timers due within ms).
 void Process(int ms = 0);
+// Runs events until done() answers true, or timeout_ms have passed (the
+// answer is then false); a test waits for what it needs this way, never for
+// a fixed time.
+bool ProcessUntil(const std::function<bool()>& done, int timeout_ms = 60000);
+// Waits, running no events, until done() answers true or timeout_ms have
+// passed (then false): for what another thread does while the window thread
+// must not move on, such as a worker coming to wait in its report.
+bool WaitUntil(const std::function<bool()>& done, int timeout_ms = 60000);
+// How many threads wait in SendMessage for the window to take their message.
+int SendersWaitingFor(const CWnd* window);
 
 // Records every message box; answers from the queue, else OK / Yes.
 class MessageBoxRecorder : public MessageBoxSeam {
@@ -104,6 +115,8 @@ struct AccessibleChild {
   bool shown = false;  // neither invisible nor scrolled out of view
   bool focused = false;
   bool selected = false;
+  bool checkable = false;  // a toggle button, pressed while checked
+  bool checked = false;
   int index = -1;  // where the window says the child is
 };
 int AccessibleChildCount(CWnd* window);

@@ -126,4 +126,45 @@ TEST_F(LineEditTest, ALongLineScrollsToTheCaret) {
   EXPECT_TRUE(ShowsTextIn(0.0, 0.2));
 }
 
+// A line the program sets shows from its first character, the caret at its
+// start, however long it is; typing then keeps the caret in view.
+TEST_F(LineEditTest, ASetLineShowsItsStart) {
+  std::string digits = "-";
+  for (int i = 0; i < 300; ++i) digits += static_cast<char>('0' + i % 10);
+  Start("", 0, 0);
+  form.nameEdit.SetWindowText(digits.c_str());
+  mfc::testing::Process();
+  EXPECT_EQ(Selection(), std::make_pair(0, 0));
+  EXPECT_TRUE(mfc::testing::AccessibleCharacterShown(&form.nameEdit, 0));
+  EXPECT_FALSE(mfc::testing::AccessibleCharacterShown(&form.nameEdit, 300));
+  PressKey(VK_END);
+  TypeText("5");
+  EXPECT_TRUE(mfc::testing::AccessibleCharacterShown(&form.nameEdit, 301));
+  EXPECT_FALSE(mfc::testing::AccessibleCharacterShown(&form.nameEdit, 0));
+  // Setting the same text again still brings its start back.
+  form.nameEdit.SetWindowText((digits + "5").c_str());
+  EXPECT_TRUE(mfc::testing::AccessibleCharacterShown(&form.nameEdit, 0));
+}
+
+// The selection outlives the focus: a control that takes the focus and then
+// edits the line finds what the user selected; only its highlight is hidden.
+TEST_F(LineEditTest, TheSelectionStaysWhenTheFocusLeaves) {
+  Start("12345", 2, 4);
+  const CRect client = Client();
+  auto highlighted = [&] {
+    for (int x = 0; x < client.Width(); ++x) {
+      const COLORREF pixel = mfc::testing::PixelAt(&form.nameEdit, CPoint(x, client.Height() / 2));
+      if (GetBValue(pixel) > GetRValue(pixel) + 60) return true;  // the highlight's blue
+    }
+    return false;
+  };
+  EXPECT_TRUE(highlighted());
+  form.GetDlgItem(IDC_NUMBER)->SetFocus();
+  mfc::testing::Process();
+  EXPECT_EQ(Selection(), std::make_pair(2, 4));
+  EXPECT_FALSE(highlighted());
+  form.nameEdit.SendMessage(EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("x"));
+  EXPECT_EQ(ItemText(&form, IDC_NAME), "12x5");
+}
+
 }  // namespace

@@ -15,11 +15,15 @@ class ReportDialog : public FormDialog {
  public:
   std::thread::id handledOn;
   std::atomic<bool> handlerDone{false};
+  // Set by the sender once SendMessage returned.
+  std::atomic<bool> senderReturned{false};
+  bool senderReturnedBeforeTheEnd = false;
 
  protected:
   afx_msg LRESULT OnReport(WPARAM wParam, LPARAM) {
     handledOn = std::this_thread::get_id();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The sender must not go on while the handler runs: watched for a moment.
+    senderReturnedBeforeTheEnd = mfc::testing::WaitUntil([&] { return senderReturned.load(); }, 50);
     handlerDone = true;
     return static_cast<LRESULT>(wParam * 2);
   }
@@ -41,11 +45,13 @@ TEST(SendMessageAcrossThreads, WaitsUntilTheWindowThreadHandledIt) {
   std::thread worker([&] {
     answer = dialog.SendMessage(WM_WORKER_REPORT, 21);
     done_when_returned = dialog.handlerDone.load();
+    dialog.senderReturned = true;
   });
-  while (!dialog.handlerDone) mfc::testing::Process(5);
+  ASSERT_TRUE(mfc::testing::ProcessUntil([&] { return dialog.handlerDone.load(); }));
   worker.join();
   EXPECT_EQ(answer, 42);
   EXPECT_TRUE(done_when_returned);
+  EXPECT_FALSE(dialog.senderReturnedBeforeTheEnd);
   EXPECT_EQ(dialog.handledOn, std::this_thread::get_id());
   dialog.DestroyWindow();
   host.DestroyWindow();
@@ -62,16 +68,15 @@ TEST(SendMessageAcrossThreads, AWindowThatGoesAwayReleasesItsWaitingSenders) {
   auto dialog = std::make_unique<ReportDialog>();
   ASSERT_TRUE(dialog->Create(IDD_FORM, &host));
   HWND window = dialog->GetSafeHwnd();
-  std::atomic<bool> sending{false};
   std::atomic<bool> returned{false};
   LRESULT answer = -1;
   std::thread worker([&] {
-    sending = true;
     answer = ::SendMessage(window, WM_WORKER_REPORT, 21);
     returned = true;
   });
-  while (!sending) std::this_thread::yield();
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the worker waits in the queue
+  // The worker waits in the queue.
+  ASSERT_TRUE(
+      mfc::testing::WaitUntil([&] { return mfc::testing::SendersWaitingFor(dialog.get()) == 1; }));
   EXPECT_FALSE(returned);
   dialog->DestroyWindow();
   worker.join();

@@ -88,6 +88,67 @@ TEST_F(VoiceTokensTest, DescriptionsByLanguageFallBackToNotFound) {
   token->Release();
 }
 
+// The engine is asked what each voice does with Chinese characters: of the
+// voices named for a Chinese language, Hakka and Mandarin with Latin read as
+// English switch to English for them, and say so.
+TEST_F(VoiceTokensTest, EachVoiceTellsWhatItReallyReads) {
+  struct Case {
+    const char16_t* file;
+    const char16_t* language;  // null: none
+    const char16_t* english;
+    const char16_t* chinese;
+  };
+  const Case cases[] = {
+      {u"cmn", u"409", u"eSpeak NG Chinese (Mandarin, latin as English), reads Chinese as English",
+       u"eSpeak NG 汉语普通话（拉丁字母读作英语），汉字读作英语"},
+      {u"cmn-Latn-pinyin", u"804", u"eSpeak NG Chinese (Mandarin, latin as Pinyin)",
+       u"eSpeak NG 汉语普通话（拉丁字母读作拼音）"},
+      {u"yue", u"804", u"eSpeak NG Chinese (Cantonese)", u"eSpeak NG 粤语"},
+      {u"yue-Latn-jyutping", u"804", u"eSpeak NG Chinese (Cantonese, latin as Jyutping)",
+       u"eSpeak NG 粤语（拉丁字母读作粤拼）"},
+      {u"hak", u"409", u"eSpeak NG Hakka Chinese, reads Chinese as English",
+       u"eSpeak NG 客家话，汉字读作英语"},
+      {u"en-US", u"409", u"eSpeak NG English (America)", u"eSpeak NG 英语（美国）"},
+      {u"de", nullptr, u"eSpeak NG German", u"eSpeak NG 德语"},
+      // Two voices of one language never share a name.
+      {u"fa", nullptr, u"eSpeak NG Persian", u"eSpeak NG 波斯语"},
+      {u"fa-Latn", nullptr, u"eSpeak NG Persian (Pinglish)", u"eSpeak NG 波斯语（拉丁字母拼写）"},
+      {u"hy", nullptr, u"eSpeak NG Armenian (East Armenia)", u"eSpeak NG 亚美尼亚语（东亚美尼亚）"},
+      {u"hyw", nullptr, u"eSpeak NG Armenian (West Armenia)",
+       u"eSpeak NG 亚美尼亚语（西亚美尼亚）"},
+      {u"pt-BR", nullptr, u"eSpeak NG Portuguese (Brazil)", u"eSpeak NG 葡萄牙语（巴西）"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file, c.file + std::char_traits<char16_t>::length(c.file)));
+    ISpObjectToken* token = nullptr;
+    ASSERT_EQ(Open(kCategory + u"\\Tokens\\eSpeak-NG-" + c.file, &token), S_OK);
+    HRESULT result;
+    EXPECT_EQ(Value(token, nullptr, &result), c.english);
+    EXPECT_EQ(Value(token, u"804", &result), c.chinese);
+    ISpDataKey* attributes = nullptr;
+    ASSERT_EQ(token->OpenKey(u"Attributes", &attributes), S_OK);
+    LPWSTR language = nullptr;
+    HRESULT found = attributes->GetStringValue(u"Language", &language);
+    EXPECT_EQ(found, c.language != nullptr ? S_OK : SPERR_NOT_FOUND);
+    if (c.language != nullptr) {
+      EXPECT_EQ(Take(language), c.language);
+    }
+    attributes->Release();
+    token->Release();
+  }
+  // No two voices are listed alike in Chinese.
+  IEnumSpObjectTokens* tokens = Enumerate();
+  std::set<std::u16string> names;
+  std::size_t count = 0;
+  for (ISpObjectToken* token = nullptr; tokens->Next(1, &token, nullptr) == S_OK; ++count) {
+    HRESULT result;
+    names.insert(Value(token, u"804", &result));
+    token->Release();
+  }
+  tokens->Release();
+  EXPECT_EQ(names.size(), count);
+}
+
 TEST_F(VoiceTokensTest, IdentifiersIgnoreCaseAndAreGivenBackAsBound) {
   const std::u16string lower =
       u"hkey_local_machine\\software\\microsoft\\speech\\voices"
@@ -98,7 +159,8 @@ TEST_F(VoiceTokensTest, IdentifiersIgnoreCaseAndAreGivenBackAsBound) {
   ASSERT_EQ(token->GetId(&id), S_OK);
   EXPECT_EQ(Take(id), lower);
   HRESULT result;
-  EXPECT_EQ(Value(token, u"804", &result), u"eSpeak NG 汉语普通话（拉丁字母读作英语）");
+  EXPECT_EQ(Value(token, u"804", &result),
+            u"eSpeak NG 汉语普通话（拉丁字母读作英语），汉字读作英语");
   EXPECT_EQ(token->SetId(nullptr, lower.c_str(), FALSE), SPERR_ALREADY_INITIALIZED);
   token->Release();
 

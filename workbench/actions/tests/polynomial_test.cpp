@@ -39,25 +39,14 @@ TEST(PolynomialActions, TheChainShowsTheFlatProductOrRefusesAnOverflow) {
   EXPECT_EQ(overflow.text, "表达式项数过多，计算溢出。");
   EXPECT_EQ(overflow.payload.product, nullptr);
 
-  math::poly::StopRequest stop{true};
+  struct Stopping final : math::ProgressMonitor {
+    bool Continue(double) override { return false; }
+  } stop;
   const ActionResult<PolynomialProduct> stopped = Multiply("a+b*a-b", &stop);
   EXPECT_FALSE(stopped.refused);
   EXPECT_TRUE(stopped.payload.stopped);
   EXPECT_EQ(stopped.payload.product, nullptr);
   EXPECT_EQ(stopped.text, "");
-}
-
-TEST(PolynomialActions, AJobEitherReportsOrIsStoppedNeverBoth) {
-  PolynomialJob stopped("a+b*a-b");
-  EXPECT_TRUE(stopped.Stop());
-  EXPECT_FALSE(stopped.Run());
-  EXPECT_FALSE(stopped.Reported());
-
-  PolynomialJob done("a+b*a-b");
-  ASSERT_TRUE(done.Run());
-  EXPECT_TRUE(done.Reported());
-  EXPECT_FALSE(done.Stop());  // too late: its report is claimed
-  EXPECT_EQ(done.Outcome().text, "a2-b2");
 }
 
 TEST(PolynomialActions, ThePictureIsShownInRunsOfMainRowAndRaisedCharacters) {

@@ -203,6 +203,27 @@ bool ShootFilledExpressionList(CMainFrame* frame, CMathloomView* view, const QSt
   return Save(FramedShot(frame, {true, false, true}), dir + "/custom-expressions-filled.png") && ok;
 }
 
+// The picture window beside the pages that drew it: the integral with its
+// area, the graph with its route and tree, the statistics' histogram.
+bool ShootPictures(CMainFrame* frame, CMathloomView* view, const QString& dir) {
+  CPictureWindow& pictures = frame->PictureWindow();
+  pictures.Open();
+  auto shoot = [&](const char* name) {
+    for (int i = 0; i < 2000 && pictures.IsWorking(); ++i) mfc::testing::Process(5);
+    return Save(FramedShot(&pictures, {true, true, true}), dir + "/" + name);
+  };
+  frame->SendMessage(WM_COMMAND, ID_SHOW_GRAPH);
+  bool ok = shoot("picture-graph-route-and-tree.png");
+  frame->SendMessage(WM_COMMAND, ID_TOOLBAR_PREV);
+  frame->SendMessage(WM_COMMAND, ID_SHOW_CALCULUS);
+  Press(view->Page(3), IDC_INTEGRATE);
+  ok = shoot("picture-integral.png") && ok;
+  frame->SendMessage(WM_COMMAND, ID_SHOW_STATISTICS);
+  ok = shoot("picture-histogram.png") && ok;
+  pictures.Close();
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -269,6 +290,7 @@ int main(int argc, char** argv) {
   FillGraphPage(view->Page(8));
   ok = Save(FramedShot(frame, {true, false, true}), dir + "/graph-route-and-tree.png") && ok;
   ok = ShootFilledExpressionList(frame, view, dir) && ok;
+  ok = ShootPictures(frame, view, dir) && ok;
   // The About box is modal: it is painted from inside its own loop, then closed.
   CDialog::SetModalHook([&](CDialog& about) {
     ok = Save(FramedShot(&about, {false, false, true}), dir + "/about.png") && ok;

@@ -218,4 +218,56 @@ TEST_F(ShellTest, ClosingTheWindowDestroysTheFrameWithItsPages) {
   EXPECT_EQ(app.m_pMainWnd, nullptr);
 }
 
+// The page keys go through the key pipeline from wherever the focus is, in
+// the tool bar's order and around its ends, turning the tool bar to the half
+// of the page shown; the shown page's button is the one checked, as a screen
+// reader reads it.
+TEST_F(ShellTest, CtrlPageKeysWalkThePagesInToolbarOrder) {
+  const int order[] = {CMathloomView::kCoverPage, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
+  auto expect_shown = [&](int index, const char* after) {
+    EXPECT_EQ(VisiblePages(), std::vector<int>{index}) << after;
+    const UINT command = CMathloomView::PageCommand(index);
+    const int position = PositionOf(command);
+    ASSERT_GE(position, 0) << after << ": the tool bar shows the page's half";
+    for (int i = 0; i < frame->ToolBar().GetCount(); ++i) {
+      const UINT id = frame->ToolBar().GetItemID(i);
+      const bool page_button = CMathloomView::PageOfCommand(id) >= 0;
+      const int child = i;  // the bar has no separators
+      const mfc::testing::AccessibleChild seen =
+          mfc::testing::AccessibleChildAt(&frame->ToolBar(), child);
+      EXPECT_EQ(seen.checkable, page_button) << after << " button " << i;
+      EXPECT_EQ(seen.checked, i == position) << after << " button " << i;
+      EXPECT_EQ(frame->ToolBar().SendMessage(TB_ISBUTTONCHECKED, id) != 0, i == position)
+          << after << " button " << i;
+    }
+  };
+  expect_shown(CMathloomView::kCoverPage, "start");
+  for (int step = 1; step <= 13; ++step) {
+    mfc::testing::PressKey(VK_NEXT, MK_CONTROL);
+    expect_shown(order[step % 13], "Ctrl+PgDn");
+  }
+  mfc::testing::PressKey(VK_PRIOR, MK_CONTROL);
+  expect_shown(12, "Ctrl+PgUp around the start");
+  mfc::testing::PressKey(VK_TAB, MK_CONTROL);
+  expect_shown(CMathloomView::kCoverPage, "Ctrl+Tab around the end");
+  mfc::testing::PressKey(VK_TAB, MK_CONTROL);
+  mfc::testing::PressKey(VK_TAB, MK_CONTROL);
+  expect_shown(1, "Ctrl+Tab");
+  // From inside a page's edit too; Ctrl+Shift+Tab goes back.
+  mfc::testing::PressKey(VK_TAB, MK_CONTROL | MK_SHIFT);
+  expect_shown(0, "Ctrl+Shift+Tab");
+  EXPECT_EQ(mfc::testing::FocusId(), IDC_CALC_INPUT);
+  // A click keeps the checked button with the page.
+  ClickButton(ID_SHOW_SERIES);
+  expect_shown(4, "a click");
+}
+
+TEST_F(ShellTest, CtrlQClosesTheWindow) {
+  mfc::testing::MessageBoxRecorder boxes;
+  mfc::testing::PressKey('Q', MK_CONTROL);
+  Process();
+  EXPECT_EQ(app.m_pMainWnd, nullptr);  // nothing unsaved: closed at once
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
 }  // namespace

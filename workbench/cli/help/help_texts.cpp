@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/cli/help/help_texts.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace cli::help {
@@ -8,64 +9,83 @@ namespace cli::help {
 const char* const kProgramDescription =
     "Mathloom's calculator, calculus, series, user expressions, linear algebra, statistics, "
     "graph, polynomial and logic cores from the command line: each command runs the checks and "
-    "the computation of its page and prints what the page shows. Texts are read and printed in "
-    "UTF-8. A text argument that is \"-\" or left out is read from standard input (at most "
-    "4 MiB). Long integrals, sums and products show a progress bar on standard error when it "
-    "is a terminal; Ctrl-C ends them at once. Run \"mathloom-cli COMMAND --help\" for the input "
+    "the computation of its page and prints what the page shows. Input is read strictly: what "
+    "the page would ignore, cut or guess (\"5!\" read as 5, \"2abc\" as 2, a count that "
+    "leaves numbers over) is refused with the part quoted; --as-page, on every command, reads "
+    "as the page does. Texts are read and printed in UTF-8. A text argument that is \"-\" or "
+    "left out is read from standard input (at most 4 MiB); calc and custom take one line of it "
+    "per result. Without a command, or calc without an expression, on a terminal: a prompt. "
+    "Long integrals, sums and products show a progress bar on standard error when it is a "
+    "terminal; Ctrl-C ends them at once. Run \"mathloom-cli COMMAND --help\" for the input "
     "language of a command and its examples.";
 
 const char* const kExitStatuses =
     "  0    a result, printed on standard output\n"
-    "  1    the input was refused or could not be evaluated: the page's message is printed\n"
-    "       on standard error (also when standard input cannot be read or standard output\n"
-    "       cannot be written)\n"
-    "  2    a usage error: an unknown command or option, a missing or malformed argument\n"
+    "  1    the input was refused or could not be evaluated: the page's message is\n"
+    "       printed on standard error (also when standard input cannot be read or\n"
+    "       standard output cannot be written); for lines of standard input, when any\n"
+    "       line was refused (its message names the line)\n"
+    "  2    a usage error: an unknown command or option, a missing or malformed\n"
+    "       argument, a value given both by an option and by position\n"
     "  130  interrupted by Ctrl-C\n";
 
 namespace {
 
 constexpr const char* kExpressionLanguage =
-    R"(The expression language (at most 1023 characters):
-  numbers    decimal, with an exponent after a lower-case e: 1.5, .5, 1e-5, 2.5e+3;
+    R"language(The expression language (at most 1023 characters):
+  numbers    decimal, with an exponent after an e: 1.5, .5, 1e-5, 2.5e+3;
              no named constants and no exp: write 3.14159265358979 for pi
-  operators  + - * / ^, parentheses, and "," between the arguments of a function
-  precedence tightest first: functions, ^, /, *, a leading -, -, +; every operator
-             groups from the left: 2^3^2 is 64, -2^2 is -4, 2*3/4 is 2*(3/4),
-             8/2*2 is 8, 5-3+1 is 3
-  signs      "-" is a sign only first or right after "(": write 2*(-3), not 2*-3;
-             "**" is no power, use "^"
-  spaces     belong to the word they touch: "1 +2" is 3, "1 + 2" and "sin 30" are errors
-  functions  sin cos tan cot (angles as the angle mode says), arcsin arccos arctan
-             arccot (always radians), ln, lg (base 10), log(BASE,X), abs, sqrt, floor,
-             ceil, gcd(A,B), lcm(A,B) (positive numbers), ci(A,RATE,N) = A*(1+RATE)^N
-             (N a positive whole number); 18 in all, lower case
-  values     side by side are not multiplied: (1)(2) is 1 and 3,4 is 3
-  errors     表达式输入错误 (input error, also for a text over 1023 characters),
-             除数为零错误 (division by zero), 运算结果无意义 (meaningless: outside a
-             function's domain, not a number, infinite or subnormal), 左右括号不匹配
-             (unbalanced parentheses); each on standard error with status 1)";
+  operators  + - * / ^, parentheses, and "," between the arguments of a
+             function
+  precedence tightest first: functions, ^, /, *, a leading -, -, +; every
+             operator groups from the left: 2^3^2 is 64, -2^2 is -4, 2*3/4 is
+             2*(3/4), 8/2*2 is 8, 5-3+1 is 3
+  signs      "-" is a sign only first or right after "(": write 2*(-3), not
+             2*-3; "**" is no power, use "^"
+  spaces     belong to the word they touch: "1 +2" is 3, "1 + 2" and "sin 30"
+             are errors
+  functions  sin cos tan cot (in the angle mode), arcsin arccos arctan arccot
+             (always radians), ln, lg (base 10), log(BASE,X), abs, sqrt, floor,
+             ceil, gcd(A,B), lcm(A,B) (positive numbers), ci(A,RATE,N) =
+             A*(1+RATE)^N (N a positive whole number); 18 in all
+  case       calc and its prompt read the line in lower case, so SIN(30) is
+             sin(30) and 1E-5 is 1e-5; integral, derivative, sum, product and
+             custom read only lower-case function names, x and exponent e
+  strict     what the calculator page would not use is refused, quoted with
+             its position: the rest of a number ("5!", "2x", "30°", "50%"),
+             values side by side ("2(3+4)", "(1)(2)", "3,4", "sin(1,2)"), an
+             empty line; --as-page reads as the page does: 5! is 5, 2(3+4) is 2
+  errors     表达式输入错误 (input error, also for a text over 1023
+             characters), 除数为零错误 (division by zero), 运算结果无意义
+             (meaningless: outside a function's domain, not a number, infinite
+             or subnormal), 左右括号不匹配 (unbalanced parentheses); each on
+             standard error with status 1)language";
 
 const std::string kInXLanguage =
-    R"(The expression is one in x, in the calculator's language (see mathloom-cli calc
---help), read in radians; each x is replaced by its value written with six
-significant digits, so a lower-case x only: X is an input error.)";
+    R"(The expression is one in x, in the calculator's language (see mathloom-cli
+calc --help), read in radians and strictly as calc reads it ("2x" is refused,
+write 2*x); each x is replaced by its value written with six significant
+digits, so a lower-case x only: X is an input error.)";
 
 const std::string kNumberTextLanguage =
     R"(The numbers are separated by spaces, commas, full-width commas (，) or line
-breaks; each is read as far as it is a decimal number ("2abc" is 2, "abc" is 0).)";
+breaks. Each must be a decimal number as a whole: "2abc", "abc" and "[[1" are
+refused, quoted with their position; with --as-page each is read as far as it
+is a decimal number ("2abc" is 2, "abc" is 0), as the page reads it.)";
 
 const std::string kGraphLanguage =
     R"(The graph is its adjacency matrix: N x N numbers, row after row. The number in
 row i, column j is the weight of the edge from node i to node j;
 0 means no edge, and the diagonal holds 0. Nodes are numbered 0 to N - 1 (N at
 most 50). --nodes is the node count N; without it N is inferred from how many
-numbers there are.
+numbers there are, which must then be N x N exactly. With --nodes, more numbers
+than N x N are refused (the page reads the first N x N).
 
 )" + kNumberTextLanguage;
 
 const std::string kMatrixLanguage =
-    R"(Each matrix is its size ROWSxCOLS (at most 100x100) and its elements in row
-order. Printed: the result's name, then the matrix, its elements joined by ","
+    R"(Each matrix is its size ROWSxCOLS (at most 100x100) and exactly ROWS x COLS
+elements in row order (with --as-page, as on the page, at least as many). Printed: the result's name, then the matrix, its elements joined by ","
 and its rows by "," and a line break.
 
 )" + kNumberTextLanguage;
@@ -83,6 +103,8 @@ constexpr const char* kLogicLanguage =
   errors     公式输入错误。 (a character outside these, two variables or two
              connectives side by side, unbalanced parentheses), on standard error
              with status 1
+  strict     values side by side, which the page reads as the last one (A~B is
+             ~B), are refused; --as-page reads as the page does
 Put "--" before a formula that starts with "-".)";
 
 // Formulas of up to 18 variables always fit.
@@ -101,55 +123,68 @@ const std::vector<Topic> kTopics = {
      "",
      {{"mathloom-cli calc '2^3^2'", "64"},
       {"mathloom-cli calc --angle degrees 'SIN(30)+log(2,8)*3'", "9.5"},
-      {"mathloom-cli calc 'pi'", "表达式输入错误", 1}}},
+      {"mathloom-cli calc 'pi'", "表达式输入错误", 1},
+      {"mathloom-cli calc '2(3+4)'", "表达式中有未能使用的部分：“(3+4)”（第 2 个字符）", 1},
+      {"mathloom-cli calc --as-page '2(3+4)'", "2"},
+      {"echo '2^10' | mathloom-cli calc", "1024"}}},
     {"integral",
      "definite integral of an expression in x by Romberg's method",
      R"(The integral from --lower to --upper of the expression in x: the Romberg table
 grows a row at a time, up to --depth rows, until two diagonal values differ by
-less than --precision; otherwise 所求的定积分在指定精度和深度下无意义.)"
+less than --precision; otherwise 所求的定积分在指定精度和深度下无意义. The
+limits may follow the expression instead: integral EXPR LOWER UPPER; a limit
+given both ways is a usage error.)"
      "\n\n" +
          kInXLanguage,
      "",
      {{"mathloom-cli integral --lower 0 --upper 1 'x^2'", "0.333333333333333"},
+      {"mathloom-cli integral 'x^2' 0 1", "0.333333333333333"},
       {"mathloom-cli integral --lower 0 --upper 1 --depth 3 'x^4'",
        "所求的定积分在指定精度和深度下无意义", 1}}},
     {"derivative",
      "derivative of an expression in x at a point by central differences",
      R"(The derivative at --at of the expression in x: central difference quotients
 with the step halved from --step, at most --depth of them, until two differ by
-less than --precision; otherwise 所求的微分在指定精度和深度下无意义.)"
+less than --precision; otherwise 所求的微分在指定精度和深度下无意义. The
+point may follow the expression instead: derivative EXPR AT.)"
      "\n\n" +
          kInXLanguage,
      "",
      {{"mathloom-cli derivative --at 1 'x^3'", "3.00002499999996"},
+      {"mathloom-cli derivative 'x^3' 1", "3.00002499999996"},
       {"mathloom-cli derivative --at 0 'sqrt(x)'", "运算结果无意义", 1}}},
     {"sum",
      "sum of a term in x over x = from, from + step, ... up to to",
      R"(The term is an expression in x, evaluated at x = --from, --from + --step, ...
 while x is at most --to (x accumulates, so 0 to 1 by 0.1 gives eleven terms).
-The step must be positive and large enough for x to reach --to.)"
+The step must be positive and large enough for x to reach --to. The range may
+follow the term instead: sum TERM FROM TO [STEP]; a value given both ways is a
+usage error.)"
      "\n\n" +
          kInXLanguage,
      "",
      {{"mathloom-cli sum --from 1 --to 10 x", "55"},
+      {"mathloom-cli sum 'x^2' 1 10 3", "166"},
       {"mathloom-cli sum --from 1 --to 100 '1/x^2'", "1.63498390018489"},
       {"mathloom-cli sum --from -1 --to 1 '1/x'", "除数为零错误", 1}}},
     {"product",
      "product of a term in x over x = from, from + step, ... up to to",
      "The term and the range are read as for sum.\n\n" + kInXLanguage,
      "",
-     {{"mathloom-cli product --from 1 --to 5 x", "120"},
+     {{"mathloom-cli product x 1 5", "120"},
       {"mathloom-cli product --from 1 --to 171 x", "运算结果无意义", 1}}},
     {"custom",
      "evaluate an expression whose parameters are single letters",
      R"(The expression is in the calculator's language, in radians; a letter that
 stands alone (not inside a word such as sin) is a parameter, A and a the same
-one. VALUES gives the parameters' values in alphabetical order of their letters,
-separated by commas, spaces or full-width commas; at most 49. An "e" standing
-alone is a parameter too, so exponents such as 1e-5 cannot be written here.
-With --file and --name the expression is the one of that name in an
-expression file (see mathloom-cli expressions --help), and VALUES is the only
-argument.)",
+one. VALUES gives the parameters' values in alphabetical order of their
+letters, separated by commas, spaces or full-width commas; at most 49, one for
+each letter (with --as-page, as on the page, a letter without a value is 0 and
+values beyond the letters are ignored). An "e" standing alone is a parameter
+too, so exponents such as 1e-5 cannot be written here. VALUES "-" reads one
+set of values per line of standard input and prints one result for each. With
+--file and --name the expression is the one of that name in an expression
+file (see mathloom-cli expressions --help), and VALUES is the only argument.)",
      "",
      {{"mathloom-cli custom 'b*x+a' '1 2 10'", "21"},
       {"mathloom-cli custom 'a/b' '1,0'", "除数为零错误", 1}}},
@@ -166,7 +201,8 @@ ends early the expressions read are printed before the message.)",
     {"det",
      "the determinant of N x N numbers",
      R"(The N x N elements, row after row (N at most 100). --order is N; without it N
-is inferred from how many numbers there are.)"
+is inferred from how many numbers there are, which must then be N x N exactly.
+With --order, more numbers than N x N are refused (the page reads the first).)"
      "\n\n" +
          kNumberTextLanguage,
      "",
@@ -175,10 +211,11 @@ is inferred from how many numbers there are.)"
       {"mathloom-cli det --order 3 '1 2 3 4'", "行列式元素输入错误，个数不正确。", 1}}},
     {"solve",
      "a system of N linear equations in N variables",
-     R"(N rows of N + 1 numbers (N at most 100): the coefficients of x0 ... x(N-1), then
-the right-hand side. --vars is N; without it N is inferred from how many
-numbers there are. The solution prints one line per variable, in the order of
-the page's list.)"
+     R"(N rows of N + 1 numbers (N at most 100): the coefficients of x0 ... x(N-1),
+then the right-hand side. --vars is N; without it N is inferred from how many
+numbers there are, which must then be N x (N + 1) exactly; with --vars, more
+numbers are refused. The solution prints one line per variable, in the order
+of the page's list.)"
      "\n\n" +
          kNumberTextLanguage,
      "",
@@ -321,6 +358,66 @@ void AppendIndented(std::string& out, std::string_view text, std::string_view in
 }
 
 }  // namespace
+
+std::size_t Columns(std::string_view utf8) {
+  std::size_t columns = 0;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t code = bytes == 1 ? lead : lead & (0x3F >> (bytes - 1));
+    for (std::size_t k = 1; k < bytes && i + k < utf8.size(); ++k)
+      code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    const bool wide = (code >= 0x1100 && code <= 0x115F) || (code >= 0x2E80 && code <= 0xA4CF) ||
+                      (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0xF900 && code <= 0xFAFF) ||
+                      (code >= 0xFE30 && code <= 0xFE4F) || (code >= 0xFF00 && code <= 0xFF60) ||
+                      (code >= 0xFFE0 && code <= 0xFFE6);
+    columns += wide ? 2 : 1;
+    i += bytes;
+  }
+  return columns;
+}
+
+std::string Wrapped(std::string_view utf8, std::size_t width) {
+  std::string out;
+  while (!utf8.empty()) {
+    const std::size_t end = utf8.find('\n');
+    std::string_view line = utf8.substr(0, end);
+    utf8.remove_prefix(end == std::string_view::npos ? utf8.size() : end + 1);
+    if (Columns(line) <= width) {
+      out.append(line).append(end == std::string_view::npos ? "" : "\n");
+      continue;
+    }
+    const std::size_t indent = line.find_first_not_of(' ');
+    std::size_t hang = indent;
+    if (const std::size_t gap = line.find("  ", indent); gap != std::string_view::npos) {
+      const std::size_t text = line.find_first_not_of(' ', gap);
+      if (text != std::string_view::npos && Columns(line.substr(0, text)) < width / 2)
+        hang = Columns(line.substr(0, text));
+    }
+    // Words go onto the line while they fit; a word wider than a line stands alone.
+    std::string current(line.substr(0, indent));
+    bool has_word = false;
+    std::size_t i = indent;
+    while (i < line.size()) {
+      const std::size_t word_end = std::min(line.find(' ', i), line.size());
+      const std::string_view word = line.substr(i, word_end - i);
+      std::size_t next = line.find_first_not_of(' ', word_end);
+      if (next == std::string_view::npos) next = line.size();
+      const std::string_view spaces = line.substr(word_end, next - word_end);
+      if (has_word && Columns(current) + Columns(word) > width) {
+        while (current.ends_with(' ')) current.pop_back();
+        out.append(current).append("\n");
+        current.assign(hang, ' ');
+      }
+      current.append(word).append(spaces);
+      has_word = true;
+      i = next;
+    }
+    while (current.ends_with(' ')) current.pop_back();
+    out.append(current).append("\n");
+  }
+  return out;
+}
 
 const Topic& TopicOf(std::string_view command) {
   for (const Topic& topic : kTopics) {

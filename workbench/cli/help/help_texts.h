@@ -6,6 +6,7 @@
 #ifndef WORKBENCH_CLI_HELP_HELP_TEXTS_H
 #define WORKBENCH_CLI_HELP_HELP_TEXTS_H
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,16 @@ extern const char* const kExitStatuses;
 // examples, exit statuses (the manual page lists the common ones once and
 // asks for a command's own only).
 std::string Footer(const Topic& topic, bool common_exit_statuses = true);
+
+// The columns a UTF-8 text takes on a terminal: two for each Chinese
+// character and full-width sign, one for any other character.
+std::size_t Columns(std::string_view utf8);
+
+// Every line wider than width broken at spaces; the lines it continues on
+// start under the text after the first run of two spaces past the indent
+// ("  --angle MODE   how ...", "  numbers    decimal ..."), or under the line's
+// own indent.
+std::string Wrapped(std::string_view utf8, std::size_t width = 80);
 
 }  // namespace cli::help
 

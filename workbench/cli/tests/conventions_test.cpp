@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cmake/project_version.h"
+#include "workbench/cli/tests/on_terminal.h"
 #include "workbench/cli/tests/run_cli.h"
 
 namespace {
@@ -74,21 +75,37 @@ TEST(CliConventions, QuietTestsAnswerWithTheStatusAlone) {
   });
 }
 
+// An inferred count must fit the numbers exactly, and a given one must take
+// them all: the page would read only as many as it needs.
 TEST(CliConventions, CountsAreInferredFromTheNumbersAndAGivenCountIsStillChecked) {
   ExpectCalls({
       {{"det", "1 2 3 4"}, "", 0, "-2\n", ""},
       {{"det", "5"}, "", 0, "5\n", ""},
-      {{"det", "1 2 3 4 5"}, "", 1, "", "行列式元素输入错误，个数不正确。\n"},
+      {{"det", "1 2 3 4 5"},
+       "",
+       1,
+       "",
+       "5 个数排不成 N×N 的方阵，无法推断阶数 (5 numbers do not make N x N; give --order)\n"},
       {{"det", "--order", "3", "1 2 3 4"}, "", 1, "", "行列式元素输入错误，个数不正确。\n"},
       {{"det"}, "2 0\n0 3\n", 0, "6\n", ""},
       {{"solve", "1 1 3 1 -1 1"}, "", 0, "x0 = 2\nx1 = 1\n", ""},
       {{"solve", "2 4"}, "", 0, "x0 = 2\n", ""},
-      {{"solve", "1 1 3 1 -1"}, "", 1, "", "系数矩阵输入错误，元素个数不正确。\n"},
-      {{"solve", "--vars", "1", "1 1 3 1 -1 1"}, "", 0, "x0 = 1\n", ""},
+      {{"solve", "1 1 3 1 -1"},
+       "",
+       1,
+       "",
+       "5 个数排不成 N 行 N+1 列，无法推断元数 (5 numbers do not make N rows of N + 1; give "
+       "--vars)\n"},
+      {{"solve", "--vars", "1", "1 1 3 1 -1 1"}, "", 1, "", "系数矩阵输入错误，元素个数不正确。\n"},
+      {{"solve", "--vars", "1", "1 1"}, "", 0, "x0 = 1\n", ""},
       {{"graph", "mst", "0 1 1 0"}, "", 0, "0,1,\n1,0\n", ""},
       {{"graph", "path", "--to", "1", "0 2 2 0"}, "", 0, "最短路径长: 2\n0→1\n", ""},
       {{"graph", "critical", "--to", "1", "0 2 0 0"}, "", 0, "2\n", ""},
-      {{"graph", "mst", "0 1 1"}, "", 1, "", "图的邻接矩阵输入不正确。\n"},
+      {{"graph", "mst", "0 1 1"},
+       "",
+       1,
+       "",
+       "3 个数排不成 N×N 的邻接矩阵，无法推断结点数 (3 numbers do not make N x N; give --nodes)\n"},
       {{"graph", "mst", "--nodes", "3", "0 1 1 0"}, "", 1, "", "图的邻接矩阵输入不正确。\n"},
   });
 }
@@ -166,59 +183,16 @@ TEST(CliConventions, VersionUnknownCommandsAndUnknownOptions) {
   });
 }
 
-// A program on a pseudo-terminal, as a person at a terminal runs it.
-class OnTerminal {
- public:
-  explicit OnTerminal(std::vector<std::string> arguments) {
-    child_ = forkpty(&terminal_, nullptr, nullptr, nullptr);
-    if (child_ == 0) {
-      std::vector<char*> argv;
-      std::string program = MATHLOOM_CLI_PATH;
-      argv.push_back(program.data());
-      for (std::string& argument : arguments) argv.push_back(argument.data());
-      argv.push_back(nullptr);
-      execv(program.c_str(), argv.data());
-      _exit(127);
-    }
-  }
-  ~OnTerminal() { close(terminal_); }
-
-  // Reads what the terminal shows until it shows text (or the program ends).
-  bool WaitFor(const std::string& text) {
-    char buffer[256];
-    while (shown_.find(text) == std::string::npos) {
-      const ssize_t got = read(terminal_, buffer, sizeof buffer);
-      if (got <= 0) return false;
-      shown_.append(buffer, static_cast<std::size_t>(got));
-    }
-    return true;
-  }
-  void Type(const std::string& keys) {
-    ASSERT_EQ(write(terminal_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
-  }
-  void Interrupt() { kill(child_, SIGINT); }
-  int Status() {
-    WaitFor("\x01never");  // to the end of the output
-    int status = 0;
-    waitpid(child_, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  const std::string& shown() const { return shown_; }
-
- private:
-  int terminal_ = -1;
-  pid_t child_ = -1;
-  std::string shown_;
-};
-
-// calc at a terminal with nothing to evaluate says what it waits for, then
-// evaluates what is typed.
-TEST(CliConventions, OnATerminalCalcSaysWhatItWaitsFor) {
-  OnTerminal calc({"calc"});
-  EXPECT_TRUE(calc.WaitFor("mathloom-cli: type the expression, then press Ctrl-D")) << calc.shown();
-  calc.Type("1+2\n\x04");
+// calc - at a terminal says what it waits for, then evaluates each line as
+// it is typed.
+TEST(CliConventions, OnATerminalCalcLinesSaysWhatItWaitsFor) {
+  OnTerminal calc({"calc", "-"});
+  EXPECT_TRUE(calc.WaitFor("mathloom-cli: type one expression per line")) << calc.shown();
+  calc.Type("1+2\n");
+  EXPECT_TRUE(calc.WaitFor("\r\n3\r\n")) << calc.shown();
+  calc.Type("2*3\n\x04");
   EXPECT_EQ(calc.Status(), 0);
-  EXPECT_NE(calc.shown().find("\r\n3\r\n"), std::string::npos) << calc.shown();
+  EXPECT_NE(calc.shown().find("\r\n6\r\n"), std::string::npos) << calc.shown();
 }
 
 // Long work on a terminal shows a bar with the fraction done; Ctrl-C ends it
@@ -230,6 +204,16 @@ TEST(CliConventions, OnATerminalLongWorkShowsItsProgressAndCtrlCEndsIt) {
   sum.Interrupt();
   EXPECT_EQ(sum.Status(), 130);
   EXPECT_TRUE(sum.shown().ends_with("%\r\n")) << sum.shown();
+}
+
+// A message that ends work shown with a bar starts on a line of its own: the
+// bar is erased first.
+TEST(CliConventions, OnATerminalAMessageAfterTheBarStartsOnACleanLine) {
+  OnTerminal sum({"sum", "--from", "0", "--to", "1e9", "1/(x-4e8)"});
+  EXPECT_TRUE(sum.WaitFor("sum, terms [")) << sum.shown();
+  EXPECT_EQ(sum.Status(), 1);
+  EXPECT_NE(sum.shown().find("\r\033[K除数为零错误\r\n"), std::string::npos) << sum.shown();
+  EXPECT_EQ(sum.shown().find("%除数"), std::string::npos) << sum.shown();
 }
 
 }  // namespace

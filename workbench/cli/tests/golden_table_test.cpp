@@ -3,7 +3,8 @@
 // status recorded there: a few hundred calls across all commands, their
 // refusals and usage errors, recorded from the program before its page actions
 // moved into workbench/actions. A change of the layers beneath must leave every
-// answer as it was.
+// answer as it was. Calls that read what strict reading refuses carry
+// --as-page, which reads as the page does.
 #include <gtest/gtest.h>
 
 #include <fstream>

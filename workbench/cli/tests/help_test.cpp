@@ -109,6 +109,31 @@ TEST(CliHelp, EveryExampleOfEveryCommandPrintsWhatItsHelpShows) {
   EXPECT_GT(examples_run, 40);
 }
 
+// Columns on a terminal: Chinese characters and full-width signs take two.
+std::size_t TerminalColumns(const std::string& utf8) {
+  std::size_t columns = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const unsigned char byte = static_cast<unsigned char>(utf8[i]);
+    if ((byte & 0xC0) == 0x80) continue;  // a continuation byte
+    const bool wide = byte == 0xE3 || (byte >= 0xE4 && byte <= 0xE9) || byte == 0xEF;
+    columns += wide ? 2 : 1;
+  }
+  return columns;
+}
+
+TEST(CliHelp, EveryLineOfEveryHelpFitsEightyColumns) {
+  std::vector<std::vector<std::string>> commands = {{}};
+  for (const cli::help::Topic& topic : cli::help::Topics())
+    commands.push_back(ShellWords(topic.command));
+  for (std::vector<std::string> arguments : commands) {
+    arguments.push_back("--help");
+    const CliRun help = RunCli(arguments);
+    ASSERT_EQ(help.status, 0) << arguments.front();
+    for (const std::string& line : Lines(help.out))
+      EXPECT_LE(TerminalColumns(line), 80u) << testing::PrintToString(arguments) << "\n" << line;
+  }
+}
+
 TEST(CliHelp, TheInputLanguagesAreTaught) {
   struct Taught {
     std::vector<std::string> command;
@@ -119,7 +144,7 @@ TEST(CliHelp, TheInputLanguagesAreTaught) {
        {"at most 1023 characters", "sin cos tan cot", "arcsin arccos arctan", "ln, lg",
         "log(BASE,X)", "abs, sqrt, floor", "ceil, gcd(A,B), lcm(A,B)", "ci(A,RATE,N)", "18 in all",
         "2^3^2 is 64", "-2^2 is -4", "\"**\" is no power", "no named constants", "radians",
-        "degrees", "hundredths"}},
+        "degrees", "hundredths", "SIN(30) is\n             sin(30)", "--as-page"}},
       {{"logic", "table"},
        {"A to Z", "~          not", "^  and", "v  or", ">          implies", "-  if and only if",
         "#  exclusive or", "A>B>C is A>(B>C)"}},

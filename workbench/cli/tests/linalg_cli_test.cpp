@@ -62,7 +62,9 @@ TEST(LinalgCli, MatrixOperationsPrintTheNameThenTheResult) {
   ExpectResult(RunCli({"matrix", "echelon", "--a", "2x2", "1 2 2 4"}),
                "Echelon\n1,2,\n0,0\n矩阵的秩: 1\n");
   ExpectResult(RunCli({"matrix", "inverse", "--a", "2x2"}, "1 2 3 4"), "R\n-2,1,\n1.5,-0.5\n");
-  ExpectResult(RunCli({"matrix", "reflow", "--a", "2x2", "  1 2 3 4 5\n"}), "1,2,\n3,4\n");
+  // The page keeps the numbers the size asks for; strict reading refuses the rest.
+  ExpectResult(RunCli({"matrix", "reflow", "--as-page", "--a", "2x2", "  1 2 3 4 5\n"}),
+               "1,2,\n3,4\n");
 }
 
 TEST(LinalgCli, MatrixRefusalsAreThePagesMessages) {

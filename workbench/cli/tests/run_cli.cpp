@@ -34,9 +34,12 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::string& inpu
   const std::string out = streams.output_path.empty() ? base + "/out" : streams.output_path;
   pid_t child = fork();
   if (child == 0) {
-    std::freopen(in.c_str(), "rb", stdin);
-    std::freopen(out.c_str(), "wb", stdout);
-    std::freopen((base + "/err").c_str(), "wb", stderr);
+    // A stream that could not be redirected would mix the child's output
+    // into the test's own: the child gives up instead.
+    if (std::freopen(in.c_str(), "rb", stdin) == nullptr ||
+        std::freopen(out.c_str(), "wb", stdout) == nullptr ||
+        std::freopen((base + "/err").c_str(), "wb", stderr) == nullptr)
+      _exit(126);
     std::vector<char*> argv;
     std::string program = MATHLOOM_CLI_PATH;
     argv.push_back(program.data());

@@ -181,6 +181,59 @@ TEST(EvaluateExpression, StaysInsideItsWorkAreasOnDeepOrDegenerateTexts) {
   EXPECT_EQ(EvaluateExpression(functions.c_str(), AngleRadians).code, EvalOk);
 }
 
+// The reading reports the first part of the text it did not use, while the
+// value stays the one the page shows.
+TEST(EvaluateExpression, ReportsThePartOfTheTextItDidNotUse) {
+  struct Case {
+    const char* text;
+    const char* unused;  // nullptr when everything counted
+    std::size_t start;
+  };
+  const Case cases[] = {
+      {"5!", "!", 1},
+      {"2x", "x", 1},
+      {"50%*2", "%", 2},
+      {"2 3", "3", 2},
+      {"1E-5", "E", 1},
+      {"2(3+4)", "(3+4)", 1},
+      {"2(3+4)*5", "(3+4)*5", 1},
+      {"(1)(2)", "(2)", 3},
+      {"3,4", "4", 2},
+      {"1,5+1", "5+1", 2},
+      {"sin(1,2)", "2)", 6},
+      {"2-sin(3)(4)", "sin(3)(4)", 2},  // the "-" took sin(3) and (4)
+      {"1)+(2", ")", 1},
+      {".+1", ".", 0},
+      {"2pi*1(3)", "pi", 1},  // the earliest part decides
+      {"1 +2", nullptr, 0},
+      {"2 ", nullptr, 0},
+      {"1e-3*1000", nullptr, 0},
+      {"-(2+3)*sin(-1)", nullptr, 0},
+      {"log(2,8)+ci(1,2,3)", nullptr, 0},
+      {"((1))", nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    UnusedPart unused;
+    const ExprResult with_report = EvaluateExpression(c.text, AngleRadians, &unused);
+    const ExprResult plain = EvaluateExpression(c.text, AngleRadians);
+    EXPECT_EQ(with_report.code, plain.code) << c.text;
+    EXPECT_EQ(with_report.value, plain.value) << c.text;
+    if (!c.unused) {
+      EXPECT_FALSE(unused) << c.text << " at " << unused.start;
+      continue;
+    }
+    ASSERT_TRUE(unused) << c.text;
+    EXPECT_EQ(std::string(c.text).substr(unused.start, unused.length), c.unused) << c.text;
+    EXPECT_EQ(unused.start, c.start) << c.text;
+  }
+  // A text refused as a whole reports nothing: its failure says enough.
+  for (const char* refused : {"2x+pi", "2x(3", "5!)"}) {
+    UnusedPart unused;
+    EXPECT_NE(EvaluateExpression(refused, AngleRadians, &unused).code, EvalOk) << refused;
+    EXPECT_FALSE(unused) << refused;
+  }
+}
+
 // pow returns a square that is a double exactly, as the power operator
 // assumes when it squares without pow: checked for every whole number up to
 // 2^26.

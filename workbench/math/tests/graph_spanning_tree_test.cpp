@@ -81,11 +81,13 @@ TEST(MinimumSpanningTree, TiesGoToTheLowestTreeNodeThenTheLowestOutsideNode) {
       // node 2 joins last through 1 or 3 at equal weight: the lower tree node 1 wins
       {"a later, lower tree node", 4, {0, 5, 9, 4, 5, 0, 2, 9, 9, 2, 0, 2, 4, 9, 2, 0}},
       // an equal edge from a node added later but numbered lower than the holder
-      {"equal edge from a lower node added later", 5,
-       {0, 0, 0, 3, 1, 0, 0, 2, 0, 1, 0, 2, 0, 0, 0, 3, 0, 0, 0, 0, 1, 1, 0, 2, 0}},
+      {"equal edge from a lower node added later", 5, {0, 0, 0, 3, 1, 0, 0, 2, 0, 1, 0, 2, 0,
+                                                       0, 0, 3, 0, 0, 0, 0, 1, 1, 0, 2, 0}},
       {"only one direction of each edge", 4, {0, 3, 0, 0, 0, 0, 3, 0, 0, 0, 0, 3, 3, 0, 0, 0}},
       {"asymmetric weights", 3, {0, 7, 2, 1, 0, 1, 9, 1, 0}},
-      {"negative and minus zero", 4, {0, -1, -0.0, -1, -1, 0, -1, -2, -0.0, -1, 0, -2, -1, -2, -2, 0}},
+      {"negative and minus zero",
+       4,
+       {0, -1, -0.0, -1, -1, 0, -1, -2, -0.0, -1, 0, -2, -1, -2, -2, 0}},
       {"infinity and beyond are no edges", 3, {0, inf, 2 * inf, inf, 0, 1, 2 * inf, 1, 0}},
       {"just below infinity", 3, {0, inf - 64, 0, inf - 64, 0, inf - 64, 0, inf - 64, 0}},
       {"NaN is no edge", 3, {0, nan, 4, nan, 0, 4, 4, 4, 0}},
@@ -103,8 +105,8 @@ TEST(MinimumSpanningTree, MatchesTheRescanOnRandomGraphsWithManyTies) {
   std::mt19937 random(20270103);
   for (int trial = 0; trial < 3000; ++trial) {
     int n = 1 + static_cast<int>(random() % kMaxGraphNodes);
-    int distinct = 1 + static_cast<int>(random() % 4);    // few weights: ties everywhere
-    int sparsity = static_cast<int>(random() % 5);        // share of missing edges
+    int distinct = 1 + static_cast<int>(random() % 4);  // few weights: ties everywhere
+    int sparsity = static_cast<int>(random() % 5);      // share of missing edges
     bool symmetric = random() % 2 == 0;
     std::vector<double> rows(static_cast<std::size_t>(n * n), 0.0);
     for (int i = 0; i < n; ++i) {

@@ -2,6 +2,8 @@
 // The decision diagrams against the enumeration of every assignment: pairs that
 // hold, near misses that differ in a single assignment, and diagrams that run
 // out of nodes, which must give up rather than answer.
+#include "workbench/math/logic_decision.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,14 +11,15 @@
 #include <vector>
 
 #include "workbench/math/logic_computations.h"
-#include "workbench/math/logic_decision.h"
 #include "workbench/math/logic_formula.h"
 #include "workbench/math/logic_program.h"
 
 namespace math::logic {
 namespace {
 
-std::string Letter(int i) { return std::string(1, static_cast<char>('A' + i)); }
+std::string Letter(int i) {
+  return std::string(1, static_cast<char>('A' + i));
+}
 
 // The top sum bit of a 13-bit adder, A..M plus N..Z, with its carries as
 // generate-or-propagate or as majority.
@@ -55,20 +58,20 @@ TEST(DecideByDiagram, AgreesWithTheEnumerationOnHoldingPairsAndNearMisses) {
   };
   const std::vector<Case> cases = {
       {"A>B", "~AvB"},
-      {"A^B", "A"},                     // implies, not equivalent
-      {"A", "A^B"},                     // neither
+      {"A^B", "A"},  // implies, not equivalent
+      {"A", "A^B"},  // neither
       {"AvB", "BvA"},
       {"A-B", "~(A#B)"},
-      {"A^~A", "B"},                    // a contradiction implies anything
+      {"A^~A", "B"},  // a contradiction implies anything
       {"Av~A", "B^~B"},
       {"~~A", "A"},
       {"A>B>C", "(A>B)>C"},
       {"A>B>C", "A>(B>C)"},
       {"A^BvC", "(A^B)vC"},
-      {Chain(26, "#"), "~(" + Chain(26, "-") + ")"},      // 25 "-" negate the parity
+      {Chain(26, "#"), "~(" + Chain(26, "-") + ")"},  // 25 "-" negate the parity
       {Chain(26, "#"), Chain(26, "-")},
       {Chain(26, "#"), Chain(25, "#") + "#~Z"},
-      {Chain(26, "^"), Chain(26, "v")},                   // a conjunction implies the disjunction
+      {Chain(26, "^"), Chain(26, "v")},  // a conjunction implies the disjunction
       {Chain(26, "v"), Chain(26, "v") + "^(A>Z)"},
       {AdderTopSum(false), AdderTopSum(true)},
       {AdderTopSum(false), "~(" + AdderTopSum(true) + ")"},
@@ -83,7 +86,8 @@ TEST(DecideByDiagram, AgreesWithTheEnumerationOnHoldingPairsAndNearMisses) {
       for (FormulaTest test : {FormulaTest::kEquivalence, FormulaTest::kImplication}) {
         bool holds = !FindCounterexample(test, compiled.one, compiled.two).has_value();
         EXPECT_EQ(DecideByDiagram(test, compiled.one, compiled.two), std::optional{holds})
-            << one << " / " << two << (test == FormulaTest::kEquivalence ? " equivalence" : " implication");
+            << one << " / " << two
+            << (test == FormulaTest::kEquivalence ? " equivalence" : " implication");
         EXPECT_EQ(TestFormulas(test, one, two), std::optional{holds}) << one << " / " << two;
       }
     }
@@ -95,11 +99,13 @@ TEST(DecideByDiagram, GivesUpWhenTheNodesRunOutAndTheTestEnumeratesInstead) {
   std::string one = "(A-N)^(B-O)^(C-P)^(D-Q)^(E-R)^(F-S)^(G-T)^(H-U)^(I-V)^(J-W)^(K-X)^(L-Y)^(M-Z)";
   std::string listed = "(A^B^C^D^E^F^G^H^I^J^K^L^M^N^O^P^Q^R^S^T^U^V^W^X^Y^Z)v" + one;
   Compiled compiled;
-  ASSERT_TRUE(Compile("A^B^C^D^E^F^G^H^I^J^K^L^M^N^O^P^Q^R^S^T^U^V^W^X^Y^Z^" + one, listed,
-                      compiled));
+  ASSERT_TRUE(
+      Compile("A^B^C^D^E^F^G^H^I^J^K^L^M^N^O^P^Q^R^S^T^U^V^W^X^Y^Z^" + one, listed, compiled));
   EXPECT_EQ(DecideByDiagram(FormulaTest::kImplication, compiled.one, compiled.two), true);
-  EXPECT_EQ(DecideByDiagram(FormulaTest::kImplication, compiled.one, compiled.two, 40), std::nullopt);
-  EXPECT_EQ(DecideByDiagram(FormulaTest::kEquivalence, compiled.one, compiled.two, 40), std::nullopt);
+  EXPECT_EQ(DecideByDiagram(FormulaTest::kImplication, compiled.one, compiled.two, 40),
+            std::nullopt);
+  EXPECT_EQ(DecideByDiagram(FormulaTest::kEquivalence, compiled.one, compiled.two, 40),
+            std::nullopt);
   EXPECT_EQ(DecideByDiagram(FormulaTest::kEquivalence, compiled.one, compiled.two), false);
 }
 

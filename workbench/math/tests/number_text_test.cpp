@@ -54,6 +54,33 @@ TEST(NumberText, TokensAreRunsOfNonSeparators) {
   for (const Case& c : cases) EXPECT_EQ(Numbers(c.text), c.values) << c.text;
 }
 
+// What the readers made of each token: its span and the bytes its number took.
+TEST(NumberText, TokensReportTheirSpanAndTheirNumbersLength) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> tokens;
+    std::vector<std::string> unused;  // each token's bytes after its number
+  };
+  const Case cases[] = {
+      {"1, 2.5e3", {"1", "2.5e3"}, {"", ""}},
+      {"2x n/a\r\n\t7", {"2x", "n/a", "\t7"}, {"x", "n/a", ""}},
+      {"[[1,2]]，1e", {"[[1", "2]]", "1e"}, {"[[1", "]]", "e"}},
+      {"1;2", {"1;2"}, {";2"}},
+      {" ,，\r\n", {}, {}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<NumberToken> tokens = ReadNumberTokens(c.text);
+    std::vector<std::string> spans, rests;
+    for (const NumberToken& token : tokens) {
+      spans.push_back(c.text.substr(token.start, token.length));
+      rests.push_back(c.text.substr(token.start + token.used, token.length - token.used));
+    }
+    EXPECT_EQ(spans, c.tokens) << c.text;
+    EXPECT_EQ(rests, c.unused) << c.text;
+    EXPECT_EQ(tokens.size(), Numbers(c.text).size()) << c.text;
+  }
+}
+
 TEST(NumberText, GridFillsRowByRowAndStopsAtTheExpectedCount) {
   double grid[3][4];
   for (auto& row : grid)

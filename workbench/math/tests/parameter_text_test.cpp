@@ -31,6 +31,19 @@ TEST(SplitParameterText, SeparatesAtCommasSpacesAndTheFullWidthCommaRunsCounting
   EXPECT_EQ(Split(", ,"), Values{});
 }
 
+TEST(SplitParameterText, ReportsEachValuesTokenAndHowMuchOfItTheNumberTook) {
+  const std::string text = "-2.5, 1e3x,abc";
+  ParameterValues parameters;
+  ASSERT_TRUE(SplitParameterText(text, parameters));
+  ASSERT_EQ(parameters.count, 3u);
+  const std::pair<const char*, std::size_t> expected[] = {{"-2.5", 4}, {"1e3x", 3}, {"abc", 0}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const math::NumberToken& token = parameters.tokens[i];
+    EXPECT_EQ(text.substr(token.start, token.length), expected[i].first);
+    EXPECT_EQ(token.used, expected[i].second) << expected[i].first;
+  }
+}
+
 TEST(SplitParameterText, TakesFortyNineValuesAndRefusesMore) {
   std::string text = "1";
   for (int i = 2; i <= 49; ++i) {

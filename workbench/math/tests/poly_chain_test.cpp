@@ -6,10 +6,23 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace math::poly {
 namespace {
+
+// Answers "go on" to the first asks, then "stop".
+class StopAfter final : public ProgressMonitor {
+ public:
+  explicit StopAfter(int goes) : goes_(goes) {}
+  bool Continue(double) override {
+    ++asked;
+    return goes_-- > 0;
+  }
+  int asked = 0;
+
+ private:
+  int goes_;
+};
 
 TEST(PolyInputCheck, RefusesWhatThePageRefusesBeforeComputing) {
   EXPECT_EQ(CheckPolynomialInput(""), PolyInputCheck::kEmpty);
@@ -34,8 +47,8 @@ TEST(PolyInputCheck, RefusesWhatThePageRefusesBeforeComputing) {
 
 class PolyChainTest : public ::testing::Test {
  protected:
-  ChainOutcome Run(const std::string& input, const StopRequest* stop = nullptr) {
-    return MultiplyChain(input, *product_, stop);
+  ChainOutcome Run(const std::string& input, ProgressMonitor* monitor = nullptr) {
+    return MultiplyChain(input, *product_, monitor);
   }
   std::string Flattened() const {
     return FlattenPicture(product_->picture, product_->picture_length);
@@ -124,24 +137,25 @@ TEST_F(PolyChainTest, OverflowAnywhereInTheChainIsReported) {
   ExpectProductUntouched();
 }
 
-TEST_F(PolyChainTest, AStopRequestEndsTheChainWithoutAResult) {
-  StopRequest stop{true};
+TEST_F(PolyChainTest, AStopFromTheMonitorEndsTheChainWithoutAResult) {
+  StopAfter at_once(0);
   MarkProduct();
-  EXPECT_EQ(Run("a+b*a-b", &stop), ChainOutcome::kStopped);
-  EXPECT_EQ(Run("a+b", &stop), ChainOutcome::kStopped);
+  EXPECT_EQ(Run("a+b*a-b", &at_once), ChainOutcome::kStopped);
+  EXPECT_EQ(Run("a+b", &at_once), ChainOutcome::kStopped);
   ExpectProductUntouched();
 
-  // Two million products of "x+y*1" run for many seconds unless stopped.
+  // Two million products of "x+y*1" run for many seconds unless stopped; the
+  // monitor is asked before each and says stop at the thousandth.
   std::string input = "x+y";
   for (int i = 0; i < 2'000'000; ++i) input += "*1";
-  stop = false;
-  ChainOutcome outcome = ChainOutcome::kDone;
-  std::thread worker([&] { outcome = Run(input, &stop); });
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  stop = true;
-  worker.join();
-  EXPECT_EQ(outcome, ChainOutcome::kStopped);
+  StopAfter midway(1000);
+  EXPECT_EQ(Run(input, &midway), ChainOutcome::kStopped);
+  EXPECT_LT(midway.asked, 10000);
   ExpectProductUntouched();
+  // Watched to the end, a chain gives what it gives unwatched.
+  StopAfter never(1 << 30);
+  EXPECT_EQ(Run("a+b*a-b*a", &never), ChainOutcome::kDone);
+  EXPECT_EQ(Flattened(), "a3-ab2");
 }
 
 }  // namespace

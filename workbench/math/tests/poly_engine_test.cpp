@@ -277,13 +277,33 @@ TEST_F(PolyEngineTest, IndexedMergeAndSortMatchThePlainAlgorithm) {
   EXPECT_GT(overflows, 0);  // the large rounds reach the 4900-term check
 }
 
-TEST_F(PolyEngineTest, AStopRequestAbandonsTheProduct) {
-  StopRequest stop{true};
+// Answers the monitor's question with what the test sets, and keeps the
+// share it was last told.
+class SettableMonitor final : public ProgressMonitor {
+ public:
+  bool Continue(double done) override {
+    last_done = done;
+    return go_on;
+  }
+  bool go_on = true;
+  double last_done = -1;
+};
+
+TEST_F(PolyEngineTest, AStopFromTheMonitorAbandonsTheProduct) {
+  SettableMonitor monitor;
+  monitor.go_on = false;
   picture_->cells[1] = '#';
-  EXPECT_EQ(indexed_->MultiplyPolynomials("a+b", "a-b", *picture_, &stop), kProductStopped);
+  EXPECT_EQ(indexed_->MultiplyPolynomials("a+b", "a-b", *picture_, &monitor), kProductStopped);
   EXPECT_EQ(picture_->Lower(0), '#');
-  stop = false;
-  EXPECT_EQ(indexed_->MultiplyPolynomials("a+b", "a-b", *picture_, &stop), kProductDone);
+  monitor.go_on = true;
+  EXPECT_EQ(indexed_->MultiplyPolynomials("a+b", "a-b", *picture_, &monitor), kProductDone);
+  EXPECT_EQ(FlattenPicture(*picture_, indexed_->PictureLength()), "a2-b2");
+  // 2000 × 2000 pair products: the share told grows to the whole.
+  std::string many = "x";
+  for (int i = 2; i <= 2000; ++i) many += "+x" + std::to_string(i);
+  SettableMonitor watching;
+  EXPECT_EQ(plain_->MultiplyPolynomials(many, "1", *picture_, &watching), kProductDone);
+  EXPECT_EQ(watching.last_done, 1);
 }
 
 TEST(PolySharedEngine, ReportsTheCountsOfItsLastProduct) {

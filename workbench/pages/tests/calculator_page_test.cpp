@@ -149,6 +149,48 @@ TEST_F(CalculatorPageTest, AKeyReplacesTheSelectedText) {
   EXPECT_EQ(Input(), "log(,");
 }
 
+// A key acts on what the user selected even though the click took the focus
+// from the line.
+TEST_F(CalculatorPageTest, KeysActOnTheSelectionLeftInTheLine) {
+  struct Case {
+    int key;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {IDC_KEY_BACKSPACE, "15"}, {IDC_KEY_SIN, "12sin(5"}, {IDC_KEY_7, "1275"}};
+  for (const Case& c : cases) {
+    Key(IDC_KEY_CLEAR);
+    Type("12345");
+    Item(IDC_CALC_INPUT)->SendMessage(EM_SETSEL, 2, 4);
+    Item(IDC_CALC_HISTORY)->SetFocus();  // the focus leaves the line
+    Key(c.key);
+    EXPECT_EQ(Input(), c.expected) << c.key;
+  }
+}
+
+// The arrows move through the angle units and check the one reached.
+TEST_F(CalculatorPageTest, ArrowKeysChooseTheAngleUnit) {
+  Item(IDC_CALC_DEGREES)->SetFocus();
+  Click(Item(IDC_CALC_DEGREES));
+  struct Step {
+    UINT key;
+    int checked;
+  };
+  const Step steps[] = {{VK_DOWN, IDC_CALC_RADIANS},
+                        {VK_RIGHT, IDC_CALC_HUNDREDTHS},
+                        {VK_DOWN, IDC_CALC_DEGREES},  // around to the first
+                        {VK_UP, IDC_CALC_HUNDREDTHS},
+                        {VK_LEFT, IDC_CALC_RADIANS}};
+  for (const Step& step : steps) {
+    PressKey(step.key);
+    EXPECT_EQ(mfc::testing::FocusId(), step.checked) << step.key;
+    for (int id : {IDC_CALC_DEGREES, IDC_CALC_RADIANS, IDC_CALC_HUNDREDTHS})
+      EXPECT_EQ(Checked(id), id == step.checked) << step.key << " " << id;
+  }
+  Evaluate("sin(30)");
+  EXPECT_EQ(Result(), "-0.988031624092862");  // in radians, the unit reached last
+}
+
 TEST_F(CalculatorPageTest, EscapeClearsTheInputAndEqualsOnNothingChangesNothing) {
   Evaluate("2*3");
   EXPECT_EQ(Result(), "6");

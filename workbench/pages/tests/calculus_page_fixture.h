@@ -49,7 +49,7 @@ inline bool CancelWhenProgressShows(const std::function<void()>& action,
     else
       mfc::testing::Click(progress.GetDlgItem(IDCANCEL));
     // The window closes as soon as the computation has stopped.
-    for (int i = 0; i < 200 && progress.IsWindowVisible(); ++i) mfc::testing::Process(5);
+    mfc::testing::ProcessUntil([&] { return !progress.IsWindowVisible(); });
   });
   action();
   CDialog::SetModalHook(nullptr);

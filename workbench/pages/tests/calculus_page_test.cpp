@@ -239,7 +239,7 @@ TEST_F(CalculusPageTest, ALongIntegralCanBeCancelled) {
         note = mfc::testing::ItemText(&progress, IDC_PROGRESS_TEXT);
         int before = paints.Paints();
         page_->Invalidate();
-        mfc::testing::Process(50);
+        mfc::testing::ProcessUntil([&] { return paints.Paints() > before; });
         paints_while_computing = paints.Paints() - before;
         // A screen reader presses the derivative's button
         // behind the window: it must not evaluate now.

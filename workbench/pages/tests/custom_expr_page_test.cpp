@@ -192,7 +192,7 @@ TEST_F(CustomExprPageTest, ComputesNothingWhileAnotherPageComputes) {
   CDialog::SetModalHook([&](CDialog& progress) {
     Click(Item(IDC_CUSTOM_COMPUTE));
     pressed = true;
-    for (int i = 0; i < 200 && progress.IsWindowVisible(); ++i) mfc::testing::Process(5);
+    mfc::testing::ProcessUntil([&] { return !progress.IsWindowVisible(); });
   });
   RunLongComputation(
       page_, "定积分",
@@ -544,6 +544,21 @@ TEST_F(ClosingTest, CancelKeepsTheProgramOpenAndNoClosesIt) {
   boxes_.answers = {IDNO};
   EXPECT_TRUE(Close());
   EXPECT_TRUE(files_.requests.empty());
+}
+
+// Ctrl+Q takes the close box's way: the unsaved list asks first.
+TEST_F(ClosingTest, CtrlQAsksAboutAnUnsavedListAsTheCloseBoxDoes) {
+  Add("a", "a");
+  boxes_.answers = {IDCANCEL};
+  mfc::testing::PressKey('Q', MK_CONTROL);
+  mfc::testing::Process();
+  ASSERT_NE(app_->m_pMainWnd, nullptr);
+  EXPECT_EQ(Messages(), Texts{"表达式列表有改动还没有保存，要保存吗？"});
+  boxes_.answers = {IDNO};
+  mfc::testing::PressKey('Q', MK_CONTROL);
+  mfc::testing::Process();
+  EXPECT_EQ(app_->m_pMainWnd, nullptr);
+  frame_ = nullptr;
 }
 
 TEST_F(ClosingTest, YesSavesThroughTheSaveDialogBeforeClosing) {

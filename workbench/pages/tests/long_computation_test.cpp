@@ -56,11 +56,15 @@ TEST_F(LongComputationTest, TheWindowShowsTheShareDoneAndEachWayOutStopsTheWork)
               [&](math::ProgressMonitor& m) { ReportUntil(m, 0.25, release, &stopped); }, 0);
         },
         [&](CDialog& progress) {
-          mfc::testing::Process(50);
+          // The bar shows the share the work reported, at the window's next look.
+          auto bar = [&] {
+            return static_cast<int>(progress.SendDlgItemMessage(IDC_PROGRESS_BAR, PBM_GETPOS));
+          };
+          mfc::testing::ProcessUntil([&] { return bar() == 250; });
           caption = mfc::testing::WindowText(&progress);
           note = mfc::testing::ItemText(&progress, IDC_PROGRESS_TEXT);
           button = mfc::testing::ItemText(&progress, IDCANCEL);
-          position = static_cast<int>(progress.SendDlgItemMessage(IDC_PROGRESS_BAR, PBM_GETPOS));
+          position = bar();
         },
         way);
     ASSERT_TRUE(shown);
@@ -78,7 +82,7 @@ TEST_F(LongComputationTest, TheCloseButtonStopsTheWorkToo) {
   bool stopped = false;
   CDialog::SetModalHook([&](CDialog& progress) {
     progress.SendMessage(WM_CLOSE);
-    for (int i = 0; i < 200 && progress.IsWindowVisible(); ++i) mfc::testing::Process(5);
+    mfc::testing::ProcessUntil([&] { return !progress.IsWindowVisible(); });
   });
   ComputationEnd end = RunLongComputation(
       frame_, "定积分", [&](math::ProgressMonitor& m) { ReportUntil(m, 0, release, &stopped); }, 0);
@@ -93,7 +97,7 @@ TEST_F(LongComputationTest, TheWindowClosesByItselfWhenTheWorkEnds) {
   bool hidden_without_a_user = false;
   CDialog::SetModalHook([&](CDialog& progress) {
     release = true;
-    for (int i = 0; i < 200 && progress.IsWindowVisible(); ++i) mfc::testing::Process(5);
+    mfc::testing::ProcessUntil([&] { return !progress.IsWindowVisible(); });
     hidden_without_a_user = !progress.IsWindowVisible();
   });
   ComputationEnd end = RunLongComputation(
@@ -116,7 +120,7 @@ TEST_F(LongComputationTest, NoSecondComputationRunsBesideTheFirst) {
     running_meanwhile = LongComputationRunning();
     second = RunLongComputation(frame_, "微分", [&](math::ProgressMonitor&) { secondRan = true; });
     release = true;
-    for (int i = 0; i < 200 && progress.IsWindowVisible(); ++i) mfc::testing::Process(5);
+    mfc::testing::ProcessUntil([&] { return !progress.IsWindowVisible(); });
   });
   ComputationEnd first = RunLongComputation(
       frame_, "定积分", [&](math::ProgressMonitor& m) { ReportUntil(m, 0, release, &stopped); }, 0);

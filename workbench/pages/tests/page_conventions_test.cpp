@@ -95,7 +95,7 @@ TEST_F(PageConventionsTest, EnterOutsideThePageActionsDoesNothingThere) {
       {kPages[6], IDC_STAT_RESULT, "", "0"},
       {kPages[7], IDC_CUSTOM_RESULT, "", ""},
       {kPages[8], IDC_GRAPH_MATRIX, "0 1", "0 1\r\n"},
-      {kPages[8], IDC_GRAPH_NODES, "5", "05"},
+      {kPages[8], IDC_GRAPH_NODES, "5", "50"},  // the caret of a set field is at its start
       {kPages[10], IDC_POLY_INPUT, "a2", "a2"},
       {kPages[12], IDC_LOGIC_FORMULA1, "P", "P"},
   };

@@ -5,8 +5,6 @@
 // digits stand raised and smaller, checked run by run.
 #include "workbench/pages/polynomial_page.h"
 
-#include <unistd.h>
-
 #include <ostream>
 #include <string>
 #include <vector>
@@ -83,15 +81,20 @@ class PolynomialPageTest : public PageTest {
   }
 
   void Compute() { Click(button_); }
+  // The button's command, handled at once with no events run after it: a
+  // worker's report can then only wait in the queue until the test runs them.
+  void ComputeWithoutEvents() {
+    page_->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_POLY_COMPUTE, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(button_->GetSafeHwnd()));
+  }
+  bool WaitForTheWorkersReport() {
+    return mfc::testing::WaitUntil([&] { return mfc::testing::SendersWaitingFor(page_) == 1; });
+  }
 
   // Lets the worker run until the page is idle again.
   bool WaitUntilIdle() {
-    for (int waited = 0; ItemText(page_, IDC_POLY_COMPUTE) != "计算(&P)"; ++waited) {
-      if (waited == 60000) return false;  // a minute
-      mfc::testing::Process();
-      usleep(1000);
-    }
-    return true;
+    return mfc::testing::ProcessUntil(
+        [&] { return ItemText(page_, IDC_POLY_COMPUTE) == "计算(&P)"; });
   }
 
   // Computes the input to the end.
@@ -388,8 +391,9 @@ TEST_F(PolynomialPageTest, AWaitingReportIsReadAgainstTheRunningJobsOutcome) {
   MessageBoxRecorder boxes;
   // 1600 terms in more than 9000 columns, multiplied on: an overflow found at once.
   EnterInput(Powers('x', 40) + "*" + Powers('y', 40) + "*1");
-  Compute();
-  usleep(200000);  // the worker has found it and waits to hand over its report
+  ComputeWithoutEvents();
+  // The worker has found it and waits to hand over its report.
+  ASSERT_TRUE(WaitForTheWorkersReport());
   page_->SendMessage(WM_POLY_RESULT, 0, 0);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, "表达式项数过多，计算溢出。");
@@ -441,8 +445,8 @@ TEST_F(PolynomialPageTest, ClosingTheProgramDuringAComputationEndsCleanly) {
 TEST_F(PolynomialPageTest, ClosingTheProgramWhileTheWorkerReportsEndsCleanly) {
   MessageBoxRecorder boxes;
   EnterInput("a+b*a-b");
-  Compute();
-  usleep(50000);  // the report waits in the queue
+  ComputeWithoutEvents();
+  ASSERT_TRUE(WaitForTheWorkersReport());
   frame_->SendMessage(WM_CLOSE);
   frame_ = nullptr;
   mfc::testing::Process();

@@ -95,6 +95,16 @@ TEST_F(SeriesPageTest, SumsAndProducts) {
   EXPECT_NEAR(std::atof(factorial) / 7.257415615307994e306, 1.0, 1e-12) << factorial.str();
 }
 
+// A result, and every field written back, shows from its first character:
+// the minus sign of a negative sum and the leading digits of a long limit.
+TEST_F(SeriesPageTest, ResultsAndFieldsShowTheirStart) {
+  EXPECT_EQ(Compute(kSum, "1", "1000", "-1/x^2"), "-1.64393456668156");
+  EXPECT_TRUE(mfc::testing::AccessibleCharacterShown(Item(kSum.result), 0));
+  Compute(kSum, "1", "3000000000", "0", "1000000000");
+  EXPECT_EQ(Text(kSum.end), "3000000000");
+  EXPECT_TRUE(mfc::testing::AccessibleCharacterShown(Item(kSum.end), 0));
+}
+
 TEST_F(SeriesPageTest, RefusalsKeepTheResultAndWriteTheFieldsBack) {
   Compute(kSum, "1", "10", "x");
   struct Case {
@@ -174,7 +184,7 @@ TEST_F(SeriesPageTest, ALongSeriesCanBeCancelled) {
         caption = mfc::testing::WindowText(&progress);
         int before = paints.Paints();
         page_->Invalidate();
-        mfc::testing::Process(50);
+        mfc::testing::ProcessUntil([&] { return paints.Paints() > before; });
         paints_while_computing = paints.Paints() - before;
         position = static_cast<int>(progress.SendDlgItemMessage(IDC_PROGRESS_BAR, PBM_GETPOS));
       });

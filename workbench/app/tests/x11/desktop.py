@@ -462,9 +462,18 @@ def show_page(program, name, role, caption):
 
 
 def tool_bar(program):
-    """The buttons on show on the tool bar, named by their tips."""
-    bars = shown_controls(program.app, 'tool bar')
-    return shown_controls(bars[0], 'push button') if bars else []
+    """The buttons on show on the tool bar, named by their tips. The tool bar
+    is sought near the top of the main window only, never inside the pages
+    (whose lists may hold millions of lines)."""
+    level = [program.frame()]
+    for _ in range(3):
+        bars = [n for n in level if n.getRoleName() == 'tool bar']
+        if bars:
+            return [b for b in bars[0] if b is not None and showing(b)
+                    and b.getRoleName() in ('push button', 'toggle button')]
+        level = [c for n in level for c in n if c is not None and showing(c)
+                 and c.getRoleName() != 'panel']
+    return []
 
 
 def choose(combo, item):

@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/mfc/native/long_line_pieces.h"
+
+#include <QTextCursor>
+#include <algorithm>
+#include <vector>
+
+namespace mfc::native {
+namespace {
+
+constexpr int kContinuesLineProperty = QTextFormat::UserProperty + 0x4C4C;
+
+// Where a line of the given length is cut: every kPiece characters, or just
+// after a blank in the second half of a piece, so numbers stay whole.
+std::vector<int> CutPoints(QStringView line) {
+  std::vector<int> cuts;
+  int start = 0;
+  const int length = static_cast<int>(line.size());
+  while (length - start > kPiece) {
+    int cut = start + kPiece;
+    for (int i = cut; i > start + kPiece / 2; --i) {
+      if (line[i - 1] == QChar(' ')) {
+        cut = i;
+        break;
+      }
+    }
+    cuts.push_back(cut);
+    start = cut;
+  }
+  return cuts;
+}
+
+QTextBlockFormat PieceFormat(QTextBlockFormat format) {
+  format.setProperty(kContinuesLineProperty, true);
+  return format;
+}
+
+bool IsPieced(const QTextBlock& block) {
+  return ContinuesLine(block) || ContinuesLine(block.next());
+}
+
+}  // namespace
+
+bool ContinuesLine(const QTextBlock& block) {
+  return block.isValid() && block.blockFormat().boolProperty(kContinuesLineProperty);
+}
+
+QTextBlockFormat LineStartFormat(QTextBlockFormat format) {
+  format.clearProperty(kContinuesLineProperty);
+  return format;
+}
+
+bool HasLongLine(const QString& text) {
+  qsizetype start = 0;
+  while (start < text.size()) {
+    qsizetype end = text.indexOf(QChar('\n'), start);
+    if (end < 0) end = text.size();
+    if (end - start > kLongLine) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+void SetPiecedText(QTextDocument& document, const QString& text) {
+  // Built with undo off, so that undo cannot take the text apart again.
+  const bool undo = document.isUndoRedoEnabled();
+  document.setUndoRedoEnabled(false);
+  document.setPlainText(QString());
+  QTextCursor cursor(&document);
+  const QTextBlockFormat line_start = LineStartFormat(cursor.blockFormat());
+  const QTextBlockFormat piece = PieceFormat(line_start);
+  cursor.beginEditBlock();
+  cursor.setBlockFormat(line_start);
+  qsizetype start = 0;
+  while (true) {
+    qsizetype end = text.indexOf(QChar('\n'), start);
+    QStringView line = QStringView(text).sliced(start, (end < 0 ? text.size() : end) - start);
+    if (line.size() > kLongLine) {
+      int from = 0;
+      for (int cut : CutPoints(line)) {
+        cursor.insertText(line.sliced(from, cut - from).toString());
+        cursor.insertBlock(piece);
+        from = cut;
+      }
+      cursor.insertText(line.sliced(from).toString());
+    } else if (!line.isEmpty()) {
+      cursor.insertText(line.toString());
+    }
+    if (end < 0) break;
+    cursor.insertBlock(line_start);
+    start = end + 1;
+  }
+  cursor.endEditBlock();
+  document.setUndoRedoEnabled(undo);
+}
+
+void InsertInPieces(QTextCursor& cursor, const QString& text) {
+  cursor.beginEditBlock();
+  qsizetype start = 0;
+  while (true) {
+    qsizetype end = text.indexOf(QChar('\n'), start);
+    QStringView line = QStringView(text).sliced(start, (end < 0 ? text.size() : end) - start);
+    int from = 0;
+    if (line.size() > kLongLine) {
+      for (int cut : CutPoints(line)) {
+        cursor.insertText(line.sliced(from, cut - from).toString());
+        cursor.insertBlock(PieceFormat(cursor.blockFormat()));
+        from = cut;
+      }
+    }
+    if (from < line.size()) cursor.insertText(line.sliced(from).toString());
+    if (end < 0) break;
+    cursor.insertBlock(LineStartFormat(cursor.blockFormat()));
+    start = end + 1;
+  }
+  cursor.endEditBlock();
+}
+
+QString JoinedText(const QTextDocument& document) {
+  QString text;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (block != document.begin() && !ContinuesLine(block)) text += QChar('\n');
+    text += block.text();
+  }
+  return text;
+}
+
+QString JoinedRange(const QTextDocument& document, int from, int to) {
+  QString text;
+  for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() <= to;
+       block = block.next()) {
+    const int start = block.position();
+    if (start > from && !ContinuesLine(block)) text += QChar('\n');
+    const int begin = std::max(from, start) - start;
+    const int end = std::min(to, start + block.length() - 1) - start;
+    if (end > begin) text += block.text().mid(begin, end - begin);
+  }
+  return text;
+}
+
+int TextPosition(const QTextDocument& document, int document_position) {
+  const QTextBlock target = document.findBlock(document_position);
+  int breaks = 0;
+  for (QTextBlock block = document.begin().next(); block.isValid(); block = block.next()) {
+    if (block.position() > target.position()) break;
+    if (ContinuesLine(block)) ++breaks;
+  }
+  return document_position - breaks;
+}
+
+int DocumentPosition(const QTextDocument& document, int text_position) {
+  int text_start = 0;
+  QTextBlock block = document.begin();
+  for (; block.isValid(); block = block.next()) {
+    const int length = block.length() - 1;
+    if (text_position <= text_start + length) return block.position() + text_position - text_start;
+    text_start += length + (ContinuesLine(block.next()) ? 0 : 1);
+  }
+  return document.characterCount() - 1;
+}
+
+int LineCount(const QTextDocument& document) {
+  int lines = 0;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    if (!ContinuesLine(block)) ++lines;
+  return lines;
+}
+
+int LineStartPosition(const QTextDocument& document, int line) {
+  if (line < 0) return -1;
+  int seen = -1;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (!ContinuesLine(block) && ++seen == line) return block.position();
+  }
+  return -1;
+}
+
+int LineStartOf(const QTextDocument& document, int document_position) {
+  QTextBlock block = document.findBlock(document_position);
+  while (ContinuesLine(block)) block = block.previous();
+  return block.position();
+}
+
+bool Repiece(QTextDocument& document, int from, int to) {
+  from = std::clamp(from, 0, document.characterCount() - 1);
+  to = std::clamp(to, from, document.characterCount() - 1);
+  bool cut_any = false;
+  QTextCursor cursor(&document);
+  bool editing = false;
+  auto edit = [&] {
+    if (!editing) cursor.joinPreviousEditBlock();
+    editing = true;
+  };
+  QTextBlock block = document.findBlock(from);
+  while (block.isValid() && block.position() <= to) {
+    const int length = block.length() - 1;
+    const int start = block.position();
+    if (length == 0 && ContinuesLine(block)) {
+      // An empty piece: its break goes, the piece after it (if any) follows on.
+      edit();
+      cursor.setPosition(start - 1);
+      cursor.setPosition(start, QTextCursor::KeepAnchor);
+      cursor.removeSelectedText();
+      to -= 1;
+      block = document.findBlock(start - 1).next();
+      continue;
+    }
+    if (length > (IsPieced(block) ? 2 * kPiece : kLongLine)) {
+      edit();
+      const QString text = block.text();
+      const std::vector<int> cuts = CutPoints(text);
+      const QTextBlockFormat piece = PieceFormat(block.blockFormat());
+      for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) {
+        cursor.setPosition(start + *cut);
+        cursor.insertBlock(piece);
+      }
+      to += static_cast<int>(cuts.size());
+      cut_any = true;
+      block = document.findBlock(start + length + static_cast<int>(cuts.size()));
+    }
+    block = block.next();
+  }
+  if (editing) cursor.endEditBlock();
+  return cut_any;
+}
+
+}  // namespace mfc::native

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// calc: the calculator's "=" on an expression, on each line of standard
+// input, or at the prompt on a terminal; a failed evaluation prints the page's
+// message on standard error with status 1.
+#include <unistd.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "workbench/cli/calculation.h"
+#include "workbench/cli/cli_io.h"
+#include "workbench/cli/commands.h"
+#include "workbench/cli/prompt.h"
+#include "workbench/cli/strict_reading.h"
+#include "workbench/engine/expression.h"
+
+namespace cli {
+namespace {
+
+int AngleMode(const std::string& name) {
+  return name == "degrees"      ? engine::AngleDegrees
+         : name == "hundredths" ? engine::AngleHundredths
+                                : engine::AngleRadians;
+}
+
+// Spaces and tabs alone are a line with nothing on it, as an empty one.
+bool IsBlank(std::string_view line) {
+  return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// calc -, and calc with standard input that is no terminal: each line that is
+// not blank gives one line of output, in order, as bc does; a refused line
+// gives its message on standard error, after its number, and the status 1.
+void CalculateLines(int mode) {
+  if (isatty(STDIN_FILENO))
+    std::cerr << "mathloom-cli: type one expression per line; Ctrl-D at the start of a line "
+                 "ends.\n";
+  LineReader reader;
+  std::string utf8;
+  bool refused = false;
+  for (long long number = 1; reader.Next(utf8); ++number) {
+    if (IsBlank(utf8)) continue;
+    const LineOutcome outcome = CalculateLine(ArgumentText(utf8), mode);
+    if (outcome.refused) {
+      refused = true;
+      PrintMessage("第 " + std::to_string(number) + " 行：" + outcome.text);
+    } else {
+      PrintResult(outcome.text);
+    }
+  }
+  if (refused) throw Exit{kExitRefused};
+}
+
+}  // namespace
+
+void AddCalculatorCommands(Command program) {
+  struct Arguments {
+    std::string angle = "radians";
+    std::string expression;
+  };
+  auto arguments = std::make_shared<Arguments>();
+  Command command = program.Add("calc");
+  command
+      .AddOption("--angle", arguments->angle,
+                 "how sin, cos, tan and cot read angles: radians, degrees, or hundredths "
+                 "(30.3 is 30 degrees 30 minutes)")
+      .OneOf({"radians", "degrees", "hundredths"})
+      .TypeName("MODE")
+      .ShowDefault();
+  Option expression = command.AddOption(
+      "EXPR", arguments->expression,
+      "the expression; \"-\", or none with standard input that is no terminal: one "
+      "expression per line; none on a terminal: the prompt; put \"--\" before one that "
+      "starts with \"-\"");
+  expression.TypeName("");
+  command.OnRun([arguments, expression] {
+    const int mode = AngleMode(arguments->angle);
+    if (!expression.Given() && isatty(STDIN_FILENO)) throw Exit{RunPrompt(mode)};
+    if (!expression.Given() || arguments->expression == "-") return CalculateLines(mode);
+    std::string line = WithoutFinalLineBreaks(ArgumentText(arguments->expression));
+    if (line.empty() && ReadingAsPage()) return;  // "=" on an empty input changes nothing
+    const LineOutcome outcome = CalculateLine(std::move(line), mode);
+    if (outcome.refused) Refuse(outcome.text);
+    PrintResult(outcome.text);
+  });
+}
+
+}  // namespace cli

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workbench/cli/prompt.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// Readline's headers use FILE without including <stdio.h> themselves.
+#include <readline/history.h>
+#include <readline/readline.h>
+
+#include "workbench/cli/calculation.h"
+#include "workbench/cli/cli_io.h"
+#include "workbench/engine/expression.h"
+
+namespace cli {
+namespace {
+
+constexpr const char* kPrompt = "mathloom> ";
+constexpr int kKeptHistoryLines = 1000;
+
+constexpr const char* kPromptHelp =
+    "Type an expression in the calculator's language and press Enter; its value\n"
+    "is printed below it (see mathloom-cli calc --help for the language).\n"
+    "  :angle MODE   how sin, cos, tan and cot read angles: radians, degrees or\n"
+    "                hundredths; :angle alone shows the mode\n"
+    "  :help         this text\n"
+    "  :quit         leave (Ctrl-D at the start of a line does too)\n"
+    "Up and Down recall earlier lines, also those of earlier runs.\n";
+
+struct AngleName {
+  const char* name;
+  int mode;
+};
+constexpr AngleName kAngles[] = {{"radians", engine::AngleRadians},
+                                 {"degrees", engine::AngleDegrees},
+                                 {"hundredths", engine::AngleHundredths}};
+
+// $XDG_STATE_HOME/mathloom/cli_history, $HOME/.local/state when it is unset
+// or not absolute; the folders are made as needed. Empty when there is no home.
+std::string HistoryPath() {
+  std::string state;
+  if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && xdg[0] == '/') {
+    state = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
+    state = std::string(home) + "/.local/state";
+    mkdir((std::string(home) + "/.local").c_str(), 0700);
+  } else {
+    return "";
+  }
+  mkdir(state.c_str(), 0700);
+  const std::string folder = state + "/mathloom";
+  if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return "";
+  return folder + "/cli_history";
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+void PrintLine(std::string_view utf8) {
+  WriteOutput(std::string(utf8) + "\n");
+  FlushOutput();
+}
+
+// A line that starts with ":"; false for :quit.
+bool RunPromptCommand(std::string_view line, int& angle_mode) {
+  const std::size_t space = line.find_first_of(" \t");
+  const std::string_view command = line.substr(0, space);
+  const std::string_view argument =
+      space == std::string_view::npos ? std::string_view() : Trimmed(line.substr(space));
+  if (command == ":quit" || command == ":q") return false;
+  if (command == ":help") {
+    WriteOutput(kPromptHelp);
+    FlushOutput();
+  } else if (command == ":angle") {
+    for (const AngleName& angle : kAngles) {
+      if (argument.empty() && angle.mode == angle_mode)
+        PrintLine(std::string("angle: ") + angle.name);
+      if (argument == angle.name) {
+        angle_mode = angle.mode;
+        PrintLine(std::string("angle: ") + angle.name);
+        return true;
+      }
+    }
+    if (!argument.empty())
+      std::cerr << ":angle: \"" << argument << "\" is none of radians, degrees, hundredths\n";
+  } else {
+    std::cerr << "unknown command \"" << command << "\"; the commands are :help, :angle, :quit\n";
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunPrompt(int angle_mode) {
+  std::setlocale(LC_CTYPE, "");  // Readline edits characters of the terminal's encoding
+  const std::string history = HistoryPath();
+  rl_readline_name = "mathloom";
+  using_history();
+  stifle_history(kKeptHistoryLines);
+  if (!history.empty()) read_history(history.c_str());
+  for (;;) {
+    const std::unique_ptr<char, decltype(&std::free)> typed(readline(kPrompt), &std::free);
+    if (!typed) {  // Ctrl-D at the start of a line
+      PrintLine("");
+      break;
+    }
+    const std::string_view line = Trimmed(typed.get());
+    if (line.empty()) continue;
+    add_history(typed.get());
+    // Every line is kept at once: Ctrl-C ends the program without a goodbye.
+    if (!history.empty() && append_history(1, history.c_str()) != 0) write_history(history.c_str());
+    if (line.front() == ':') {
+      if (!RunPromptCommand(line, angle_mode)) break;
+      continue;
+    }
+    const LineOutcome outcome = CalculateLine(ArgumentText(line), angle_mode);
+    if (outcome.refused) {
+      PrintMessage(outcome.text);
+    } else {
+      PrintResult(outcome.text);
+      FlushOutput();
+    }
+  }
+  if (!history.empty()) history_truncate_file(history.c_str(), kKeptHistoryLines);
+  return kExitResult;
+}
+
+}  // namespace cli

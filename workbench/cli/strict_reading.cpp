@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workbench/cli/strict_reading.h"
+
+#include "workbench/cli/cli_io.h"
+
+namespace cli {
+namespace {
+
+bool IsGbkLeadByte(char byte) {
+  const unsigned char c = static_cast<unsigned char>(byte);
+  return c >= 0x81 && c <= 0xFE;
+}
+
+// The bytes of a GBK character that starts at i.
+std::size_t CharacterBytes(std::string_view gbk, std::size_t i) {
+  return IsGbkLeadByte(gbk[i]) && i + 1 < gbk.size() ? 2 : 1;
+}
+
+// A quoted part stops after this many characters.
+constexpr std::size_t kLongestQuote = 40;
+
+}  // namespace
+
+bool& ReadingAsPage() {
+  static bool as_page = false;
+  return as_page;
+}
+
+std::string PositionText(std::string_view gbk, std::size_t start) {
+  std::size_t line = 1;
+  std::size_t column = 1;
+  for (std::size_t i = 0; i < start && i < gbk.size(); i += CharacterBytes(gbk, i)) {
+    if (gbk[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  const std::string character = "第 " + std::to_string(column) + " 个字符";
+  return line == 1 ? character : "第 " + std::to_string(line) + " 行" + character;
+}
+
+std::string QuotedPartMessage(std::string_view lead, std::string_view gbk, std::size_t start,
+                              std::size_t length) {
+  const std::string_view part = gbk.substr(start, length);
+  std::size_t end = 0;
+  std::size_t characters = 0;
+  while (end < part.size() && characters < kLongestQuote) {
+    end += CharacterBytes(part, end);
+    ++characters;
+  }
+  std::string quoted(part.substr(0, end));
+  if (end < part.size()) quoted += "…";
+  return std::string(lead) + "：“" + quoted + "”（" + PositionText(gbk, start) + "）";
+}
+
+std::string UnusedExpressionMessage(std::string_view gbk, engine::UnusedPart unused) {
+  if (!unused) return "";
+  return QuotedPartMessage("表达式中有未能使用的部分", gbk, unused.start, unused.length);
+}
+
+std::string NonNumberMessage(std::string_view gbk, std::span<const math::NumberToken> tokens) {
+  for (const math::NumberToken& token : tokens) {
+    // White space after a number (a tab, which separates nothing) changes nothing.
+    const std::string_view rest = gbk.substr(token.start + token.used, token.length - token.used);
+    if (rest.find_first_not_of(" \t\v\f") == std::string_view::npos) continue;
+    // A token with a number in front is quoted from where the number ends.
+    const std::size_t start = token.start + token.used;
+    return QuotedPartMessage(token.used == 0 ? "输入中有不是数的部分" : "数后面有未能使用的部分",
+                             gbk, start, token.start + token.length - start);
+  }
+  return "";
+}
+
+std::string EmptyInputMessage(std::string_view what_gbk, std::string_view gloss) {
+  return "没有输入" + std::string(what_gbk) + " (" + std::string(gloss) + ")";
+}
+
+void RefuseIfAny(const std::string& gbk_message) {
+  if (!gbk_message.empty()) Refuse(gbk_message);
+}
+
+std::vector<math::NumberToken> StrictNumberTokens(std::string_view gbk) {
+  std::vector<math::NumberToken> tokens = math::ReadNumberTokens(gbk);
+  if (!ReadingAsPage()) RefuseIfAny(NonNumberMessage(gbk, tokens));
+  return tokens;
+}
+
+}  // namespace cli

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What each command refuses by default because its page would have read only
+// part of the input (quoting the part and where it stands), and what the same
+// call gives with --as-page: the page's reading, as it always was.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "workbench/cli/tests/run_cli.h"
+
+namespace {
+
+struct StrictCase {
+  std::vector<std::string> arguments;  // the command path first, then the rest
+  std::string input;
+  std::string refusal;  // the whole message on standard error (status 1)
+  int page_status;      // with --as-page
+  std::string page_out;
+};
+
+// Where --as-page goes: after the command's words.
+std::vector<std::string> AsPage(std::vector<std::string> arguments) {
+  const bool group = arguments[0] == "matrix" || arguments[0] == "graph" || arguments[0] == "logic";
+  arguments.insert(arguments.begin() + (group ? 2 : 1), "--as-page");
+  return arguments;
+}
+
+const StrictCase kCases[] = {
+    // A number word whose decimal prefix leaves a rest.
+    {{"calc", "5!"}, "", "表达式中有未能使用的部分：“!”（第 2 个字符）", 0, "5\n"},
+    {{"calc", "2x"}, "", "表达式中有未能使用的部分：“x”（第 2 个字符）", 0, "2\n"},
+    {{"calc", "sin(30°)"},
+     "",
+     "表达式中有未能使用的部分：“°”（第 7 个字符）",
+     0,
+     "-0.988031624092862\n"},
+    {{"calc", "50%*2"}, "", "表达式中有未能使用的部分：“%”（第 3 个字符）", 0, "100\n"},
+    // Values left on the evaluator's stack beside the result.
+    {{"calc", "2(3+4)"}, "", "表达式中有未能使用的部分：“(3+4)”（第 2 个字符）", 0, "2\n"},
+    {{"calc", "(1)(2)"}, "", "表达式中有未能使用的部分：“(2)”（第 4 个字符）", 0, "1\n"},
+    {{"calc", "3,4"}, "", "表达式中有未能使用的部分：“4”（第 3 个字符）", 0, "3\n"},
+    {{"calc", "1,5+1"}, "", "表达式中有未能使用的部分：“5+1”（第 3 个字符）", 0, "1\n"},
+    {{"calc", "sin(1,2)"}, "", "表达式中有未能使用的部分：“2)”（第 7 个字符）", 0, "1\n"},
+    {{"calc", "1)+(2"}, "", "表达式中有未能使用的部分：“)”（第 2 个字符）", 0, "3\n"},
+    {{"calc", "2x/0"}, "", "表达式中有未能使用的部分：“x”（第 2 个字符）", 1, ""},
+    {{"integral", "--lower", "0", "--upper", "1", "2x"},
+     "",
+     "表达式中有未能使用的部分：“x”（第 2 个字符）",
+     0,
+     "2\n"},
+    {{"derivative", "--at", "1", "x(x)"},
+     "",
+     "表达式中有未能使用的部分：“(x)”（第 2 个字符）",
+     0,
+     "0.99999999999999\n"},
+    {{"custom", "2a", "1"}, "", "表达式中有未能使用的部分：“a”（第 2 个字符）", 0, "2\n"},
+    {{"logic", "table", "A~B"},
+     "",
+     "公式中有并列的值，只有最后一个有效：“A~B” (values side by side; join them with a connective)",
+     0,
+     "A  B  公式\n0  0    1\n0  1    0\n1  0    1\n1  1    0\n"},
+    {{"logic", "equiv", "(A)(B)", "B"},
+     "",
+     "公式中有并列的值，只有最后一个有效：“(A)(B)” (values side by side; join them with a "
+     "connective)",
+     0,
+     "两公式等价。\n"},
+    // Empty input.
+    {{"calc", ""}, "", "没有输入表达式 (nothing to evaluate)", 0, ""},
+    {{"det"}, "", "没有输入数 (no numbers given)", 1, ""},
+    // A number list holding a token that is not a number.
+    {{"det", "[[1,2,3],[4,5,6],[7,8,10]]"},
+     "",
+     "输入中有不是数的部分：“[[1”（第 1 个字符）",
+     0,
+     "0\n"},
+    {{"solve", "2x+y=5, x-y=1"},
+     "",
+     "数后面有未能使用的部分：“x+y=5”（第 2 个字符）",
+     0,
+     "x0 = 0\n"},
+    {{"stats", "--kind", "mean", "1, 2, x, 4"},
+     "",
+     "输入中有不是数的部分：“x”（第 7 个字符）",
+     0,
+     "1.75\n"},
+    {{"stats", "--kind", "max", "-"},
+     "1\n2\nn/a\n",
+     "输入中有不是数的部分：“n/a”（第 3 行第 1 个字符）",
+     0,
+     "2\n"},
+    {{"custom", "a+b", "1 x"}, "", "输入中有不是数的部分：“x”（第 3 个字符）", 0, "1\n"},
+    // An inferred count that does not fit exactly.
+    {{"det", "1 2 3 4 5"},
+     "",
+     "5 个数排不成 N×N 的方阵，无法推断阶数 (5 numbers do not make N x N; give --order)",
+     1,
+     ""},
+    {{"solve", "1 1 3 1 -1"},
+     "",
+     "5 个数排不成 N 行 N+1 列，无法推断元数 (5 numbers do not make N rows of N + 1; give --vars)",
+     1,
+     ""},
+    {{"graph", "mst", "0 1 1 0 5"},
+     "",
+     "5 个数排不成 N×N 的邻接矩阵，无法推断结点数 (5 numbers do not make N x N; give --nodes)",
+     1,
+     ""},
+    // A count given by an option, and a text with more values: the page's own messages.
+    {{"det", "--order", "2", "1 2 3 4 5"}, "", "行列式元素输入错误，个数不正确。", 0, "-2\n"},
+    {{"solve", "--vars", "1", "2 4 9"}, "", "系数矩阵输入错误，元素个数不正确。", 0, "x0 = 2\n"},
+    {{"matrix", "sum", "--a", "1x2", "--b", "1x2", "1 2 3", "4 5"},
+     "",
+     "矩阵的行、列数输入错误",
+     0,
+     "Sum\n5,7\n"},
+    {{"graph", "mst", "--nodes", "2", "0 1 1 0 7"},
+     "",
+     "图的邻接矩阵输入不正确。",
+     0,
+     "0,1,\n1,0\n"},
+    {{"custom", "b*x+a", "1 2"},
+     "",
+     "表达式有 3 个参数，参数表有 2 个值 (give one value per parameter letter)",
+     0,
+     "1\n"},
+    {{"custom", "a", "1 2"},
+     "",
+     "表达式有 1 个参数，参数表有 2 个值 (give one value per parameter letter)",
+     0,
+     "1\n"},
+};
+
+TEST(StrictReading, RefusesWhatThePageWouldIgnoreAndAsPageReadsAsThePageDoes) {
+  for (const StrictCase& c : kCases) {
+    const std::string call = testing::PrintToString(c.arguments);
+    const CliRun strict = RunCli(c.arguments, c.input);
+    EXPECT_EQ(strict.status, 1) << call;
+    EXPECT_EQ(strict.out, "") << call;
+    EXPECT_EQ(strict.err, c.refusal + "\n") << call;
+    const CliRun page = RunCli(AsPage(c.arguments), c.input);
+    EXPECT_EQ(page.status, c.page_status) << call << page.err;
+    EXPECT_EQ(page.out, c.page_out) << call;
+  }
+}
+
+// What reads whole is not refused: exponents, spaces that end a number, every
+// kind of separator, a count that fits.
+TEST(StrictReading, AcceptsWhatIsReadWhole) {
+  const std::pair<std::vector<std::string>, std::string> accepted[] = {
+      {{"calc", "1e-3*1000 "}, "1\n"},
+      {{"calc", "1 +2"}, "3\n"},
+      {{"calc", "--", "-(2+3)*log(2,8)"}, "-15\n"},
+      {{"det", "1,2，3\n4"}, "-2\n"},
+      {{"solve", "1 1 3  1 -1 1"}, "x0 = 2\nx1 = 1\n"},
+      {{"custom", "b*x+a", "1, 2，10"}, "21\n"},
+      {{"stats", "--kind", "sum", "+1 -2.5e1\t"}, "-24\n"},
+  };
+  for (const auto& [arguments, out] : accepted) {
+    const CliRun run = RunCli(arguments);
+    EXPECT_EQ(run.status, 0) << testing::PrintToString(arguments) << run.err;
+    EXPECT_EQ(run.out, out) << testing::PrintToString(arguments);
+  }
+}
+
+// calc's lines and custom's sets of values: one result per line, in order;
+// a refused line is named on standard error and makes the status 1.
+TEST(StrictReading, EachLineOfStandardInputGivesOneResult) {
+  const CliRun lines = RunCli({"calc", "-"}, "1+2\n3*4\n\n  \n5!\n2^10\r\n");
+  EXPECT_EQ(lines.status, 1);
+  EXPECT_EQ(lines.out, "3\n12\n1024\n");
+  EXPECT_EQ(lines.err, "第 5 行：表达式中有未能使用的部分：“!”（第 2 个字符）\n");
+
+  const CliRun piped = RunCli({"calc", "--angle", "degrees"}, "sin(30)\ncos(60)");
+  EXPECT_EQ(piped.status, 0) << piped.err;
+  EXPECT_EQ(piped.out, "0.5\n0.5\n");
+
+  const CliRun page = RunCli({"calc", "--as-page", "-"}, "5!\n1/0\n");
+  EXPECT_EQ(page.status, 1);
+  EXPECT_EQ(page.out, "5\n");
+  EXPECT_EQ(page.err, "第 2 行：除数为零错误\n");
+
+  const CliRun values = RunCli({"custom", "a*b", "-"}, "2 3\n\n4,5\n6\n");
+  EXPECT_EQ(values.status, 1);
+  EXPECT_EQ(values.out, "6\n20\n");
+  EXPECT_EQ(values.err,
+            "第 4 行：表达式有 2 个参数，参数表有 1 个值 (give one value per parameter letter)\n");
+}
+
+}  // namespace
