@@ -135,6 +135,22 @@ TEST_F(PictureWindowTest, PagesActWhileItIsClosedAndItShowsTheirLastPictureWhenO
             "terms and partial sums of x for x from 1 to 10 step 1, 10 terms, sum 55 marked");
 }
 
+TEST_F(PictureWindowTest, APictureThatTakesLongIsMadeOffTheWindowThreadAndShownWhenDone) {
+  Open(ID_SHOW_SERIES, kSeriesPage);
+  Fill(IDC_SERIES_SUM_START, "1");
+  Fill(IDC_SERIES_SUM_END, "30000000");
+  Fill(IDC_SERIES_SUM_STEP, "1");
+  Fill(IDC_SERIES_SUM_TERM, "1/x^2");
+  Click(Item(IDC_SERIES_SUM));  // a long sum, done before the window opens
+  PressKey(VK_F2);
+  // The window says it is drawing, and the program answers meanwhile.
+  EXPECT_TRUE(Pictures().IsWorking());
+  EXPECT_EQ(Description(), "正在作图……");
+  WaitForPicture();
+  EXPECT_FALSE(Pictures().IsWorking());
+  EXPECT_EQ(Description().substr(0, 45), "terms and partial sums of 1/x^2 for x from 1 ");
+}
+
 TEST_F(PictureWindowTest, TheGraphWithItsRouteAndTree) {
   Open(ID_SHOW_GRAPH, kGraphPage);
   PressKey(VK_F2);
