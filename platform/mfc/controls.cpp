@@ -17,20 +17,6 @@ namespace {
 constexpr UINT STM_SETIMAGE = 0x0172;
 }
 
-HBITMAP CStatic::SetBitmap(HBITMAP bitmap) {
-  return reinterpret_cast<HBITMAP>(
-      SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
-}
-
-HICON CStatic::SetIcon(HICON icon) {
-  return reinterpret_cast<HICON>(
-      SendMessage(STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon)));
-}
-
-void CStatic::ExposeAsLink() {
-  if (m_hWnd) mfc::native::ExposeAsLink(m_hWnd);
-}
-
 BOOL CBitmapButton::LoadBitmaps(UINT up, UINT down, UINT focus, UINT disabled) {
   BOOL loaded = m_bitmap.LoadBitmap(up);
   if (down) loaded = m_bitmapSel.LoadBitmap(down) && loaded;
@@ -38,14 +24,6 @@ BOOL CBitmapButton::LoadBitmaps(UINT up, UINT down, UINT focus, UINT disabled) {
   if (disabled) loaded = m_bitmapDisabled.LoadBitmap(disabled) && loaded;
   Invalidate();
   return loaded;
-}
-
-void CBitmapButton::SizeToContent() {
-  BITMAP info{};
-  if (m_bitmap.GetBitmap(&info)) {
-    CRect r;
-    m_hWnd->widget()->resize(info.bmWidth, info.bmHeight);
-  }
 }
 
 void CBitmapButton::DrawItem(LPDRAWITEMSTRUCT item) {
@@ -148,14 +126,6 @@ CString CListCtrl::GetItemText(int item, int sub_item) const {
   i.cchTextMax = static_cast<int>(buffer.size());
   SendMessage(LVM_GETITEMTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&i));
   return CString(buffer.data());
-}
-
-BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
-  LVITEM i{};
-  i.state = state;
-  i.stateMask = mask;
-  return static_cast<BOOL>(
-      SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&i)));
 }
 
 int CListCtrl::HitTest(CPoint point, UINT* flags) const {
@@ -358,9 +328,15 @@ INT_PTR CFileDialog::DoModal() {
   request.fileName = m_fileName;
   request.filter = m_filter;
   request.defaultExtension = m_defaultExtension;
+  request.folder = mfc::FileDialogFolder();
   CWnd* owner = m_parent ? m_parent : AfxGetMainWnd();
-  return mfc::FileDialogs().Choose(owner ? owner->m_hWnd : nullptr, request, &m_path) ? IDOK
-                                                                                      : IDCANCEL;
+  mfc::SetCommDlgExtendedError(0);
+  if (!mfc::FileDialogs().Choose(owner ? owner->m_hWnd : nullptr, request, &m_path))
+    return IDCANCEL;
+  const int slash = m_path.ReverseFind('/');
+  if (slash > 0) mfc::SetFileDialogFolder(m_path.Left(slash));
+  if (slash == 0) mfc::SetFileDialogFolder("/");
+  return IDOK;
 }
 
 CString CFileDialog::GetFileName() const {

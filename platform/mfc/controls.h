@@ -10,20 +10,10 @@
 
 class CStatic : public CWnd {
  public:
-  HBITMAP SetBitmap(HBITMAP bitmap);
-  HICON SetIcon(HICON icon);
-  // Has a screen reader find the label as a link, whose press action is a
-  // click in its middle.
-  void ExposeAsLink();
 };
 
 class CButton : public CWnd {
  public:
-  int GetCheck() const { return static_cast<int>(SendMessage(BM_GETCHECK)); }
-  void SetCheck(int check) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(check)); }
-  UINT GetState() const { return static_cast<UINT>(SendMessage(BM_GETSTATE)); }
-  void SetState(BOOL highlight) { SendMessage(BM_SETSTATE, static_cast<WPARAM>(highlight)); }
-  void SetButtonStyle(UINT style, BOOL redraw = TRUE) { SendMessage(BM_SETSTYLE, style, redraw); }
 };
 
 // An owner-drawn button that shows its "up" bitmap and, while pressed, its
@@ -32,7 +22,6 @@ class CButton : public CWnd {
 class CBitmapButton : public CButton {
  public:
   BOOL LoadBitmaps(UINT up, UINT down = 0, UINT focus = 0, UINT disabled = 0);
-  void SizeToContent();
   void DrawItem(LPDRAWITEMSTRUCT draw_item) override;
 
   CBitmap m_bitmap;
@@ -55,7 +44,6 @@ class CEdit : public CWnd {
   void Paste() { SendMessage(WM_PASTE); }
   void Clear() { SendMessage(WM_CLEAR); }
   void LimitText(int chars = 0) { SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(chars)); }
-  void SetLimitText(UINT chars) { SendMessage(EM_SETLIMITTEXT, chars); }
   UINT GetLimitText() const { return static_cast<UINT>(SendMessage(EM_GETLIMITTEXT)); }
   BOOL SetReadOnly(BOOL read_only = TRUE) {
     return static_cast<BOOL>(SendMessage(EM_SETREADONLY, read_only));
@@ -64,7 +52,6 @@ class CEdit : public CWnd {
   int LineIndex(int line = -1) const {
     return static_cast<int>(SendMessage(EM_LINEINDEX, static_cast<WPARAM>(line)));
   }
-  void ScrollCaret() { SendMessage(EM_SCROLLCARET); }
 };
 
 class CListBox : public CWnd {
@@ -106,12 +93,6 @@ class CListBox : public CWnd {
     return Int(SendMessage(LB_SETTOPINDEX, static_cast<WPARAM>(index)));
   }
   int GetCaretIndex() const { return Int(SendMessage(LB_GETCARETINDEX)); }
-  int SetCaretIndex(int index) {
-    return Int(SendMessage(LB_SETCARETINDEX, static_cast<WPARAM>(index)));
-  }
-  int GetItemHeight(int index) const {
-    return Int(SendMessage(LB_GETITEMHEIGHT, static_cast<WPARAM>(index)));
-  }
   void SetHorizontalExtent(int pixels) {
     SendMessage(LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(pixels));
   }
@@ -198,10 +179,6 @@ class CListCtrl : public CWnd {
   }
   BOOL DeleteAllItems() { return static_cast<BOOL>(SendMessage(LVM_DELETEALLITEMS)); }
   int GetItemCount() const { return static_cast<int>(SendMessage(LVM_GETITEMCOUNT)); }
-  int GetNextItem(int item, int flags) const {
-    return static_cast<int>(SendMessage(LVM_GETNEXTITEM, static_cast<WPARAM>(item), flags));
-  }
-  BOOL SetItemState(int item, UINT state, UINT mask);
   int HitTest(CPoint point, UINT* flags = nullptr) const;
 };
 
@@ -228,12 +205,6 @@ class CRichEditCtrl : public CWnd {
   void ReplaceSel(LPCSTR text, BOOL can_undo = FALSE) {
     SendMessage(EM_REPLACESEL, can_undo, reinterpret_cast<LPARAM>(text));
   }
-  // Replaces the selection, in one edit, with text whose bytes take the
-  // formats of the runs in turn (EM_REPLACESELRUNS); never undoable.
-  void ReplaceSelRuns(LPCSTR text, const TEXTRUN* runs, int run_count) {
-    RUNSREPLACEMENT replacement{text, runs, static_cast<LONG>(run_count)};
-    SendMessage(EM_REPLACESELRUNS, 0, reinterpret_cast<LPARAM>(&replacement));
-  }
   void SetSel(long start, long end) {
     CHARRANGE range{static_cast<LONG>(start), static_cast<LONG>(end)};
     SendMessage(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
@@ -253,7 +224,6 @@ class CImageList {
   int Add(CBitmap* bitmap, COLORREF mask_color);
   int GetImageCount() const;
   BOOL DeleteImageList();
-  CSize GetImageSize() const { return CSize(m_cx, m_cy); }
   const std::vector<class QPixmap>* images() const;
   ~CImageList();
 

@@ -3,7 +3,6 @@
 #ifndef PLATFORM_MFC_MFC_H
 #define PLATFORM_MFC_MFC_H
 
-#include "platform/mfc/accessible_names.h"
 #include "platform/mfc/afx_types.h"
 #include "platform/mfc/app.h"
 #include "platform/mfc/cmd_target.h"
@@ -11,6 +10,7 @@
 #include "platform/mfc/cstring.h"
 #include "platform/mfc/ddx.h"
 #include "platform/mfc/dialog.h"
+#include "platform/mfc/extensions.h"
 #include "platform/mfc/gdi.h"
 #include "platform/mfc/menu.h"
 #include "platform/mfc/message_map.h"

@@ -102,14 +102,14 @@ class RealFileDialogs : public FileDialogSeam {
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     if (!request.defaultExtension.IsEmpty())
       dialog.setDefaultSuffix(FromGbk(request.defaultExtension.str()));
+    if (!request.folder.IsEmpty()) dialog.setDirectory(FromGbk(request.folder.str()));
     if (!request.fileName.IsEmpty()) dialog.selectFile(FromGbk(request.fileName.str()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return FALSE;
     const QString chosen = dialog.selectedFiles().first();
     // The program spells paths in its code page; a character that the code page
     // lacks would turn into "?" and name another file.
     if (FromGbk(ToGbk(chosen)) != chosen) {
-      AfxMessageBox(ToGbk("文件名中有本程序的字符集（GBK）里没有的字符，请换一个文件名。").c_str(),
-                    MB_ICONSTOP);
+      SetCommDlgExtendedError(FNERR_INVALIDFILENAME);
       return FALSE;
     }
     *path = CString(ToGbk(chosen));
@@ -156,6 +156,21 @@ ShellSeam* shellSeam = nullptr;
 void SetMessageBoxSeam(MessageBoxSeam* seam) {
   messageBoxSeam = seam;
 }
+namespace {
+CString& LastFolder() {
+  static CString folder;
+  return folder;
+}
+}  // namespace
+
+void SetFileDialogFolder(const CString& folder) {
+  LastFolder() = folder;
+}
+
+const CString& FileDialogFolder() {
+  return LastFolder();
+}
+
 void SetFileDialogSeam(FileDialogSeam* seam) {
   fileDialogSeam = seam;
 }
@@ -183,7 +198,20 @@ ShellSeam& Shell() {
   return shellSeam ? *shellSeam : real;
 }
 
+namespace {
+// Dialogs are modal on the window thread, so one value serves.
+DWORD fileDialogError = 0;
+}  // namespace
+
+void SetCommDlgExtendedError(DWORD error) {
+  fileDialogError = error;
+}
+
 }  // namespace mfc
+
+DWORD CommDlgExtendedError() {
+  return mfc::fileDialogError;
+}
 
 HINSTANCE ShellExecute(HWND, LPCSTR verb, LPCSTR file, LPCSTR, LPCSTR, int) {
   // ShellExecute answers a value above 32 on success, 2 (file not found) otherwise.

@@ -175,7 +175,8 @@ void RefuseUtf8(std::string_view utf8) {
 }
 
 bool IsEvaluationFailure(std::string_view gbk) {
-  for (unsigned char code : {engine::EvalBadInput, engine::EvalDivideByZero, engine::EvalMeaningless, engine::EvalParenMismatch,
+  for (unsigned char code : {engine::EvalBadInput, engine::EvalDivideByZero,
+                             engine::EvalMeaningless, engine::EvalParenMismatch,
                              engine::EvalIntegralMeaningless, engine::EvalDerivativeMeaningless}) {
     if (gbk == engine::FormatExprResult(engine::ExprResult{0.0, code})) return true;
   }

@@ -9,6 +9,7 @@
 #include "platform/mfc/file_names.h"
 #include "workbench/pages/calculus_page.h"
 #include "workbench/pages/graph_page.h"
+#include "workbench/pages/page_conventions.h"
 #include "workbench/pages/series_page.h"
 #include "workbench/pages/statistics_page.h"
 #include "workbench/pictures/page_pictures.h"
@@ -339,7 +340,7 @@ void CPictureWindow::SaveWithDialog(bool svg) {
   CFileDialog dialog(FALSE, svg ? "svg" : "png", svg ? "图形.svg" : "图形.png",
                      OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                      svg ? "SVG 图片 (*.svg)|*.svg||" : "PNG 图片 (*.png)|*.png||", this);
-  if (dialog.DoModal() != IDOK) return;
+  if (ChooseFile(dialog) != IDOK) return;
   SavePicture(dialog.GetPathName());
 }
 

@@ -152,7 +152,7 @@ void FillSeriesPage(CDialog* page) {
 // been up for a while, then cancelled.
 bool ShootProgressWindow(CDialog* calculus_page, const QString& path) {
   bool ok = false;
-  CDialog::SetModalHook([&](CDialog& progress) {
+  mfc::SetModalDialogHook([&](CDialog& progress) {
     mfc::testing::Process(1200);
     ok = Save(FramedShot(&progress, {false, false, true}), path);
     progress.SendMessage(WM_COMMAND, IDCANCEL);
@@ -160,7 +160,7 @@ bool ShootProgressWindow(CDialog* calculus_page, const QString& path) {
   Type(calculus_page, IDC_INTEGRAL_DEPTH, "28");
   Type(calculus_page, IDC_INTEGRAL_PRECISION, "1e-300");
   Press(calculus_page, IDC_INTEGRATE);
-  CDialog::SetModalHook(nullptr);
+  mfc::SetModalDialogHook(nullptr);
   Type(calculus_page, IDC_INTEGRAL_DEPTH, "10");
   Type(calculus_page, IDC_INTEGRAL_PRECISION, "1e-009");
   return ok;
@@ -184,7 +184,7 @@ bool ShootFilledExpressionList(CMainFrame* frame, CMathloomView* view, const QSt
   bool ok = true;
   for (const Named& named : kExpressions) {
     bool last = &named == std::end(kExpressions) - 1;
-    CDialog::SetModalHook([&](CDialog& dialog) {
+    mfc::SetModalDialogHook([&](CDialog& dialog) {
       dialog.GetDlgItem(IDC_EXPRNAME_NAME)
           ->SetWindowText(mfc::native::ToGbk(QString::fromUtf8(named.name)).c_str());
       dialog.GetDlgItem(IDC_EXPRNAME_EXPRESSION)->SetWindowText(named.expression);
@@ -194,7 +194,7 @@ bool ShootFilledExpressionList(CMainFrame* frame, CMathloomView* view, const QSt
     });
     mfc::testing::Click(page->GetDlgItem(IDC_CUSTOM_ADD));
   }
-  CDialog::SetModalHook(nullptr);
+  mfc::SetModalDialogHook(nullptr);
   CWnd* list = page->GetDlgItem(IDC_CUSTOM_LIST);
   mfc::testing::Click(list, mfc::testing::RowCenter(list, 0));
   page->GetDlgItem(IDC_CUSTOM_PARAMETERS)
@@ -292,12 +292,12 @@ int main(int argc, char** argv) {
   ok = ShootFilledExpressionList(frame, view, dir) && ok;
   ok = ShootPictures(frame, view, dir) && ok;
   // The About box is modal: it is painted from inside its own loop, then closed.
-  CDialog::SetModalHook([&](CDialog& about) {
+  mfc::SetModalDialogHook([&](CDialog& about) {
     ok = Save(FramedShot(&about, {false, false, true}), dir + "/about.png") && ok;
     about.EndDialog(IDOK);
   });
   frame->SendMessage(WM_COMMAND, ID_APP_ABOUT);
-  CDialog::SetModalHook(nullptr);
+  mfc::SetModalDialogHook(nullptr);
   frame->DestroyWindow();
   return ok ? 0 : 1;
 }
