@@ -61,7 +61,8 @@ bool IsLetter(char c) {
 
 // EvaluateWithParameters by the text: every standalone letter written in, the
 // k-th present letter of the alphabet with values[k] (0 past the end).
-engine::ExprResult EvaluateWrittenParameters(std::string_view expression, std::span<const double> values) {
+engine::ExprResult EvaluateWrittenParameters(std::string_view expression,
+                                             std::span<const double> values) {
   auto standalone = [&](std::size_t i) {
     return IsLetter(expression[i]) && (i == 0 || !IsLetter(expression[i - 1])) &&
            (i + 1 == expression.size() || !IsLetter(expression[i + 1]));
@@ -85,7 +86,8 @@ engine::ExprResult EvaluateWrittenParameters(std::string_view expression, std::s
 
 void CheckSame(engine::ExprResult compiled, engine::ExprResult written) {
   if (compiled.code != written.code) __builtin_trap();
-  if (compiled.code == engine::EvalOk && std::memcmp(&compiled.value, &written.value, sizeof(double)) != 0)
+  if (compiled.code == engine::EvalOk &&
+      std::memcmp(&compiled.value, &written.value, sizeof(double)) != 0)
     __builtin_trap();
 }
 
@@ -94,7 +96,8 @@ void CheckEvaluateAtX(std::string_view expression, double x) {
   engine::EvalErrorCode = 0;
   double value = engine::EvaluateAtX(x);
   if (engine::EvalErrorFlag && value != 0.0) __builtin_trap();
-  CheckSame({value, static_cast<std::uint8_t>(engine::EvalErrorCode)}, EvaluateWrittenX(expression, x));
+  CheckSame({value, static_cast<std::uint8_t>(engine::EvalErrorCode)},
+            EvaluateWrittenX(expression, x));
 }
 
 // The block evaluation of the integral, derivative and series loops: every
@@ -133,7 +136,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::span<const double> given(values.values.data(), values.count);
 
   engine::SetCurrentExpression(expression);
-  const double fixed[] = {0.0, -0.0, -1.5, 1e-5, 123456789.0, 1234565.0, 1e300, -1e-310,
+  const double fixed[] = {0.0,
+                          -0.0,
+                          -1.5,
+                          1e-5,
+                          123456789.0,
+                          1234565.0,
+                          1e300,
+                          -1e-310,
                           std::numeric_limits<double>::infinity(),
                           -std::numeric_limits<double>::infinity(),
                           std::numeric_limits<double>::quiet_NaN()};

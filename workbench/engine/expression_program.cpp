@@ -592,7 +592,7 @@ BLOCK_LOOP void CopyLevel(double* __restrict level, const double* __restrict fro
 }
 
 // lower[i] = lower[i] op upper[i], and level[i] = level[i] op constant.
-#define BLOCK_ARITHMETIC(Name, op)                                                         \
+#define BLOCK_ARITHMETIC(Name, op)                                                       \
   BLOCK_LOOP void Name##Levels(double* __restrict lower, const double* __restrict upper, \
                                std::size_t count) {                                      \
     for (std::size_t i = 0; i < count; ++i) lower[i] = lower[i] op upper[i];             \
@@ -613,7 +613,7 @@ BLOCK_LOOP void NegateLevel(double* level, std::size_t count) {
 // The first failure of a value decides: a code once set stays.
 BLOCK_LOOP void FailWhereZero(const double* divisors, std::uint8_t* codes, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i)
-    codes[i] = codes[i] != EvalOk  ? codes[i]
+    codes[i] = codes[i] != EvalOk ? codes[i]
                : divisors[i] == 0 ? std::uint8_t{EvalDivideByZero}
                                   : std::uint8_t{EvalOk};
 }
@@ -625,9 +625,8 @@ void FailAll(std::uint8_t code, std::uint8_t* codes, std::size_t count) {
 
 }  // namespace
 
-void RunProgramBlock(const ExpressionProgram& program, const double* slot_values,
-                     std::size_t count, int angle_mode, double* stack, double* values,
-                     std::uint8_t* codes) {
+void RunProgramBlock(const ExpressionProgram& program, const double* slot_values, std::size_t count,
+                     int angle_mode, double* stack, double* values, std::uint8_t* codes) {
   auto finish = [&] {
     for (std::size_t i = 0; i < count; ++i)
       if (codes[i] != EvalOk) values[i] = 0.0;

@@ -97,9 +97,8 @@ inline constexpr std::size_t kMaxBlockValues = 256;
 // the result and code RunProgram gives; a code already set in codes[i] (a
 // failure found before the program runs) stays, and values[i] is then 0.
 // stack holds (max_depth + 1) × kMaxBlockValues values.
-void RunProgramBlock(const ExpressionProgram& program, const double* slot_values,
-                     std::size_t count, int angle_mode, double* stack, double* values,
-                     std::uint8_t* codes);
+void RunProgramBlock(const ExpressionProgram& program, const double* slot_values, std::size_t count,
+                     int angle_mode, double* stack, double* values, std::uint8_t* codes);
 
 }  // namespace engine
 

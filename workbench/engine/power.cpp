@@ -12,11 +12,12 @@
 // rest goes to pow: about one square in ten.
 #include "workbench/engine/power.h"
 
+#include <immintrin.h>
+
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <immintrin.h>
 #include <limits>
 
 namespace engine {
@@ -24,7 +25,8 @@ namespace engine {
 // The exponent stays a variable: a compiler turns pow(x, 2.0) into x * x. On
 // processors with a fused multiply-add the exact square's error takes one
 // instruction rather than a call.
-__attribute__((target_clones("arch=x86-64-v3", "default"))) double Power(double base, double exponent) {
+__attribute__((target_clones("arch=x86-64-v3", "default"))) double Power(double base,
+                                                                         double exponent) {
   if (exponent == 2) {
     const double square = SquareWithoutPow(base);
     if (!std::isnan(square)) return square;
@@ -47,7 +49,8 @@ constexpr std::array<LaneList, 16> kLaneLists = [] {
   std::array<LaneList, 16> lists{};
   for (int pattern = 0; pattern < 16; ++pattern)
     for (int lane = 0; lane < 4; ++lane)
-      if (pattern & (1 << lane)) lists[pattern].lanes[lists[pattern].count++] = static_cast<std::uint8_t>(lane);
+      if (pattern & (1 << lane))
+        lists[pattern].lanes[lists[pattern].count++] = static_cast<std::uint8_t>(lane);
   return lists;
 }();
 
@@ -77,8 +80,9 @@ __attribute__((target("avx2,fma"))) std::size_t CertainSquaresAvx2(double* value
                       _mm256_cmp_pd(magnitude, _mm256_set1_pd(kLargestBase), _CMP_LE_OQ));
     const __m256d exact = _mm256_cmp_pd(lo, _mm256_setzero_pd(), _CMP_EQ_OQ);
     const __m256d close = _mm256_andnot_pd(
-        below_a_power_of_two, _mm256_cmp_pd(_mm256_andnot_pd(sign, lo),
-                                            _mm256_mul_pd(_mm256_set1_pd(kCloseEnough), unit), _CMP_LE_OQ));
+        below_a_power_of_two,
+        _mm256_cmp_pd(_mm256_andnot_pd(sign, lo), _mm256_mul_pd(_mm256_set1_pd(kCloseEnough), unit),
+                      _CMP_LE_OQ));
     const __m256d certain = _mm256_and_pd(in_range, _mm256_or_pd(exact, close));
     _mm256_storeu_pd(values + i, _mm256_blendv_pd(base, hi, certain));
     const LaneList& list = kLaneLists[~_mm256_movemask_pd(certain) & 0xF];

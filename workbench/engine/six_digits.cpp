@@ -9,10 +9,11 @@
 // text gives.
 #include "workbench/engine/six_digits.h"
 
+#include <immintrin.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <immintrin.h>
 #include <string_view>
 
 #include "workbench/engine/number_word.h"
@@ -110,8 +111,8 @@ __attribute__((target("avx2"))) inline __m256d ApplyScale(__m256d m, __m256d pow
 // every value and the answers chosen by selection: both scalings, both
 // rescalings, and the powers of ten fetched by index.
 __attribute__((target("avx2"))) std::size_t SixDigitValuesAvx2(const double* xs, std::size_t count,
-                                                                double* values,
-                                                                unsigned char* certain) {
+                                                               double* values,
+                                                               unsigned char* certain) {
   const __m256d sign = _mm256_set1_pd(-0.0);
   const __m256d shift = _mm256_set1_pd(kWholeNumberShift);
   const __m256d one = _mm256_set1_pd(1.0);
@@ -137,9 +138,9 @@ __attribute__((target("avx2"))) std::size_t SixDigitValuesAvx2(const double* xs,
     // DecimalExponentEstimate on the high words, where the exponent bits are.
     const __m128i high = _mm256_castsi256_si128(
         _mm256_permutevar8x32_epi32(_mm256_castpd_si256(m), _mm256_castsi128_si256(high_words)));
-    const __m128i binary_exponent =
-        _mm_sub_epi32(_mm_srli_epi32(high, 20), _mm_set1_epi32(1023));
-    const __m128i estimate = _mm_srai_epi32(_mm_mullo_epi32(binary_exponent, _mm_set1_epi32(78913)), 18);
+    const __m128i binary_exponent = _mm_sub_epi32(_mm_srli_epi32(high, 20), _mm_set1_epi32(1023));
+    const __m128i estimate =
+        _mm_srai_epi32(_mm_mullo_epi32(binary_exponent, _mm_set1_epi32(78913)), 18);
     const __m128i first_scale = _mm_sub_epi32(_mm_set1_epi32(5), estimate);
     const __m128i second_scale = _mm_sub_epi32(first_scale, _mm_set1_epi32(1));
     const __m256d first_power = PowersOfTen(first_scale);
@@ -164,8 +165,8 @@ __attribute__((target("avx2"))) std::size_t SixDigitValuesAvx2(const double* xs,
     const __m256d unscaled = ApplyScale(whole, power, _mm256_xor_pd(upwards, all_lanes));
     const __m256d rounded = _mm256_or_pd(_mm256_andnot_pd(sign, unscaled), _mm256_and_pd(sign, x));
     _mm256_storeu_pd(values + i, _mm256_blendv_pd(rounded, x, whole_below_a_million));
-    const __m256d sure = _mm256_or_pd(
-        whole_below_a_million, _mm256_andnot_pd(tie, _mm256_and_pd(in_range, inside)));
+    const __m256d sure =
+        _mm256_or_pd(whole_below_a_million, _mm256_andnot_pd(tie, _mm256_and_pd(in_range, inside)));
     const int bits = _mm256_movemask_pd(sure);
     for (int k = 0; k < 4; ++k) certain[i + k] = static_cast<unsigned char>((bits >> k) & 1);
   }

@@ -51,8 +51,8 @@ std::optional<engine::ExprResult> Romberg(double lower, double upper, double pre
     std::uint64_t midpoints = std::uint64_t{1} << (k - 2);
     double evaluations_before = static_cast<double>(midpoints) + 1;  // the ends and rows 2 to k-1
     for (std::uint64_t first = 1; first <= midpoints; first += engine::kMaxXBlock) {
-      const std::size_t count =
-          static_cast<std::size_t>(std::min<std::uint64_t>(engine::kMaxXBlock, midpoints - first + 1));
+      const std::size_t count = static_cast<std::size_t>(
+          std::min<std::uint64_t>(engine::kMaxXBlock, midpoints - first + 1));
       double xs[engine::kMaxXBlock];
       double values[engine::kMaxXBlock];
       std::uint8_t codes[engine::kMaxXBlock];

@@ -91,8 +91,7 @@ void EliminateAroundPivot(double* grid, int stride, int rows, int width, int piv
   EliminateRowsAroundPivot(grid, stride, 0, rows, width, pivot);
 }
 
-void EliminateRowsAroundPivot(double* grid, int stride, int first, int last, int width,
-                              int pivot) {
+void EliminateRowsAroundPivot(double* grid, int stride, int first, int last, int width, int pivot) {
   const double* pivot_row = GridRow(grid, stride, pivot);
   const double pivot_value = pivot_row[pivot];
   for (int j = first; j < last; ++j) {

@@ -31,7 +31,7 @@ namespace {
 // The loop of the series, watched by the monitor when there is one: nullopt
 // when it stopped the computation.
 std::optional<engine::ExprResult> Accumulate(double start, double end, double step, char operation,
-                                     math::ProgressMonitor* monitor) {
+                                             math::ProgressMonitor* monitor) {
   bool sum = operation == '+';
   double accumulated = sum ? 0 : 1;
   double x = start;
@@ -72,7 +72,9 @@ std::optional<engine::ExprResult> Accumulate(double start, double end, double st
       double next = x + step;
       // Rounding can still swallow the step at one abscissa inside the range;
       // x would then never move again.
-      if (next == x) return Failure(engine::EvalErrorFlag == 1 ? engine::EvalErrorCode : engine::EvalMeaningless);
+      if (next == x)
+        return Failure(engine::EvalErrorFlag == 1 ? engine::EvalErrorCode
+                                                  : engine::EvalMeaningless);
       x = next;
       if (!(x <= end)) break;
     }
@@ -88,7 +90,7 @@ engine::ExprResult AccumulateSeries(double start, double end, double step, char 
   return *Accumulate(start, end, step, operation, nullptr);
 }
 
-std::optional<engine::ExprResult> AccumulateSeries(double start, double end, double step, char operation,
-                                           math::ProgressMonitor& monitor) {
+std::optional<engine::ExprResult> AccumulateSeries(double start, double end, double step,
+                                                   char operation, math::ProgressMonitor& monitor) {
   return Accumulate(start, end, step, operation, &monitor);
 }

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
 #include <vector>
-#include <algorithm>
 
 namespace engine {
 namespace {
@@ -30,7 +30,8 @@ bool SameAsPow(double base) {
 // base that does not get pow's square, or -1.
 long FirstSquareUnlikePow(const std::vector<double>& bases) {
   std::vector<double> squares = bases;
-  for (std::size_t start = 0, length = 1; start < squares.size(); start += length, length = length % 300 + 1)
+  for (std::size_t start = 0, length = 1; start < squares.size();
+       start += length, length = length % 300 + 1)
     SquareValues(squares.data() + start, std::min(length, squares.size() - start));
   for (std::size_t i = 0; i < bases.size(); ++i)
     if (!Same(squares[i], std::pow(bases[i], two))) return static_cast<long>(i);
