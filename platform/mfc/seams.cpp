@@ -4,11 +4,15 @@
 // are handed to the desktop, never a command line.
 #include "platform/mfc/seams.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QUrl>
 
 #include "platform/mfc/afx_globals.h"
@@ -30,8 +34,14 @@ class RealMessageBoxes : public MessageBoxSeam {
  public:
   int Show(HWND owner, const CString& text, const CString& caption, UINT type) override {
     QMessageBox box(OwnerWidget(owner));
-    box.setWindowTitle(FromGbk(caption.str()));
+    // A box of the platform has a fixed size: no minimise or maximise
+    // button is offered to the window manager.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // An empty caption stays empty: Qt would name the window by the program.
+    box.setWindowTitle(caption.IsEmpty() ? QStringLiteral(" ") : FromGbk(caption.str()));
     box.setText(FromEditText(text));
+    FitCaptionAndCentreText(box, caption.IsEmpty() ? QString() : FromGbk(caption.str()));
     switch (type & MB_ICONMASK) {
       case MB_ICONHAND:
         box.setIcon(QMessageBox::Critical);
@@ -84,6 +94,24 @@ class RealMessageBoxes : public MessageBoxSeam {
 
  private:
   static QString FromEditText(const CString& text) { return native::FromEditText(text.str()); }
+
+  // The box is at least as wide as its caption and the title bar's buttons
+  // (the window manager cuts a caption that does not fit), and its text
+  // stands in the middle of it.
+  static void FitCaptionAndCentreText(QMessageBox& box, const QString& caption) {
+    // The window manager's icon and three buttons, with room between them.
+    constexpr int kTitleBarButtons = 4;
+    const QFontMetrics title_font(QApplication::font("QMdiSubWindowTitleBar"));
+    const int button = title_font.height() + 8;
+    const int wanted =
+        title_font.horizontalAdvance(caption) * 3 / 2 + (kTitleBarButtons + 1) * button;
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+      label->setAlignment(Qt::AlignCenter);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+      grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                    grid->rowCount(), 0, 1, grid->columnCount());
+    }
+  }
 };
 
 class RealFileDialogs : public FileDialogSeam {
