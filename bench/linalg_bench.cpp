@@ -6,7 +6,6 @@
 // our code runs) on the same well-conditioned random matrices; the reading of
 // a typed 100 × 101 system; the shortest path on 50 nodes.
 #include <benchmark/benchmark.h>
-
 #include <lapacke.h>
 
 #include <Eigen/Dense>

@@ -18,8 +18,13 @@ constexpr int kBlockColumns = 128;
 // AVX-512 or AVX2 they run eight or four values at a time. AVX-512 has fused
 // multiply-adds of its own, so contraction is turned off here: every element
 // is still a product rounded, then a sum rounded.
+#if defined(__clang__)
+#pragma STDC FP_CONTRACT OFF
+#define ROW_KERNEL __attribute__((target_clones("avx512f", "avx2", "default")))
+#else
 #define ROW_KERNEL \
   __attribute__((target_clones("avx512f", "avx2", "default"), optimize("fp-contract=off")))
+#endif
 
 ROW_KERNEL void AddScaledRow(double* __restrict target, const double* __restrict source,
                              double factor, int count) {
@@ -86,8 +91,7 @@ void EliminateAroundPivot(double* grid, int stride, int rows, int width, int piv
   EliminateRowsAroundPivot(grid, stride, 0, rows, width, pivot);
 }
 
-void EliminateRowsAroundPivot(double* grid, int stride, int first, int last, int width,
-                              int pivot) {
+void EliminateRowsAroundPivot(double* grid, int stride, int first, int last, int width, int pivot) {
   const double* pivot_row = GridRow(grid, stride, pivot);
   const double pivot_value = pivot_row[pivot];
   for (int j = first; j < last; ++j) {

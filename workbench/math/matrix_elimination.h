@@ -34,8 +34,7 @@ int CountLeadingNonZeroRows(const double* grid, int stride, int rows, int width)
 void EliminateAroundPivot(double* grid, int stride, int rows, int width, int pivot);
 
 // The same step for rows first to last − 1 only (the pivot row left out).
-void EliminateRowsAroundPivot(double* grid, int stride, int first, int last, int width,
-                              int pivot);
+void EliminateRowsAroundPivot(double* grid, int stride, int first, int last, int width, int pivot);
 
 // The step of EliminateAroundPivot where every earlier step has been taken by
 // these two functions (or by EliminateAroundPivot) with finite factors. Left of
