@@ -9,10 +9,13 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpacerItem>
+#include <QTreeView>
 #include <QUrl>
 
 #include "platform/mfc/afx_globals.h"
@@ -116,6 +119,20 @@ class RealMessageBoxes : public MessageBoxSeam {
 
 class RealFileDialogs : public FileDialogSeam {
  public:
+  // The dialog opens wide enough for the Chinese column titles and the file
+  // sizes and dates beside the names, which Qt's default size cuts.
+  static void ShowReadableColumns(QFileDialog& dialog) {
+    QSize size = dialog.sizeHint().expandedTo(QSize(760, 460));
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+      size = size.boundedTo(screen->availableGeometry().size());
+    dialog.resize(size);
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+      QHeaderView* header = details->header();
+      for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+  }
+
   BOOL Choose(HWND owner, const FileDialogRequest& request, CString* path) override {
     QString filter = FromGbk(request.filter.str());
     QStringList parts = filter.split(QChar('|'), Qt::SkipEmptyParts);
@@ -131,6 +148,7 @@ class RealFileDialogs : public FileDialogSeam {
     if (!request.defaultExtension.IsEmpty())
       dialog.setDefaultSuffix(FromGbk(request.defaultExtension.str()));
     if (!request.folder.IsEmpty()) dialog.setDirectory(FromGbk(request.folder.str()));
+    ShowReadableColumns(dialog);
     if (!request.fileName.IsEmpty()) dialog.selectFile(FromGbk(request.fileName.str()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return FALSE;
     const QString chosen = dialog.selectedFiles().first();
