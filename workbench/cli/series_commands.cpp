@@ -2,6 +2,7 @@
 // sum and product: the series page's computation over x = from, from + step,
 // ... up to to, with the page's checks and texts.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "workbench/actions/series.h"
@@ -36,12 +37,14 @@ void AddSeries(Command program, const std::string& name, char operation) {
     std::string term = ExpressionArgument(arguments->term, "the term");
     double step = NumberOption(arguments->step.Given());
     if (!term.empty()) CheckExpressionInX(term);
+    // The picture is gathered in the loop that computes the result.
+    std::optional<pictures::SeriesPictureMaker> picture;
+    if (!arguments->plot.empty()) picture.emplace(term, start, end, step, operation);
     const auto result = *WithProgress(label, [&](TerminalProgress& bar) {
-      return actions::series::Compute(term, start, end, step, operation, bar);
+      return actions::series::Compute(term, start, end, step, operation, bar,
+                                      picture ? &*picture : nullptr);
     });
-    if (!result.refused)
-      WritePlotOrRefuse(arguments->plot,
-                        pictures::SeriesPicture(term, start, end, step, operation));
+    if (!result.refused && picture) WritePlotOrRefuse(arguments->plot, picture->Finish());
     PrintEvaluationOrRefuse(result);
   });
 }

@@ -150,10 +150,33 @@ void CPictureWindow::PageShown(CDialog&) {
   if (IsOpen()) ShowCurrent();
 }
 
+SeriesObserver* CPictureWindow::SeriesStarting(CDialog& page, int action, std::string_view term,
+                                               double start, double end, double step,
+                                               char operation) {
+  m_seriesMaker.reset();
+  // A closed window wants nothing: the series runs as fast as without it, and
+  // the picture is made when the window opens.
+  if (!IsOpen()) return nullptr;
+  m_seriesMaker = std::make_unique<pictures::SeriesPictureMaker>(term, start, end, step, operation);
+  m_seriesPage = &page;
+  m_seriesAction = action;
+  return m_seriesMaker.get();
+}
+
 void CPictureWindow::PageActed(CDialog& page, int action, bool refused) {
   PagePicture& entry = m_pictures[&page];
+  std::unique_ptr<pictures::SeriesPictureMaker> series = std::move(m_seriesMaker);
+  if (series && (m_seriesPage != &page || m_seriesAction != action)) series.reset();
   if (refused) {
     entry.old = entry.make != nullptr;
+  } else if (series) {
+    // Gathered by the page's own pass: nothing is left to compute, and an
+    // older picture still being made must not come after it.
+    StopWorker();
+    entry.picture = series->Finish();
+    entry.make = [picture = entry.picture](const std::atomic<bool>&) { return picture; };
+    entry.made = true;
+    entry.old = false;
   } else if (Maker make = MakerFor(page, action)) {
     entry.make = std::move(make);
     entry.made = false;

@@ -17,10 +17,12 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 #include "platform/mfc/mfc.h"
 #include "workbench/pages/page_events.h"
+#include "workbench/pictures/page_pictures.h"
 #include "workbench/pictures/picture.h"
 
 class CPictureWindow;
@@ -67,6 +69,8 @@ class CPictureWindow : public CWnd, public PageListener {
   // PageListener
   void PageShown(CDialog& page) override;
   void PageActed(CDialog& page, int action, bool refused) override;
+  SeriesObserver* SeriesStarting(CDialog& page, int action, std::string_view term, double start,
+                                 double end, double step, char operation) override;
 
   void Paint(CDC& dc, const RECT& area);
 
@@ -106,6 +110,11 @@ class CPictureWindow : public CWnd, public PageListener {
   std::map<CDialog*, PagePicture> m_pictures;
   pictures::Picture m_shown;
   bool m_shownOld = false;
+  // The picture of the series that runs now, gathered by its own loop while
+  // the window is open; taken by that action's PageActed.
+  std::unique_ptr<pictures::SeriesPictureMaker> m_seriesMaker;
+  CDialog* m_seriesPage = nullptr;
+  int m_seriesAction = 0;
   bool m_working = false;
 
   // The one worker: the request it works on, its result when done.
