@@ -177,12 +177,23 @@ void CPictureWindow::PageActed(CDialog& page, int action, bool refused) {
     entry.make = [picture = entry.picture](const std::atomic<bool>&) { return picture; };
     entry.made = true;
     entry.old = false;
-  } else if (Maker make = MakerFor(page, action)) {
+  } else if (KeepGraphResults(page, action); Maker make = MakerFor(page, action)) {
     entry.make = std::move(make);
     entry.made = false;
     entry.old = false;
   }
   if (IsOpen() && m_shownPage && m_shownPage() == &page) ShowCurrent();
+}
+
+void CPictureWindow::KeepGraphResults(CDialog& page, int action) {
+  if (!dynamic_cast<CGraphPage*>(&page)) return;
+  GraphResults& kept = m_graphResults[&page];
+  const int nodes = FieldInteger(page, IDC_GRAPH_NODES);
+  std::string matrix = FieldText(page, IDC_GRAPH_MATRIX);
+  if (action == IDC_GRAPH_SHORTEST_PATH)
+    kept.route = {FieldText(page, IDC_GRAPH_PATH), nodes, matrix};
+  if (action == IDC_GRAPH_SPANNING_TREE)
+    kept.tree = {FieldText(page, IDC_GRAPH_TREE), nodes, std::move(matrix)};
 }
 
 CPictureWindow::Maker CPictureWindow::MakerFor(CDialog& page, int action) const {
@@ -221,9 +232,17 @@ CPictureWindow::Maker CPictureWindow::MakerFor(CDialog& page, int action) const 
     };
   }
   if (dynamic_cast<CGraphPage*>(&page)) {
+    const int nodes = FieldInteger(page, IDC_GRAPH_NODES);
+    const std::string matrix = FieldText(page, IDC_GRAPH_MATRIX);
+    // The result fields keep what was found on an older graph until their
+    // own action runs again: only what belongs to this graph is marked.
+    auto found = m_graphResults.find(&page);
+    auto on_this_graph = [&](const GraphResult& result) {
+      return result.nodes == nodes && result.matrix == matrix ? result.text : std::string();
+    };
     pictures::GraphInput input = pictures::GraphPageInput(
-        FieldInteger(page, IDC_GRAPH_NODES), FieldText(page, IDC_GRAPH_MATRIX),
-        FieldText(page, IDC_GRAPH_PATH), FieldText(page, IDC_GRAPH_TREE));
+        nodes, matrix, found == m_graphResults.end() ? "" : on_this_graph(found->second.route),
+        found == m_graphResults.end() ? "" : on_this_graph(found->second.tree));
     return [input = std::move(input)](const std::atomic<bool>&) {
       return pictures::GraphPicture(input);
     };

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -105,7 +106,21 @@ class CPictureWindow : public CWnd, public PageListener {
   void ShowMenu(POINT screen);
   void SaveWithDialog(bool svg);
 
+  // The graph page's last route and tree, each with the graph (node count
+  // and matrix text) it was found on: drawn only on that graph, never on one
+  // the user has typed since.
+  struct GraphResult {
+    std::string text;
+    int nodes = 0;
+    std::string matrix;
+  };
+  struct GraphResults {
+    GraphResult route, tree;
+  };
+  void KeepGraphResults(CDialog& page, int action);
+
   CPictureImage m_image{*this};
+  std::map<CDialog*, GraphResults> m_graphResults;
   std::function<CDialog*()> m_shownPage;
   std::map<CDialog*, PagePicture> m_pictures;
   pictures::Picture m_shown;

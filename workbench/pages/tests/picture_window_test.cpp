@@ -199,6 +199,32 @@ TEST_F(PictureWindowTest, TheGraphWithItsRouteAndTree) {
             "graph of 3 nodes and 3 edges with their weights, route 0→1→2 in red, spanning tree "
             "of 2 edges in green");
   EXPECT_TRUE(boxes_.shown.empty());
+
+  // Another graph: the page still shows the old route beside it, but the
+  // picture marks only what was found on this graph, the new tree.
+  Fill(IDC_GRAPH_MATRIX, "0 5 1 5 0 1 1 1 0");
+  Click(Item(IDC_GRAPH_SPANNING_TREE));
+  WaitForPicture();
+  EXPECT_EQ(Text(IDC_GRAPH_PATH), "0→1→2");
+  ASSERT_EQ(Pictures().Shown().kind, pictures::Kind::kGraph) << Description();
+  EXPECT_FALSE(Pictures().Shown().graph.has_route);
+  EXPECT_EQ(Description(),
+            "graph of 3 nodes and 3 edges with their weights, spanning tree of 2 edges in green");
+  // The route found on it now is marked again, with the tree found on it.
+  Click(Item(IDC_GRAPH_SHORTEST_PATH));
+  WaitForPicture();
+  EXPECT_EQ(Text(IDC_GRAPH_PATH), "0→2");
+  EXPECT_EQ(Description(),
+            "graph of 3 nodes and 3 edges with their weights, route 0→2 in red, spanning tree of "
+            "2 edges in green");
+  // Another matrix typed and an action that finds neither: the route and the
+  // tree of the graph before are not marked on it.
+  Fill(IDC_GRAPH_MATRIX, "0 1 4 1 0 2 4 2 0");
+  Click(Item(IDC_GRAPH_CRITICAL_PATH));
+  WaitForPicture();
+  EXPECT_FALSE(Pictures().Shown().graph.has_route);
+  EXPECT_FALSE(Pictures().Shown().graph.has_tree);
+  EXPECT_TRUE(boxes_.shown.empty());
 }
 
 TEST_F(PictureWindowTest, ScalesWithItsSize) {
