@@ -125,6 +125,7 @@ bool ReadLine(std::string_view line, Session& s, bool& keep) {
   if (line.size() == key.size()) return false;  // every other key has a value
   if (key == "page") return s.page < 0 && ReadInt(rest, 0, kPageCount - 1, &s.page);
   if (key == "angle") return s.angle < 0 && ReadInt(rest, 0, 2, &s.angle);
+  if (key == "pictures") return s.pictures < 0 && ReadInt(rest, 0, 1, &s.pictures);
   if (key == "folder") return s.folder.empty() && Unescape(rest, &s.folder) && !s.folder.empty();
   if (key == "history") {
     std::string entry;
@@ -189,6 +190,7 @@ std::string WriteSession(const Session& s) {
   std::string out = std::string(kHeader) + std::to_string(kVersion) + "\nkeep\n";
   if (s.page >= 0) out += "page " + std::to_string(s.page) + "\n";
   if (s.angle >= 0) out += "angle " + std::to_string(s.angle) + "\n";
+  if (s.pictures >= 0) out += "pictures " + std::to_string(s.pictures) + "\n";
   if (!s.folder.empty()) out += "folder " + Escape(s.folder) + "\n";
   for (const std::string& entry : s.history) {
     if (!entry.empty()) out += "history " + Escape(entry) + "\n";

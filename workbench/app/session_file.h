@@ -11,6 +11,7 @@
 //   page 4                      the page shown last (its index, 0 to 12)
 //   angle 1                     the calculator's angle unit (0 radians,
 //                               1 degrees, 2 hundredths)
+//   pictures 1                  whether the picture window (图形) was open
 //   folder /home/u/work         the file dialog's last folder
 //   history 2*3                 a calculator history entry, oldest first
 //   matrix 2 2 A<tab>1 2\n3 4   a stored matrix: rows, columns, name, a tab
@@ -50,8 +51,9 @@ struct StoredMatrix {
 
 // Texts are GBK, as the program holds them; the file holds them in UTF-8.
 struct Session {
-  int page = -1;   // -1: none kept
-  int angle = -1;  // -1: none kept
+  int page = -1;      // -1: none kept
+  int angle = -1;     // -1: none kept
+  int pictures = -1;  // the picture window: 1 open, 0 closed, -1 none kept
   std::string folder;
   std::vector<std::string> history;
   std::vector<StoredMatrix> matrices;

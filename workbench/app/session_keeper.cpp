@@ -99,6 +99,7 @@ void SessionKeeper::Close() {
 session::Session SessionKeeper::Gather() const {
   session::Session kept;
   kept.page = view_->ShownPage();
+  kept.pictures = frame_->PictureWindow().IsOpen() ? 1 : 0;
   kept.folder = mfc::FileDialogFolder().str();
   CDialog* calculator = view_->Page(kCalculatorPage);
   for (int i = 0; i < 3; ++i) {
@@ -144,4 +145,5 @@ void SessionKeeper::Apply(const session::Session& kept) {
   }
   if (!kept.folder.empty()) mfc::SetFileDialogFolder(kept.folder.c_str());
   if (kept.page >= 0) frame_->ShowPageOfCommand(CMathloomView::PageCommand(kept.page));
+  if (kept.pictures == 1) frame_->PictureWindow().Open();
 }

@@ -70,9 +70,9 @@ void AddPolynomialCommands(Command program) {
       if (!LooksLikeProduct(extra) && extra.starts_with('-')) RefuseUnexpected(poly.Name(), extra);
       arguments.push_back(extra);
     }
-    if (arguments.size() != 1)
-      RefuseArgumentCount("PRODUCT", 1, static_cast<int>(arguments.size()));
-    RunPoly(arguments.front());
+    // A product left out is read from standard input, as every bracketed text is.
+    if (arguments.size() > 1) RefuseArgumentCount("PRODUCT", 1, static_cast<int>(arguments.size()));
+    RunPoly(arguments.empty() ? std::string() : arguments.front());
   });
 }
 

@@ -870,6 +870,10 @@ class RichEditWindow : public QTextEdit, public Window {
  private:
   // Replaces the selection with the runs' text in one edit, so the document
   // is laid out once. Runs share a handful of formats, each converted once.
+  // Their characters are laid out without the shaping pass: for the Latin
+  // letters, digits and signs of such texts the glyphs and their places are
+  // the same, while thousands of short runs each shaped on their own were
+  // most of the layout's time.
   void ReplaceSelectionWithRuns(const RUNSREPLACEMENT& replacement) {
     std::vector<std::pair<const CHARFORMAT*, QTextCharFormat>> formats;
     auto qt_format = [&formats](const CHARFORMAT* format) -> const QTextCharFormat& {
@@ -877,6 +881,7 @@ class RichEditWindow : public QTextEdit, public Window {
         if (known.first == format) return known.second;
       }
       formats.emplace_back(format, ToQtCharFormat(*format));
+      formats.back().second.setFontStyleStrategy(QFont::PreferNoShaping);
       return formats.back().second;
     };
     StandScrollBar();

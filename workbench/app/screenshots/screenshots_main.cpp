@@ -9,6 +9,7 @@
 // cover link, drawn with its cursor, a graph with its shortest route and
 // spanning tree), the progress window of a long integral and the About box.
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QDir>
 #include <QPainter>
 #include <QScrollBar>
@@ -140,7 +141,7 @@ void FillCalculusPage(CDialog* page) {
 void FillSeriesPage(CDialog* page) {
   Type(page, IDC_SERIES_SUM_START, "1");
   Type(page, IDC_SERIES_SUM_END, "1000");
-  Type(page, IDC_SERIES_SUM_TERM, "1/x^2");
+  Type(page, IDC_SERIES_SUM_TERM, "-1/x^2");  // a negative sum shows its sign
   Press(page, IDC_SERIES_SUM);
   Type(page, IDC_SERIES_PRODUCT_START, "1");
   Type(page, IDC_SERIES_PRODUCT_END, "12");
@@ -291,6 +292,23 @@ int main(int argc, char** argv) {
   ok = Save(FramedShot(frame, {true, false, true}), dir + "/graph-route-and-tree.png") && ok;
   ok = ShootFilledExpressionList(frame, view, dir) && ok;
   ok = ShootPictures(frame, view, dir) && ok;
+  // Qt's own save dialog, in Chinese, painted once it is up, then cancelled.
+  QTimer::singleShot(300, [&] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      ok = dialog->grab().toImage().save(dir + "/save-dialog.png") && ok;
+      dialog->close();
+    }
+  });
+  {
+    // The program's texts are GBK; this file's literals are UTF-8.
+    const std::string name = mfc::native::ToGbk(QStringLiteral("表达式"));
+    const std::string filter = mfc::native::ToGbk(QStringLiteral("表达式文件 (*.txt)|*.txt||"));
+    mfc::SetFileDialogFolder(mfc::native::ToGbk(dir).c_str());
+    CFileDialog save(FALSE, "txt", name.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                     filter.c_str(), frame);
+    save.DoModal();
+    mfc::SetFileDialogFolder("");
+  }
   // The About box is modal: it is painted from inside its own loop, then closed.
   mfc::SetModalDialogHook([&](CDialog& about) {
     ok = Save(FramedShot(&about, {false, false, true}), dir + "/about.png") && ok;

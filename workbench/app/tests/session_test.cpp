@@ -111,6 +111,7 @@ class SessionTest : public ::testing::Test {
     EXPECT_EQ(ItemText(Page(3), IDC_INTEGRAND), "");
     EXPECT_EQ(ItemText(Page(12), IDC_LOGIC_FORMULA1), "");
     EXPECT_EQ(mfc::FileDialogFolder(), "");
+    EXPECT_FALSE(frame_->PictureWindow().IsOpen());
   }
 
   fs::path state_;
@@ -148,12 +149,15 @@ TEST_F(SessionTest, AKeptSessionComesBackAtTheNextStart) {
   matrices->SendMessage(WM_COMMAND, IDC_MATRIX_ADD);
   mfc::SetFileDialogFolder("/home/someone/式子");
   frame_->ShowPageOfCommand(ID_SHOW_POLYNOMIAL);
+  mfc::testing::PressKey(VK_F2);  // the picture window, open at the close
+  ASSERT_TRUE(frame_->PictureWindow().IsOpen());
   Close();
 
   ASSERT_TRUE(fs::exists(file_));
   EXPECT_EQ(Bytes(file_).substr(0, 24), "mathloom-session 1\nkeep\n");
   Start();
   EXPECT_EQ(view_->ShownPage(), 10);
+  EXPECT_TRUE(frame_->PictureWindow().IsOpen());
   EXPECT_EQ(History(), (std::vector<std::string>{"2*3", "sin(1)"}));
   EXPECT_EQ(Page(0)->IsDlgButtonChecked(IDC_CALC_DEGREES), static_cast<UINT>(BST_CHECKED));
   EXPECT_EQ(Page(0)->IsDlgButtonChecked(IDC_CALC_RADIANS), static_cast<UINT>(BST_UNCHECKED));
@@ -216,6 +220,7 @@ TEST(SessionFileTest, TextsRoundTripThroughTheFile) {
   session::Session s;
   s.page = 12;
   s.angle = 2;
+  s.pictures = 1;
   s.folder = "/tmp/a b\\c";
   s.history = {"1+1", "sin(30)"};
   s.matrices = {{2, 1, "名\tx", "1\r\n2"}};
@@ -227,6 +232,7 @@ TEST(SessionFileTest, TextsRoundTripThroughTheFile) {
   ASSERT_EQ(read.status, session::ReadStatus::kRead);
   EXPECT_EQ(read.session.page, 12);
   EXPECT_EQ(read.session.angle, 2);
+  EXPECT_EQ(read.session.pictures, 1);
   EXPECT_EQ(read.session.folder, s.folder);
   EXPECT_EQ(read.session.history, s.history);
   ASSERT_EQ(read.session.matrices.size(), 1u);
@@ -245,6 +251,7 @@ TEST(SessionFileTest, DamagedTextsAreRefused) {
       "mathloom-session 1\nkeep\nkeep\n",                      // twice
       "mathloom-session 1\nkeep\npage 13\n",                   // no such page
       "mathloom-session 1\nkeep\nangle -1\n",                  //
+      "mathloom-session 1\nkeep\npictures 2\n",                // open or closed only
       "mathloom-session 1\nkeep\nhistory\n",                   // no value
       "mathloom-session 1\nkeep\nhistory a\\q\n",              // unknown escape
       "mathloom-session 1\nkeep\nhistory \xff\n",              // not UTF-8

@@ -151,6 +151,7 @@ TEST(CliConventions, EveryTextReadsStandardInputForADash) {
       {{"matrix", "inverse", "--a", "1x1", "-"}, "4", 0, "R\n0.25\n", ""},
       {{"graph", "mst", "-"}, "0 1 1 0", 0, "0,1,\n1,0\n", ""},
       {{"poly", "-"}, "a*a\n", 0, "a2\n结果项数: 1\n 2\na \n", ""},
+      {{"poly"}, "a+b\n", 0, "a+b\n结果项数: 2\n     \na + b\n", ""},
       {{"logic", "table", "-"}, "~A\n", 0, "A  公式\n0    1\n1    0\n", ""},
       {{"logic", "equiv", "-", "A"}, "~~A\n", 0, "两公式等价。\n", ""},
       {{"logic", "implies", "A^B", "-"}, "B\n", 0, "公式一蕴含公式二。\n", ""},

@@ -44,7 +44,6 @@ TEST(PolyCli, TakesAProductWhoseFirstTermIsNegative) {
   EXPECT_EQ(RunCli({"poly", "--a*a"}).status, 2);
   EXPECT_EQ(RunCli({"poly", "a", "b"}).status, 2);
   EXPECT_EQ(RunCli({"poly", "-a", "b"}).status, 2);
-  EXPECT_EQ(RunCli({"poly"}).status, 2);
 }
 
 TEST(PolyCli, RefusalsGoToStandardErrorWithStatusOne) {

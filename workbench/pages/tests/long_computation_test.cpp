@@ -91,6 +91,27 @@ TEST_F(LongComputationTest, TheCloseButtonStopsTheWorkToo) {
   EXPECT_EQ(end, ComputationEnd::kCancelled);
 }
 
+// Enter in the window, where 取消 has the focus, stops nothing.
+TEST_F(LongComputationTest, EnterLeavesTheWorkRunning) {
+  std::atomic<bool> release{false};
+  bool stopped = false;
+  bool shown_after_enter = false;
+  mfc::SetModalDialogHook([&](CDialog& progress) {
+    progress.GetDlgItem(IDCANCEL)->SetFocus();
+    mfc::testing::PressKey(VK_RETURN);
+    mfc::testing::Process(50);
+    shown_after_enter = progress.IsWindowVisible() != FALSE;
+    release = true;
+    mfc::testing::ProcessUntil([&] { return !progress.IsWindowVisible(); });
+  });
+  ComputationEnd end = RunLongComputation(
+      frame_, "定积分", [&](math::ProgressMonitor& m) { ReportUntil(m, 1, release, &stopped); }, 0);
+  mfc::SetModalDialogHook(nullptr);
+  EXPECT_TRUE(shown_after_enter);
+  EXPECT_FALSE(stopped);
+  EXPECT_EQ(end, ComputationEnd::kCompleted);
+}
+
 TEST_F(LongComputationTest, TheWindowClosesByItselfWhenTheWorkEnds) {
   std::atomic<bool> release{false};
   bool stopped = false;
