@@ -3,6 +3,7 @@
 // ... up to to, with the page's checks and texts.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "workbench/actions/series.h"
@@ -63,12 +64,14 @@ void AddSeries(Command program, const std::string& name, char operation) {
     double step = NumberOption(arguments->step.Given());
     if (!term.empty()) CheckExpressionInX(term);
     CheckUncomputedSeries(term, start, end, step);
+    // The picture is gathered in the loop that computes the result.
+    std::optional<pictures::SeriesPictureMaker> picture;
+    if (!arguments->plot.empty()) picture.emplace(term, start, end, step, operation);
     const auto result = *WithProgress(label, [&](TerminalProgress& bar) {
-      return actions::series::Compute(term, start, end, step, operation, bar);
+      return actions::series::Compute(term, start, end, step, operation, bar,
+                                      picture ? &*picture : nullptr);
     });
-    if (!result.refused)
-      WritePlotOrRefuse(arguments->plot,
-                        pictures::SeriesPicture(term, start, end, step, operation));
+    if (!result.refused && picture) WritePlotOrRefuse(arguments->plot, picture->Finish());
     PrintEvaluationOrRefuse(result);
   });
 }

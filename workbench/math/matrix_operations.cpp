@@ -41,12 +41,7 @@ void EliminateForward(int m, int n, double* grid, int stride, int clean_from) {
     const double* pivot_row = GridRow(grid, stride, r);
     int end = n;
     while (end > clean_from && end > pivot_col + 1 && pivot_row[end - 1] == 0.0) --end;
-    for (int i = r + 1; i < m; ++i) {
-      double* row = GridRow(grid, stride, i);
-      const double factor = -row[pivot_col] / pivot_row[pivot_col];
-      const int stop = std::isfinite(factor) ? end : n;
-      AddScaledRowCleaned(row + pivot_col, pivot_row + pivot_col, factor, stop - pivot_col);
-    }
+    EliminateBelowCleaned(grid, stride, r + 1, m, pivot_row, pivot_col, end, n);
   }
 }
 

@@ -31,7 +31,8 @@ namespace {
 // The loop of the series, watched by the monitor when there is one: nullopt
 // when it stopped the computation.
 std::optional<engine::ExprResult> Accumulate(double start, double end, double step, char operation,
-                                             math::ProgressMonitor* monitor) {
+                                             math::ProgressMonitor* monitor,
+                                             SeriesObserver* observer) {
   bool sum = operation == '+';
   double accumulated = sum ? 0 : 1;
   double x = start;
@@ -45,10 +46,19 @@ std::optional<engine::ExprResult> Accumulate(double start, double end, double st
     double xs[engine::kMaxXBlock];
     double values[engine::kMaxXBlock];
     std::uint8_t codes[engine::kMaxXBlock];
+    // Filled only for an observer, which gets each block once it is combined.
+    double partials[engine::kMaxXBlock];
     std::size_t in_block = 0, taken = 0;
+    auto hand_over = [&] {
+      if (observer && taken > 0) observer->Terms(xs, values, codes, partials, taken);
+    };
     for (std::uint64_t terms = 1;; ++terms) {
-      if (engine::EvalErrorFlag == 1) return Failure(engine::EvalErrorCode);
+      if (engine::EvalErrorFlag == 1) {
+        hand_over();
+        return Failure(engine::EvalErrorCode);
+      }
       if (taken == in_block) {
+        hand_over();
         in_block = 0;
         taken = 0;
         for (double ahead = x; in_block < engine::kMaxXBlock;) {
@@ -64,20 +74,24 @@ std::optional<engine::ExprResult> Accumulate(double start, double end, double st
         engine::EvalErrorFlag = 1;
         engine::EvalErrorCode = codes[taken];
       }
-      ++taken;
       accumulated = sum ? term + accumulated : term * accumulated;
+      if (observer) partials[taken] = accumulated;
+      ++taken;
       if (monitor && terms % math::kEvaluationsPerReport == 0 &&
           !monitor->Continue((x - start) / range))
         return std::nullopt;
       double next = x + step;
       // Rounding can still swallow the step at one abscissa inside the range;
       // x would then never move again.
-      if (next == x)
+      if (next == x) {
+        hand_over();
         return Failure(engine::EvalErrorFlag == 1 ? engine::EvalErrorCode
                                                   : engine::EvalMeaningless);
+      }
       x = next;
       if (!(x <= end)) break;
     }
+    hand_over();
     if (engine::EvalErrorFlag == 1) return Failure(engine::EvalErrorCode);
   }
   if (!std::isfinite(accumulated)) return Failure(engine::EvalMeaningless);
@@ -87,10 +101,11 @@ std::optional<engine::ExprResult> Accumulate(double start, double end, double st
 }  // namespace
 
 engine::ExprResult AccumulateSeries(double start, double end, double step, char operation) {
-  return *Accumulate(start, end, step, operation, nullptr);
+  return *Accumulate(start, end, step, operation, nullptr, nullptr);
 }
 
 std::optional<engine::ExprResult> AccumulateSeries(double start, double end, double step,
-                                                   char operation, math::ProgressMonitor& monitor) {
-  return Accumulate(start, end, step, operation, &monitor);
+                                                   char operation, math::ProgressMonitor& monitor,
+                                                   SeriesObserver* observer) {
+  return Accumulate(start, end, step, operation, &monitor, observer);
 }

@@ -114,9 +114,11 @@ void CSeriesPage::OnProduct() {
 void CSeriesPage::Accumulate(const CString& term, double start, double end, double step,
                              char operation, const char* title, CString& result) {
   std::string text = term.str();
+  const int action = operation == '+' ? IDC_SERIES_SUM : IDC_SERIES_PRODUCT;
+  SeriesObserver* observer = NotifySeriesStarting(*this, action, text, start, end, step, operation);
   std::optional<actions::ActionResult<>> outcome;
   const ComputationEnd ended = RunLongComputation(this, title, [&](math::ProgressMonitor& monitor) {
-    outcome = actions::series::Compute(text, start, end, step, operation, monitor);
+    outcome = actions::series::Compute(text, start, end, step, operation, monitor, observer);
   });
   if (ended == ComputationEnd::kCancelled) {
     // No result stands beside an input it does not belong to; the fields
@@ -128,5 +130,5 @@ void CSeriesPage::Accumulate(const CString& term, double start, double end, doub
   if (!outcome) return;  // not run: every field and the result stay as they are
   ShowActionResult(*this, *outcome, result);
   UpdateData(FALSE);
-  NotifyPageAction(*this, operation == '+' ? IDC_SERIES_SUM : IDC_SERIES_PRODUCT, outcome->refused);
+  NotifyPageAction(*this, action, outcome->refused);
 }
