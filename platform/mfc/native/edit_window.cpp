@@ -483,16 +483,25 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
     } else {
       pieces_ = true;  // before the change is told
       QTextCursor c = textCursor();
+      const int start = c.selectionStart();
       c.beginEditBlock();
       if (c.hasSelection()) {
-        const QTextBlockFormat kept = document()->findBlock(c.selectionStart()).blockFormat();
+        const QTextBlockFormat kept = document()->findBlock(start).blockFormat();
         c.removeSelectedText();
-        c.setBlockFormat(kept);
+        if (c.blockFormat() != kept) c.setBlockFormat(kept);
       }
       InsertInPieces(c, text);
       c.endEditBlock();
       setTextCursor(c);
       ensureCursorVisible();
+      // The chunks in between came in cut; only where the text joined what
+      // was there may a block be too long.
+      ForgetChange();
+      repiecing_ = true;
+      Repiece(*document(), c.position(), c.position());
+      Repiece(*document(), start, start);
+      repiecing_ = false;
+      return;
     }
     RepieceChange();
   }
@@ -563,7 +572,7 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
     const QTextBlockFormat kept = document()->findBlock(c.selectionStart()).blockFormat();
     c.beginEditBlock();
     c.removeSelectedText();
-    c.setBlockFormat(kept);
+    if (c.blockFormat() != kept) c.setBlockFormat(kept);
     if (!typed.isEmpty()) c.insertText(typed);
     if (line_break) c.insertBlock(LineStartFormat(c.blockFormat()));
     c.endEditBlock();
@@ -615,7 +624,7 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
     const QTextBlockFormat kept = document()->findBlock(c.selectionStart()).blockFormat();
     c.beginEditBlock();
     c.removeSelectedText();
-    c.setBlockFormat(kept);
+    if (c.blockFormat() != kept) c.setBlockFormat(kept);
     c.endEditBlock();
     setTextCursor(c);
     RepieceChange();
