@@ -10,12 +10,12 @@
 #include <cstdlib>
 
 #include "platform/mfc/testing/mfc_testing.h"
-#include "workbench/resources/resource.h"
 #include "workbench/app/main_frame.h"
 #include "workbench/app/mathloom_app.h"
 #include "workbench/app/mathloom_view.h"
 #include "workbench/engine/evaluation.h"
 #include "workbench/math/progress.h"
+#include "workbench/resources/resource.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void BM_CancelALongIntegral(benchmark::State& state) {
   page->SetDlgItemText(IDC_INTEGRAL_PRECISION, "1e-300");
   page->SetDlgItemText(IDC_INTEGRAL_DEPTH, "40");
   Clock::time_point clicked;
-  CDialog::SetModalHook([&](CDialog& progress) {
+  mfc::SetModalDialogHook([&](CDialog& progress) {
     mfc::testing::Process(20);  // the window is up and painted, as a user sees it
     clicked = Clock::now();
     mfc::testing::Click(progress.GetDlgItem(IDCANCEL));
@@ -45,7 +45,7 @@ void BM_CancelALongIntegral(benchmark::State& state) {
                       reinterpret_cast<LPARAM>(page->GetDlgItem(IDC_INTEGRATE)->m_hWnd));
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - clicked).count());
   }
-  CDialog::SetModalHook(nullptr);
+  mfc::SetModalDialogHook(nullptr);
   frame->DestroyWindow();
   mfc::testing::Process();
 }

@@ -22,7 +22,9 @@ constexpr int kLines = 100000;
 
 std::string Lines() {
   std::mt19937 random(7);
-  auto number = [&] { return std::to_string(random() % 1000) + "." + std::to_string(random() % 100); };
+  auto number = [&] {
+    return std::to_string(random() % 1000) + "." + std::to_string(random() % 100);
+  };
   auto whole = [&] { return std::to_string(random() % 9 + 1); };
   std::string text;
   for (int i = 0; i < kLines; ++i) {

@@ -2,9 +2,11 @@
 // EvaluateExpression parses every text afresh; EvaluateAtX runs the formula
 // compiled once by SetCurrentExpression, thousands of times per user action.
 // muparser is the peer, once re-parsing per call and once parsing only once
-// (the same work as a compiled formula). Allocations per call are counted
+// (the same work as a compiled formula); for the integral, GSL's Romberg
+// integration with muparser and with a C function. Allocations per call are counted
 // alongside the time.
 #include <benchmark/benchmark.h>
+#include <gsl/gsl_integration.h>
 #include <muParser.h>
 
 #include <atomic>
@@ -193,6 +195,44 @@ void BM_DefiniteIntegralDepth20(benchmark::State& state) {
   state.counters["evaluations"] = (1 << 19) + 1;
 }
 BENCHMARK(BM_DefiniteIntegralDepth20)->Unit(benchmark::kMillisecond);
+
+// GSL's Romberg integration on the same formula and interval to the same 20
+// rows (tolerances of 0 are never met): once with muparser evaluating the
+// formula, once with the formula as a C function, the floor of any evaluator.
+double MuParserAt(double x, void* parser) {
+  MuParser& mu = *static_cast<MuParser*>(parser);
+  mu.x = x;
+  return mu.parser.Eval();
+}
+
+double CFunctionAt(double x, void*) {
+  return 4 / (1 + x * x);
+}
+
+void RunGslRomberg(benchmark::State& state, gsl_function function) {
+  gsl_integration_romberg_workspace* workspace = gsl_integration_romberg_alloc(20);
+  std::size_t evaluations = 0;
+  for (auto _ : state) {
+    double result = 0;
+    gsl_integration_romberg(&function, 0, 1, 0, 0, &result, &evaluations, workspace);
+    benchmark::DoNotOptimize(result);
+  }
+  gsl_integration_romberg_free(workspace);
+  state.counters["evaluations"] = static_cast<double>(evaluations);
+}
+
+void BM_PeerGslRombergMuParserDepth20(benchmark::State& state) {
+  MuParser mu;
+  mu.parser.SetExpr(kAbscissaFormula);
+  mu.parser.Eval();
+  RunGslRomberg(state, gsl_function{MuParserAt, &mu});
+}
+BENCHMARK(BM_PeerGslRombergMuParserDepth20)->Unit(benchmark::kMillisecond);
+
+void BM_PeerGslRombergCFunctionDepth20(benchmark::State& state) {
+  RunGslRomberg(state, gsl_function{CFunctionAt, nullptr});
+}
+BENCHMARK(BM_PeerGslRombergCFunctionDepth20)->Unit(benchmark::kMillisecond);
 
 void BM_AccumulateSeriesMillionTerms(benchmark::State& state) {
   engine::SetCurrentExpression("1/x^2");

@@ -6,7 +6,6 @@
 // our code runs) on the same well-conditioned random matrices; the reading of
 // a typed 100 × 101 system; the shortest path on 50 nodes.
 #include <benchmark/benchmark.h>
-
 #include <lapacke.h>
 
 #include <Eigen/Dense>
@@ -144,9 +143,7 @@ void BM_InverseElimination(benchmark::State& state) {
   double* grid = &math::MatrixOperandA[0][0];
   for (auto _ : state) {
     CopyInto(SquareMatrix(), grid, math::kOperandAStride);
-    for (int i = 0; i < kOrder; ++i)
-      for (int j = 0; j < kOrder; ++j) math::MatrixOperandA[i][kOrder + j] = i == j ? 1.0 : 0.0;
-    math::ReduceToEchelon(kOrder, 2 * kOrder, grid, math::kOperandAStride);
+    math::ReduceBesideIdentity(kOrder, grid, math::kOperandAStride);
     benchmark::ClobberMemory();
   }
 }

@@ -6,7 +6,8 @@
 // per pixel column, one polyline, no refinement, no axes) for the curve;
 // Graphviz laying out the same graph and rendering it itself with its cairo
 // plug-in for the graph; the series' sum alone for the series picture, which
-// gathers its columns in the same single pass as the sum.
+// the page gathers in the loop of its sum (and the window makes by a pass of
+// its own only when it opens after the sum).
 #include <benchmark/benchmark.h>
 #include <graphviz/cgraph.h>
 #include <graphviz/gvc.h>
@@ -130,7 +131,26 @@ void BM_CompleteGraphGraphvizPeer(benchmark::State& state) {
 }
 BENCHMARK(BM_CompleteGraphGraphvizPeer)->Unit(benchmark::kMillisecond);
 
-// A million terms: the picture's one pass (sum and columns) beside the page's sum.
+// A million terms: the page's sum with its picture gathered in the same loop,
+// finished and painted, beside the sum alone.
+class Unstopped : public math::ProgressMonitor {
+ public:
+  bool Continue(double) override { return true; }
+};
+
+void BM_SeriesSumWithPictureMillionTerms(benchmark::State& state) {
+  EnsureGui();
+  Unstopped monitor;
+  for (auto _ : state) {
+    pictures::SeriesPictureMaker maker("sin(x)/x", 1, 1000000, 1, '+');
+    benchmark::DoNotOptimize(
+        actions::series::Compute("sin(x)/x", 1, 1000000, 1, '+', monitor, &maker));
+    Paint(maker.Finish());
+  }
+}
+BENCHMARK(BM_SeriesSumWithPictureMillionTerms)->Unit(benchmark::kMillisecond);
+
+// The window's own pass, when it opens after the sum.
 void BM_SeriesPictureMillionTerms(benchmark::State& state) {
   EnsureGui();
   for (auto _ : state) Paint(pictures::SeriesPicture("sin(x)/x", 1, 1000000, 1, '+'));

@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -199,7 +200,7 @@ class ListenedSink {
   bool WaitForSound(Clock::time_point since) const {
     for (auto end = since + std::chrono::seconds(10); Clock::now() < end;) {
       if (LastSound() > since) return true;
-      std::this_thread::yield();
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return false;
   }
@@ -251,9 +252,16 @@ std::string HostProgram() {
 
 // Runs the command once per iteration and times its start to its first
 // sound at the sink; each run is let finish, and the sink fall silent,
-// before the next one.
+// before the next one. The figure is the mean of the runs.
 void TimeToFirstSound(benchmark::State& state, ListenedSink* sink,
                       const std::vector<std::string>& command) {
+  // One run untimed: the sound server's first stream after it started waits
+  // for the sink to wake (about two seconds), which no user's second word
+  // does.
+  sink->WaitForSilence();
+  pid_t warm = Spawn(command);
+  if (warm > 0) waitpid(warm, nullptr, 0);
+  std::vector<double> times;
   for (auto _ : state) {
     sink->WaitForSilence();
     auto start = Clock::now();
@@ -263,9 +271,13 @@ void TimeToFirstSound(benchmark::State& state, ListenedSink* sink,
       End(pid);
       return;
     }
-    state.SetIterationTime(std::chrono::duration<double>(sink->LastSound() - start).count());
+    times.push_back(std::chrono::duration<double>(sink->LastSound() - start).count());
+    state.SetIterationTime(times.back());
     waitpid(pid, nullptr, 0);
   }
+  // The machine is shared: the median says more than the mean of few runs.
+  std::sort(times.begin(), times.end());
+  if (!times.empty()) state.counters["median_ms"] = times[times.size() / 2] * 1000;
 }
 
 void BM_CommandToFirstSound_VocaboxHost(benchmark::State& state) {

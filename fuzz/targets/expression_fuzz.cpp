@@ -5,14 +5,16 @@
 // input is split at its first line break into the expression and the parameter
 // text). The compiled formula of EvaluateAtX and EvaluateWithParameters is
 // checked against evaluating the text with the numbers written in: x at a few
-// fixed abscissas and at every value of the parameter text, the parameters at
-// those values.
+// fixed abscissas and at every value of the parameter text (one at a time and
+// all in one block), the parameters at those values.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/crt/number_format.h"
 #include "workbench/actions/calculator.h"
@@ -59,7 +61,8 @@ bool IsLetter(char c) {
 
 // EvaluateWithParameters by the text: every standalone letter written in, the
 // k-th present letter of the alphabet with values[k] (0 past the end).
-engine::ExprResult EvaluateWrittenParameters(std::string_view expression, std::span<const double> values) {
+engine::ExprResult EvaluateWrittenParameters(std::string_view expression,
+                                             std::span<const double> values) {
   auto standalone = [&](std::size_t i) {
     return IsLetter(expression[i]) && (i == 0 || !IsLetter(expression[i - 1])) &&
            (i + 1 == expression.size() || !IsLetter(expression[i + 1]));
@@ -83,7 +86,8 @@ engine::ExprResult EvaluateWrittenParameters(std::string_view expression, std::s
 
 void CheckSame(engine::ExprResult compiled, engine::ExprResult written) {
   if (compiled.code != written.code) __builtin_trap();
-  if (compiled.code == engine::EvalOk && std::memcmp(&compiled.value, &written.value, sizeof(double)) != 0)
+  if (compiled.code == engine::EvalOk &&
+      std::memcmp(&compiled.value, &written.value, sizeof(double)) != 0)
     __builtin_trap();
 }
 
@@ -92,7 +96,23 @@ void CheckEvaluateAtX(std::string_view expression, double x) {
   engine::EvalErrorCode = 0;
   double value = engine::EvaluateAtX(x);
   if (engine::EvalErrorFlag && value != 0.0) __builtin_trap();
-  CheckSame({value, static_cast<std::uint8_t>(engine::EvalErrorCode)}, EvaluateWrittenX(expression, x));
+  CheckSame({value, static_cast<std::uint8_t>(engine::EvalErrorCode)},
+            EvaluateWrittenX(expression, x));
+}
+
+// The block evaluation of the integral, derivative and series loops: every
+// abscissa at once, each checked against its own written-in text.
+void CheckEvaluateAtXBlock(std::string_view expression, std::span<const double> xs) {
+  for (std::size_t first = 0; first < xs.size(); first += engine::kMaxXBlock) {
+    const std::size_t count = std::min(engine::kMaxXBlock, xs.size() - first);
+    double values[engine::kMaxXBlock];
+    std::uint8_t codes[engine::kMaxXBlock];
+    engine::EvaluateAtXBlock(xs.data() + first, count, values, codes);
+    for (std::size_t i = 0; i < count; ++i) {
+      if (codes[i] != engine::EvalOk && values[i] != 0.0) __builtin_trap();
+      CheckSame({values[i], codes[i]}, EvaluateWrittenX(expression, xs[first + i]));
+    }
+  }
 }
 
 }  // namespace
@@ -116,12 +136,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::span<const double> given(values.values.data(), values.count);
 
   engine::SetCurrentExpression(expression);
-  for (double x :
-       {0.0, -0.0, -1.5, 1e-5, 123456789.0, 1234565.0, 1e300, -1e-310,
-        std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-        std::numeric_limits<double>::quiet_NaN()})
-    CheckEvaluateAtX(expression, x);
+  const double fixed[] = {0.0,
+                          -0.0,
+                          -1.5,
+                          1e-5,
+                          123456789.0,
+                          1234565.0,
+                          1e300,
+                          -1e-310,
+                          std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN()};
+  for (double x : fixed) CheckEvaluateAtX(expression, x);
   for (double x : given) CheckEvaluateAtX(expression, x);
+  std::vector<double> abscissas(std::begin(fixed), std::end(fixed));
+  abscissas.insert(abscissas.end(), given.begin(), given.end());
+  CheckEvaluateAtXBlock(expression, abscissas);
 
   engine::ExprResult withParameters = engine::EvaluateWithParameters(given);
   CheckResult(withParameters);

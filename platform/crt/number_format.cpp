@@ -293,6 +293,31 @@ bool ScaleExactly(std::uint64_t mantissa, int binary_exponent, int scale, Wide* 
   return true;
 }
 
+constexpr double kDoublePowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// What ScaleExactly finds, from one rounded multiplication or division where
+// that settles it: 10^|scale| is exact up to 10^22, so the scaled value is off
+// by at most half a unit in its last place, far below one unit of the short
+// whole numbers asked for here. Only a fraction within that error of 0, 0.5
+// or 1 leaves the answer open; those (and every other case) go to ScaleExactly.
+bool ScaleQuickly(double value, int scale, Wide* whole, int* above_half) {
+  if (scale > 22 || scale < -22) return false;
+  const double magnitude = std::fabs(value);
+  const double scaled =
+      scale >= 0 ? magnitude * kDoublePowersOfTen[scale] : magnitude / kDoublePowersOfTen[-scale];
+  if (!(scaled < 1e10)) return false;
+  const double floor_part = std::floor(scaled);
+  const double fraction = scaled - floor_part;  // exact below 2^52
+  const double error = scaled * 0x1p-51;
+  if (fraction <= error || fraction >= 1.0 - error || std::fabs(fraction - 0.5) <= error)
+    return false;
+  *whole = static_cast<Wide>(static_cast<std::uint64_t>(floor_part));
+  *above_half = fraction > 0.5 ? 1 : -1;
+  return true;
+}
+
 // "%.<precision>g" of a normal value by exact integer arithmetic on its binary
 // mantissa: the value scaled to precision digits, rounded half to even as the C
 // library rounds. Returns 0 where the numbers do not fit 128 bits.
@@ -315,7 +340,9 @@ std::size_t FormatGExactly(double value, int precision, char* out) {
   const Wide lowest = kPowersOfTen[precision - 1];
   const Wide limit = kPowersOfTen[precision];
   for (int attempt = 0; attempt < 2; ++attempt) {
-    if (!ScaleExactly(mantissa, binary_exponent, precision - 1 - exponent, &whole, &above_half))
+    const int scale = precision - 1 - exponent;
+    if (!ScaleQuickly(value, scale, &whole, &above_half) &&
+        !ScaleExactly(mantissa, binary_exponent, scale, &whole, &above_half))
       return 0;
     if (whole >= limit) {
       ++exponent;
@@ -328,6 +355,21 @@ std::size_t FormatGExactly(double value, int precision, char* out) {
   if (whole == limit) {  // 9.99999|5 became 10.0000
     whole = lowest;
     ++exponent;
+  }
+  if (precision <= 8) {
+    // Eight digits from four independent pairs rather than a chain of
+    // divisions; the leading zeros are then skipped, the trailing ones dropped.
+    const auto value8 = static_cast<std::uint32_t>(whole);
+    const std::uint32_t high = value8 / 10000, low = value8 % 10000;
+    char eight[8];
+    std::memcpy(eight, kDigitPairs + 2 * (high / 100), 2);
+    std::memcpy(eight + 2, kDigitPairs + 2 * (high % 100), 2);
+    std::memcpy(eight + 4, kDigitPairs + 2 * (low / 100), 2);
+    std::memcpy(eight + 6, kDigitPairs + 2 * (low % 100), 2);
+    const char* first = eight + 8 - precision;
+    int count = precision;
+    while (count > 1 && first[count - 1] == '0') --count;
+    return LayOutG(negative, first, count, exponent, precision, out);
   }
   // trailing zeros go before the digits are written
   std::uint64_t rest = static_cast<std::uint64_t>(whole);

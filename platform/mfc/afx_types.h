@@ -28,7 +28,6 @@ class CRect : public RECT {
   CRect(const RECT& r) : RECT(r) {}
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
-  CPoint TopLeft() const { return CPoint(left, top); }
   CPoint CenterPoint() const { return CPoint((left + right) / 2, (top + bottom) / 2); }
   BOOL PtInRect(POINT p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
   BOOL IsRectEmpty() const { return right <= left || bottom <= top; }

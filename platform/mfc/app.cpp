@@ -330,9 +330,6 @@ void CWinApp::OnFileOpen() {
 CWinApp* AfxGetApp() {
   return theApplication;
 }
-HINSTANCE AfxGetInstanceHandle() {
-  return &moduleInstance;
-}
 HINSTANCE AfxGetResourceHandle() {
   return &moduleInstance;
 }
@@ -341,9 +338,6 @@ BOOL AfxSocketInit() {
   return TRUE;
 }
 BOOL AfxInitRichEdit() {
-  return TRUE;
-}
-BOOL AfxInitRichEdit2() {
   return TRUE;
 }
 

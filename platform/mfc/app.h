@@ -28,12 +28,9 @@ class CDocument : public CCmdTarget {
   virtual BOOL OnOpenDocument(LPCSTR path);
   virtual void DeleteContents() {}
   void SetModifiedFlag(BOOL modified = TRUE) { m_bModified = modified; }
-  BOOL IsModified() const { return m_bModified; }
   const CString& GetTitle() const { return m_strTitle; }
   void SetTitle(LPCSTR title) { m_strTitle = title; }
-  CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
   void AddView(CView* view) { m_pView = view; }
-  CView* GetFirstView() const { return m_pView; }
 
   CDocTemplate* m_pDocTemplate = nullptr;
 
@@ -65,8 +62,6 @@ class CScrollView : public CView {
   // than the pages it hosts, so it keeps the sizes without scrolling.
   void SetScrollSizes(int map_mode, SIZE total, const SIZE& page = CSize(0, 0),
                       const SIZE& line = CSize(0, 0));
-  CSize GetTotalSize() const { return m_totalLog; }
-  int GetMapMode() const { return m_nMapMode; }
 
  protected:
   int m_nMapMode = MM_TEXT;
@@ -88,7 +83,6 @@ class CFrameWnd : public CWnd {
   void PostNcDestroy() override;
   void InitialUpdateFrame(CDocument* document, BOOL make_visible);
   CView* GetActiveView() const { return m_pViewActive; }
-  void SetActiveView(CView* view) { m_pViewActive = view; }
   // Places the control bars at the top and gives the view the rest.
   virtual void RecalcLayout();
   virtual void OnUpdateFrameTitle(BOOL add_to_title);
@@ -168,7 +162,6 @@ class CWinApp : public CCmdTarget {
   void SetRegistryKey(LPCSTR key);
   void LoadStdProfileSettings(UINT max_mru = 4);
   void Enable3dControls() {}
-  void Enable3dControlsStatic() {}
   HCURSOR LoadCursor(UINT id) const;
   HICON LoadIcon(UINT id) const;
 
@@ -188,13 +181,11 @@ class CWinApp : public CCmdTarget {
 };
 
 CWinApp* AfxGetApp();
-HINSTANCE AfxGetInstanceHandle();
 HINSTANCE AfxGetResourceHandle();
 // The start-up services of the platform: sockets and the rich-edit library are
 // part of this framework and always there.
 BOOL AfxSocketInit();
 BOOL AfxInitRichEdit();
-BOOL AfxInitRichEdit2();
 BOOL AfxExtractSubString(CString& field, LPCSTR full_string, int index, char separator = '\n');
 
 // The program's entry: creates the Qt application and runs the application

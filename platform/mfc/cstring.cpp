@@ -13,27 +13,6 @@ namespace {
 // What Trim takes away: the white space of isspace in the "C" locale.
 constexpr const char* kWhiteSpace = " \t\n\v\f\r";
 
-// Applies change to every single-byte character, stepping over the second
-// byte of each double-byte character.
-template <typename Change>
-void ForEachSingleByte(std::string& text, Change change) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    if (IsGbkLeadByte(c) && i + 1 < text.size()) {
-      ++i;
-      continue;
-    }
-    text[i] = change(static_cast<char>(c));
-  }
-}
-
-char Lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-char Upper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 }  // namespace
 
 int CString::Compare(const char* other) const {
@@ -46,11 +25,6 @@ int CString::CompareNoCase(const char* other) const {
 
 CString CString::Left(int count) const {
   return CString(text_.substr(0, static_cast<size_t>(std::clamp(count, 0, GetLength()))));
-}
-
-CString CString::Right(int count) const {
-  int n = std::clamp(count, 0, GetLength());
-  return CString(text_.substr(text_.size() - static_cast<size_t>(n)));
 }
 
 CString CString::Mid(int first) const {
@@ -78,16 +52,6 @@ int CString::Find(const char* sub, int start) const {
 int CString::ReverseFind(char c) const {
   size_t at = text_.rfind(c);
   return at == std::string::npos ? -1 : static_cast<int>(at);
-}
-
-CString& CString::MakeLower() {
-  ForEachSingleByte(text_, Lower);
-  return *this;
-}
-
-CString& CString::MakeUpper() {
-  ForEachSingleByte(text_, Upper);
-  return *this;
 }
 
 CString& CString::TrimLeft() {

@@ -23,7 +23,6 @@ class CString {
   BOOL IsEmpty() const { return text_.empty(); }
   void Empty() { text_.clear(); }
   char GetAt(int index) const { return text_[static_cast<size_t>(index)]; }
-  void SetAt(int index, char c) { text_[static_cast<size_t>(index)] = c; }
   char operator[](int index) const { return GetAt(index); }
   operator const char*() const { return text_.c_str(); }
   const std::string& str() const { return text_; }
@@ -65,15 +64,12 @@ class CString {
   int CompareNoCase(const char* other) const;
 
   CString Left(int count) const;
-  CString Right(int count) const;
   CString Mid(int first) const;
   CString Mid(int first, int count) const;
   int Find(char c, int start = 0) const;
   int Find(const char* sub, int start = 0) const;
   int ReverseFind(char c) const;
 
-  CString& MakeLower();
-  CString& MakeUpper();
   CString& TrimLeft();
   CString& TrimRight();
   CString& Trim();

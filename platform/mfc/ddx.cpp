@@ -137,50 +137,12 @@ void DDX_Check(CDataExchange* dx, int id, int& value) {
   }
 }
 
-void DDX_Radio(CDataExchange* dx, int id, int& value) {
-  // The group starts at id and runs to the next control with WS_GROUP.
-  HWND first = dx->PrepareCtrl(id);
-  if (!first || !first->Parent()) return;
-  const auto& siblings = first->Parent()->childWindows();
-  auto at = std::find(siblings.begin(), siblings.end(), first);
-  if (dx->m_bSaveAndValidate) value = -1;
-  int index = 0;
-  for (auto it = at; it != siblings.end(); ++it) {
-    if (it != at && ((*it)->Style() & WS_GROUP)) break;
-    if (dx->m_bSaveAndValidate) {
-      if (mfc::native::Send(*it, BM_GETCHECK, 0, 0) == BST_CHECKED) value = index;
-    } else {
-      mfc::native::Send(*it, BM_SETCHECK, index == value ? BST_CHECKED : BST_UNCHECKED, 0);
-    }
-    ++index;
-  }
-}
-
 void DDX_CBIndex(CDataExchange* dx, int id, int& index) {
   HWND control = dx->PrepareCtrl(id);
   if (dx->m_bSaveAndValidate) {
     index = static_cast<int>(mfc::native::Send(control, CB_GETCURSEL, 0, 0));
   } else {
     mfc::native::Send(control, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-  }
-}
-
-void DDX_CBString(CDataExchange* dx, int id, CString& value) {
-  HWND control = dx->PrepareCtrl(id);
-  if (dx->m_bSaveAndValidate) {
-    value = ControlText(control);
-  } else if (mfc::native::Send(control, CB_SELECTSTRING, static_cast<WPARAM>(-1),
-                               reinterpret_cast<LPARAM>(value.str().c_str())) == CB_ERR) {
-    AfxSetWindowText(control, value);
-  }
-}
-
-void DDX_LBIndex(CDataExchange* dx, int id, int& index) {
-  HWND control = dx->PrepareCtrl(id);
-  if (dx->m_bSaveAndValidate) {
-    index = static_cast<int>(mfc::native::Send(control, LB_GETCURSEL, 0, 0));
-  } else {
-    mfc::native::Send(control, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
   }
 }
 
@@ -215,16 +177,6 @@ void DDV_MaxChars(CDataExchange* dx, const CString& value, int max_chars) {
     }
   } else if (CWnd* control = dx->m_pDlgWnd->GetDlgItem(dx->m_idLastControl)) {
     control->SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(max_chars), 0);
-  }
-}
-
-void DDV_MinMaxInt(CDataExchange* dx, int value, int minimum, int maximum) {
-  if (dx->m_bSaveAndValidate && (value < minimum || value > maximum)) {
-    AfxMessageBox(crt::Sprintf(win32::Utf8ToGbk("请输入一个介于 %d 和 %d 之间的整数。").c_str(),
-                               minimum, maximum)
-                      .c_str(),
-                  MB_ICONEXCLAMATION);
-    dx->Fail();
   }
 }
 

@@ -35,13 +35,9 @@ void DDX_Text(CDataExchange* dx, int id, long& value);
 void DDX_Text(CDataExchange* dx, int id, double& value);
 void DDX_Text(CDataExchange* dx, int id, float& value);
 void DDX_Check(CDataExchange* dx, int id, int& value);
-void DDX_Radio(CDataExchange* dx, int id, int& value);
 void DDX_CBIndex(CDataExchange* dx, int id, int& index);
-void DDX_CBString(CDataExchange* dx, int id, CString& value);
-void DDX_LBIndex(CDataExchange* dx, int id, int& index);
 void DDX_LBString(CDataExchange* dx, int id, CString& value);
 void DDV_MaxChars(CDataExchange* dx, const CString& value, int max_chars);
-void DDV_MinMaxInt(CDataExchange* dx, int value, int minimum, int maximum);
 
 // Sets the text only when it differs, so no change notification follows an
 // exchange that changes nothing.

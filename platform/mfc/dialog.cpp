@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/mfc/afx_globals.h"
+#include "platform/mfc/extensions.h"
 #include "platform/mfc/native/accessibility.h"
 #include "platform/mfc/native/fonts.h"
 #include "platform/mfc/native/gdi_objects.h"
@@ -139,7 +140,7 @@ CDialog::CDialog(UINT template_id, CWnd* parent)
 
 CDialog::~CDialog() = default;
 
-void CDialog::SetModalHook(std::function<void(CDialog&)> hook) {
+void mfc::SetModalDialogHook(std::function<void(CDialog&)> hook) {
   ModalHook() = std::move(hook);
 }
 
@@ -347,31 +348,4 @@ void CDialog::GotoDlgCtrl(CWnd* control) {
   control->SetFocus();
   // Tabbing into an edit selects its whole text.
   if (control->SendMessage(WM_GETDLGCODE) & DLGC_HASSETSEL) control->SendMessage(EM_SETSEL, 0, -1);
-}
-
-void CDialog::NextDlgCtrl() const {
-  if (CWnd* next = GetNextDlgTabItem(GetFocus())) const_cast<CDialog*>(this)->GotoDlgCtrl(next);
-}
-
-void CDialog::PrevDlgCtrl() const {
-  if (CWnd* previous = GetNextDlgTabItem(GetFocus(), TRUE))
-    const_cast<CDialog*>(this)->GotoDlgCtrl(previous);
-}
-
-void CDialog::SetDefID(UINT id) {
-  if (HWND current = mfc::native::DefaultPushButton(m_hWnd)) {
-    mfc::native::Send(current, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-  }
-  if (CWnd* button = GetDlgItem(static_cast<int>(id)))
-    button->SendMessage(BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-}
-
-void CDialog::SetDlgItemCaption(int control_id, int caption_id) {
-  if (CWnd* control = GetDlgItem(control_id))
-    mfc::native::SetCaption(control->m_hWnd, static_cast<UINT>(caption_id));
-}
-
-void CDialog::SetDlgItemAccessibleName(int control_id, LPCSTR name) {
-  if (CWnd* control = GetDlgItem(control_id))
-    mfc::native::SetName(control->m_hWnd, mfc::native::FromGbk(name));
 }

@@ -33,24 +33,11 @@ class CDialog : public CWnd {
   // sends IDCANCEL. TRUE when the key was one of them.
   BOOL IsDialogMessage(MSG* msg);
 
-  void NextDlgCtrl() const;
-  void PrevDlgCtrl() const;
   void GotoDlgCtrl(CWnd* control);
-  void SetDefID(UINT id);
-  // Has a screen reader read the control by the label caption_id, where the
-  // template puts that label elsewhere than right before the control.
-  void SetDlgItemCaption(int control_id, int caption_id);
-  // Has a screen reader read the control by the name given, where nothing on
-  // the dialog captions it.
-  void SetDlgItemAccessibleName(int control_id, LPCSTR name);
 
   UINT m_nIDHelp = 0;
   UINT m_lpszTemplateName = 0;  // the template identifier
   CWnd* m_pParentWnd = nullptr;
-
-  // Tests answer modal dialogs: the hook runs once the dialog is up, inside
-  // its loop; it drives the dialog like a user, and must end it.
-  static void SetModalHook(std::function<void(CDialog&)> hook);
 
   DECLARE_MESSAGE_MAP()
 

@@ -137,14 +137,6 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int source_x,
                       QRect(source_x, source_y, width, height));
   return TRUE;
 }
-void CDC::FillSolidRect(LPCRECT rect, COLORREF color) {
-  if (painter_) {
-    painter_->fillRect(
-        QRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top),
-        mfc::gdi::ToQColor(color));
-  }
-  bkColor_ = color;
-}
 
 CFont::~CFont() {
   DeleteObject();
@@ -159,11 +151,6 @@ BOOL CFont::CreateFont(int height, int width, int, int, int weight, BYTE italic,
   m_hObject = font;
   m_bOwned = true;
   return TRUE;
-}
-
-BOOL CFont::CreatePointFont(int point_size_tenths, LPCSTR face) {
-  return CreateFont(-(point_size_tenths * 96 / 720), 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0,
-                    face);
 }
 
 BOOL CFont::DeleteObject() {
@@ -277,10 +264,6 @@ COLORREF GetSysColor(int index) {
   return mfc::gdi::ToColorRef(mfc::gdi::SystemColor(index));
 }
 
-HBRUSH GetSysColorBrush(int index) {
-  return mfc::gdi::SystemColorBrush(index);
-}
-
 HANDLE LoadImage(HINSTANCE, LPCSTR name, UINT type, int, int, UINT flags) {
   if (!IS_INTRESOURCE(name)) return nullptr;
   UINT id = static_cast<UINT>(reinterpret_cast<std::uintptr_t>(name));
@@ -329,8 +312,4 @@ HCURSOR SetCursor(HCURSOR cursor) {
       window->widget()->unsetCursor();
   }
   return previous;
-}
-
-HCURSOR GetCursor() {
-  return currentCursor;
 }

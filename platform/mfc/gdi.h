@@ -34,19 +34,15 @@ class CDC {
   CDC& operator=(const CDC&) = delete;
 
   int SetBkMode(int mode);
-  int GetBkMode() const { return bkMode_; }
   COLORREF SetTextColor(COLORREF color);
   COLORREF GetTextColor() const { return textColor_; }
   COLORREF SetBkColor(COLORREF color);
-  COLORREF GetBkColor() const { return bkColor_; }
 
   // A memory context holding a bitmap, the source of BitBlt.
   BOOL CreateCompatibleDC(CDC* other);
   CBitmap* SelectObject(CBitmap* bitmap);
   BOOL BitBlt(int x, int y, int width, int height, CDC* source, int source_x, int source_y,
               DWORD rop);
-  void FillSolidRect(LPCRECT rect, COLORREF color);
-  BOOL DeleteDC() { return TRUE; }
 
   QPainter* painter() const { return painter_; }
 
@@ -70,7 +66,6 @@ class CFont {
   BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
                   BYTE underline, BYTE strike_out, BYTE char_set, BYTE out_precision,
                   BYTE clip_precision, BYTE quality, BYTE pitch_and_family, LPCSTR face);
-  BOOL CreatePointFont(int point_size_tenths, LPCSTR face);
   BOOL DeleteObject();
   BOOL Attach(HFONT font);
   HFONT Detach();
@@ -125,7 +120,6 @@ BOOL DeleteObject(HBRUSH brush);
 BOOL DeleteObject(HFONT font);
 BOOL DeleteObject(HBITMAP bitmap);
 COLORREF GetSysColor(int index);
-HBRUSH GetSysColorBrush(int index);
 
 // LoadImage of a bitmap, icon or cursor resource of the program.
 HANDLE LoadImage(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, UINT flags);
@@ -137,6 +131,5 @@ inline const LPCSTR IDC_HAND = MAKEINTRESOURCE(32649);
 
 // The cursor of the window under the pointer; SetCursor answers the previous one.
 HCURSOR SetCursor(HCURSOR cursor);
-HCURSOR GetCursor();
 
 #endif  // PLATFORM_MFC_GDI_H

@@ -8,7 +8,3 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, void* timer_proc) {
   mfc::native::StartTimer(hwnd, id, elapse);
   return id;
 }
-
-BOOL KillTimer(HWND hwnd, UINT_PTR id) {
-  return hwnd && mfc::native::StopTimer(hwnd, id);
-}

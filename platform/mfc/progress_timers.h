@@ -17,9 +17,8 @@ class CProgressCtrl : public CWnd {
   int GetPos() const { return static_cast<int>(SendMessage(PBM_GETPOS)); }
 };
 
-// WM_TIMER with the identifier, every elapse milliseconds, until KillTimer or
-// the window's end. No timer procedures: the window's message map takes it.
+// WM_TIMER with the identifier, every elapse milliseconds, until the window's
+// end. No timer procedures: the window's message map takes it.
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, void* timer_proc = nullptr);
-BOOL KillTimer(HWND hwnd, UINT_PTR id);
 
 #endif  // PLATFORM_MFC_PROGRESS_TIMERS_H

@@ -4,11 +4,18 @@
 // are handed to the desktop, never a command line.
 #include "platform/mfc/seams.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
+#include <QTreeView>
 #include <QUrl>
 
 #include "platform/mfc/afx_globals.h"
@@ -30,8 +37,14 @@ class RealMessageBoxes : public MessageBoxSeam {
  public:
   int Show(HWND owner, const CString& text, const CString& caption, UINT type) override {
     QMessageBox box(OwnerWidget(owner));
-    box.setWindowTitle(FromGbk(caption.str()));
+    // A box of the platform has a fixed size: no minimise or maximise
+    // button is offered to the window manager.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // An empty caption stays empty: Qt would name the window by the program.
+    box.setWindowTitle(caption.IsEmpty() ? QStringLiteral(" ") : FromGbk(caption.str()));
     box.setText(FromEditText(text));
+    FitCaptionAndCentreText(box, caption.IsEmpty() ? QString() : FromGbk(caption.str()));
     switch (type & MB_ICONMASK) {
       case MB_ICONHAND:
         box.setIcon(QMessageBox::Critical);
@@ -84,10 +97,42 @@ class RealMessageBoxes : public MessageBoxSeam {
 
  private:
   static QString FromEditText(const CString& text) { return native::FromEditText(text.str()); }
+
+  // The box is at least as wide as its caption and the title bar's buttons
+  // (the window manager cuts a caption that does not fit), and its text
+  // stands in the middle of it.
+  static void FitCaptionAndCentreText(QMessageBox& box, const QString& caption) {
+    // The window manager's icon and three buttons, with room between them.
+    constexpr int kTitleBarButtons = 4;
+    const QFontMetrics title_font(QApplication::font("QMdiSubWindowTitleBar"));
+    const int button = title_font.height() + 8;
+    const int wanted =
+        title_font.horizontalAdvance(caption) * 3 / 2 + (kTitleBarButtons + 1) * button;
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+      label->setAlignment(Qt::AlignCenter);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+      grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                    grid->rowCount(), 0, 1, grid->columnCount());
+    }
+  }
 };
 
 class RealFileDialogs : public FileDialogSeam {
  public:
+  // The dialog opens wide enough for the Chinese column titles and the file
+  // sizes and dates beside the names, which Qt's default size cuts.
+  static void ShowReadableColumns(QFileDialog& dialog) {
+    QSize size = dialog.sizeHint().expandedTo(QSize(760, 460));
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+      size = size.boundedTo(screen->availableGeometry().size());
+    dialog.resize(size);
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+      QHeaderView* header = details->header();
+      for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+  }
+
   BOOL Choose(HWND owner, const FileDialogRequest& request, CString* path) override {
     QString filter = FromGbk(request.filter.str());
     QStringList parts = filter.split(QChar('|'), Qt::SkipEmptyParts);
@@ -102,14 +147,15 @@ class RealFileDialogs : public FileDialogSeam {
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     if (!request.defaultExtension.IsEmpty())
       dialog.setDefaultSuffix(FromGbk(request.defaultExtension.str()));
+    if (!request.folder.IsEmpty()) dialog.setDirectory(FromGbk(request.folder.str()));
+    ShowReadableColumns(dialog);
     if (!request.fileName.IsEmpty()) dialog.selectFile(FromGbk(request.fileName.str()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return FALSE;
     const QString chosen = dialog.selectedFiles().first();
     // The program spells paths in its code page; a character that the code page
     // lacks would turn into "?" and name another file.
     if (FromGbk(ToGbk(chosen)) != chosen) {
-      AfxMessageBox(ToGbk("文件名中有本程序的字符集（GBK）里没有的字符，请换一个文件名。").c_str(),
-                    MB_ICONSTOP);
+      SetCommDlgExtendedError(FNERR_INVALIDFILENAME);
       return FALSE;
     }
     *path = CString(ToGbk(chosen));
@@ -156,6 +202,21 @@ ShellSeam* shellSeam = nullptr;
 void SetMessageBoxSeam(MessageBoxSeam* seam) {
   messageBoxSeam = seam;
 }
+namespace {
+CString& LastFolder() {
+  static CString folder;
+  return folder;
+}
+}  // namespace
+
+void SetFileDialogFolder(const CString& folder) {
+  LastFolder() = folder;
+}
+
+const CString& FileDialogFolder() {
+  return LastFolder();
+}
+
 void SetFileDialogSeam(FileDialogSeam* seam) {
   fileDialogSeam = seam;
 }
@@ -183,7 +244,20 @@ ShellSeam& Shell() {
   return shellSeam ? *shellSeam : real;
 }
 
+namespace {
+// Dialogs are modal on the window thread, so one value serves.
+DWORD fileDialogError = 0;
+}  // namespace
+
+void SetCommDlgExtendedError(DWORD error) {
+  fileDialogError = error;
+}
+
 }  // namespace mfc
+
+DWORD CommDlgExtendedError() {
+  return mfc::fileDialogError;
+}
 
 HINSTANCE ShellExecute(HWND, LPCSTR verb, LPCSTR file, LPCSTR, LPCSTR, int) {
   // ShellExecute answers a value above 32 on success, 2 (file not found) otherwise.

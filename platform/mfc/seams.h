@@ -24,7 +24,14 @@ struct FileDialogRequest {
   CString fileName;  // the name proposed
   CString filter;    // "Text|*.txt||" form; empty for none
   CString defaultExtension;
+  CString folder;  // where the dialog opens; empty for the current folder
 };
+
+// The folder the file dialogs open in: the one of the last file chosen, as
+// the system's dialogs remember it. The program keeps it with its session
+// (only when the user asks), never in a file of the toolkit's own.
+void SetFileDialogFolder(const CString& folder);
+const CString& FileDialogFolder();
 
 class FileDialogSeam {
  public:
@@ -55,10 +62,19 @@ void SetShellSeam(ShellSeam* seam);
 
 MessageBoxSeam& MessageBoxes();
 FileDialogSeam& FileDialogs();
+// What CommDlgExtendedError answers next; the file dialogs set it.
+void SetCommDlgExtendedError(DWORD error);
 ClipboardSeam& Clipboard();
 ShellSeam& Shell();
 
 }  // namespace mfc
+
+// Why the last file dialog gave no file: 0 when the user cancelled it,
+// FNERR_INVALIDFILENAME when the name chosen cannot be spelled in the
+// program's code page (it would reach the file system as another name), so
+// that the program can say so in its own words.
+DWORD CommDlgExtendedError();
+inline constexpr DWORD FNERR_INVALIDFILENAME = 0x3002;
 
 // ShellExecute with the "open" verb (or none, meaning the same).
 HINSTANCE ShellExecute(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCSTR directory,

@@ -186,12 +186,6 @@ CWnd* CWnd::GetParent() const {
   return m_hWnd ? FromHandle(m_hWnd->Parent()) : nullptr;
 }
 
-CWnd* CWnd::GetTopLevelParent() const {
-  HWND w = m_hWnd;
-  while (w && (w->Style() & WS_CHILD) && w->Parent()) w = w->Parent();
-  return FromHandle(w);
-}
-
 BOOL CWnd::IsChild(const CWnd* window) const {
   if (!window || !m_hWnd) return FALSE;
   for (HWND w = window->m_hWnd ? window->m_hWnd->Parent() : nullptr; w; w = w->Parent()) {
@@ -235,40 +229,8 @@ int CWnd::GetDlgItemText(int id, CString& text) const {
   return text.GetLength();
 }
 
-void CWnd::SetDlgItemInt(int id, UINT value, BOOL is_signed) {
-  CString text;
-  if (is_signed)
-    text.Format("%d", static_cast<int>(value));
-  else
-    text.Format("%u", value);
-  SetDlgItemText(id, text);
-}
-
-UINT CWnd::GetDlgItemInt(int id, BOOL* translated, BOOL is_signed) const {
-  CString text;
-  GetDlgItemText(id, text);
-  text.Trim();
-  char* end = nullptr;
-  long long value = std::strtoll(text, &end, 10);
-  bool ok = !text.IsEmpty() && end && *end == '\0' && (is_signed || value >= 0);
-  if (translated) *translated = ok;
-  return ok ? static_cast<UINT>(value) : 0;
-}
-
 void CWnd::SetFont(CFont* font, BOOL redraw) {
   SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->m_hObject : nullptr), redraw);
-}
-
-CFont* CWnd::GetFont() const {
-  HFONT font = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
-  if (!font) return nullptr;
-  if (!font->wrapper) {
-    auto wrapper = std::make_unique<FontWrapper>();
-    wrapper->font.m_hObject = font;
-    wrapper->font.m_bOwned = false;
-    font->wrapper = std::move(wrapper);
-  }
-  return &static_cast<FontWrapper*>(font->wrapper.get())->font;
 }
 
 BOOL CWnd::ShowWindow(int command) {
@@ -308,21 +270,12 @@ BOOL CWnd::EnableWindow(BOOL enable) {
   return was_disabled;
 }
 
-BOOL CWnd::IsWindowEnabled() const {
-  return m_hWnd && m_hWnd->widget()->isEnabled();
-}
-
 void CWnd::UpdateWindow() {
   if (m_hWnd && m_hWnd->widget()->isVisible()) m_hWnd->widget()->repaint();
 }
 
 void CWnd::Invalidate(BOOL) {
   if (m_hWnd) m_hWnd->widget()->update();
-}
-
-BOOL CWnd::RedrawWindow() {
-  UpdateWindow();
-  return TRUE;
 }
 
 CWnd* CWnd::SetFocus() {
@@ -390,11 +343,6 @@ void CWnd::MoveWindow(LPCRECT rect, BOOL repaint) {
   MoveWindow(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, repaint);
 }
 
-void CWnd::ClientToScreen(LPPOINT point) const {
-  QPoint p = m_hWnd->container()->mapToGlobal(QPoint(point->x, point->y));
-  *point = POINT{p.x(), p.y()};
-}
-
 void CWnd::ScreenToClient(LPPOINT point) const {
   QPoint p = m_hWnd->container()->mapFromGlobal(QPoint(point->x, point->y));
   *point = POINT{p.x(), p.y()};
@@ -434,9 +382,6 @@ HMENU CWnd::GetMenu() const {
 DWORD CWnd::GetStyle() const {
   return m_hWnd ? m_hWnd->Style() : 0;
 }
-DWORD CWnd::GetExStyle() const {
-  return m_hWnd ? m_hWnd->ExStyle() : 0;
-}
 
 BOOL CWnd::ModifyStyle(DWORD remove, DWORD add) {
   if (!m_hWnd) return FALSE;
@@ -453,10 +398,6 @@ int CWnd::MessageBox(LPCSTR text, LPCSTR caption, UINT type) {
 
 void CWnd::DoDataExchange(CDataExchange*) {}
 
-void CWnd::CheckDlgButton(int id, UINT check) {
-  SendDlgItemMessage(id, BM_SETCHECK, check);
-}
-
 UINT CWnd::IsDlgButtonChecked(int id) const {
   return static_cast<UINT>(SendDlgItemMessage(id, BM_GETCHECK));
 }
@@ -465,13 +406,6 @@ void CWnd::CheckRadioButton(int first_id, int last_id, int check_id) {
   for (int id = first_id; id <= last_id; ++id) {
     SendDlgItemMessage(id, BM_SETCHECK, id == check_id ? BST_CHECKED : BST_UNCHECKED);
   }
-}
-
-int CWnd::GetCheckedRadioButton(int first_id, int last_id) const {
-  for (int id = first_id; id <= last_id; ++id) {
-    if (IsDlgButtonChecked(id) == BST_CHECKED) return id;
-  }
-  return 0;
 }
 
 CWnd* CWnd::GetNextDlgTabItem(CWnd* control, BOOL previous) const {
@@ -720,10 +654,6 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return TRUE;
 }
 
-BOOL IsWindow(HWND hwnd) {
-  return hwnd != nullptr;
-}
-
 int GetClassName(HWND hwnd, LPSTR buffer, int size) {
   if (!hwnd || !buffer || size <= 0) return 0;
   const std::string& name = hwnd->className();
@@ -739,10 +669,4 @@ short GetKeyState(int virtual_key) {
               (virtual_key == VK_CONTROL && (modifiers & Qt::ControlModifier)) ||
               (virtual_key == VK_MENU && (modifiers & Qt::AltModifier));
   return down ? static_cast<short>(0x8000) : 0;
-}
-
-BOOL GetCursorPos(LPPOINT point) {
-  QPoint p = QCursor::pos();
-  *point = POINT{p.x(), p.y()};
-  return TRUE;
 }

@@ -50,8 +50,6 @@ class CWnd : public CCmdTarget, public mfc::native::WindowEvents {
   CWnd* GetDlgItem(int id) const;
   int GetDlgCtrlID() const;
   CWnd* GetParent() const;
-  CWnd* GetOwner() const { return GetParent(); }
-  CWnd* GetTopLevelParent() const;
   BOOL IsChild(const CWnd* window) const;
 
   void SetWindowText(LPCSTR text);
@@ -60,19 +58,14 @@ class CWnd : public CCmdTarget, public mfc::native::WindowEvents {
   int GetWindowTextLength() const;
   void SetDlgItemText(int id, LPCSTR text);
   int GetDlgItemText(int id, CString& text) const;
-  void SetDlgItemInt(int id, UINT value, BOOL is_signed = TRUE);
-  UINT GetDlgItemInt(int id, BOOL* translated = nullptr, BOOL is_signed = TRUE) const;
 
   void SetFont(CFont* font, BOOL redraw = TRUE);
-  CFont* GetFont() const;
 
   BOOL ShowWindow(int command);
   BOOL IsWindowVisible() const;
   BOOL EnableWindow(BOOL enable = TRUE);
-  BOOL IsWindowEnabled() const;
   void UpdateWindow();
   void Invalidate(BOOL erase = TRUE);
-  BOOL RedrawWindow();
 
   CWnd* SetFocus();
   static CWnd* GetFocus();
@@ -87,7 +80,6 @@ class CWnd : public CCmdTarget, public mfc::native::WindowEvents {
   void GetWindowRect(LPRECT rect) const;
   void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
   void MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
-  void ClientToScreen(LPPOINT point) const;
   void ScreenToClient(LPPOINT point) const;
   void ScreenToClient(LPRECT rect) const;
   void CenterWindow(CWnd* alternate_owner = nullptr);
@@ -95,7 +87,6 @@ class CWnd : public CCmdTarget, public mfc::native::WindowEvents {
   // The window's menu bar; the framework draws none, so frames are made without.
   HMENU GetMenu() const;
   DWORD GetStyle() const;
-  DWORD GetExStyle() const;
   BOOL ModifyStyle(DWORD remove, DWORD add);
 
   // A message box owned by this window; with no caption the application's
@@ -109,10 +100,8 @@ class CWnd : public CCmdTarget, public mfc::native::WindowEvents {
   BOOL UpdateData(BOOL save_and_validate = TRUE);
   virtual void DoDataExchange(CDataExchange* dx);
 
-  void CheckDlgButton(int id, UINT check);
   UINT IsDlgButtonChecked(int id) const;
   void CheckRadioButton(int first_id, int last_id, int check_id);
-  int GetCheckedRadioButton(int first_id, int last_id) const;
   CWnd* GetNextDlgTabItem(CWnd* control, BOOL previous = FALSE) const;
   // The next (or previous) visible, enabled control of control's group: the
   // controls from the last WS_GROUP one up to the next, in turn around.
@@ -182,10 +171,8 @@ int GetDlgCtrlID(HWND hwnd);
 HWND GetParent(HWND hwnd);
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-BOOL IsWindow(HWND hwnd);
 // The name of the window's class ("Edit", "#32770", ...); its length.
 int GetClassName(HWND hwnd, LPSTR buffer, int size);
 short GetKeyState(int virtual_key);
-BOOL GetCursorPos(LPPOINT point);
 
 #endif  // PLATFORM_MFC_WND_H

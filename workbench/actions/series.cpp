@@ -29,15 +29,18 @@ ActionResult<> Compute(std::string_view term, double start, double end, double s
   if (const char* refusal = SeriesRefusal(term, start, end, step); *refusal)
     return ActionResult<>::Refused(refusal);
   engine::SetCurrentExpression(term);
-  return ActionResult<>::Shown(engine::FormatExprResult(AccumulateSeries(start, end, step, operation)));
+  return ActionResult<>::Shown(
+      engine::FormatExprResult(AccumulateSeries(start, end, step, operation)));
 }
 
 std::optional<ActionResult<>> Compute(std::string_view term, double start, double end, double step,
-                                      char operation, math::ProgressMonitor& monitor) {
+                                      char operation, math::ProgressMonitor& monitor,
+                                      SeriesObserver* observer) {
   if (const char* refusal = SeriesRefusal(term, start, end, step); *refusal)
     return ActionResult<>::Refused(refusal);
   engine::SetCurrentExpression(term);
-  std::optional<engine::ExprResult> result = AccumulateSeries(start, end, step, operation, monitor);
+  std::optional<engine::ExprResult> result =
+      AccumulateSeries(start, end, step, operation, monitor, observer);
   if (!result) return std::nullopt;
   return ActionResult<>::Shown(engine::FormatExprResult(*result));
 }

@@ -8,6 +8,7 @@
 
 #include "workbench/actions/action_result.h"
 #include "workbench/math/progress.h"
+#include "workbench/math/series.h"
 
 namespace actions::series {
 
@@ -18,9 +19,11 @@ ActionResult<> Compute(std::string_view term, double start, double end, double s
                        char operation);
 
 // The same, with the series watched by the monitor (see math/progress.h);
-// nullopt when the monitor stopped it.
+// nullopt when the monitor stopped it. An observer sees the terms as the one
+// loop combines them (a picture of them, say); a refused input shows it none.
 std::optional<ActionResult<>> Compute(std::string_view term, double start, double end, double step,
-                                      char operation, math::ProgressMonitor& monitor);
+                                      char operation, math::ProgressMonitor& monitor,
+                                      SeriesObserver* observer = nullptr);
 
 }  // namespace actions::series
 

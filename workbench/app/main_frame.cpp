@@ -43,9 +43,9 @@ const CommandTip kFrameTips[] = {
 
 // The page commands in the tool bar's order: its first half, then its second.
 constexpr UINT kToolbarPageOrder[] = {
-    ID_SHOW_COVER,       ID_SHOW_CALCULATOR,  ID_SHOW_MATRIX,    ID_SHOW_DETERMINANT,
-    ID_SHOW_CALCULUS,    ID_SHOW_SERIES,      ID_SHOW_LINEAR_SYSTEM, ID_SHOW_STATISTICS,
-    ID_SHOW_CUSTOM_EXPR, ID_SHOW_GRAPH,       ID_SHOW_CONSTANTS, ID_SHOW_POLYNOMIAL,
+    ID_SHOW_COVER,       ID_SHOW_CALCULATOR, ID_SHOW_MATRIX,        ID_SHOW_DETERMINANT,
+    ID_SHOW_CALCULUS,    ID_SHOW_SERIES,     ID_SHOW_LINEAR_SYSTEM, ID_SHOW_STATISTICS,
+    ID_SHOW_CUSTOM_EXPR, ID_SHOW_GRAPH,      ID_SHOW_CONSTANTS,     ID_SHOW_POLYNOMIAL,
     ID_SHOW_LOGIC};
 constexpr int kFirstHalfPages = 9;
 
@@ -70,6 +70,7 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
 void CMainFrame::OnClose() {
   auto* view = static_cast<CMathloomView*>(GetActiveView());
   if (view && !view->CanCloseProgram()) return;
+  m_session.Close();
   CFrameWnd::OnClose();
 }
 
@@ -167,11 +168,19 @@ void CMainFrame::ShowNeighbourPage(int steps) {
   int at = 0;
   while (at < kCount && kToolbarPageOrder[at] != shown) ++at;
   const int next = ((at + steps) % kCount + kCount) % kCount;
+  ShowPageOfCommand(kToolbarPageOrder[next]);
+}
+
+void CMainFrame::ShowPageOfCommand(UINT command) {
+  constexpr int kCount = static_cast<int>(sizeof kToolbarPageOrder / sizeof kToolbarPageOrder[0]);
+  int at = 0;
+  while (at < kCount && kToolbarPageOrder[at] != command) ++at;
+  if (at == kCount) return;
   // The tool bar turns to the half that holds the page, as its arrow does.
-  const UINT half = next < kFirstHalfPages ? IDR_TOOLBAR_PAGE1 : IDR_TOOLBAR_PAGE2;
+  const UINT half = at < kFirstHalfPages ? IDR_TOOLBAR_PAGE1 : IDR_TOOLBAR_PAGE2;
   if (half != m_toolbarPage)
     SendMessage(WM_COMMAND, half == IDR_TOOLBAR_PAGE2 ? ID_TOOLBAR_NEXT : ID_TOOLBAR_PREV);
-  SendMessage(WM_COMMAND, kToolbarPageOrder[next]);
+  SendMessage(WM_COMMAND, command);
 }
 
 void CMainFrame::OnToolbarNext() {

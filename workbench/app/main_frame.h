@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/mfc/mfc.h"
+#include "workbench/app/session_keeper.h"
 #include "workbench/pages/page_menu.h"
 #include "workbench/pages/picture_window.h"
 
@@ -32,6 +33,10 @@ class CMainFrame : public CFrameWnd {
   // The menu a right click on a page's background (or the Menu key, or
   // Shift+F10) opens; features add their items to it.
   PageMenu& PageContextMenu() { return m_pageMenu; }
+  // The session kept on the user's request.
+  SessionKeeper& Session() { return m_session; }
+  // Shows the page of a page command, turning the tool bar to its half.
+  void ShowPageOfCommand(UINT command);
   // The picture window (图形), made hidden with the frame; F2 opens and closes it.
   CPictureWindow& PictureWindow() { return *m_pictureWindow; }
 
@@ -68,6 +73,7 @@ class CMainFrame : public CFrameWnd {
   CToolTipCtrl m_toolTip;
   UINT m_toolbarPage = 0;  // the resource of the tool bar half shown
   PageMenu m_pageMenu;
+  SessionKeeper m_session;
   std::unique_ptr<CPictureWindow> m_pictureWindow;
 };
 

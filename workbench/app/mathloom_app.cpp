@@ -30,6 +30,9 @@ BOOL CMathloomApp::InitInstance() {
   CCommandLineInfo command_line;
   ParseCommandLine(command_line);
   if (!ProcessShellCommand(command_line)) return FALSE;
+  auto* frame = static_cast<CMainFrame*>(m_pMainWnd);
+  if (auto* view = static_cast<CMathloomView*>(frame->GetActiveView()))
+    frame->Session().Start(*frame, *view, m_fresh);
 
   m_pMainWnd->ShowWindow(SW_SHOW);
   m_pMainWnd->UpdateWindow();

@@ -10,6 +10,9 @@ class CMathloomApp : public CWinApp {
   CMathloomApp();
   BOOL InitInstance() override;
 
+  // --fresh: the session kept on request is neither read nor written.
+  bool m_fresh = false;
+
   afx_msg void OnAppAbout();
 
   DECLARE_MESSAGE_MAP()

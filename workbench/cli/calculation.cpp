@@ -8,17 +8,25 @@
 namespace cli {
 
 LineOutcome CalculateLine(std::string gbk_line, int angle_mode) {
-  if (gbk_line.empty() && !ReadingAsPage())
-    return {true, EmptyInputMessage("表达式", "nothing to evaluate")};
+  if (ReadingAsPage()) {
+    const actions::ActionResult<engine::ExprResult> result =
+        actions::calculator::Calculate(gbk_line, angle_mode, nullptr);
+    return {result.payload.code != engine::EvalOk, result.text};
+  }
+  // White space around the expression is no part of it, as the page's trim
+  // says; what is quoted stands where it stands in the line as given.
+  const TrimmedSpan span = Trimmed(gbk_line);
+  if (span.length == 0) return {true, EmptyInputMessage("表达式", "nothing to evaluate")};
+  std::string expression = gbk_line.substr(span.start, span.length);
   engine::UnusedPart unused;
   const actions::ActionResult<engine::ExprResult> result =
-      actions::calculator::Calculate(gbk_line, angle_mode, &unused);
+      actions::calculator::Calculate(expression, angle_mode, &unused);
   // Whatever a text read only in part gives, a value or a failure, is not the
   // text's.
-  if (!ReadingAsPage()) {
-    std::string message = UnusedExpressionMessage(gbk_line, unused);
-    if (!message.empty()) return {true, std::move(message)};
-  }
+  if (unused) unused.start += span.start;
+  std::string message = UnusedExpressionMessage(
+      std::string_view(gbk_line).substr(0, span.start + span.length), unused);
+  if (!message.empty()) return {true, std::move(message)};
   return {result.payload.code != engine::EvalOk, result.text};
 }
 

@@ -25,14 +25,11 @@ int AngleMode(const std::string& name) {
                                 : engine::AngleRadians;
 }
 
-// Spaces and tabs alone are a line with nothing on it, as an empty one.
-bool IsBlank(std::string_view line) {
-  return line.find_first_not_of(" \t") == std::string_view::npos;
-}
-
 // calc -, and calc with standard input that is no terminal: each line that is
 // not blank gives one line of output, in order, as bc does; a refused line
 // gives its message on standard error, after its number, and the status 1.
+// Reading strictly, an input without any expression is refused as an empty
+// expression is.
 void CalculateLines(int mode) {
   if (isatty(STDIN_FILENO))
     std::cerr << "mathloom-cli: type one expression per line; Ctrl-D at the start of a line "
@@ -40,8 +37,10 @@ void CalculateLines(int mode) {
   LineReader reader;
   std::string utf8;
   bool refused = false;
+  bool any = false;
   for (long long number = 1; reader.Next(utf8); ++number) {
     if (IsBlank(utf8)) continue;
+    any = true;
     const LineOutcome outcome = CalculateLine(ArgumentText(utf8), mode);
     if (outcome.refused) {
       refused = true;
@@ -51,6 +50,7 @@ void CalculateLines(int mode) {
     }
   }
   if (refused) throw Exit{kExitRefused};
+  if (!any && !ReadingAsPage()) Refuse(EmptyInputMessage("表达式", "nothing to evaluate"));
 }
 
 }  // namespace

@@ -10,10 +10,15 @@
 #include "platform/crt/number_read.h"
 #include "platform/win32/codepage.h"
 #include "workbench/actions/number_text_messages.h"
+#include "workbench/cli/strict_reading.h"
 #include "workbench/engine/evaluation.h"
 
 namespace cli {
 namespace {
+
+// A byte-order mark some editors put at the start of a UTF-8 text; it is no
+// character of the input.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string WithUnixLineBreaks(std::string text) {
   std::string out;
@@ -80,7 +85,10 @@ std::string ReadStandardInput() {
   char block[1 << 16];
   for (;;) {
     const ssize_t got = read(STDIN_FILENO, block, sizeof block);
-    if (got == 0) return input;
+    if (got == 0) {
+      if (input.starts_with(kByteOrderMark)) input.erase(0, kByteOrderMark.size());
+      return input;
+    }
     if (got < 0) {
       if (errno == EINTR) continue;
       FailWithSystemError("cannot read standard input", errno);
@@ -102,8 +110,14 @@ std::string ArgumentOrStandardInput(std::string_view utf8, std::string_view what
 
 bool LineReader::Next(std::string& line) {
   for (;;) {
-    const std::size_t end = buffer_.find('\n', position_);
-    if (end != std::string::npos || (ended_ && position_ < buffer_.size())) {
+    // Only what could still become a mark waits for more input.
+    if (!started_ && (ended_ || !kByteOrderMark.starts_with(buffer_) ||
+                      buffer_.size() >= kByteOrderMark.size())) {
+      started_ = true;
+      if (buffer_.starts_with(kByteOrderMark)) position_ = kByteOrderMark.size();
+    }
+    const std::size_t end = started_ ? buffer_.find('\n', position_) : std::string::npos;
+    if (end != std::string::npos || (started_ && ended_ && position_ < buffer_.size())) {
       const std::size_t stop = end == std::string::npos ? buffer_.size() : end;
       line.assign(buffer_, position_, stop - position_);
       if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -139,7 +153,7 @@ std::string WithoutFinalLineBreaks(std::string text) {
 }
 
 std::string ExpressionArgument(std::string_view utf8, std::string_view what) {
-  return WithoutFinalLineBreaks(ArgumentOrStandardInput(utf8, what));
+  return StrictlyTrimmed(WithoutFinalLineBreaks(ArgumentOrStandardInput(utf8, what)));
 }
 
 void PrintResult(std::string_view gbk) {
@@ -175,7 +189,8 @@ void RefuseUtf8(std::string_view utf8) {
 }
 
 bool IsEvaluationFailure(std::string_view gbk) {
-  for (unsigned char code : {engine::EvalBadInput, engine::EvalDivideByZero, engine::EvalMeaningless, engine::EvalParenMismatch,
+  for (unsigned char code : {engine::EvalBadInput, engine::EvalDivideByZero,
+                             engine::EvalMeaningless, engine::EvalParenMismatch,
                              engine::EvalIntegralMeaningless, engine::EvalDerivativeMeaningless}) {
     if (gbk == engine::FormatExprResult(engine::ExprResult{0.0, code})) return true;
   }

@@ -47,7 +47,8 @@ std::string WithoutFinalLineBreaks(std::string text);
 // Whether an argument stands for standard input.
 bool ReadsStandardInput(std::string_view utf8);
 
-// All of standard input, read in blocks; refuses more than kMaxInputBytes and
+// All of standard input, read in blocks, without a UTF-8 byte-order mark at
+// its start; refuses more than kMaxInputBytes and
 // a read error (status 1).
 std::string ReadStandardInput();
 
@@ -63,10 +64,12 @@ class LineReader {
   std::string buffer_;
   std::size_t position_ = 0;
   bool ended_ = false;
+  bool started_ = false;  // a byte-order mark at the start has been looked for
 };
 
 // An expression as an edit box holds it: one line, so a line break at its end,
-// typed, piped in or passed, is not part of it.
+// typed, piped in or passed, is not part of it; reading strictly, neither is
+// white space at either end.
 std::string ExpressionArgument(std::string_view utf8, std::string_view what = "the expression");
 
 // Prints a GBK result text in UTF-8 on standard output with a line break after

@@ -69,7 +69,8 @@ LineOutcome Compute(const std::string& expression, const std::string& values) {
 }
 
 // VALUES "-": each line of standard input that is not blank is one set of
-// values, giving one line of output, as calc's lines do.
+// values, giving one line of output, as calc's lines do; reading strictly, an
+// input without any is refused.
 void ComputeLines(const std::string& expression) {
   if (isatty(STDIN_FILENO))
     std::cerr << "mathloom-cli: type one set of values per line; Ctrl-D at the start of a line "
@@ -77,8 +78,10 @@ void ComputeLines(const std::string& expression) {
   LineReader reader;
   std::string utf8;
   bool refused = false;
+  bool any = false;
   for (long long number = 1; reader.Next(utf8); ++number) {
-    if (utf8.find_first_not_of(" \t") == std::string::npos) continue;
+    if (IsBlank(utf8)) continue;
+    any = true;
     const LineOutcome outcome = Compute(expression, ArgumentText(utf8));
     if (outcome.refused) {
       refused = true;
@@ -88,6 +91,7 @@ void ComputeLines(const std::string& expression) {
     }
   }
   if (refused) throw Exit{kExitRefused};
+  if (!any && !ReadingAsPage()) Refuse(EmptyInputMessage("参数值", "no parameter values given"));
 }
 
 void AddExpressions(Command program) {

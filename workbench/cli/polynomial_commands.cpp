@@ -8,13 +8,30 @@
 #include "workbench/actions/polynomial.h"
 #include "workbench/cli/cli_io.h"
 #include "workbench/cli/commands.h"
+#include "workbench/cli/strict_reading.h"
 
 namespace cli {
 namespace {
 
+// Refuses, unless reading as the page does, a product with an empty factor
+// ("a+b*", "a**b"): the chain reads it as 0 and shows an empty product.
+void CheckFactors(const std::string& input) {
+  if (ReadingAsPage()) return;
+  for (std::size_t start = 0;;) {
+    const std::size_t star = input.find('*', start);
+    const std::size_t end = star == std::string::npos ? input.size() : star;
+    if (end == start)
+      Refuse("乘积中有空的因式：“*”（" + PositionText(input, end < input.size() ? end : start - 1) +
+             "） (an empty factor, which the page reads as 0)");
+    if (star == std::string::npos) return;
+    start = star + 1;
+  }
+}
+
 void RunPoly(const std::string& argument) {
   std::string input = LineArgument(argument, "the product");
   Accepted(actions::polynomial::CheckInput(input));
+  CheckFactors(input);
   const actions::ActionResult<actions::polynomial::PolynomialProduct> result =
       actions::polynomial::Multiply(input);
   PrintOrRefuse(result);
@@ -53,9 +70,9 @@ void AddPolynomialCommands(Command program) {
       if (!LooksLikeProduct(extra) && extra.starts_with('-')) RefuseUnexpected(poly.Name(), extra);
       arguments.push_back(extra);
     }
-    if (arguments.size() != 1)
-      RefuseArgumentCount("PRODUCT", 1, static_cast<int>(arguments.size()));
-    RunPoly(arguments.front());
+    // A product left out is read from standard input, as every bracketed text is.
+    if (arguments.size() > 1) RefuseArgumentCount("PRODUCT", 1, static_cast<int>(arguments.size()));
+    RunPoly(arguments.empty() ? std::string() : arguments.front());
   });
 }
 

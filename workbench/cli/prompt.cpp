@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -33,6 +34,7 @@ constexpr const char* kPromptHelp =
     "                hundredths; :angle alone shows the mode\n"
     "  :help         this text\n"
     "  :quit         leave (Ctrl-D at the start of a line does too)\n"
+    "Ctrl-C drops the line being typed and gives a new prompt.\n"
     "Up and Down recall earlier lines, also those of earlier runs.\n";
 
 struct AngleName {
@@ -67,6 +69,49 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+// Ctrl-C drops the line being typed and gives a new prompt, as bc and python
+// do. The handler only notes it; readline calls DropLineOnInterrupt when the
+// signal interrupts its wait for a key, outside the handler.
+volatile std::sig_atomic_t interrupted = 0;
+
+extern "C" void NoteInterrupt(int) {
+  interrupted = 1;
+}
+
+int DropLineOnInterrupt() {
+  if (!interrupted) return 0;
+  interrupted = 0;
+  rl_replace_line("", 1);
+  rl_crlf();
+  rl_on_new_line();
+  rl_redisplay();
+  return 0;
+}
+
+// Ctrl-C at the prompt, for as long as it lives; the handler before it
+// (which ends the program at once) comes back after.
+class InterruptDropsLine {
+ public:
+  InterruptDropsLine() {
+    rl_catch_signals = 0;  // the line is redrawn here, not by readline's handler
+    rl_signal_event_hook = DropLineOnInterrupt;
+    struct sigaction action {};
+    action.sa_handler = NoteInterrupt;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no SA_RESTART: the wait for a key must see the signal
+    sigaction(SIGINT, &action, &before_);
+  }
+  ~InterruptDropsLine() {
+    sigaction(SIGINT, &before_, nullptr);
+    rl_signal_event_hook = nullptr;
+  }
+  InterruptDropsLine(const InterruptDropsLine&) = delete;
+  InterruptDropsLine& operator=(const InterruptDropsLine&) = delete;
+
+ private:
+  struct sigaction before_ {};
+};
+
 void PrintLine(std::string_view utf8) {
   WriteOutput(std::string(utf8) + "\n");
   FlushOutput();
@@ -78,6 +123,12 @@ bool RunPromptCommand(std::string_view line, int& angle_mode) {
   const std::string_view command = line.substr(0, space);
   const std::string_view argument =
       space == std::string_view::npos ? std::string_view() : Trimmed(line.substr(space));
+  // :quit and :help take nothing after them: a line that says more is not
+  // taken for them.
+  if ((command == ":quit" || command == ":q" || command == ":help") && !argument.empty()) {
+    std::cerr << command << " takes no argument\n";
+    return true;
+  }
   if (command == ":quit" || command == ":q") return false;
   if (command == ":help") {
     WriteOutput(kPromptHelp);
@@ -109,7 +160,9 @@ int RunPrompt(int angle_mode) {
   using_history();
   stifle_history(kKeptHistoryLines);
   if (!history.empty()) read_history(history.c_str());
+  const InterruptDropsLine interrupt_drops_line;
   for (;;) {
+    interrupted = 0;
     const std::unique_ptr<char, decltype(&std::free)> typed(readline(kPrompt), &std::free);
     if (!typed) {  // Ctrl-D at the start of a line
       PrintLine("");
@@ -117,10 +170,12 @@ int RunPrompt(int angle_mode) {
     }
     const std::string_view line = Trimmed(typed.get());
     if (line.empty()) continue;
+    const bool prompt_command = typed.get()[0] == ':';
     add_history(typed.get());
-    // Every line is kept at once: Ctrl-C ends the program without a goodbye.
+    // Every line is kept at once: the program may still end without a goodbye.
     if (!history.empty() && append_history(1, history.c_str()) != 0) write_history(history.c_str());
-    if (line.front() == ':') {
+    // Only a line that starts with ":" is a command; " :quit" is an expression.
+    if (prompt_command) {
       if (!RunPromptCommand(line, angle_mode)) break;
       continue;
     }

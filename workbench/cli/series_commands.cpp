@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // sum and product: the series page's computation over x = from, from + step,
 // ... up to to, with the page's checks and texts.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "workbench/actions/series.h"
@@ -9,10 +11,35 @@
 #include "workbench/cli/commands.h"
 #include "workbench/cli/expression_arguments.h"
 #include "workbench/cli/plot_option.h"
+#include "workbench/cli/strict_reading.h"
+#include "workbench/engine/evaluation.h"
 #include "workbench/pictures/page_pictures.h"
 
 namespace cli {
 namespace {
+
+// Reading strictly, a series over an empty range is read as one over any
+// other: the loop evaluates no term there, so what the reading alone decides
+// is asked of the term here. A step that could never reach the end is refused
+// as it is for a range with terms, a text the reader refuses as a whole is
+// refused with its message, and so is a term without x, which has the same
+// value at every x, when that value fails.
+void CheckUncomputedSeries(const std::string& term, double start, double end, double step) {
+  if (ReadingAsPage() || term.empty() || !(start > end)) return;
+  if (!(step > 0)) Refuse("步长值必须为正数");
+  const int flag = engine::EvalErrorFlag;
+  const int code = engine::EvalErrorCode;
+  engine::EvalErrorFlag = 0;
+  engine::EvaluateAtX(start);
+  const std::uint8_t failure =
+      static_cast<std::uint8_t>(engine::EvalErrorFlag ? engine::EvalErrorCode : engine::EvalOk);
+  engine::EvalErrorFlag = flag;
+  engine::EvalErrorCode = code;
+  const bool read_as_a_whole =
+      failure == engine::EvalBadInput || failure == engine::EvalParenMismatch;
+  if (read_as_a_whole || (failure != engine::EvalOk && term.find('x') == std::string::npos))
+    Refuse(engine::FormatExprResult({0.0, failure}));
+}
 
 void AddSeries(Command program, const std::string& name, char operation) {
   struct Arguments {
@@ -36,12 +63,15 @@ void AddSeries(Command program, const std::string& name, char operation) {
     std::string term = ExpressionArgument(arguments->term, "the term");
     double step = NumberOption(arguments->step.Given());
     if (!term.empty()) CheckExpressionInX(term);
+    CheckUncomputedSeries(term, start, end, step);
+    // The picture is gathered in the loop that computes the result.
+    std::optional<pictures::SeriesPictureMaker> picture;
+    if (!arguments->plot.empty()) picture.emplace(term, start, end, step, operation);
     const auto result = *WithProgress(label, [&](TerminalProgress& bar) {
-      return actions::series::Compute(term, start, end, step, operation, bar);
+      return actions::series::Compute(term, start, end, step, operation, bar,
+                                      picture ? &*picture : nullptr);
     });
-    if (!result.refused)
-      WritePlotOrRefuse(arguments->plot,
-                        pictures::SeriesPicture(term, start, end, step, operation));
+    if (!result.refused && picture) WritePlotOrRefuse(arguments->plot, picture->Finish());
     PrintEvaluationOrRefuse(result);
   });
 }

@@ -26,6 +26,49 @@ bool& ReadingAsPage() {
   return as_page;
 }
 
+bool IsBlank(std::string_view text) {
+  return text.find_first_not_of(kTrimmedWhiteSpace) == std::string_view::npos;
+}
+
+TrimmedSpan Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(kTrimmedWhiteSpace);
+  if (first == std::string_view::npos) return {};
+  return {first, text.find_last_not_of(kTrimmedWhiteSpace) - first + 1};
+}
+
+std::string StrictlyTrimmed(std::string text) {
+  if (ReadingAsPage()) return text;
+  const TrimmedSpan span = Trimmed(text);
+  return text.substr(span.start, span.length);
+}
+
+std::string VisibleText(std::string_view gbk) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string visible;
+  for (std::size_t i = 0; i < gbk.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(gbk[i]);
+    if (IsGbkLeadByte(gbk[i]) && i + 1 < gbk.size()) {
+      visible.append(gbk.substr(i, 2));
+      ++i;
+    } else if (c == '\0') {
+      visible += "\\0";
+    } else if (c == '\t') {
+      visible += "\\t";
+    } else if (c == '\n') {
+      visible += "\\n";
+    } else if (c == '\r') {
+      visible += "\\r";
+    } else if (c < 0x20 || c == 0x7f) {
+      visible += "\\x";
+      visible += kHex[c >> 4];
+      visible += kHex[c & 0xf];
+    } else {
+      visible += static_cast<char>(c);
+    }
+  }
+  return visible;
+}
+
 std::string PositionText(std::string_view gbk, std::size_t start) {
   std::size_t line = 1;
   std::size_t column = 1;
@@ -50,12 +93,15 @@ std::string QuotedPartMessage(std::string_view lead, std::string_view gbk, std::
     end += CharacterBytes(part, end);
     ++characters;
   }
-  std::string quoted(part.substr(0, end));
+  std::string quoted = VisibleText(part.substr(0, end));
   if (end < part.size()) quoted += "…";
   return std::string(lead) + "：“" + quoted + "”（" + PositionText(gbk, start) + "）";
 }
 
 std::string UnusedExpressionMessage(std::string_view gbk, engine::UnusedPart unused) {
+  const std::size_t nul = gbk.find('\0');
+  if (nul != std::string_view::npos && (!unused || nul < unused.start))
+    unused = {nul, gbk.size() - nul};
   if (!unused) return "";
   return QuotedPartMessage("表达式中有未能使用的部分", gbk, unused.start, unused.length);
 }

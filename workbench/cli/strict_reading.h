@@ -22,6 +22,28 @@ namespace cli {
 // Set by --as-page, which every command takes.
 bool& ReadingAsPage();
 
+// The white space the page's own trim takes from both ends of a text.
+inline constexpr std::string_view kTrimmedWhiteSpace = " \t\n\v\f\r";
+
+// Whether a text holds nothing but that white space.
+bool IsBlank(std::string_view text);
+
+// Where the text stands once that white space is gone from both ends: its
+// first byte and its length (0 for a blank text).
+struct TrimmedSpan {
+  std::size_t start = 0;
+  std::size_t length = 0;
+};
+TrimmedSpan Trimmed(std::string_view text);
+
+// Reading strictly, the text without that white space at both ends; as the
+// page reads, the text as it is.
+std::string StrictlyTrimmed(std::string text);
+
+// A part of a message as a person can read it: a control byte is written
+// visibly ("\r", "\0", "\x1b") rather than sent to the terminal.
+std::string VisibleText(std::string_view gbk);
+
 // Where byte start of a text stands as a person counts it, in characters from
 // one: "第 7 个字符", or "第 2 行第 3 个字符" in a text of several lines.
 std::string PositionText(std::string_view gbk, std::size_t start);
@@ -31,7 +53,8 @@ std::string QuotedPartMessage(std::string_view lead, std::string_view gbk, std::
                               std::size_t length);
 
 // The refusal of what the evaluator left unused of an expression; empty when
-// it used all of it.
+// it used all of it. A NUL byte ends the text for the evaluator, so it and
+// what follows it are unused too.
 std::string UnusedExpressionMessage(std::string_view gbk, engine::UnusedPart unused);
 
 // The refusal of the first token that is not wholly a number; empty when every

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/engine/evaluation.h"
 
+#include <vector>
+
 #include "platform/crt/number_format.h"
 #include "workbench/engine/expression_program.h"
 #include "workbench/engine/six_digits.h"
@@ -19,6 +21,9 @@ engine::ExpressionProgram xProgram;
 engine::ExpressionProgram parameterProgram;
 // Whether the text with x written in could pass the evaluator's limit.
 bool xTextMayOutgrowTheLimit = false;
+// The value stack of EvaluateAtXBlock: one level of kMaxXBlock values for
+// every value the formula stacks up.
+std::vector<double> xBlockStack;
 
 // Texts no longer than this stay within the evaluator's limit whatever number
 // is written in: "%g" writes at most 13 characters ("-1.23456e-123").
@@ -54,6 +59,25 @@ void SetCurrentExpression(std::string_view text) {
   engine::CompileExpression(CurrentExpression, engine::SlotRule::kX, xProgram);
   engine::CompileExpression(CurrentExpression, engine::SlotRule::kLetters, parameterProgram);
   xTextMayOutgrowTheLimit = MayOutgrowTheLimit(xProgram);
+  xBlockStack.assign((xProgram.max_depth + 1) * engine::kMaxBlockValues, 0.0);
+}
+
+void EvaluateAtXBlock(const double* xs, std::size_t count, double* values, std::uint8_t* codes) {
+  static_assert(kMaxXBlock <= engine::kMaxBlockValues);
+  double written[kMaxXBlock];
+  unsigned char certain[kMaxXBlock];
+  engine::SixDigitValues(xs, count, written, certain);
+  for (std::size_t i = 0; i < count; ++i) {
+    codes[i] = EvalOk;
+    if (certain[i] && !xTextMayOutgrowTheLimit) continue;
+    const WrittenX text = WriteX(xs[i]);
+    written[i] = text.value;
+    if (text.text_length > kMaxExpressionLength) codes[i] = EvalBadInput;
+  }
+  // Before the first SetCurrentExpression the program fails as it stands and
+  // no stack is needed.
+  engine::RunProgramBlock(xProgram, written, count, AngleRadians, xBlockStack.data(), values,
+                          codes);
 }
 
 UnusedPart UnusedInXReading() {

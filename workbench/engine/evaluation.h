@@ -6,6 +6,8 @@
 #ifndef WORKBENCH_ENGINE_EVALUATION_H
 #define WORKBENCH_ENGINE_EVALUATION_H
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,6 +39,16 @@ std::size_t ParameterLetterCount();
 // number. On failure sets EvalErrorFlag and EvalErrorCode and returns 0.0.
 // Allocates nothing.
 double EvaluateAtX(double x);
+
+// The most abscissas EvaluateAtXBlock takes at once.
+inline constexpr std::size_t kMaxXBlock = 256;
+
+// EvaluateAtX for count (at most kMaxXBlock) abscissas at once, each step of
+// the formula taken for all of them together: values[i] is what
+// EvaluateAtX(xs[i]) returns and codes[i] the code it would store (EvalOk
+// where it stores none). EvalErrorFlag and EvalErrorCode are left alone, for
+// the loop to set as it takes the values in its own order.
+void EvaluateAtXBlock(const double* xs, std::size_t count, double* values, std::uint8_t* codes);
 
 // Evaluates CurrentExpression in radians with every standalone letter (upper
 // and lower case alike) replaced by "(%lg)" of its value: values[k] belongs to

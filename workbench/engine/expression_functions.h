@@ -19,6 +19,11 @@ inline bool IsFunctionCode(char code) {
   return code >= 'a' && code <= 'r';
 }
 
+// "log", "gcd" and "lcm" take two values, "ci" three, the rest one.
+inline std::size_t ArgumentCount(char code) {
+  return code == 'n' ? 3 : (code == 'e' || code == 'l' || code == 'm') ? 2 : 1;
+}
+
 // The code of the function a word names exactly (case matters), 0 for none.
 char FunctionCode(std::string_view word);
 

@@ -160,18 +160,21 @@ class Compiler {
   explicit Compiler(ExpressionProgram& program) : program_(program) {
     operators_[0] = kStackBottom;
     program_.size = 0;
+    program_.max_depth = 0;
   }
 
   void Number(double value, std::size_t position) {
     Emit({Step::kConstant, 0, 0, value});
-    value_start_[depth_++] = position;
+    value_start_[depth_] = position;
+    Deeper();
   }
 
   // The number put in for a slot with its parentheses: a function waiting for
   // the "(" takes it.
   void Slot(std::uint8_t slot, std::size_t position) {
     Emit({Step::kSlot, 0, slot, 0.0});
-    value_start_[depth_++] = position;
+    value_start_[depth_] = position;
+    Deeper();
     PopFunction();
   }
 
@@ -207,6 +210,11 @@ class Compiler {
   }
 
  private:
+  void Deeper() {
+    ++depth_;
+    if (depth_ > program_.max_depth) program_.max_depth = depth_;
+  }
+
   void Emit(Instruction instruction) {
     if (!failed_) program_.instructions[program_.size++] = instruction;
   }
@@ -298,7 +306,7 @@ class Compiler {
   // "log", "gcd" and "lcm" take two values, "ci" three, the rest one.
   void ApplyFunction(char code, std::size_t at) {
     if (depth_ == 0) return Fail();
-    std::size_t arguments = code == 'n' ? 3 : (code == 'e' || code == 'l' || code == 'm') ? 2 : 1;
+    std::size_t arguments = expression_functions::ArgumentCount(code);
     if (depth_ < arguments)
       return Fail(code == 'n' ? Step::kFailCompoundInterest : Step::kFailBadInput);
     Emit({Step::kFunction, code, 0, 0.0});
@@ -452,6 +460,7 @@ void CompileExpression(std::string_view text, SlotRule rule, ExpressionProgram& 
   program.slot_count = 0;
   for (std::size_t& count : program.occurrences) count = 0;
   program.size = 0;
+  program.max_depth = 0;
   program.unused = {};
   if (text.size() > kMaxExpressionLength) {
     program.verdict = EvalBadInput;
@@ -481,7 +490,9 @@ std::size_t WrittenInLength(const ExpressionProgram& program, const std::size_t*
 // The top of the value stack is kept apart from the values below it
 // (below[1 ...]; below[0] takes the store of a first value's empty "top"), so
 // most steps never wait for memory.
-ExprResult RunProgram(const ExpressionProgram& program, const double* slots, int angle_mode) {
+// Built for processors with a fused multiply-add as well, for the squares.
+__attribute__((target_clones("arch=x86-64-v3", "default"))) ExprResult RunProgram(
+    const ExpressionProgram& program, const double* slots, int angle_mode) {
   if (program.verdict != EvalOk) return Failure(program.verdict);
   double below[kMaxInstructions + 1];
   double* next = below;  // where the top goes when a value is pushed
@@ -528,7 +539,16 @@ ExprResult RunProgram(const ExpressionProgram& program, const double* slots, int
         top = top / instruction->value;
         break;
       case Step::kPowerConstant:
-        top = Power(top, instruction->value);
+        if (instruction->value == 2) {  // Power's own test, inline
+          const double square = SquareWithoutPow(top);
+          // Known to be 2 here, the exponent would let the compiler make pow
+          // a product; it is hidden from it.
+          double two = instruction->value;
+          asm("" : "+x"(two));
+          top = std::isnan(square) ? std::pow(top, two) : square;
+        } else {
+          top = Power(top, instruction->value);
+        }
         break;
       case Step::kFunction: {
         // The functions work on the stack in memory, from below[1] up.
@@ -549,6 +569,164 @@ ExprResult RunProgram(const ExpressionProgram& program, const double* slots, int
       case Step::kEnd:
         // The first value pushed is the result.
         return Classified(next == below + 1 ? top : below[1]);
+    }
+  }
+}
+
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The block's loops: each a plain loop over the values of one or two stack
+// levels, which the compiler runs in vector registers.
+#define BLOCK_LOOP __attribute__((target_clones("arch=x86-64-v3", "default")))
+
+BLOCK_LOOP void FillLevel(double* level, double value, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) level[i] = value;
+}
+
+BLOCK_LOOP void CopyLevel(double* __restrict level, const double* __restrict from,
+                          std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) level[i] = from[i];
+}
+
+// lower[i] = lower[i] op upper[i], and level[i] = level[i] op constant.
+#define BLOCK_ARITHMETIC(Name, op)                                                       \
+  BLOCK_LOOP void Name##Levels(double* __restrict lower, const double* __restrict upper, \
+                               std::size_t count) {                                      \
+    for (std::size_t i = 0; i < count; ++i) lower[i] = lower[i] op upper[i];             \
+  }                                                                                      \
+  BLOCK_LOOP void Name##Constant(double* level, double constant, std::size_t count) {    \
+    for (std::size_t i = 0; i < count; ++i) level[i] = level[i] op constant;             \
+  }
+BLOCK_ARITHMETIC(Add, +)
+BLOCK_ARITHMETIC(Subtract, -)
+BLOCK_ARITHMETIC(Multiply, *)
+BLOCK_ARITHMETIC(Divide, /)
+#undef BLOCK_ARITHMETIC
+
+BLOCK_LOOP void NegateLevel(double* level, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) level[i] = -level[i];
+}
+
+// The first failure of a value decides: a code once set stays.
+BLOCK_LOOP void FailWhereZero(const double* divisors, std::uint8_t* codes, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i)
+    codes[i] = codes[i] != EvalOk ? codes[i]
+               : divisors[i] == 0 ? std::uint8_t{EvalDivideByZero}
+                                  : std::uint8_t{EvalOk};
+}
+
+void FailAll(std::uint8_t code, std::uint8_t* codes, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i)
+    if (codes[i] == EvalOk) codes[i] = code;
+}
+
+}  // namespace
+
+void RunProgramBlock(const ExpressionProgram& program, const double* slot_values, std::size_t count,
+                     int angle_mode, double* stack, double* values, std::uint8_t* codes) {
+  auto finish = [&] {
+    for (std::size_t i = 0; i < count; ++i)
+      if (codes[i] != EvalOk) values[i] = 0.0;
+  };
+  if (program.verdict != EvalOk) {
+    FailAll(program.verdict, codes, count);
+    return finish();
+  }
+  auto level = [stack](std::size_t depth) { return stack + depth * kMaxBlockValues; };
+  std::size_t depth = 0;  // values on the stack, the same for every value of the block
+  for (const Instruction* instruction = program.instructions;; ++instruction) {
+    double* top = depth > 0 ? level(depth - 1) : nullptr;
+    double* below = depth > 1 ? level(depth - 2) : nullptr;
+    switch (instruction->step) {
+      case Step::kConstant:
+        FillLevel(level(depth++), instruction->value, count);
+        break;
+      case Step::kSlot:
+        CopyLevel(level(depth++), slot_values, count);
+        break;
+      case Step::kNegate:
+        NegateLevel(top, count);
+        break;
+      case Step::kAdd:
+        AddLevels(below, top, count);
+        --depth;
+        break;
+      case Step::kSubtract:
+        SubtractLevels(below, top, count);
+        --depth;
+        break;
+      case Step::kMultiply:
+        MultiplyLevels(below, top, count);
+        --depth;
+        break;
+      case Step::kDivide:
+        FailWhereZero(top, codes, count);
+        DivideLevels(below, top, count);
+        --depth;
+        break;
+      case Step::kPower:
+        for (std::size_t i = 0; i < count; ++i) below[i] = Power(below[i], top[i]);
+        --depth;
+        break;
+      case Step::kAddConstant:
+        AddConstant(top, instruction->value, count);
+        break;
+      case Step::kSubtractConstant:
+        SubtractConstant(top, instruction->value, count);
+        break;
+      case Step::kMultiplyConstant:
+        MultiplyConstant(top, instruction->value, count);
+        break;
+      case Step::kDivideConstant:
+        DivideConstant(top, instruction->value, count);
+        break;
+      case Step::kPowerConstant:
+        if (instruction->value == 2) {
+          SquareValues(top, count);
+        } else {
+          for (std::size_t i = 0; i < count; ++i) top[i] = Power(top[i], instruction->value);
+        }
+        break;
+      case Step::kFunction: {
+        // The functions read at most the three values at the top; each value's
+        // own stack is gathered, worked and put back.
+        const std::size_t taken = depth < 3 ? depth : 3;
+        for (std::size_t i = 0; i < count; ++i) {
+          double own[3];
+          for (std::size_t k = 0; k < taken; ++k) own[k] = level(depth - taken + k)[i];
+          std::size_t left = taken;
+          const std::uint8_t failed =
+              expression_functions::ApplyFunction(instruction->function, own, left, angle_mode);
+          if (failed != EvalOk && codes[i] == EvalOk) codes[i] = failed;
+          for (std::size_t k = 0; k < left; ++k) level(depth - taken + k)[i] = own[k];
+        }
+        // A function takes its arguments (the compiler saw they are there)
+        // and leaves one value; a failed value's stack no longer matters.
+        depth -= expression_functions::ArgumentCount(instruction->function) - 1;
+        break;
+      }
+      case Step::kFailBadInput:
+        FailAll(EvalBadInput, codes, count);
+        return finish();
+      case Step::kFailCompoundInterest:
+        for (std::size_t i = 0; i < count; ++i) {
+          if (codes[i] != EvalOk) continue;
+          codes[i] = top[i] <= 0 || std::floor(top[i]) != top[i] ? EvalMeaningless : EvalBadInput;
+        }
+        return finish();
+      case Step::kEnd: {
+        const double* bottom = level(0);
+        for (std::size_t i = 0; i < count; ++i) {
+          if (codes[i] != EvalOk) continue;
+          const ExprResult result = Classified(bottom[i]);
+          values[i] = result.value;
+          codes[i] = result.code;
+        }
+        return finish();
+      }
     }
   }
 }

@@ -71,6 +71,8 @@ struct ExpressionProgram {
   // What the reading left unused, when the text was read to its end.
   UnusedPart unused;
   std::size_t size = 0;
+  // The most values on the stack at any step.
+  std::size_t max_depth = 0;
   Instruction instructions[kMaxInstructions];
 };
 
@@ -85,6 +87,18 @@ std::size_t WrittenInLength(const ExpressionProgram& program, const std::size_t*
 // returned as it stands. A written-in text longer than kMaxExpressionLength is
 // the caller's to refuse first, as the reading of that text would.
 ExprResult RunProgram(const ExpressionProgram& program, const double* slots, int angle_mode);
+
+// The most values RunProgramBlock takes at once.
+inline constexpr std::size_t kMaxBlockValues = 256;
+
+// RunProgram for count programs of one slot at once, slot 0 being slot_values[i]
+// for the i-th: each step of the program runs once over all of them, in loops
+// the processor runs several values at a time. values[i] and codes[i] are then
+// the result and code RunProgram gives; a code already set in codes[i] (a
+// failure found before the program runs) stays, and values[i] is then 0.
+// stack holds (max_depth + 1) × kMaxBlockValues values.
+void RunProgramBlock(const ExpressionProgram& program, const double* slot_values, std::size_t count,
+                     int angle_mode, double* stack, double* values, std::uint8_t* codes);
 
 }  // namespace engine
 

@@ -7,50 +7,114 @@
 // hi + lo: the product and its rounding error, which a fused multiply-add
 // gives exactly (glibc's fma uses the processor's instruction where there is
 // one). When lo is zero the square is a double, which pow returns exactly.
-// When |lo| is at most 0.4 unit, every other double is at least 0.6 unit from
-// the exact square, farther than pow may be, so pow gives hi too. The rest
-// goes to pow: about one square in five.
+// When |lo| is at most 0.45 unit, every other double is at least 0.55 unit
+// from the exact square, farther than pow may be, so pow gives hi too. The
+// rest goes to pow: about one square in ten.
 #include "workbench/engine/power.h"
 
+#include <immintrin.h>
+
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 namespace engine {
-namespace {
 
-// Where the rounding error is a normal double: the square lies between 2^-800
-// and 2^800.
-constexpr double kSmallestBase = 0x1p-400;
-constexpr double kLargestBase = 0x1p400;
-constexpr std::uint64_t kExponentBits = 0x7FF0000000000000;
-constexpr std::uint64_t kFractionBits = 0x000FFFFFFFFFFFFF;
-
-// The square of base, or NaN when pow must answer.
-double SquareWithoutPow(double base) {
-  constexpr double kAskPow = std::numeric_limits<double>::quiet_NaN();
-  const double magnitude = std::fabs(base);
-  if (!(magnitude >= kSmallestBase && magnitude <= kLargestBase)) return kAskPow;
-  const double hi = base * base;
-  const double lo = std::fma(base, base, -hi);  // exact
-  if (lo == 0) return hi;
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(hi);
-  // Below a power of two the doubles lie twice as close: left to pow.
-  if ((bits & kFractionBits) == 0) return kAskPow;
-  const double unit = std::bit_cast<double>(bits & kExponentBits) * 0x1p-52;
-  return std::fabs(lo) <= 0.4 * unit ? hi : kAskPow;
-}
-
-}  // namespace
-
-// The exponent stays a variable: a compiler turns pow(x, 2.0) into x * x.
-double Power(double base, double exponent) {
+// The exponent stays a variable: a compiler turns pow(x, 2.0) into x * x. On
+// processors with a fused multiply-add the exact square's error takes one
+// instruction rather than a call.
+__attribute__((target_clones("arch=x86-64-v3", "default"))) double Power(double base,
+                                                                         double exponent) {
   if (exponent == 2) {
     const double square = SquareWithoutPow(base);
     if (!std::isnan(square)) return square;
   }
   return std::pow(base, exponent);
+}
+
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// For each pattern of four lanes, the lanes left to pow in order: the indices
+// are written whatever the pattern and the count moves by the number of them.
+struct LaneList {
+  std::uint8_t lanes[4];
+  std::uint8_t count;
+};
+constexpr std::array<LaneList, 16> kLaneLists = [] {
+  std::array<LaneList, 16> lists{};
+  for (int pattern = 0; pattern < 16; ++pattern)
+    for (int lane = 0; lane < 4; ++lane)
+      if (pattern & (1 << lane))
+        lists[pattern].lanes[lists[pattern].count++] = static_cast<std::uint8_t>(lane);
+  return lists;
+}();
+
+// SquareWithoutPow's test for four values at a time; the bases pow must
+// answer for keep their place and are listed in ask_pow. Returns how many
+// values it took (a multiple of four).
+__attribute__((target("avx2,fma"))) std::size_t CertainSquaresAvx2(double* values,
+                                                                   std::size_t count,
+                                                                   std::size_t* ask_pow,
+                                                                   std::size_t& asked) {
+  const __m256d sign = _mm256_set1_pd(-0.0);
+  const __m256i exponent_bits = _mm256_set1_epi64x(static_cast<long long>(kExponentBits));
+  const __m256i fraction_bits = _mm256_set1_epi64x(static_cast<long long>(kFractionBits));
+  std::size_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const __m256d base = _mm256_loadu_pd(values + i);
+    const __m256d magnitude = _mm256_andnot_pd(sign, base);
+    const __m256d hi = _mm256_mul_pd(base, base);
+    const __m256d lo = _mm256_fmsub_pd(base, base, hi);  // exact
+    const __m256i bits = _mm256_castpd_si256(hi);
+    const __m256d unit = _mm256_mul_pd(_mm256_castsi256_pd(_mm256_and_si256(bits, exponent_bits)),
+                                       _mm256_set1_pd(0x1p-52));
+    const __m256d below_a_power_of_two = _mm256_castsi256_pd(
+        _mm256_cmpeq_epi64(_mm256_and_si256(bits, fraction_bits), _mm256_setzero_si256()));
+    const __m256d in_range =
+        _mm256_and_pd(_mm256_cmp_pd(magnitude, _mm256_set1_pd(kSmallestBase), _CMP_GE_OQ),
+                      _mm256_cmp_pd(magnitude, _mm256_set1_pd(kLargestBase), _CMP_LE_OQ));
+    const __m256d exact = _mm256_cmp_pd(lo, _mm256_setzero_pd(), _CMP_EQ_OQ);
+    const __m256d close = _mm256_andnot_pd(
+        below_a_power_of_two,
+        _mm256_cmp_pd(_mm256_andnot_pd(sign, lo), _mm256_mul_pd(_mm256_set1_pd(kCloseEnough), unit),
+                      _CMP_LE_OQ));
+    const __m256d certain = _mm256_and_pd(in_range, _mm256_or_pd(exact, close));
+    _mm256_storeu_pd(values + i, _mm256_blendv_pd(base, hi, certain));
+    const LaneList& list = kLaneLists[~_mm256_movemask_pd(certain) & 0xF];
+    for (int k = 0; k < 4; ++k) ask_pow[asked + k] = i + list.lanes[k];
+    asked += list.count;
+  }
+  return i;
+}
+
+const bool kHasAvx2Fma = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+
+}  // namespace
+
+void SquareValues(double* values, std::size_t count) {
+  constexpr std::size_t kChunk = 256;
+  std::size_t ask_pow[kChunk + 4];
+  double two = 2.0;
+  asm("" : "+x"(two));  // a variable to the compiler, which would make pow(x, 2.0) x * x
+  for (std::size_t start = 0; start < count; start += kChunk) {
+    double* chunk = values + start;
+    const std::size_t size = count - start < kChunk ? count - start : kChunk;
+    std::size_t asked = 0;
+    std::size_t done = kHasAvx2Fma ? CertainSquaresAvx2(chunk, size, ask_pow, asked) : 0;
+    for (; done < size; ++done) {
+      const double square = SquareWithoutPow(chunk[done]);
+      if (std::isnan(square))
+        ask_pow[asked++] = done;
+      else
+        chunk[done] = square;
+    }
+    for (std::size_t k = 0; k < asked; ++k) chunk[ask_pow[k]] = std::pow(chunk[ask_pow[k]], two);
+  }
 }
 
 }  // namespace engine

@@ -20,6 +20,11 @@ double ReadWrittenNumber(const char* text, std::size_t length);
 // a magnitude far from 1, a value that is not finite.
 bool SixDigitValue(double x, double& value);
 
+// SixDigitValue for count values at once, without a branch on the values:
+// values[i] is its value where certain[i] is 1 (where it is 0, the caller
+// must write the text).
+void SixDigitValues(const double* xs, std::size_t count, double* values, unsigned char* certain);
+
 }  // namespace engine
 
 #endif  // WORKBENCH_ENGINE_SIX_DIGITS_H

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/math/matrix_elimination.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <utility>
@@ -18,8 +19,13 @@ constexpr int kBlockColumns = 128;
 // AVX-512 or AVX2 they run eight or four values at a time. AVX-512 has fused
 // multiply-adds of its own, so contraction is turned off here: every element
 // is still a product rounded, then a sum rounded.
+#if defined(__clang__)
+#pragma STDC FP_CONTRACT OFF
+#define ROW_KERNEL __attribute__((target_clones("avx512f", "avx2", "default")))
+#else
 #define ROW_KERNEL \
   __attribute__((target_clones("avx512f", "avx2", "default"), optimize("fp-contract=off")))
+#endif
 
 ROW_KERNEL void AddScaledRow(double* __restrict target, const double* __restrict source,
                              double factor, int count) {
@@ -86,8 +92,7 @@ void EliminateAroundPivot(double* grid, int stride, int rows, int width, int piv
   EliminateRowsAroundPivot(grid, stride, 0, rows, width, pivot);
 }
 
-void EliminateRowsAroundPivot(double* grid, int stride, int first, int last, int width,
-                              int pivot) {
+void EliminateRowsAroundPivot(double* grid, int stride, int first, int last, int width, int pivot) {
   const double* pivot_row = GridRow(grid, stride, pivot);
   const double pivot_value = pivot_row[pivot];
   for (int j = first; j < last; ++j) {
@@ -224,11 +229,26 @@ bool EliminateBlockFromPivotColumn(double* grid, int stride, int rows, int width
   return BlockTails(grid, stride, 0, rows, width, pivot);
 }
 
-ROW_KERNEL void AddScaledRowCleaned(double* __restrict target, const double* __restrict source,
-                                    double factor, int count) {
-  for (int c = 0; c < count; ++c) {
-    const double value = factor * source[c] + target[c];
-    target[c] = std::fabs(value) < kCleanUpBelow ? 0.0 : value;
+ROW_KERNEL void EliminateBelowCleaned(double* grid, int stride, int first_row, int last_row,
+                                      const double* pivot_row, int pivot_col, int end,
+                                      int full_end) {
+  const double pivot_value = pivot_row[pivot_col];
+  const double* __restrict source = pivot_row + pivot_col;
+  constexpr int kChunk = 128;
+  double factors[kChunk];
+  for (int chunk = first_row; chunk < last_row; chunk += kChunk) {
+    const int rows = std::min(kChunk, last_row - chunk);
+    for (int k = 0; k < rows; ++k) factors[k] = GridRow(grid, stride, chunk + k)[pivot_col];
+    for (int k = 0; k < rows; ++k) factors[k] = -factors[k] / pivot_value;
+    for (int k = 0; k < rows; ++k) {
+      const double factor = factors[k];
+      double* __restrict target = GridRow(grid, stride, chunk + k) + pivot_col;
+      const int count = (std::isfinite(factor) ? end : full_end) - pivot_col;
+      for (int c = 0; c < count; ++c) {
+        const double value = factor * source[c] + target[c];
+        target[c] = std::fabs(value) < kCleanUpBelow ? 0.0 : value;
+      }
+    }
   }
 }
 

@@ -34,8 +34,7 @@ int CountLeadingNonZeroRows(const double* grid, int stride, int rows, int width)
 void EliminateAroundPivot(double* grid, int stride, int rows, int width, int pivot);
 
 // The same step for rows first to last − 1 only (the pivot row left out).
-void EliminateRowsAroundPivot(double* grid, int stride, int first, int last, int width,
-                              int pivot);
+void EliminateRowsAroundPivot(double* grid, int stride, int first, int last, int width, int pivot);
 
 // The step of EliminateAroundPivot where every earlier step has been taken by
 // these two functions (or by EliminateAroundPivot) with finite factors. Left of
@@ -60,9 +59,12 @@ inline constexpr int kBlockSteps = 4;
 bool EliminateBlockBelowPivot(double* grid, int stride, int rows, int width, int pivot);
 bool EliminateBlockFromPivotColumn(double* grid, int stride, int rows, int width, int pivot);
 
-// target[c] = factor × source[c] + target[c], and values whose magnitude falls
-// below 1e-10 become exactly 0.
-void AddScaledRowCleaned(double* target, const double* source, double factor, int count);
+// A forward step of the echelon form over rows first_row to last_row − 1 at
+// once: row j gets A[j][c] = f × pivot_row[c] + A[j][c] for c from pivot_col to
+// end, with f = −A[j][pivot_col] / pivot_row[pivot_col] (to full_end where f is
+// not finite), and values whose magnitude falls below 1e-10 become exactly 0.
+void EliminateBelowCleaned(double* grid, int stride, int first_row, int last_row,
+                           const double* pivot_row, int pivot_col, int end, int full_end);
 
 // target[c] = target[c] − factor × source[c].
 void SubtractScaledRow(double* target, const double* source, double factor, int count);

@@ -41,12 +41,7 @@ void EliminateForward(int m, int n, double* grid, int stride, int clean_from) {
     const double* pivot_row = GridRow(grid, stride, r);
     int end = n;
     while (end > clean_from && end > pivot_col + 1 && pivot_row[end - 1] == 0.0) --end;
-    for (int i = r + 1; i < m; ++i) {
-      double* row = GridRow(grid, stride, i);
-      const double factor = -row[pivot_col] / pivot_row[pivot_col];
-      const int stop = std::isfinite(factor) ? end : n;
-      AddScaledRowCleaned(row + pivot_col, pivot_row + pivot_col, factor, stop - pivot_col);
-    }
+    EliminateBelowCleaned(grid, stride, r + 1, m, pivot_row, pivot_col, end, n);
   }
 }
 
@@ -151,11 +146,7 @@ std::string Inverse(int a) {
   const int n = entry.rows;
   double* grid = &MatrixOperandA[0][0];
   LoadOperand(entry, grid, kOperandAStride);
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) MatrixOperandA[i][n + j] = j == i ? 1.0 : 0.0;
-  EliminateForward(n, 2 * n, grid, kOperandAStride, n);
-  NormaliseLeadingValues(n, 2 * n, grid, kOperandAStride);
-  SubstituteBack(n, 2 * n, grid, kOperandAStride);
+  ReduceBesideIdentity(n, grid, kOperandAStride);
   if (CountLeadingNonZeroRows(grid, kOperandAStride, n, n) < n) return "";
   return FormatMatrixText(&MatrixOperandA[0][n], n, n, kOperandAStride);
 }
@@ -166,6 +157,16 @@ void ReduceToEchelon(int m, int n, double* grid, int stride) {
   EliminateForward(m, n, grid, stride, n);
   NormaliseLeadingValues(m, n, grid, stride);
   SubstituteBack(m, n, grid, stride);
+}
+
+void ReduceBesideIdentity(int n, double* grid, int stride) {
+  for (int i = 0; i < n; ++i) {
+    double* row = GridRow(grid, stride, i);
+    for (int j = 0; j < n; ++j) row[n + j] = j == i ? 1.0 : 0.0;
+  }
+  EliminateForward(n, 2 * n, grid, stride, n);
+  NormaliseLeadingValues(n, 2 * n, grid, stride);
+  SubstituteBack(n, 2 * n, grid, stride);
 }
 
 std::string RunMatrixOperation(int a, int b, char op, int* rank) {

@@ -26,6 +26,13 @@ inline constexpr char kMatrixInverse = 'r';
 // chosen by size; elimination leaves values below 1e-10 in magnitude as 0.
 void ReduceToEchelon(int m, int n, double* grid, int stride);
 
+// The inverse's arithmetic: writes the identity beside the n × n matrix in
+// the first n columns of grid (stride at least 2n) and reduces [A | I] as
+// ReduceToEchelon would, the identity's zeros left alone where they stay zero.
+// A has an inverse when its n leading values all lie in the first n columns;
+// the inverse is then in columns n to 2n − 1.
+void ReduceBesideIdentity(int n, double* grid, int stride);
+
 // Loads entries a and b (b only for the two-operand selectors) into the operand
 // grids and returns the result as FormatMatrixText writes it. "h" stores the
 // rank in *rank; "r" returns "" for a singular matrix. The caller has checked

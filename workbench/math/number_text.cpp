@@ -16,6 +16,10 @@ constexpr std::array<bool, 256> MakeSeparatorTable() {
 }
 constexpr std::array<bool, 256> kSeparatorTable = MakeSeparatorTable();
 
+inline bool Separates(char byte) {
+  return kSeparatorTable[static_cast<unsigned char>(byte)];
+}
+
 // Walks the tokens of a text in order: maximal runs of non-separator bytes.
 class TokenScanner {
  public:
@@ -23,10 +27,12 @@ class TokenScanner {
 
   bool Next(std::string_view* token) {
     const std::size_t size = text_.size();
-    while (pos_ < size && IsNumberSeparator(text_[pos_])) ++pos_;
+    // The table itself, not the exported function: this loop is most of the
+    // time a matrix text takes to read apart from the numbers.
+    while (pos_ < size && Separates(text_[pos_])) ++pos_;
     if (pos_ == size) return false;
     std::size_t start = pos_;
-    while (pos_ < size && !IsNumberSeparator(text_[pos_])) ++pos_;
+    while (pos_ < size && !Separates(text_[pos_])) ++pos_;
     *token = text_.substr(start, pos_ - start);
     return true;
   }

@@ -4,6 +4,8 @@
 #ifndef WORKBENCH_MATH_SERIES_H
 #define WORKBENCH_MATH_SERIES_H
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "workbench/engine/expression.h"
@@ -18,6 +20,21 @@ enum class SeriesStep {
 };
 SeriesStep CheckSeriesStep(double start, double end, double step);
 
+// Watches a series term by term, in the same loop that accumulates it: the
+// picture of a long series is gathered without a second pass. The loop hands
+// over each block of terms once it has combined them, in their order: the
+// abscissas, the terms, their evaluation codes and the partial sum (or
+// product) after each. A term whose code is not EvalOk ends the series and is
+// the last one handed over; its partial value is whatever the loop combined.
+class SeriesObserver {
+ public:
+  virtual void Terms(const double* xs, const double* terms, const std::uint8_t* codes,
+                     const double* partials, std::size_t count) = 0;
+
+ protected:
+  ~SeriesObserver() = default;
+};
+
 // Adds up (operation '+') or multiplies (any other operation) the values of
 // CurrentExpression at x = start, x + step, ... while x <= end, x accumulated
 // in double precision. An evaluation failure gives the evaluator's code; a
@@ -25,8 +42,11 @@ SeriesStep CheckSeriesStep(double start, double end, double step);
 // EvalMeaningless.
 engine::ExprResult AccumulateSeries(double start, double end, double step, char operation);
 // The same, telling the monitor how far x has come from start to end; nullopt
-// when the monitor stopped it.
-std::optional<engine::ExprResult> AccumulateSeries(double start, double end, double step, char operation,
-                                           math::ProgressMonitor& monitor);
+// when the monitor stopped it. The observer, when there is one, sees every
+// term the loop combined (see SeriesObserver); the result does not depend on
+// it.
+std::optional<engine::ExprResult> AccumulateSeries(double start, double end, double step,
+                                                   char operation, math::ProgressMonitor& monitor,
+                                                   SeriesObserver* observer = nullptr);
 
 #endif  // WORKBENCH_MATH_SERIES_H

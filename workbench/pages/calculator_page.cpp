@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/pages/calculator_page.h"
 
+#include <algorithm>
 #include <string>
 
 #include "workbench/actions/calculator.h"
@@ -234,6 +235,7 @@ void CCalculatorPage::OnBackspace() {
 }
 
 void CCalculatorPage::OnEvaluate() {
+  m_historyStep = -1;
   UpdateData(TRUE);
   if (m_input.IsEmpty()) return;
   std::string line = m_input.str();
@@ -249,6 +251,7 @@ void CCalculatorPage::OnEvaluate() {
 }
 
 void CCalculatorPage::OnClear() {
+  m_historyStep = -1;
   m_input.Empty();
   m_inputEdit.SetFocus();
   m_result.Empty();
@@ -262,13 +265,31 @@ void CCalculatorPage::OnTakeHistoryEntry() {
   UpdateData(FALSE);
 }
 
+void CCalculatorPage::StepThroughHistory(bool older) {
+  const int count = m_history.GetCount();
+  if (count <= 0) return;
+  const int step = older ? std::min(m_historyStep + 1, count - 1) : std::max(m_historyStep - 1, -1);
+  if (step == m_historyStep && older) return;
+  m_historyStep = step;
+  CString entry;
+  if (step >= 0) m_history.GetText(count - 1 - step, entry);
+  m_inputEdit.SetWindowText(entry);
+  m_inputEdit.SetSel(entry.GetLength(), entry.GetLength());
+}
+
 BOOL CCalculatorPage::PreTranslateMessage(MSG* msg) {
   m_tooltips.RelayEvent(msg);
+  if ((IsKeyDown(msg, VK_UP) || IsKeyDown(msg, VK_DOWN)) && msg->hwnd == m_inputEdit.m_hWnd &&
+      GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0 && GetKeyState(VK_SHIFT) >= 0) {
+    StepThroughHistory(msg->wParam == VK_UP);
+    return TRUE;
+  }
   if (IsKeyDown(msg, VK_RETURN)) {
     OnEvaluate();
     return TRUE;
   }
   if (IsKeyDown(msg, VK_ESCAPE)) {
+    m_historyStep = -1;
     m_input.Empty();
     UpdateData(FALSE);
     return TRUE;

@@ -2,7 +2,9 @@
 // CCalculatorPage: the calculator. An expression line built by typing or with
 // the 42 picture keys, evaluated with the chosen angle unit on "=" or Enter;
 // the result (or the error) in the line below, and every expression that
-// evaluated in the history, from which a double click brings it back.
+// evaluated in the history, from which a double click brings it back. In the
+// expression line Up brings back the history's entries, newest first, and
+// Down goes back towards the empty line, as a terminal does.
 #ifndef WORKBENCH_PAGES_CALCULATOR_PAGE_H
 #define WORKBENCH_PAGES_CALCULATOR_PAGE_H
 
@@ -43,6 +45,8 @@ class CCalculatorPage : public CDialog {
  private:
   void CreateKeypad();
   void CreateTooltips();
+  // Up (older) or Down (newer) in the expression line.
+  void StepThroughHistory(bool older);
 
   std::unique_ptr<CTransparentButton> m_angleButtons[kAngleButtonCount];
   std::unique_ptr<CFont> m_resultFont;
@@ -56,6 +60,7 @@ class CCalculatorPage : public CDialog {
   CString m_result;
   CString m_historySelection;
   CToolTipCtrl m_tooltips;
+  int m_historyStep = -1;  // how far back Up has gone: -1 at the line typed
 };
 
 #endif  // WORKBENCH_PAGES_CALCULATOR_PAGE_H

@@ -126,10 +126,18 @@ void CCalculusPage::OnIntegrate() {
   double lower = m_lowerLimit, upper = m_upperLimit, precision = m_integralPrecision;
   int depth = m_integralDepth;
   std::optional<actions::ActionResult<>> outcome;
-  RunLongComputation(this, "定积分", [&](math::ProgressMonitor& monitor) {
-    outcome = actions::calculus::Integrate(integrand, lower, upper, precision, depth, monitor);
-  });
-  if (!outcome) return;  // cancelled (or not run): every field and the result stay as they are
+  const ComputationEnd end =
+      RunLongComputation(this, "定积分", [&](math::ProgressMonitor& monitor) {
+        outcome = actions::calculus::Integrate(integrand, lower, upper, precision, depth, monitor);
+      });
+  if (end == ComputationEnd::kCancelled) {
+    // No result stands beside an input it does not belong to; the fields
+    // stay as they are.
+    m_integralResult.Empty();
+    SetDlgItemText(IDC_INTEGRAL_RESULT, "");
+    return;
+  }
+  if (!outcome) return;  // not run: every field and the result stay as they are
   ShowActionResult(*this, *outcome, m_integralResult);
   UpdateData(FALSE);
   NotifyPageAction(*this, IDC_INTEGRATE, outcome->refused);

@@ -24,7 +24,7 @@ BOOL CConstantsPage::OnInitDialog() {
     m_list.AddString(actions::constants::ConstantRow(constant).c_str());
   // The list is alone on its page: it reads as the tool-bar button that shows
   // the page reads.
-  SetDlgItemAccessibleName(IDC_CONST_LIST, "常用的常数");
+  mfc::SetDlgItemAccessibleName(*this, IDC_CONST_LIST, "常用的常数");
   return TRUE;
 }
 

@@ -60,7 +60,7 @@ BOOL CCustomExprPage::OnInitDialog() {
   SetFieldCaptions(*this, {{IDC_CUSTOM_PARAMETERS, IDC_CUSTOM_PARAMETERS_LABEL},
                            {IDC_CUSTOM_RESULT, IDC_CUSTOM_COMPUTE}});
   // Nothing on the page captions the list; its messages call it so.
-  SetDlgItemAccessibleName(IDC_CUSTOM_LIST, "表达式列表");
+  mfc::SetDlgItemAccessibleName(*this, IDC_CUSTOM_LIST, "表达式列表");
   m_rememberedRow = -1;
   m_count = 0;
   return TRUE;
@@ -144,7 +144,7 @@ void CCustomExprPage::OnDeleteExpr() {
 
 void CCustomExprPage::OnOpenExprFile() {
   CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, nullptr, this);
-  if (dialog.DoModal() != IDOK) return;
+  if (ChooseFile(dialog) != IDOK) return;
   actions::ActionResult<actions::custom_expressions::OpenedList> opened =
       actions::custom_expressions::OpenExpressionFile(mfc::FileSystemName(dialog.GetPathName()));
   if (opened.payload.replaces) {
@@ -168,7 +168,7 @@ bool CCustomExprPage::SaveToChosenFile() {
   }
   CFileDialog dialog(FALSE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr,
                      this);
-  if (dialog.DoModal() != IDOK) return false;
+  if (ChooseFile(dialog) != IDOK) return false;
   actions::ActionResult<> saved = actions::custom_expressions::SaveExpressionFile(
       mfc::FileSystemName(dialog.GetPathName()), Rows());
   if (saved.refused) {

@@ -29,7 +29,7 @@ BOOL CHyperLink::SubclassLink(CWnd* control, CWnd* parent, COLORREF normal_color
   CString wanted(target ? target : "");
   if (wanted != kNoLink) m_target = wanted;
   m_hover = 0;
-  ExposeAsLink();
+  mfc::ExposeAsLink(*this);
   return TRUE;
 }
 

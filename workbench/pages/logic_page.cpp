@@ -107,10 +107,18 @@ void CLogicPage::MakeNormalForm(math::logic::NormalForm form, CString& text) {
   const std::string formula = m_formulaOne.str();
   std::optional<actions::ActionResult<>> outcome;
   const char* title = form == math::logic::NormalForm::kConjunctive ? "主合取范式" : "主析取范式";
-  RunLongComputation(this, title, [&](math::ProgressMonitor& monitor) {
+  const ComputationEnd end = RunLongComputation(this, title, [&](math::ProgressMonitor& monitor) {
     outcome = actions::logic::PrincipalForm(form, formula, monitor);
   });
-  if (!outcome) return;  // cancelled (or not run): every field stays as it is
+  if (end == ComputationEnd::kCancelled) {
+    // The form shown was another formula's: it goes; the other fields stay.
+    text.Empty();
+    SetDlgItemText(form == math::logic::NormalForm::kConjunctive ? IDC_LOGIC_CONJUNCTIVE_FORM
+                                                                 : IDC_LOGIC_DISJUNCTIVE_FORM,
+                   "");
+    return;
+  }
+  if (!outcome) return;  // not run: every field stays as it is
   if (outcome->refused) {
     MessageBox(outcome->text.c_str());
   } else {

@@ -52,8 +52,13 @@ class CProgressDlg : public CDialog {
     return 0;
   }
 
-  // Enter must not end the window while the work goes on.
+  // Enter must not end the window while the work goes on: not even through
+  // 取消, which has the focus and so would be the default button.
   void OnOK() override {}
+  BOOL PreTranslateMessage(MSG* msg) override {
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) return TRUE;
+    return CDialog::PreTranslateMessage(msg);
+  }
 
   DECLARE_MESSAGE_MAP()
 

@@ -70,7 +70,7 @@ BOOL CMatrixPage::OnInitDialog() {
                            {IDC_MATRIX_OPERAND_B, IDC_MATRIX_BINARY_LABEL}});
   // Nothing captions the list of stored matrices: it reads as the page's
   // messages call it.
-  SetDlgItemAccessibleName(IDC_MATRIX_LIST, "矩阵列表");
+  mfc::SetDlgItemAccessibleName(*this, IDC_MATRIX_LIST, "矩阵列表");
   // A pasted matrix of 100 × 100 numbers is far longer than an edit takes by
   // default; the edit takes any length and adding refuses what is too long.
   m_textEdit.LimitText(0);
@@ -110,6 +110,32 @@ void CMatrixPage::OnAddMatrix() {
   m_matrixList.SetCurSel(m_matrixList.AddString(m_name));
   for (CComboBox* operands : {&m_operandA, &m_operandB, &m_unaryOperand})
     operands->AddString(m_name);
+}
+
+std::vector<CMatrixPage::StoredMatrix> CMatrixPage::StoredMatrices() {
+  std::vector<StoredMatrix> stored;
+  for (int i = 0; i < m_matrixCount; ++i) {
+    const math::MatrixEntry& entry = math::MatrixList[i];
+    CString name;
+    m_matrixList.GetLBText(i, name);
+    stored.push_back({entry.rows, entry.cols, name.str(), entry.text});
+  }
+  return stored;
+}
+
+void CMatrixPage::RestoreMatrices(const std::vector<StoredMatrix>& matrices) {
+  if (m_matrixCount != 0) return;
+  for (const StoredMatrix& m : matrices) {
+    if (m_matrixCount == math::kMatrixListLimit) break;
+    if (m.name.empty() || m_matrixList.FindStringExact(-1, m.name.c_str()) >= 0) continue;
+    // Only what the page itself would have stored: a text with the tokens
+    // of its size.
+    if (actions::matrix::CheckEntry(m.text, m.rows, m.cols).refused) continue;
+    actions::matrix::StoreEntry(m_matrixCount++, m.rows, m.cols, m.text);
+    m_matrixList.SetCurSel(m_matrixList.AddString(m.name.c_str()));
+    for (CComboBox* operands : {&m_operandA, &m_operandB, &m_unaryOperand})
+      operands->AddString(m.name.c_str());
+  }
 }
 
 void CMatrixPage::StoreFieldsAt(int index) {

@@ -9,6 +9,8 @@
 #define WORKBENCH_PAGES_MATRIX_PAGE_H
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/mfc/mfc.h"
 #include "workbench/pages/transparent_controls.h"
@@ -23,6 +25,17 @@ class CMatrixPage : public CDialog {
   // Escape is swallowed; Enter goes to the dialog manager, whose hidden
   // default button takes it.
   BOOL PreTranslateMessage(MSG* msg) override;
+
+  // The stored matrices, in the list's order, for the session kept on
+  // request; restoring them fills an empty list as adding them would.
+  struct StoredMatrix {
+    int rows = 0;
+    int cols = 0;
+    std::string name;
+    std::string text;
+  };
+  std::vector<StoredMatrix> StoredMatrices();
+  void RestoreMatrices(const std::vector<StoredMatrix>& matrices);
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;

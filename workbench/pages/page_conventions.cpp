@@ -15,7 +15,8 @@ void SetPageFont(CWnd& page, CFont& font, std::initializer_list<int> controls) {
 }
 
 void SetFieldCaptions(CDialog& page, std::initializer_list<FieldCaption> captions) {
-  for (const FieldCaption& caption : captions) page.SetDlgItemCaption(caption.field, caption.label);
+  for (const FieldCaption& caption : captions)
+    mfc::SetDlgItemCaption(page, caption.field, caption.label);
 }
 
 bool IsKeyDown(const MSG* msg, UINT virtual_key) {
@@ -34,4 +35,11 @@ BOOL FilterPageKeys(CDialog& page, MSG* msg, PageKeys variant, const EnterAction
     return acted || variant != PageKeys::kActionKeys;
   }
   return page.CDialog::PreTranslateMessage(msg);
+}
+
+INT_PTR ChooseFile(CFileDialog& dialog) {
+  const INT_PTR answer = dialog.DoModal();
+  if (answer != IDOK && CommDlgExtendedError() == FNERR_INVALIDFILENAME)
+    AfxMessageBox("文件名中有本程序的字符集（GBK）里没有的字符，请换一个文件名。", MB_ICONSTOP);
+  return answer;
 }

@@ -31,6 +31,10 @@ struct FieldCaption {
 // Has a screen reader read each field by its label or button.
 void SetFieldCaptions(CDialog& page, std::initializer_list<FieldCaption> captions);
 
+// Runs the file dialog: IDOK with a file chosen; otherwise, when the name
+// chosen cannot be spelled in the program's code page, says so first.
+INT_PTR ChooseFile(CFileDialog& dialog);
+
 // Binds controls[i] to the control ids[i] (DDX_Control each).
 template <typename Control, std::size_t N>
 void DDX_Controls(CDataExchange* dx, const int (&ids)[N], Control (&controls)[N]) {

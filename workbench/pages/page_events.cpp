@@ -22,3 +22,9 @@ void NotifyPageShown(CDialog& page) {
 void NotifyPageAction(CDialog& page, int action, bool refused) {
   if (listener) listener->PageActed(page, action, refused);
 }
+
+SeriesObserver* NotifySeriesStarting(CDialog& page, int action, std::string_view term, double start,
+                                     double end, double step, char operation) {
+  return listener ? listener->SeriesStarting(page, action, term, start, end, step, operation)
+                  : nullptr;
+}

@@ -9,6 +9,7 @@
 #include "platform/mfc/file_names.h"
 #include "workbench/pages/calculus_page.h"
 #include "workbench/pages/graph_page.h"
+#include "workbench/pages/page_conventions.h"
 #include "workbench/pages/series_page.h"
 #include "workbench/pages/statistics_page.h"
 #include "workbench/pictures/page_pictures.h"
@@ -149,16 +150,50 @@ void CPictureWindow::PageShown(CDialog&) {
   if (IsOpen()) ShowCurrent();
 }
 
+SeriesObserver* CPictureWindow::SeriesStarting(CDialog& page, int action, std::string_view term,
+                                               double start, double end, double step,
+                                               char operation) {
+  m_seriesMaker.reset();
+  // A closed window wants nothing: the series runs as fast as without it, and
+  // the picture is made when the window opens.
+  if (!IsOpen()) return nullptr;
+  m_seriesMaker = std::make_unique<pictures::SeriesPictureMaker>(term, start, end, step, operation);
+  m_seriesPage = &page;
+  m_seriesAction = action;
+  return m_seriesMaker.get();
+}
+
 void CPictureWindow::PageActed(CDialog& page, int action, bool refused) {
   PagePicture& entry = m_pictures[&page];
+  std::unique_ptr<pictures::SeriesPictureMaker> series = std::move(m_seriesMaker);
+  if (series && (m_seriesPage != &page || m_seriesAction != action)) series.reset();
   if (refused) {
     entry.old = entry.make != nullptr;
-  } else if (Maker make = MakerFor(page, action)) {
+  } else if (series) {
+    // Gathered by the page's own pass: nothing is left to compute, and an
+    // older picture still being made must not come after it.
+    StopWorker();
+    entry.picture = series->Finish();
+    entry.make = [picture = entry.picture](const std::atomic<bool>&) { return picture; };
+    entry.made = true;
+    entry.old = false;
+  } else if (KeepGraphResults(page, action); Maker make = MakerFor(page, action)) {
     entry.make = std::move(make);
     entry.made = false;
     entry.old = false;
   }
   if (IsOpen() && m_shownPage && m_shownPage() == &page) ShowCurrent();
+}
+
+void CPictureWindow::KeepGraphResults(CDialog& page, int action) {
+  if (!dynamic_cast<CGraphPage*>(&page)) return;
+  GraphResults& kept = m_graphResults[&page];
+  const int nodes = FieldInteger(page, IDC_GRAPH_NODES);
+  std::string matrix = FieldText(page, IDC_GRAPH_MATRIX);
+  if (action == IDC_GRAPH_SHORTEST_PATH)
+    kept.route = {FieldText(page, IDC_GRAPH_PATH), nodes, matrix};
+  if (action == IDC_GRAPH_SPANNING_TREE)
+    kept.tree = {FieldText(page, IDC_GRAPH_TREE), nodes, std::move(matrix)};
 }
 
 CPictureWindow::Maker CPictureWindow::MakerFor(CDialog& page, int action) const {
@@ -197,9 +232,17 @@ CPictureWindow::Maker CPictureWindow::MakerFor(CDialog& page, int action) const 
     };
   }
   if (dynamic_cast<CGraphPage*>(&page)) {
+    const int nodes = FieldInteger(page, IDC_GRAPH_NODES);
+    const std::string matrix = FieldText(page, IDC_GRAPH_MATRIX);
+    // The result fields keep what was found on an older graph until their
+    // own action runs again: only what belongs to this graph is marked.
+    auto found = m_graphResults.find(&page);
+    auto on_this_graph = [&](const GraphResult& result) {
+      return result.nodes == nodes && result.matrix == matrix ? result.text : std::string();
+    };
     pictures::GraphInput input = pictures::GraphPageInput(
-        FieldInteger(page, IDC_GRAPH_NODES), FieldText(page, IDC_GRAPH_MATRIX),
-        FieldText(page, IDC_GRAPH_PATH), FieldText(page, IDC_GRAPH_TREE));
+        nodes, matrix, found == m_graphResults.end() ? "" : on_this_graph(found->second.route),
+        found == m_graphResults.end() ? "" : on_this_graph(found->second.tree));
     return [input = std::move(input)](const std::atomic<bool>&) {
       return pictures::GraphPicture(input);
     };
@@ -339,7 +382,7 @@ void CPictureWindow::SaveWithDialog(bool svg) {
   CFileDialog dialog(FALSE, svg ? "svg" : "png", svg ? "图形.svg" : "图形.png",
                      OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                      svg ? "SVG 图片 (*.svg)|*.svg||" : "PNG 图片 (*.png)|*.png||", this);
-  if (dialog.DoModal() != IDOK) return;
+  if (ChooseFile(dialog) != IDOK) return;
   SavePicture(dialog.GetPathName());
 }
 

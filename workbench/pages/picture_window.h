@@ -7,7 +7,9 @@
 // other page's picture or says it has none. F2 opens and closes it. It
 // scales with its size, its context menu saves the picture as PNG or SVG,
 // and a screen reader finds an image whose description says what is drawn.
-// Pictures are made off the window thread when they take longer than 50 ms.
+// Pictures are made off the window thread when they take longer than 50 ms;
+// a series' picture, while the window is open, is gathered by the page's own
+// loop instead, so the series runs once.
 #ifndef WORKBENCH_PAGES_PICTURE_WINDOW_H
 #define WORKBENCH_PAGES_PICTURE_WINDOW_H
 
@@ -17,10 +19,13 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/mfc/mfc.h"
 #include "workbench/pages/page_events.h"
+#include "workbench/pictures/page_pictures.h"
 #include "workbench/pictures/picture.h"
 
 class CPictureWindow;
@@ -67,6 +72,8 @@ class CPictureWindow : public CWnd, public PageListener {
   // PageListener
   void PageShown(CDialog& page) override;
   void PageActed(CDialog& page, int action, bool refused) override;
+  SeriesObserver* SeriesStarting(CDialog& page, int action, std::string_view term, double start,
+                                 double end, double step, char operation) override;
 
   void Paint(CDC& dc, const RECT& area);
 
@@ -101,11 +108,30 @@ class CPictureWindow : public CWnd, public PageListener {
   void ShowMenu(POINT screen);
   void SaveWithDialog(bool svg);
 
+  // The graph page's last route and tree, each with the graph (node count
+  // and matrix text) it was found on: drawn only on that graph, never on one
+  // the user has typed since.
+  struct GraphResult {
+    std::string text;
+    int nodes = 0;
+    std::string matrix;
+  };
+  struct GraphResults {
+    GraphResult route, tree;
+  };
+  void KeepGraphResults(CDialog& page, int action);
+
   CPictureImage m_image{*this};
+  std::map<CDialog*, GraphResults> m_graphResults;
   std::function<CDialog*()> m_shownPage;
   std::map<CDialog*, PagePicture> m_pictures;
   pictures::Picture m_shown;
   bool m_shownOld = false;
+  // The picture of the series that runs now, gathered by its own loop while
+  // the window is open; taken by that action's PageActed.
+  std::unique_ptr<pictures::SeriesPictureMaker> m_seriesMaker;
+  CDialog* m_seriesPage = nullptr;
+  int m_seriesAction = 0;
   bool m_working = false;
 
   // The one worker: the request it works on, its result when done.

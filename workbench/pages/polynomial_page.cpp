@@ -82,8 +82,14 @@ void CPolynomialPage::OnCancel() {}
 void CPolynomialPage::OnCompute() {
   if (m_displaying) return;
   if (m_running) {
-    // The results shown before stay as they are.
+    // The product shown before belongs to another input: it goes with the
+    // stopped one, so no stale product stands beside the input.
     StopWorker();
+    m_resultText.Empty();
+    m_resultTerms = 0;
+    SetDlgItemText(IDC_POLY_RESULT, "");
+    SetDlgItemText(IDC_POLY_TERMS, "0");
+    m_richResult.SetWindowText("");
     return;
   }
   UpdateData(TRUE);
@@ -174,7 +180,8 @@ void CPolynomialPage::FillRichResult(const math::poly::PolyPicture& picture, int
   for (const actions::polynomial::DisplayRun& run : display.runs) {
     runs.push_back({static_cast<LONG>(run.length), run.raised ? &exponent : &main});
   }
-  m_richResult.ReplaceSelRuns(display.text.c_str(), runs.data(), static_cast<int>(runs.size()));
+  mfc::ReplaceSelRuns(m_richResult, display.text.c_str(), runs.data(),
+                      static_cast<int>(runs.size()));
 }
 
 void CPolynomialPage::OnDestroy() {

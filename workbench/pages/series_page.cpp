@@ -114,12 +114,21 @@ void CSeriesPage::OnProduct() {
 void CSeriesPage::Accumulate(const CString& term, double start, double end, double step,
                              char operation, const char* title, CString& result) {
   std::string text = term.str();
+  const int action = operation == '+' ? IDC_SERIES_SUM : IDC_SERIES_PRODUCT;
+  SeriesObserver* observer = NotifySeriesStarting(*this, action, text, start, end, step, operation);
   std::optional<actions::ActionResult<>> outcome;
-  RunLongComputation(this, title, [&](math::ProgressMonitor& monitor) {
-    outcome = actions::series::Compute(text, start, end, step, operation, monitor);
+  const ComputationEnd ended = RunLongComputation(this, title, [&](math::ProgressMonitor& monitor) {
+    outcome = actions::series::Compute(text, start, end, step, operation, monitor, observer);
   });
-  if (!outcome) return;  // cancelled (or not run): every field and the result stay as they are
+  if (ended == ComputationEnd::kCancelled) {
+    // No result stands beside an input it does not belong to; the fields
+    // stay as they are.
+    result.Empty();
+    SetDlgItemText(operation == '+' ? IDC_SERIES_SUM_RESULT : IDC_SERIES_PRODUCT_RESULT, "");
+    return;
+  }
+  if (!outcome) return;  // not run: every field and the result stay as they are
   ShowActionResult(*this, *outcome, result);
   UpdateData(FALSE);
-  NotifyPageAction(*this, operation == '+' ? IDC_SERIES_SUM : IDC_SERIES_PRODUCT, outcome->refused);
+  NotifyPageAction(*this, action, outcome->refused);
 }

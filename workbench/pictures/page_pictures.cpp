@@ -182,70 +182,70 @@ Picture DerivativePicture(std::string_view expression, double point, std::string
   return picture;
 }
 
-Picture SeriesPicture(std::string_view term, double start, double end, double step, char operation,
-                      const std::atomic<bool>* stop) {
-  const bool sum = operation == '+';
-  const std::string partial_name = sum ? "partial sums" : "partial products";
-  const std::string final_name = sum ? "sum" : "product";
-  if (start > end || CheckSeriesStep(start, end, step) != SeriesStep::kReachesEnd)
-    return NotePicture(kTitle, "the series of " + std::string(term) + " has no terms to draw");
-  const XFunction f(term);
-  // About how many terms there are: decides whether every one is drawn.
-  const double estimate = std::floor((end - start) / step) + 1;
-  const bool decimate = estimate > static_cast<double>(kMostSeriesPoints);
+SeriesPictureMaker::SeriesPictureMaker(std::string_view term, double start, double end, double step,
+                                       char operation)
+    : term_(term),
+      start_(start),
+      end_(end),
+      step_(step),
+      sum_(operation == '+'),
+      has_terms_(!(start > end) && CheckSeriesStep(start, end, step) == SeriesStep::kReachesEnd),
+      // About how many terms there are: decides whether every one is drawn.
+      decimate_(has_terms_ &&
+                std::floor((end - start) / step) + 1 > static_cast<double>(kMostSeriesPoints)),
+      accumulated_(sum_ ? 0 : 1),
+      terms_{Ink::kSecondCurve, {}},
+      partials_{Ink::kCurve, {}},
+      columns_(decimate_ ? kSeriesColumns : 0) {}
+
+void SeriesPictureMaker::Terms(const double* xs, const double* terms, const std::uint8_t* codes,
+                               const double* partials, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) Add(xs[i], terms[i], codes[i], partials[i]);
+}
+
+void SeriesPictureMaker::Add(double x, double term, std::uint8_t code, double partial) {
+  if (!has_terms_ || !failure_.empty()) return;
+  if (code != engine::EvalOk) {
+    failure_ = "the term cannot be evaluated at x = " + NumberText(x);
+    return;
+  }
+  accumulated_ = partial;
+  ++count_;
+  if (decimate_) {
+    // Per column: the least and greatest term and partial value, in the order met.
+    auto keep = [](Point& low, Point& high, Point p, bool first) {
+      if (first || p.y < low.y) low = p;
+      if (first || p.y > high.y) high = p;
+    };
+    const double share = (x - start_) / (end_ - start_);
+    const int c = std::clamp(static_cast<int>(share * kSeriesColumns), 0, kSeriesColumns - 1);
+    Column& col = columns_[static_cast<size_t>(c)];
+    keep(col.term_low, col.term_high, {x, term}, !col.used);
+    keep(col.part_low, col.part_high, {x, partial}, !col.used);
+    col.used = true;
+  } else {
+    terms_.points.push_back({x, term});
+    partials_.points.push_back({x, partial});
+  }
+}
+
+Picture SeriesPictureMaker::Finish() const {
+  const std::string partial_name = sum_ ? "partial sums" : "partial products";
+  const std::string final_name = sum_ ? "sum" : "product";
+  if (!has_terms_) return NotePicture(kTitle, "the series of " + term_ + " has no terms to draw");
   Picture picture;
   picture.title = kTitle;
   picture.kind = Kind::kPlot;
   Plot& plot = picture.plot;
-  Polyline terms{Ink::kSecondCurve, {}}, partials{Ink::kCurve, {}};
-  // Per column: the least and greatest term and partial value, in the order met.
-  struct Column {
-    bool used = false;
-    Point term_low, term_high, part_low, part_high;
-  };
-  std::vector<Column> columns(decimate ? kSeriesColumns : 0);
-  auto keep = [](Point& low, Point& high, Point p, bool first) {
-    if (first || p.y < low.y) low = p;
-    if (first || p.y > high.y) high = p;
-  };
-  double accumulated = sum ? 0 : 1;
-  long long count = 0;
-  std::string failure;
-  double x = start;
-  for (;;) {
-    const engine::ExprResult r = f.At(x);
-    if (r.code != engine::EvalOk) {
-      failure = "the term cannot be evaluated at x = " + NumberText(x);
-      break;
-    }
-    accumulated = sum ? r.value + accumulated : r.value * accumulated;
-    ++count;
-    if (decimate) {
-      const double share = (x - start) / (end - start);
-      const int c = std::clamp(static_cast<int>(share * kSeriesColumns), 0, kSeriesColumns - 1);
-      Column& col = columns[static_cast<size_t>(c)];
-      keep(col.term_low, col.term_high, {x, r.value}, !col.used);
-      keep(col.part_low, col.part_high, {x, accumulated}, !col.used);
-      col.used = true;
-    } else {
-      terms.points.push_back({x, r.value});
-      partials.points.push_back({x, accumulated});
-    }
-    if (stop && count % 4096 == 0 && stop->load(std::memory_order_relaxed))
-      return NotePicture(kTitle, "stopped");
-    const double next = x + step;
-    if (next == x) break;
-    x = next;
-    if (!(x <= end)) break;
-  }
-  if (decimate) {
+  Polyline terms = terms_, partials = partials_;
+  if (decimate_) {
     // Each column's extremes in the order of x, so the line runs through both.
     auto push = [](Polyline& line, Point a, Point b) {
       if (a.x > b.x) std::swap(a, b);
       line.points.push_back(a);
       if (b.x != a.x || b.y != a.y) line.points.push_back(b);
     };
-    for (const Column& col : columns) {
+    for (const Column& col : columns_) {
       if (!col.used) continue;
       push(terms, col.term_low, col.term_high);
       push(partials, col.part_low, col.part_high);
@@ -254,35 +254,60 @@ Picture SeriesPicture(std::string_view term, double start, double end, double st
   std::vector<double> ys;
   for (const Polyline* line : {&terms, &partials})
     for (const Point& p : line->points) ys.push_back(p.y);
-  if (ys.empty()) return NotePicture(kTitle, failure);
+  if (ys.empty()) return NotePicture(kTitle, failure_);
   plot.y = RobustRange(ys);
-  plot.x = {start, std::max(terms.points.back().x, start + step * 0.5)};
-  if (!decimate && count <= 200) {
+  plot.x = {start_, std::max(terms.points.back().x, start_ + step_ * 0.5)};
+  if (!decimate_ && count_ <= 200) {
     for (const Point& p : terms.points) plot.dots.push_back({Ink::kSecondCurve, p, ""});
     for (const Point& p : partials.points) plot.dots.push_back({Ink::kCurve, p, ""});
   }
   plot.curves.push_back(std::move(terms));
   plot.curves.push_back(std::move(partials));
   plot.legend = {{Ink::kSecondCurve, "terms"}, {Ink::kCurve, partial_name}};
-  const bool finite = std::isfinite(accumulated);
-  picture.description = "terms and " + partial_name + " of " + std::string(term) + " for x from " +
-                        NumberText(start) + " to " + NumberText(end) + " step " + NumberText(step) +
-                        ", " + std::to_string(count) + " terms";
-  if (decimate) picture.description += " (least and greatest of each column drawn)";
-  if (!failure.empty()) {
-    picture.note = failure;
-    picture.description += "; " + failure;
+  const bool finite = std::isfinite(accumulated_);
+  picture.description = "terms and " + partial_name + " of " + term_ + " for x from " +
+                        NumberText(start_) + " to " + NumberText(end_) + " step " +
+                        NumberText(step_) + ", " + std::to_string(count_) + " terms";
+  if (decimate_) picture.description += " (least and greatest of each column drawn)";
+  if (!failure_.empty()) {
+    picture.note = failure_;
+    picture.description += "; " + failure_;
   } else if (!finite) {
     picture.note = "the " + final_name + " is not finite";
     picture.description += "; " + picture.note;
   } else {
     const Point last = plot.curves.back().points.back();
-    plot.markers.push_back({Ink::kMarker, {last.x, accumulated}, NumberText(accumulated)});
-    picture.description += ", " + final_name + " " + NumberText(accumulated) + " marked";
+    plot.markers.push_back({Ink::kMarker, {last.x, accumulated_}, NumberText(accumulated_)});
+    picture.description += ", " + final_name + " " + NumberText(accumulated_) + " marked";
   }
   MarkClipped(plot);
   SetAxes(plot);
   return picture;
+}
+
+Picture SeriesPicture(std::string_view term, double start, double end, double step, char operation,
+                      const std::atomic<bool>* stop) {
+  SeriesPictureMaker maker(term, start, end, step, operation);
+  if (start > end || CheckSeriesStep(start, end, step) != SeriesStep::kReachesEnd)
+    return maker.Finish();
+  const bool sum = operation == '+';
+  const XFunction f(term);
+  double accumulated = sum ? 0 : 1;
+  long long count = 0;
+  double x = start;
+  for (;;) {
+    const engine::ExprResult r = f.At(x);
+    if (r.code == engine::EvalOk) accumulated = sum ? r.value + accumulated : r.value * accumulated;
+    maker.Add(x, r.value, r.code, accumulated);
+    if (r.code != engine::EvalOk) break;
+    if (stop && ++count % 4096 == 0 && stop->load(std::memory_order_relaxed))
+      return NotePicture(kTitle, "stopped");
+    const double next = x + step;
+    if (next == x) break;
+    x = next;
+    if (!(x <= end)) break;
+  }
+  return maker.Finish();
 }
 
 Picture StatisticsPicture(std::string_view data) {

@@ -6,8 +6,13 @@
 #define WORKBENCH_PICTURES_PAGE_PICTURES_H
 
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "workbench/math/series.h"
 #include "workbench/pictures/graph_layout.h"
 #include "workbench/pictures/picture.h"
 
@@ -28,8 +33,38 @@ inline constexpr long long kMostSeriesPoints = 10000;
 inline constexpr int kSeriesColumns = 1000;
 
 // The terms and the partial sums (operation '+') or products against x, the
-// final value marked. A long series looks at *stop now and then and gives up
-// when it is set.
+// final value marked, made from the terms the series loop hands over as it
+// combines them (AccumulateSeries with this as its observer): the picture
+// costs no pass of its own. Give it the terms of one run only, then Finish.
+class SeriesPictureMaker : public SeriesObserver {
+ public:
+  SeriesPictureMaker(std::string_view term, double start, double end, double step, char operation);
+  void Terms(const double* xs, const double* terms, const std::uint8_t* codes,
+             const double* partials, std::size_t count) override;
+  // One term: its abscissa, value, evaluation code and the partial value after it.
+  void Add(double x, double term, std::uint8_t code, double partial);
+  Picture Finish() const;
+
+ private:
+  struct Column {
+    bool used = false;
+    Point term_low, term_high, part_low, part_high;
+  };
+  std::string term_;
+  double start_, end_, step_;
+  bool sum_;
+  bool has_terms_;
+  bool decimate_;
+  double accumulated_;
+  long long count_ = 0;
+  std::string failure_;
+  Polyline terms_, partials_;
+  std::vector<Column> columns_;
+};
+
+// The same picture made by a pass of its own (when the page's pass has gone
+// unwatched), through an evaluator of its own: it may run beside the pages.
+// It looks at *stop now and then and gives up when it is set.
 Picture SeriesPicture(std::string_view term, double start, double end, double step, char operation,
                       const std::atomic<bool>* stop = nullptr);
 

@@ -316,7 +316,9 @@ Scene LayOutScene(const Picture& picture, double width, double height, bool old)
   scene.height = height;
   Canvas canvas(scene);
   canvas.Rect(0, 0, width, height, {246, 246, 246, 255});
-  canvas.Text({8, 18}, picture.description, kCaption, Anchor::kLeft, kText, false, width - 16);
+  // A picture says what it shows above it; a picture of nothing says it in its middle.
+  if (picture.kind != Kind::kNone)
+    canvas.Text({8, 18}, picture.description, kCaption, Anchor::kLeft, kText, false, width - 16);
   if (picture.kind == Kind::kPlot) DrawPlot(canvas, picture.plot, width, height);
   if (picture.kind == Kind::kGraph) DrawGraph(canvas, picture.graph, width, height);
   if (!picture.note.empty() && picture.note != picture.description)

@@ -2,9 +2,12 @@
 #include "platform/mfc/native/application.h"
 
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QSettings>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include "platform/mfc/native/accessibility.h"
 #include "platform/mfc/native/fonts.h"
@@ -148,6 +151,17 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setFont(DefaultGuiFont());
   setDoubleClickInterval(500);
   InstallAccessibility();
+  // The program's interface is Chinese: Qt's own dialogs (the file dialogs,
+  // the message boxes' buttons) speak it too.
+  auto* qt_texts = new QTranslator(this);
+  if (qt_texts->load(QStringLiteral("qtbase_zh_CN"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    installTranslator(qt_texts);
+  // The program stores nothing of its own accord: Qt's settings of the
+  // user (the file dialog's history) go to a folder that cannot exist, so
+  // nothing is written under the user's configuration folder.
+  for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+    QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null/mathloom"));
   QObject::connect(this, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
     if (now) RememberFocus(now);
   });

@@ -14,6 +14,27 @@ bool IsSongTi(const QString& face) {
          face.compare(QLatin1String("NSimSun"), Qt::CaseInsensitive) == 0;
 }
 
+// The average character width of a face as the platform reports it for the
+// width CreateFont asks for: the lowercase letters and the space weighted by
+// how often they occur in English text. Qt's averageCharWidth reads the
+// face's own table, which newer faces fill with the mean over every glyph
+// they carry (Greek, Cyrillic, symbols): that is far wider than the Latin
+// text the program shows, and a face narrowed by it draws digits and spaces
+// a quarter narrower than asked.
+double WeightedAverageWidth(const QFont& font) {
+  static constexpr int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6,  35, 20, 56,
+                                       56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2,  166};
+  QFont unkerned(font);
+  unkerned.setKerning(false);
+  const QFontMetricsF metrics(unkerned);
+  double sum = 0;
+  for (int i = 0; i < 27; ++i) {
+    const QChar letter = i < 26 ? QChar(u'a' + i) : QChar(u' ');
+    sum += kWeights[i] * metrics.horizontalAdvance(letter);
+  }
+  return sum / 1000.0;
+}
+
 }  // namespace
 
 QString MapFace(const QString& face) {
@@ -68,8 +89,7 @@ QFont LogicalFont(int height, int width, int weight, bool italic, bool underline
   font.setUnderline(underline);
   font.setStrikeOut(strike_out);
   if (width > 0) {
-    QFontMetrics metrics(font);
-    int natural = metrics.averageCharWidth();
+    const double natural = WeightedAverageWidth(font);
     if (natural > 0) {
       font.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * width / natural)), 1, 4000));
     }

@@ -22,7 +22,8 @@ QFont DefaultGuiFont();
 
 // CreateFont: a positive height is the cell height, a negative one the
 // character height, in pixels; a width other than 0 is the average character
-// width, reached by stretching the face.
+// width (of lowercase Latin text and spaces), reached by stretching the whole
+// face, so digits and spaces keep their proportions.
 QFont LogicalFont(int height, int width, int weight, bool italic, bool underline, bool strike_out,
                   const QString& face);
 

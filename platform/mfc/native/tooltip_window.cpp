@@ -235,7 +235,18 @@ class TooltipWindow : public QWidget, public Window {
         maxWidth_ > 0 ? metrics.boundingRect(QRect(0, 0, maxWidth_, 10000), TextFlags(), shownText_)
                       : metrics.boundingRect(QRect(0, 0, 10000, 10000), TextFlags(), shownText_);
     resize(bounds.width() + 2 * kPadding + 1, bounds.height() + 2 * kPadding);
-    QPoint at = QCursor::pos() + QPoint(0, 20);
+    // Below the pointer, kept on the screen the pointer is on: a tip that
+    // would run off its right or bottom edge is moved back (above the
+    // pointer when it does not fit below).
+    const QPoint pointer = QCursor::pos();
+    QPoint at = pointer + QPoint(0, 20);
+    if (QScreen* screen = QGuiApplication::screenAt(pointer)) {
+      const QRect area = screen->availableGeometry();
+      if (at.x() + width() > area.right() + 1) at.setX(area.right() + 1 - width());
+      if (at.y() + height() > area.bottom() + 1) at.setY(pointer.y() - height() - 2);
+      at.setX(std::max(at.x(), area.left()));
+      at.setY(std::max(at.y(), area.top()));
+    }
     move(at);
     show();
     raise();

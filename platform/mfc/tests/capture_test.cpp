@@ -70,13 +70,13 @@ TEST_F(CaptureTest, TheLoserIsToldWhoTookTheCapture) {
 TEST_F(CaptureTest, AModalDialogTakesTheCaptureAway) {
   label.SetCapture();
   CWnd* held_during_dialog = &label;
-  CDialog::SetModalHook([&](CDialog& dialog) {
+  mfc::SetModalDialogHook([&](CDialog& dialog) {
     held_during_dialog = CWnd::GetCapture();
     dialog.EndDialog(IDOK);
   });
   CDialog modal(IDD_MODAL, &host);
   modal.DoModal();
-  CDialog::SetModalHook(nullptr);
+  mfc::SetModalDialogHook(nullptr);
   EXPECT_EQ(held_during_dialog, nullptr);
   EXPECT_EQ(label.lostTo.size(), 1u);
 }

@@ -212,7 +212,7 @@ TEST_F(FormTest, AControlWithoutALabelBeforeItIsNamedByItsGroupBoxWhichIsItsLabe
 // button's caption without its mnemonic, and the button keeps its own name.
 TEST_F(FormTest, AFieldNamedByAButtonReadsTheButtonsCaptionWithoutItsMnemonic) {
   using mfc::testing::Accessible;
-  form.SetDlgItemCaption(IDC_NAME, IDC_RUN);
+  mfc::SetDlgItemCaption(form, IDC_NAME, IDC_RUN);
   EXPECT_EQ(Accessible(form.GetDlgItem(IDC_NAME)).name, "计算");
   EXPECT_EQ(Accessible(form.GetDlgItem(IDC_RUN)).name, "计算(C)");
 }
@@ -223,12 +223,12 @@ TEST_F(FormTest, ANameGivenByTheDialogStandsForTheLabelBeforeTheField) {
   using mfc::testing::Accessible;
   CToolTipCtrl tips;
   ASSERT_TRUE(tips.Create(&form));
-  form.SetDlgItemAccessibleName(IDC_LIST, "表达式列表");
+  mfc::SetDlgItemAccessibleName(form, IDC_LIST, "表达式列表");
   tips.AddTool(form.GetDlgItem(IDC_LIST), "列表");
   EXPECT_EQ(Accessible(form.GetDlgItem(IDC_LIST)).name, "表达式列表");
   EXPECT_EQ(Accessible(form.GetDlgItem(IDC_LIST)).description, "列表");
   EXPECT_EQ(Accessible(form.GetDlgItem(IDC_LABEL)).labelFor, std::vector<CString>{});
-  form.SetDlgItemCaption(IDC_LIST, IDC_RUN);
+  mfc::SetDlgItemCaption(form, IDC_LIST, IDC_RUN);
   EXPECT_EQ(Accessible(form.GetDlgItem(IDC_LIST)).name, "计算");
   tips.DestroyWindow();
 }
@@ -353,7 +353,7 @@ TEST_F(FormTest, RichEditTakesFormattedRunsAndAnswersTheFormatOfAnyStretch) {
   raised.yHeight = 150;
   raised.yOffset = 100;
   const TEXTRUN runs[] = {{1, &base}, {2, &raised}, {4, &base}};
-  form.rich.ReplaceSelRuns("a12 + b", runs, 3);
+  mfc::ReplaceSelRuns(form.rich, "a12 + b", runs, 3);
   EXPECT_EQ(ItemText(&form, IDC_RICH), "a12 + b");
 
   struct Expected {

@@ -107,7 +107,7 @@ class NameDialog : public CDialog {
 
 TEST_F(FormTest, ModalDialogEndsWithEnterOrEscape) {
   NameDialog dialog;
-  CDialog::SetModalHook([](CDialog& d) {
+  mfc::SetModalDialogHook([](CDialog& d) {
     EXPECT_EQ(mfc::testing::WindowText(&d), "\303\373\263\306");  // 名称
     TypeText("xy");
     PressKey(VK_RETURN);
@@ -115,9 +115,9 @@ TEST_F(FormTest, ModalDialogEndsWithEnterOrEscape) {
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(dialog.name, "xy");
   NameDialog cancelled;
-  CDialog::SetModalHook([](CDialog&) { PressKey(VK_ESCAPE); });
+  mfc::SetModalDialogHook([](CDialog&) { PressKey(VK_ESCAPE); });
   EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
-  CDialog::SetModalHook(nullptr);
+  mfc::SetModalDialogHook(nullptr);
 }
 
 // As on the platform, the window that was active before a modal dialog gets
@@ -125,9 +125,9 @@ TEST_F(FormTest, ModalDialogEndsWithEnterOrEscape) {
 TEST_F(FormTest, AModalDialogGivesTheFocusBackWhenItEnds) {
   Focus(IDC_NUMBER);
   NameDialog dialog;
-  CDialog::SetModalHook([](CDialog&) { PressKey(VK_ESCAPE); });
+  mfc::SetModalDialogHook([](CDialog&) { PressKey(VK_ESCAPE); });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-  CDialog::SetModalHook(nullptr);
+  mfc::SetModalDialogHook(nullptr);
   EXPECT_EQ(FocusId(), IDC_NUMBER);
   TypeText("7");
   EXPECT_NE(ItemText(&form, IDC_NUMBER).str().find('7'), std::string::npos);

@@ -129,21 +129,24 @@ TEST(Seams, FileDialogsAndTheShellGoThroughTheirSeams) {
 
 // The program holds paths in its code page; a name the code page cannot spell
 // would reach the file system as another name ("?" in place of the character).
+// The dialog gives no file and says why through CommDlgExtendedError; the
+// words are the program's.
 TEST(Seams, TheRealFileDialogRefusesANameTheCodePageCannotSpell) {
   mfc::testing::EnsureApplication();
   mfc::testing::MessageBoxRecorder boxes;
   mfc::testing::AnswerTheNextRealFileDialog("/tmp/\xF0\x9F\x98\x80.expr");
   CFileDialog save(FALSE, nullptr, nullptr, OFN_HIDEREADONLY);
   EXPECT_EQ(save.DoModal(), IDCANCEL);
-  ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].text, "文件名中有本程序的字符集（GBK）里没有的字符，请换一个文件名。");
+  EXPECT_EQ(CommDlgExtendedError(), FNERR_INVALIDFILENAME);
+  EXPECT_TRUE(boxes.shown.empty());
   EXPECT_TRUE(save.GetPathName().IsEmpty());
   // A name the code page spells (here 中文, typed in UTF-8) comes back in GBK.
   mfc::testing::AnswerTheNextRealFileDialog("/tmp/\xE4\xB8\xAD\xE6\x96\x87.expr");
   CFileDialog again(FALSE, nullptr, nullptr, OFN_HIDEREADONLY);
   EXPECT_EQ(again.DoModal(), IDOK);
+  EXPECT_EQ(CommDlgExtendedError(), 0u);
   EXPECT_EQ(again.GetPathName(), "/tmp/中文.expr");
-  EXPECT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(FormTest, TooltipToolsByRectangleAndByWindowPopUpAndDown) {

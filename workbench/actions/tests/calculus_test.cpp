@@ -11,6 +11,7 @@
 
 #include "workbench/engine/evaluation.h"
 #include "workbench/math/calculus.h"
+#include "workbench/math/tests/stop_after.h"
 
 namespace {
 
@@ -129,14 +130,6 @@ TEST_F(CalculusTest, DerivativeWithAHugeDepthEndsOnceTheStepIsHalvedToZero) {
 
 // The page runs the watched integral: the same refusals and texts, and no
 // result at all once the monitor stops it.
-class StopAfter : public math::ProgressMonitor {
- public:
-  explicit StopAfter(int reports) : left_(reports) {}
-  bool Continue(double) override { return left_-- > 0; }
-
- private:
-  int left_;
-};
 
 TEST_F(CalculusTest, TheWatchedIntegralRefusesAndComputesAsThePlainOne) {
   StopAfter never(1000000);

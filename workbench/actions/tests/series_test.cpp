@@ -9,6 +9,7 @@
 
 #include "workbench/engine/evaluation.h"
 #include "workbench/math/series.h"
+#include "workbench/math/tests/stop_after.h"
 
 namespace {
 
@@ -100,18 +101,6 @@ TEST_F(SeriesTest, AccumulateEndsWhateverTheStep) {
 
 // The page runs the watched action: the same refusals and texts, and no
 // result at all once the monitor stops it.
-class StopAfter : public math::ProgressMonitor {
- public:
-  explicit StopAfter(int reports) : left_(reports) {}
-  bool Continue(double) override {
-    ++asked;
-    return left_-- > 0;
-  }
-  int asked = 0;
-
- private:
-  int left_;
-};
 
 TEST_F(SeriesTest, TheWatchedActionRefusesAndComputesAsThePlainOne) {
   StopAfter never(1000000);

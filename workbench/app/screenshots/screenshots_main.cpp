@@ -9,6 +9,7 @@
 // cover link, drawn with its cursor, a graph with its shortest route and
 // spanning tree), the progress window of a long integral and the About box.
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QDir>
 #include <QPainter>
 #include <QScrollBar>
@@ -140,7 +141,7 @@ void FillCalculusPage(CDialog* page) {
 void FillSeriesPage(CDialog* page) {
   Type(page, IDC_SERIES_SUM_START, "1");
   Type(page, IDC_SERIES_SUM_END, "1000");
-  Type(page, IDC_SERIES_SUM_TERM, "1/x^2");
+  Type(page, IDC_SERIES_SUM_TERM, "-1/x^2");  // a negative sum shows its sign
   Press(page, IDC_SERIES_SUM);
   Type(page, IDC_SERIES_PRODUCT_START, "1");
   Type(page, IDC_SERIES_PRODUCT_END, "12");
@@ -152,7 +153,7 @@ void FillSeriesPage(CDialog* page) {
 // been up for a while, then cancelled.
 bool ShootProgressWindow(CDialog* calculus_page, const QString& path) {
   bool ok = false;
-  CDialog::SetModalHook([&](CDialog& progress) {
+  mfc::SetModalDialogHook([&](CDialog& progress) {
     mfc::testing::Process(1200);
     ok = Save(FramedShot(&progress, {false, false, true}), path);
     progress.SendMessage(WM_COMMAND, IDCANCEL);
@@ -160,7 +161,7 @@ bool ShootProgressWindow(CDialog* calculus_page, const QString& path) {
   Type(calculus_page, IDC_INTEGRAL_DEPTH, "28");
   Type(calculus_page, IDC_INTEGRAL_PRECISION, "1e-300");
   Press(calculus_page, IDC_INTEGRATE);
-  CDialog::SetModalHook(nullptr);
+  mfc::SetModalDialogHook(nullptr);
   Type(calculus_page, IDC_INTEGRAL_DEPTH, "10");
   Type(calculus_page, IDC_INTEGRAL_PRECISION, "1e-009");
   return ok;
@@ -184,7 +185,7 @@ bool ShootFilledExpressionList(CMainFrame* frame, CMathloomView* view, const QSt
   bool ok = true;
   for (const Named& named : kExpressions) {
     bool last = &named == std::end(kExpressions) - 1;
-    CDialog::SetModalHook([&](CDialog& dialog) {
+    mfc::SetModalDialogHook([&](CDialog& dialog) {
       dialog.GetDlgItem(IDC_EXPRNAME_NAME)
           ->SetWindowText(mfc::native::ToGbk(QString::fromUtf8(named.name)).c_str());
       dialog.GetDlgItem(IDC_EXPRNAME_EXPRESSION)->SetWindowText(named.expression);
@@ -194,7 +195,7 @@ bool ShootFilledExpressionList(CMainFrame* frame, CMathloomView* view, const QSt
     });
     mfc::testing::Click(page->GetDlgItem(IDC_CUSTOM_ADD));
   }
-  CDialog::SetModalHook(nullptr);
+  mfc::SetModalDialogHook(nullptr);
   CWnd* list = page->GetDlgItem(IDC_CUSTOM_LIST);
   mfc::testing::Click(list, mfc::testing::RowCenter(list, 0));
   page->GetDlgItem(IDC_CUSTOM_PARAMETERS)
@@ -291,13 +292,30 @@ int main(int argc, char** argv) {
   ok = Save(FramedShot(frame, {true, false, true}), dir + "/graph-route-and-tree.png") && ok;
   ok = ShootFilledExpressionList(frame, view, dir) && ok;
   ok = ShootPictures(frame, view, dir) && ok;
+  // Qt's own save dialog, in Chinese, painted once it is up, then cancelled.
+  QTimer::singleShot(300, [&] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      ok = dialog->grab().toImage().save(dir + "/save-dialog.png") && ok;
+      dialog->close();
+    }
+  });
+  {
+    // The program's texts are GBK; this file's literals are UTF-8.
+    const std::string name = mfc::native::ToGbk(QStringLiteral("表达式"));
+    const std::string filter = mfc::native::ToGbk(QStringLiteral("表达式文件 (*.txt)|*.txt||"));
+    mfc::SetFileDialogFolder(mfc::native::ToGbk(dir).c_str());
+    CFileDialog save(FALSE, "txt", name.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                     filter.c_str(), frame);
+    save.DoModal();
+    mfc::SetFileDialogFolder("");
+  }
   // The About box is modal: it is painted from inside its own loop, then closed.
-  CDialog::SetModalHook([&](CDialog& about) {
+  mfc::SetModalDialogHook([&](CDialog& about) {
     ok = Save(FramedShot(&about, {false, false, true}), dir + "/about.png") && ok;
     about.EndDialog(IDOK);
   });
   frame->SendMessage(WM_COMMAND, ID_APP_ABOUT);
-  CDialog::SetModalHook(nullptr);
+  mfc::SetModalDialogHook(nullptr);
   frame->DestroyWindow();
   return ok ? 0 : 1;
 }

@@ -204,12 +204,12 @@ TEST_F(ShellTest, APageShownAgainGivesTheFocusBackToTheControlThatHadIt) {
 
 TEST_F(ShellTest, AboutCommandReachesTheApplicationAndShowsTheModalBox) {
   CString caption;
-  CDialog::SetModalHook([&](CDialog& about) {
+  mfc::SetModalDialogHook([&](CDialog& about) {
     caption = mfc::testing::WindowText(&about);
     mfc::testing::PressKey(VK_RETURN);
   });
   frame->SendMessage(WM_COMMAND, ID_APP_ABOUT);
-  CDialog::SetModalHook(nullptr);
+  mfc::SetModalDialogHook(nullptr);
   EXPECT_EQ(caption, "关于 Mathloom");
 }
 

@@ -59,6 +59,13 @@ TEST(CliConventions, StatusZeroForResultsOneForRefusalsAndFailedEvaluationsTwoFo
       {{"calc", "--angle", "grads", "1"}, "", 2, "", "--angle"},
       {{"det", "--order"}, "", 2, "", "--order"},
       {{"calc", "1", "2"}, "", 2, "", "not expected: 2"},
+      // An argument that reads as a number is a value, however it starts.
+      {{"derivative", "x^2", "-.5"}, "", 0, "-1\n", ""},
+      {{"derivative", "--at", "-.5", "x^2"}, "", 0, "-1\n", ""},
+      {{"derivative", "x^2", "-1e-3"}, "", 0, "-0.002\n", ""},
+      {{"integral", "x", "-.5", "0"}, "", 0, "-0.125\n", ""},
+      {{"calc", "-.5"}, "", 0, "-0.5\n", ""},
+      {{"calc", "-.x"}, "", 2, "", "not expected: -.x"},
   });
 }
 
@@ -151,6 +158,7 @@ TEST(CliConventions, EveryTextReadsStandardInputForADash) {
       {{"matrix", "inverse", "--a", "1x1", "-"}, "4", 0, "R\n0.25\n", ""},
       {{"graph", "mst", "-"}, "0 1 1 0", 0, "0,1,\n1,0\n", ""},
       {{"poly", "-"}, "a*a\n", 0, "a2\n结果项数: 1\n 2\na \n", ""},
+      {{"poly"}, "a+b\n", 0, "a+b\n结果项数: 2\n     \na + b\n", ""},
       {{"logic", "table", "-"}, "~A\n", 0, "A  公式\n0    1\n1    0\n", ""},
       {{"logic", "equiv", "-", "A"}, "~~A\n", 0, "两公式等价。\n", ""},
       {{"logic", "implies", "A^B", "-"}, "B\n", 0, "公式一蕴含公式二。\n", ""},

@@ -48,7 +48,8 @@ TEST(EngineCli, PrintsResultsOnStandardOutputAndEvaluationErrorsOnStandardError)
       {{"sum", "--from", "0", "--to", "1", "--step", "0.1", "x"}, 0, "5.5", ""},
       {{"product", "--from", "1", "--to", "5", "x"}, 0, "120", ""},
       {{"product", "--from", "1", "--to", "171", "x"}, 1, "", "运算结果无意义"},
-      {{"sum", "--from", "2", "--to", "1", "1+"}, 0, "0", ""},
+      {{"sum", "--as-page", "--from", "2", "--to", "1", "1+"}, 0, "0", ""},
+      {{"sum", "--from", "2", "--to", "1", "1+"}, 1, "", "表达式输入错误"},
       {{"custom", "a*b", "3，4"}, 0, "12", ""},
       {{"custom", "x^2+y", "3 4"}, 0, "13", ""},
       {{"custom", "a+", "1"}, 1, "", "表达式输入错误"},
@@ -94,7 +95,9 @@ TEST(EngineCli, ReadsTheExpressionFromStandardInputAsOneLine) {
   ExpectRun({{"calc"}, 0, "3", ""}, "1+2\n");
   ExpectRun({{"integral", "--lower", "0", "--upper", "1", "-"}, 0, "0.333333333333333", ""},
             "x^2\r\n");
-  ExpectRun({{"calc"}, 0, "", ""}, "");  // "=" on an empty input changes nothing
+  // "=" on an empty input changes nothing on the page; read strictly, it is refused.
+  ExpectRun({{"calc", "--as-page"}, 0, "", ""}, "");
+  ExpectRun({{"calc"}, 1, "", "没有输入表达式 (nothing to evaluate)"}, "");
 }
 
 TEST(EngineCli, UsageErrorsExitWithTwo) {

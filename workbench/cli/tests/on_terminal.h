@@ -33,10 +33,11 @@ class OnTerminal {
   }
   ~OnTerminal() { close(terminal_); }
 
-  // Reads what the terminal shows until it shows text (or the program ends).
-  bool WaitFor(const std::string& text) {
+  // Reads what the terminal shows until it shows text at from or after it
+  // (or the program ends).
+  bool WaitFor(const std::string& text, std::size_t from = 0) {
     char buffer[256];
-    while (shown_.find(text) == std::string::npos) {
+    while (shown_.find(text, from) == std::string::npos) {
       const ssize_t got = read(terminal_, buffer, sizeof buffer);
       if (got <= 0) return false;
       shown_.append(buffer, static_cast<std::size_t>(got));

@@ -17,7 +17,9 @@ TEST(PolyCli, PrintsTheProductItsTermCountAndBothPictureRows) {
   CliRun piped = RunCli({"poly", "-"}, "a+b*a+b*a+b\n");
   EXPECT_EQ(piped.status, 0);
   EXPECT_EQ(piped.out.substr(0, piped.out.find('\n')), "a3+3a2b+3ab2+b3");
-  EXPECT_EQ(RunCli({"poly", "a*"}).out, "\n结果项数: 0\n\n\n");
+  // An empty factor is 0 on the page; read strictly it is refused.
+  EXPECT_EQ(RunCli({"poly", "--as-page", "a*"}).out, "\n结果项数: 0\n\n\n");
+  EXPECT_EQ(RunCli({"poly", "a*"}).status, 1);
 }
 
 TEST(PolyCli, TakesAProductWhoseFirstTermIsNegative) {
@@ -42,7 +44,6 @@ TEST(PolyCli, TakesAProductWhoseFirstTermIsNegative) {
   EXPECT_EQ(RunCli({"poly", "--a*a"}).status, 2);
   EXPECT_EQ(RunCli({"poly", "a", "b"}).status, 2);
   EXPECT_EQ(RunCli({"poly", "-a", "b"}).status, 2);
-  EXPECT_EQ(RunCli({"poly"}).status, 2);
 }
 
 TEST(PolyCli, RefusalsGoToStandardErrorWithStatusOne) {

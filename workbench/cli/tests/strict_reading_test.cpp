@@ -66,8 +66,48 @@ const StrictCase kCases[] = {
      "connective)",
      0,
      "两公式等价。\n"},
+    {{"poly", "a+b*"},
+     "",
+     "乘积中有空的因式：“*”（第 4 个字符） (an empty factor, which the page reads as 0)",
+     0,
+     "\n结果项数: 0\n\n\n"},
+    {{"poly", "--", "*a"},
+     "",
+     "乘积中有空的因式：“*”（第 1 个字符） (an empty factor, which the page reads as 0)",
+     0,
+     "\n结果项数: 0\n\n\n"},
+    // A NUL byte ends the text for the evaluator; it and what follows are quoted visibly.
+    {{"calc", "-"},
+     std::string("1+2\0009\n", 6),
+     "第 1 行：表达式中有未能使用的部分：“\\09”（第 4 个字符）",
+     0,
+     "3\n"},
+    {{"calc"},
+     std::string("1+2\0009\n", 6),
+     "第 1 行：表达式中有未能使用的部分：“\\09”（第 4 个字符）",
+     0,
+     "3\n"},
+    {{"calc", "-"},
+     "1+2\r3\n",
+     "第 1 行：表达式中有未能使用的部分：“\\r3”（第 4 个字符）",
+     0,
+     "3\n"},
+    {{"det", "-"},
+     std::string("1 2 3 4\0005", 9),
+     "数后面有未能使用的部分：“\\05”（第 8 个字符）",
+     0,
+     "-2\n"},
+    // A series over an empty range: its term is read as over any other range.
+    {{"sum", "x!", "5", "1"}, "", "表达式输入错误", 0, "0\n"},
+    {{"sum", "pi*x", "5", "1"}, "", "表达式输入错误", 0, "0\n"},
+    {{"sum", "1/0", "5", "1"}, "", "除数为零错误", 0, "0\n"},
+    {{"product", "2x", "5", "1"}, "", "表达式中有未能使用的部分：“x”（第 2 个字符）", 0, "1\n"},
+    {{"sum", "--from", "5", "--to", "1", "--step", "-1", "x"}, "", "步长值必须为正数", 0, "0\n"},
     // Empty input.
     {{"calc", ""}, "", "没有输入表达式 (nothing to evaluate)", 0, ""},
+    {{"calc", "-"}, "", "没有输入表达式 (nothing to evaluate)", 0, ""},
+    {{"calc", "-"}, "\n \t\n\r\n", "没有输入表达式 (nothing to evaluate)", 0, ""},
+    {{"custom", "a", "-"}, "", "没有输入参数值 (no parameter values given)", 0, ""},
     {{"det"}, "", "没有输入数 (no numbers given)", 1, ""},
     // A number list holding a token that is not a number.
     {{"det", "[[1,2,3],[4,5,6],[7,8,10]]"},
@@ -148,8 +188,20 @@ TEST(StrictReading, RefusesWhatThePageWouldIgnoreAndAsPageReadsAsThePageDoes) {
 // What reads whole is not refused: exponents, spaces that end a number, every
 // kind of separator, a count that fits.
 TEST(StrictReading, AcceptsWhatIsReadWhole) {
-  const std::pair<std::vector<std::string>, std::string> accepted[] = {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string out;
+    std::string input = "";
+  } accepted[] = {
       {{"calc", "1e-3*1000 "}, "1\n"},
+      // The white space the page's trim takes, at either end, and a
+      // byte-order mark at the start of standard input.
+      {{"calc", "\t1+2\t"}, "3\n"},
+      {{"calc", "-"},
+       "3\n7\n",
+       "\xEF\xBB\xBF"
+       "1+2\r\r\n 3+4\f\n"},
+      {{"integral", "--lower", "0", "--upper", "1", "-"}, "0.5\n", "\xEF\xBB\xBF x\t\n"},
       {{"calc", "1 +2"}, "3\n"},
       {{"calc", "--", "-(2+3)*log(2,8)"}, "-15\n"},
       {{"det", "1,2，3\n4"}, "-2\n"},
@@ -157,8 +209,8 @@ TEST(StrictReading, AcceptsWhatIsReadWhole) {
       {{"custom", "b*x+a", "1, 2，10"}, "21\n"},
       {{"stats", "--kind", "sum", "+1 -2.5e1\t"}, "-24\n"},
   };
-  for (const auto& [arguments, out] : accepted) {
-    const CliRun run = RunCli(arguments);
+  for (const auto& [arguments, out, input] : accepted) {
+    const CliRun run = RunCli(arguments, input);
     EXPECT_EQ(run.status, 0) << testing::PrintToString(arguments) << run.err;
     EXPECT_EQ(run.out, out) << testing::PrintToString(arguments);
   }

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -134,6 +137,88 @@ TEST_F(EvaluationTest, EvaluateAtXGivesWhatTheSubstitutedTextGives) {
       if (expected.code == EvalOk) {
         EXPECT_EQ(value, expected.value) << expression << " at " << x;
       }
+    }
+  }
+}
+
+TEST_F(EvaluationTest, EvaluateAtXBlockGivesWhatEvaluateAtXGivesForEachAbscissa) {
+  std::string near_the_limit = "x";
+  while (near_the_limit.size() < 300) near_the_limit += "+x";
+  std::string deep = "x";
+  for (int i = 0; i < 40; ++i) deep = "(1+" + deep + "*(x-" + std::to_string(i) + "))";
+  const std::string expressions[] = {
+      "4/(1+x^2)",
+      "1/x^2",
+      "x^2",
+      "-x^2",
+      "x^3",
+      "x^0.5",
+      "x^x",
+      "2^x",
+      "(x-1)^2",
+      "1/x",
+      "1/(x-1)",
+      "x/0",
+      "x-x",
+      "x*x*x-2*x",
+      "3x",
+      "x,x",
+      "(x",
+      "x+",
+      "q(x)",
+      "sin(x)+cos(x)*tan(x)",
+      "cot(x)",
+      "ln(x)",
+      "lg(x)",
+      "log(2,x)",
+      "log(x,8)",
+      "sqrt(x)",
+      "abs(x)",
+      "arcsin(x)",
+      "arccos(x)",
+      "arctan(x)",
+      "arccot(x)",
+      "floor(x)+ceil(x)",
+      "gcd(x,4)",
+      "lcm(x,6)",
+      "ci(100,0.05,x)",
+      "ci(x,2)",
+      "ci(x)",
+      "ln(x)+1/(x-2)",
+      "sqrt(x-1)/(x-3)",
+      deep,
+      near_the_limit,
+  };
+  std::vector<double> abscissas = {
+      0,       -0.0,   1,      -1,       0.5,         2,       3,         -3,
+      2.5,     1e6,    1e-5,   -1.5e-7,  0.333333333, 1234565, 123456789, 1e300,
+      -1e-300, 1e-310, 5e-324, INFINITY, -INFINITY,   NAN,     4,         12,
+  };
+  std::mt19937_64 random(11);
+  std::uniform_real_distribution<double> exponent(-20, 25);
+  for (int i = 0; i < 500; ++i) {
+    double x = std::pow(10.0, exponent(random)) * (i % 3 == 0 ? -1 : 1);
+    if (i % 5 == 0) x = std::nearbyint(x * 1e3) / 1e3;  // short decimals and whole numbers
+    abscissas.push_back(x);
+  }
+  for (const std::string& expression : expressions) {
+    SetCurrentExpression(expression);
+    for (std::size_t first = 0; first < abscissas.size(); first += kMaxXBlock) {
+      const std::size_t count = std::min(kMaxXBlock, abscissas.size() - first);
+      double values[kMaxXBlock];
+      std::uint8_t codes[kMaxXBlock];
+      EvaluateAtXBlock(abscissas.data() + first, count, values, codes);
+      EXPECT_EQ(EvalErrorFlag, 0);
+      for (std::size_t i = 0; i < count; ++i) {
+        const double x = abscissas[first + i];
+        EvalErrorFlag = 0;
+        EvalErrorCode = EvalOk;
+        const double value = EvaluateAtX(x);
+        ASSERT_EQ(codes[i], EvalErrorCode) << expression << " at " << x;
+        ASSERT_EQ(std::memcmp(&values[i], &value, sizeof value), 0)
+            << expression << " at " << x << ": " << values[i] << " against " << value;
+      }
+      EvalErrorFlag = 0;
     }
   }
 }

@@ -3,22 +3,39 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <vector>
 
 namespace engine {
 namespace {
 
 volatile double two = 2;  // keeps the compiler from turning pow into a product
 
-bool SameAsPow(double base) {
-  const double expected = std::pow(base, two);
-  const double got = Power(base, two);
+bool Same(double got, double expected) {
   return std::bit_cast<std::uint64_t>(got) == std::bit_cast<std::uint64_t>(expected) ||
          (std::isnan(got) && std::isnan(expected));
+}
+
+bool SameAsPow(double base) {
+  return Same(Power(base, two), std::pow(base, two));
+}
+
+// SquareValues over the bases, in blocks of every length up to a few hundred
+// so the four-at-a-time part and its remainder both see every case; the first
+// base that does not get pow's square, or -1.
+long FirstSquareUnlikePow(const std::vector<double>& bases) {
+  std::vector<double> squares = bases;
+  for (std::size_t start = 0, length = 1; start < squares.size();
+       start += length, length = length % 300 + 1)
+    SquareValues(squares.data() + start, std::min(length, squares.size() - start));
+  for (std::size_t i = 0; i < bases.size(); ++i)
+    if (!Same(squares[i], std::pow(bases[i], two))) return static_cast<long>(i);
+  return -1;
 }
 
 // Every abscissa the formula pages evaluate has six significant digits; for
@@ -28,11 +45,15 @@ TEST(PowerOfTwo, AgreesWithPowForEverySixDigitValue) {
   std::int64_t products_differing = 0;
   for (int exponent = -20; exponent <= 15; ++exponent) {
     const double scale = std::pow(10.0, std::abs(exponent));  // exact up to 1e22
+    std::vector<double> values;
     for (int digits = 100000; digits <= 999999; ++digits) {
       const double value = exponent < 0 ? digits / scale : digits * scale;
       if (!SameAsPow(value)) FAIL() << digits << "e" << exponent;
       products_differing += value * value != std::pow(value, two);
+      values.push_back(value);
     }
+    const long unlike = FirstSquareUnlikePow(values);
+    if (unlike >= 0) FAIL() << "SquareValues: " << values[unlike];
   }
   EXPECT_GT(products_differing, 100000);  // the cases the product alone gets wrong were met
 }
@@ -40,17 +61,24 @@ TEST(PowerOfTwo, AgreesWithPowForEverySixDigitValue) {
 TEST(PowerOfTwo, AgreesWithPowForAnyDouble) {
   std::mt19937_64 random(20261221);
   std::uniform_real_distribution<double> near_one(-1000, 1000);
+  std::vector<double> bases;
   for (int i = 0; i < 1000000; ++i) {
     const double any = std::bit_cast<double>(random());
     ASSERT_TRUE(SameAsPow(any)) << std::hexfloat << any;
     const double moderate = near_one(random);
     ASSERT_TRUE(SameAsPow(moderate)) << std::hexfloat << moderate;
+    bases.push_back(any);
+    bases.push_back(moderate);
   }
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
   for (double edge : {0.0, -0.0, 1.0, -1.0, 0x1p-400, 0x1p400, 0x1.fffffffffffffp-401,
                       0x1.0000000000001p400, 0x1p-537, 0x1p512, 1e-320, kInfinity, -kInfinity,
-                      std::numeric_limits<double>::quiet_NaN(), 67108864.0, 94906267.0})
+                      std::numeric_limits<double>::quiet_NaN(), 67108864.0, 94906267.0}) {
     EXPECT_TRUE(SameAsPow(edge)) << std::hexfloat << edge;
+    bases.push_back(edge);
+  }
+  const long unlike = FirstSquareUnlikePow(bases);
+  EXPECT_EQ(unlike, -1) << std::hexfloat << (unlike >= 0 ? bases[unlike] : 0.0);
 }
 
 }  // namespace

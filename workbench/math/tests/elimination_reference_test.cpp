@@ -152,7 +152,10 @@ Grid MakeSystem(Kind kind, int n, std::mt19937& random) {
       const int p = pick(random);
       switch (kind) {
         case Kind::kAwkward:
-          x = p < 3 ? 0.0 : p < 6 ? pick(random) - 4 : p < 8 ? uniform(random) * 1e12 : uniform(random);
+          x = p < 3   ? 0.0
+              : p < 6 ? pick(random) - 4
+              : p < 8 ? uniform(random) * 1e12
+                      : uniform(random);
           break;
         case Kind::kSmallIntegers:
         case Kind::kSingular:

@@ -7,22 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "workbench/math/tests/stop_after.h"
+
 namespace math::poly {
 namespace {
-
-// Answers "go on" to the first asks, then "stop".
-class StopAfter final : public ProgressMonitor {
- public:
-  explicit StopAfter(int goes) : goes_(goes) {}
-  bool Continue(double) override {
-    ++asked;
-    return goes_-- > 0;
-  }
-  int asked = 0;
-
- private:
-  int goes_;
-};
 
 TEST(PolyInputCheck, RefusesWhatThePageRefusesBeforeComputing) {
   EXPECT_EQ(CheckPolynomialInput(""), PolyInputCheck::kEmpty);

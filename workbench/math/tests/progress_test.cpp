@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -31,6 +32,24 @@ class RecordingMonitor : public math::ProgressMonitor {
 bool SameBits(const engine::ExprResult& a, const engine::ExprResult& b) {
   return a.code == b.code && std::memcmp(&a.value, &b.value, sizeof a.value) == 0;
 }
+
+// Every term the loop hands over, in order.
+class RecordingObserver : public SeriesObserver {
+ public:
+  void Terms(const double* xs, const double* terms, const std::uint8_t* codes,
+             const double* partials, std::size_t count) override {
+    ++blocks;
+    for (std::size_t i = 0; i < count; ++i) {
+      this->xs.push_back(xs[i]);
+      this->terms.push_back(terms[i]);
+      this->codes.push_back(codes[i]);
+      this->partials.push_back(partials[i]);
+    }
+  }
+  int blocks = 0;
+  std::vector<double> xs, terms, partials;
+  std::vector<std::uint8_t> codes;
+};
 
 void ExpectGrowingShares(const std::vector<double>& shares) {
   for (std::size_t i = 0; i < shares.size(); ++i) {
@@ -105,6 +124,34 @@ TEST(ProgressTest, WatchedSeriesAreTheUnwatchedOnes) {
     ASSERT_TRUE(watched.has_value()) << c.term;
     EXPECT_TRUE(SameBits(plain, *watched)) << c.term;
     ExpectGrowingShares(monitor.shares);
+
+    // Observed as well: the same result, and every term met once, in order,
+    // with the partial value the loop itself combined.
+    RecordingMonitor observed_monitor;
+    RecordingObserver observer;
+    std::optional<engine::ExprResult> observed =
+        AccumulateSeries(c.start, c.end, c.step, c.operation, observed_monitor, &observer);
+    ASSERT_TRUE(observed.has_value()) << c.term;
+    EXPECT_TRUE(SameBits(plain, *observed)) << c.term;
+    double x = c.start, partial = c.operation == '+' ? 0 : 1;
+    for (std::size_t i = 0; i < observer.xs.size(); ++i) {
+      ASSERT_EQ(observer.xs[i], x) << c.term << " term " << i;
+      partial = c.operation == '+' ? observer.terms[i] + partial : observer.terms[i] * partial;
+      ASSERT_EQ(observer.partials[i], partial) << c.term << " term " << i;
+      if (observer.codes[i] != engine::EvalOk) {
+        EXPECT_EQ(i + 1, observer.xs.size()) << c.term << ": a failed term ends the series";
+        EXPECT_EQ(observer.codes[i], plain.code) << c.term;
+      }
+      x += c.step;
+    }
+    if (c.start > c.end) {
+      EXPECT_TRUE(observer.xs.empty());
+    } else if (plain.code == engine::EvalOk) {
+      EXPECT_FALSE(x - c.step > c.end) << c.term << ": terms beyond the end";
+      EXPECT_TRUE(x > c.end) << c.term << ": terms missing at the end";
+      EXPECT_EQ(std::memcmp(&observer.partials.back(), &plain.value, sizeof plain.value), 0)
+          << c.term;
+    }
   }
   // The share is how far x has come: term 1024 of x = 0, 0.5, ... is at 511.5.
   engine::SetCurrentExpression("sin(x)");

@@ -24,14 +24,14 @@ struct AboutRun {
 
 AboutRun RunAbout(const std::function<void(CDialog&)>& user) {
   AboutRun run;
-  CDialog::SetModalHook([&](CDialog& about) {
+  mfc::SetModalDialogHook([&](CDialog& about) {
     run.shown = about.IsWindowVisible();
     run.keptItsSize = page_probe::KeepsItsSize(&about);
     user(about);
   });
   CAboutDlg about;
   run.result = about.DoModal();
-  CDialog::SetModalHook(nullptr);
+  mfc::SetModalDialogHook(nullptr);
   return run;
 }
 
@@ -110,7 +110,7 @@ TEST_F(AboutDlgTest, F1OpensTheAboutBoxWhereverTheFocusIsInTheMainWindow) {
   };
   int opened = 0;
   CString caption;
-  CDialog::SetModalHook([&](CDialog& about) {
+  mfc::SetModalDialogHook([&](CDialog& about) {
     ++opened;
     caption = mfc::testing::WindowText(&about);
     PressKey(VK_F1);  // F1 in the About box itself opens no second one
@@ -127,7 +127,7 @@ TEST_F(AboutDlgTest, F1OpensTheAboutBoxWhereverTheFocusIsInTheMainWindow) {
   frame_->SetFocus();
   PressKey(VK_F1, 0, frame_);
   EXPECT_EQ(opened, ++presses);
-  CDialog::SetModalHook(nullptr);
+  mfc::SetModalDialogHook(nullptr);
   EXPECT_EQ(caption, "关于 Mathloom");
 }
 

@@ -156,8 +156,7 @@ TEST_F(CalculatorPageTest, KeysActOnTheSelectionLeftInTheLine) {
     int key;
     const char* expected;
   };
-  const Case cases[] = {
-      {IDC_KEY_BACKSPACE, "15"}, {IDC_KEY_SIN, "12sin(5"}, {IDC_KEY_7, "1275"}};
+  const Case cases[] = {{IDC_KEY_BACKSPACE, "15"}, {IDC_KEY_SIN, "12sin(5"}, {IDC_KEY_7, "1275"}};
   for (const Case& c : cases) {
     Key(IDC_KEY_CLEAR);
     Type("12345");
@@ -189,6 +188,33 @@ TEST_F(CalculatorPageTest, ArrowKeysChooseTheAngleUnit) {
   }
   Evaluate("sin(30)");
   EXPECT_EQ(Result(), "-0.988031624092862");  // in radians, the unit reached last
+}
+
+// Up in the line brings the history back newest first and stops at the
+// oldest; Down goes back towards the empty line.
+TEST_F(CalculatorPageTest, UpAndDownWalkTheHistoryInTheLine) {
+  PressKey(VK_UP);
+  Item(IDC_CALC_INPUT)->SetFocus();
+  PressKey(VK_UP);
+  EXPECT_EQ(Input(), "");  // no history yet
+  Evaluate("1+1");
+  Evaluate("2*3");
+  Evaluate("7-2");
+  PressKey(VK_ESCAPE);
+  const struct {
+    UINT key;
+    const char* line;
+  } steps[] = {{VK_UP, "7-2"},   {VK_UP, "2*3"},   {VK_UP, "1+1"}, {VK_UP, "1+1"},
+               {VK_DOWN, "2*3"}, {VK_DOWN, "7-2"}, {VK_DOWN, ""},  {VK_DOWN, ""}};
+  for (const auto& step : steps) {
+    PressKey(step.key);
+    EXPECT_EQ(Input(), step.line) << step.key;
+  }
+  PressKey(VK_UP);
+  EXPECT_EQ(Selection(), std::make_pair(3, 3));  // the caret after the entry
+  PressKey(VK_RETURN);
+  EXPECT_EQ(Result(), "5");
+  EXPECT_EQ(History().size(), 3u);
 }
 
 TEST_F(CalculatorPageTest, EscapeClearsTheInputAndEqualsOnNothingChangesNothing) {

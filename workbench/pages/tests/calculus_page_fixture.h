@@ -41,7 +41,7 @@ inline bool CancelWhenProgressShows(const std::function<void()>& action,
                                     const std::function<void(CDialog&)>& look,
                                     LeaveBy leave = LeaveBy::kCancelButton) {
   bool shown = false;
-  CDialog::SetModalHook([&](CDialog& progress) {
+  mfc::SetModalDialogHook([&](CDialog& progress) {
     shown = true;
     look(progress);
     if (leave == LeaveBy::kEscape)
@@ -52,7 +52,7 @@ inline bool CancelWhenProgressShows(const std::function<void()>& action,
     mfc::testing::ProcessUntil([&] { return !progress.IsWindowVisible(); });
   });
   action();
-  CDialog::SetModalHook(nullptr);
+  mfc::SetModalDialogHook(nullptr);
   return shown;
 }
 

@@ -220,8 +220,8 @@ TEST_F(CalculusPageTest, EnterComputesTheGroupOfTheFocusedField) {
 
 // A depth of 40 with a precision no row meets asks for 2^39 evaluations, hours
 // of work: the progress window takes the user, the page keeps repainting
-// behind it, and Cancel leaves every field and the result box as they were
-// before the click.
+// behind it, and Cancel leaves every field as it was before the click and
+// empties the result box, whose value belonged to the fields before.
 TEST_F(CalculusPageTest, ALongIntegralCanBeCancelled) {
   Integrate("0", "1", "x^2");
   Fill(IDC_INTEGRAND, "4/(1+x^2)");
@@ -256,7 +256,7 @@ TEST_F(CalculusPageTest, ALongIntegralCanBeCancelled) {
   EXPECT_EQ(Text(IDC_INTEGRAND), "4/(1+x^2)");
   EXPECT_EQ(Text(IDC_INTEGRAL_PRECISION), "1.0e-300");  // not written back as "1e-300"
   EXPECT_EQ(Text(IDC_INTEGRAL_DEPTH), "40");
-  EXPECT_EQ(Text(IDC_INTEGRAL_RESULT), "0.333333333333333");
+  EXPECT_EQ(Text(IDC_INTEGRAL_RESULT), "");
   EXPECT_EQ(mfc::testing::FocusId(), IDC_INTEGRAND);
   // Then the page computes as ever.
   CString pi = Integrate("0", "1", "4/(1+x^2)", "1e-9", "10");

@@ -113,14 +113,14 @@ TEST_F(CoverPageTest, AModalBoxTakesTheCaptureFromALink) {
   ASSERT_EQ(CWnd::GetCapture(), mail);
   bool linkBlue = false;
   bool closed_by_its_button = false;
-  CDialog::SetModalHook([&](CDialog& about) {
+  mfc::SetModalDialogHook([&](CDialog& about) {
     linkBlue = Ink(page_, IDC_MAIL_LINK, kBlue) > 0.0 && Ink(page_, IDC_MAIL_LINK, kRed) == 0.0;
     mfc::testing::Click(about.GetDlgItem(IDOK));
     closed_by_its_button = !about.IsWindowVisible();
     if (!closed_by_its_button) about.EndDialog(IDCANCEL);
   });
   PressKey(VK_F1, 0, page_);
-  CDialog::SetModalHook(nullptr);
+  mfc::SetModalDialogHook(nullptr);
   EXPECT_EQ(CWnd::GetCapture(), nullptr);
   EXPECT_TRUE(closed_by_its_button);
   EXPECT_TRUE(linkBlue);

@@ -59,7 +59,7 @@ class CustomExprPageTest : public PageTest {
     folder_ = pattern;
   }
   void TearDown() override {
-    CDialog::SetModalHook(nullptr);
+    mfc::SetModalDialogHook(nullptr);
     PageTest::TearDown();
     std::filesystem::remove_all(folder_);
   }
@@ -89,7 +89,7 @@ class CustomExprPageTest : public PageTest {
 
   // Fills the name dialog the button opens, as a user types, and presses OK.
   void Fill(int button, const std::string& name, const std::string& expression) {
-    CDialog::SetModalHook([&](CDialog& dialog) {
+    mfc::SetModalDialogHook([&](CDialog& dialog) {
       for (auto [id, text] :
            {std::pair{IDC_EXPRNAME_NAME, &name}, std::pair{IDC_EXPRNAME_EXPRESSION, &expression}}) {
         dialog.GetDlgItem(id)->SetFocus();
@@ -100,7 +100,7 @@ class CustomExprPageTest : public PageTest {
       Click(dialog.GetDlgItem(IDOK));
     });
     Click(Item(button));
-    CDialog::SetModalHook(nullptr);
+    mfc::SetModalDialogHook(nullptr);
     // The offscreen platform has no window manager to give the main window
     // the activation back when a dialog closes.
     mfc::testing::ShowAndActivate(frame_);
@@ -189,7 +189,7 @@ TEST_F(CustomExprPageTest, ComputesNothingWhileAnotherPageComputes) {
   ClickRow(0);
   TypeParameters("3,4");
   std::atomic<bool> pressed{false};
-  CDialog::SetModalHook([&](CDialog& progress) {
+  mfc::SetModalDialogHook([&](CDialog& progress) {
     Click(Item(IDC_CUSTOM_COMPUTE));
     pressed = true;
     mfc::testing::ProcessUntil([&] { return !progress.IsWindowVisible(); });
@@ -200,7 +200,7 @@ TEST_F(CustomExprPageTest, ComputesNothingWhileAnotherPageComputes) {
         while (!pressed) monitor.Continue(0);
       },
       0);
-  CDialog::SetModalHook(nullptr);
+  mfc::SetModalDialogHook(nullptr);
   EXPECT_EQ(Result(), "");
   Click(Item(IDC_CUSTOM_COMPUTE));
   EXPECT_EQ(Result(), "12");
@@ -212,7 +212,7 @@ TEST_F(CustomExprPageTest, EnterComputesOnlyInTheParameterEdit) {
   TypeParameters("1 2");
   Item(IDC_CUSTOM_ADD)->SetFocus();
   int dialogs = 0;
-  CDialog::SetModalHook([&](CDialog& dialog) {
+  mfc::SetModalDialogHook([&](CDialog& dialog) {
     ++dialogs;
     dialog.EndDialog(IDCANCEL);
   });
@@ -306,6 +306,18 @@ TEST_F(CustomExprPageTest, OpeningAFifoSaysItCannotBeReadAndKeepsTheWindowGoing)
   EXPECT_EQ(Rows(), (std::vector<Row>{{"和", "a+b"}}));
 }
 
+// The real file dialog gives no file for a name the program's code page
+// cannot spell; the page says so in its words and writes nothing.
+TEST_F(CustomExprPageTest, ANameTheCodePageCannotSpellIsRefusedWithThePagesMessage) {
+  Add("和", "a+b");
+  mfc::SetFileDialogSeam(nullptr);
+  mfc::testing::AnswerTheNextRealFileDialog(Path("\xF0\x9F\x98\x80.expr"));
+  Click(Item(IDC_CUSTOM_SAVE));
+  mfc::SetFileDialogSeam(&files_);
+  EXPECT_EQ(Messages(), Texts{"文件名中有本程序的字符集（GBK）里没有的字符，请换一个文件名。"});
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 0);
+}
+
 TEST_F(CustomExprPageTest, AShortFileShowsTheWholeRecordsAndHowManyAreMissing) {
   std::string path = Path("short");
   // Three promised, one whole, the second cut in its expression slot.
@@ -381,7 +393,7 @@ TEST_F(CustomExprPageTest, DeleteAsksFirstAndRemovesOnlyTheClickedRow) {
   EXPECT_EQ(Rows().size(), 1u);
   EXPECT_EQ(Result(), "");
   bool dialog_opened = false;  // the count stayed 1: the dialog opens, not the message
-  CDialog::SetModalHook([&](CDialog& dialog) {
+  mfc::SetModalDialogHook([&](CDialog& dialog) {
     dialog_opened = true;
     dialog.EndDialog(IDCANCEL);
   });
@@ -414,7 +426,7 @@ TEST_F(CustomExprPageTest, ModifyFillsTheDialogWithTheClickedRowAndWritesItBack)
   ClickRow(0);
   CString shownName;
   CString shown_expression;
-  CDialog::SetModalHook([&](CDialog& dialog) {
+  mfc::SetModalDialogHook([&](CDialog& dialog) {
     shownName = ItemText(&dialog, IDC_EXPRNAME_NAME);
     shown_expression = ItemText(&dialog, IDC_EXPRNAME_EXPRESSION);
     dialog.EndDialog(IDCANCEL);
@@ -430,7 +442,7 @@ TEST_F(CustomExprPageTest, ModifyFillsTheDialogWithTheClickedRowAndWritesItBack)
 
   // With no row remembered the dialog opens empty and changes nothing.
   ClickBelowTheRows();
-  CDialog::SetModalHook([&](CDialog& dialog) {
+  mfc::SetModalDialogHook([&](CDialog& dialog) {
     shownName = ItemText(&dialog, IDC_EXPRNAME_NAME);
     shown_expression = ItemText(&dialog, IDC_EXPRNAME_EXPRESSION);
     dialog.EndDialog(IDCANCEL);
@@ -458,7 +470,7 @@ TEST_F(CustomExprPageTest, TheNameDialogStaysOpenUntilBothFieldsFit) {
   };
   for (const Case& c : cases) {
     bool stayed_open = false;
-    CDialog::SetModalHook([&](CDialog& dialog) {
+    mfc::SetModalDialogHook([&](CDialog& dialog) {
       dialog.GetDlgItem(IDC_EXPRNAME_NAME)->SetWindowText(c.name.c_str());
       dialog.GetDlgItem(IDC_EXPRNAME_EXPRESSION)->SetWindowText(c.expression.c_str());
       Click(dialog.GetDlgItem(IDOK));

@@ -27,7 +27,7 @@ void ReportUntil(math::ProgressMonitor& monitor, double done, const std::atomic<
 
 TEST_F(LongComputationTest, ShortWorkShowsNoWindow) {
   bool shown = false;
-  CDialog::SetModalHook([&](CDialog& progress) {
+  mfc::SetModalDialogHook([&](CDialog& progress) {
     shown = true;
     progress.EndDialog(IDCANCEL);
   });
@@ -35,7 +35,7 @@ TEST_F(LongComputationTest, ShortWorkShowsNoWindow) {
   ComputationEnd end = RunLongComputation(frame_, "求和", [&](math::ProgressMonitor& monitor) {
     calls += monitor.Continue(0.5) ? 1 : 0;
   });
-  CDialog::SetModalHook(nullptr);
+  mfc::SetModalDialogHook(nullptr);
   EXPECT_EQ(end, ComputationEnd::kCompleted);
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(shown);
@@ -80,29 +80,50 @@ TEST_F(LongComputationTest, TheWindowShowsTheShareDoneAndEachWayOutStopsTheWork)
 TEST_F(LongComputationTest, TheCloseButtonStopsTheWorkToo) {
   std::atomic<bool> release{false};
   bool stopped = false;
-  CDialog::SetModalHook([&](CDialog& progress) {
+  mfc::SetModalDialogHook([&](CDialog& progress) {
     progress.SendMessage(WM_CLOSE);
     mfc::testing::ProcessUntil([&] { return !progress.IsWindowVisible(); });
   });
   ComputationEnd end = RunLongComputation(
       frame_, "定积分", [&](math::ProgressMonitor& m) { ReportUntil(m, 0, release, &stopped); }, 0);
-  CDialog::SetModalHook(nullptr);
+  mfc::SetModalDialogHook(nullptr);
   EXPECT_TRUE(stopped);
   EXPECT_EQ(end, ComputationEnd::kCancelled);
+}
+
+// Enter in the window, where 取消 has the focus, stops nothing.
+TEST_F(LongComputationTest, EnterLeavesTheWorkRunning) {
+  std::atomic<bool> release{false};
+  bool stopped = false;
+  bool shown_after_enter = false;
+  mfc::SetModalDialogHook([&](CDialog& progress) {
+    progress.GetDlgItem(IDCANCEL)->SetFocus();
+    mfc::testing::PressKey(VK_RETURN);
+    mfc::testing::Process(50);
+    shown_after_enter = progress.IsWindowVisible() != FALSE;
+    release = true;
+    mfc::testing::ProcessUntil([&] { return !progress.IsWindowVisible(); });
+  });
+  ComputationEnd end = RunLongComputation(
+      frame_, "定积分", [&](math::ProgressMonitor& m) { ReportUntil(m, 1, release, &stopped); }, 0);
+  mfc::SetModalDialogHook(nullptr);
+  EXPECT_TRUE(shown_after_enter);
+  EXPECT_FALSE(stopped);
+  EXPECT_EQ(end, ComputationEnd::kCompleted);
 }
 
 TEST_F(LongComputationTest, TheWindowClosesByItselfWhenTheWorkEnds) {
   std::atomic<bool> release{false};
   bool stopped = false;
   bool hidden_without_a_user = false;
-  CDialog::SetModalHook([&](CDialog& progress) {
+  mfc::SetModalDialogHook([&](CDialog& progress) {
     release = true;
     mfc::testing::ProcessUntil([&] { return !progress.IsWindowVisible(); });
     hidden_without_a_user = !progress.IsWindowVisible();
   });
   ComputationEnd end = RunLongComputation(
       frame_, "定积分", [&](math::ProgressMonitor& m) { ReportUntil(m, 1, release, &stopped); }, 0);
-  CDialog::SetModalHook(nullptr);
+  mfc::SetModalDialogHook(nullptr);
   EXPECT_TRUE(hidden_without_a_user);
   EXPECT_FALSE(stopped);
   EXPECT_EQ(end, ComputationEnd::kCompleted);
@@ -116,7 +137,7 @@ TEST_F(LongComputationTest, NoSecondComputationRunsBesideTheFirst) {
   bool secondRan = false;
   ComputationEnd second = ComputationEnd::kCompleted;
   bool running_meanwhile = false;
-  CDialog::SetModalHook([&](CDialog& progress) {
+  mfc::SetModalDialogHook([&](CDialog& progress) {
     running_meanwhile = LongComputationRunning();
     second = RunLongComputation(frame_, "微分", [&](math::ProgressMonitor&) { secondRan = true; });
     release = true;
@@ -124,7 +145,7 @@ TEST_F(LongComputationTest, NoSecondComputationRunsBesideTheFirst) {
   });
   ComputationEnd first = RunLongComputation(
       frame_, "定积分", [&](math::ProgressMonitor& m) { ReportUntil(m, 0, release, &stopped); }, 0);
-  CDialog::SetModalHook(nullptr);
+  mfc::SetModalDialogHook(nullptr);
   EXPECT_TRUE(running_meanwhile);
   EXPECT_EQ(second, ComputationEnd::kBusy);
   EXPECT_FALSE(secondRan);

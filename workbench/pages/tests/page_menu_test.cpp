@@ -41,14 +41,17 @@ TEST_F(PageMenuTest, ARightClickOnAnyPagesBackgroundShowsTheItemsAndRunsThePicke
   }
   ASSERT_EQ(menus.tracked.size(), 3u);
   EXPECT_EQ(first_runs_, 3);
-  // The program's own item first, then the ones added here, in their order.
+  // The program's own items first (the session's check item unchecked at
+  // first), then the ones added here, in their order.
   const auto& items = menus.tracked.back();
-  ASSERT_EQ(items.size(), 3u);
+  ASSERT_EQ(items.size(), 4u);
   EXPECT_EQ(items[0].text, "显示图形(F2)");
-  EXPECT_EQ(items[1].text, "第一项(&A)");
-  EXPECT_EQ(items[1].flags & (MF_CHECKED | MF_USECHECKBITMAPS), 0u);
-  EXPECT_EQ(items[2].text, "可选项(&B)");
-  EXPECT_EQ(items[2].flags & (MF_CHECKED | MF_USECHECKBITMAPS), MF_CHECKED | MF_USECHECKBITMAPS);
+  EXPECT_EQ(items[1].text, "退出时保留会话(&K)");
+  EXPECT_EQ(items[1].flags & (MF_CHECKED | MF_USECHECKBITMAPS), MF_USECHECKBITMAPS);
+  EXPECT_EQ(items[2].text, "第一项(&A)");
+  EXPECT_EQ(items[2].flags & (MF_CHECKED | MF_USECHECKBITMAPS), 0u);
+  EXPECT_EQ(items[3].text, "可选项(&B)");
+  EXPECT_EQ(items[3].flags & (MF_CHECKED | MF_USECHECKBITMAPS), MF_CHECKED | MF_USECHECKBITMAPS);
 
   // Picking the check item turns it off; the next menu shows it unchecked.
   CDialog* page = view_->Page(8);
@@ -56,7 +59,7 @@ TEST_F(PageMenuTest, ARightClickOnAnyPagesBackgroundShowsTheItemsAndRunsThePicke
   RightClick(page, CPoint(2, 2));
   EXPECT_FALSE(checked_);
   RightClick(page, CPoint(2, 2));
-  EXPECT_EQ(menus.tracked.back()[2].flags & MF_CHECKED, 0u);
+  EXPECT_EQ(menus.tracked.back()[3].flags & MF_CHECKED, 0u);
   EXPECT_EQ(first_runs_, 3);  // closed without a choice: nothing ran
 }
 

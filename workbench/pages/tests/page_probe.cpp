@@ -185,6 +185,20 @@ CPoint ShownCursorHotSpot(CWnd* control) {
   return CPoint(spot.x(), spot.y());
 }
 
+std::vector<InkRun> InkColumnRuns(CWnd* control) {
+  const QImage painted = Painted(control);
+  std::vector<InkRun> runs;
+  bool inside = false;
+  for (int x = 3; x < painted.width() - 3; ++x) {
+    bool ink = false;
+    for (int y = 3; y < painted.height() - 3 && !ink; ++y) ink = qGray(painted.pixel(x, y)) < 128;
+    if (ink && !inside) runs.push_back({x, x + 1});
+    if (ink) runs.back().end = x + 1;
+    inside = ink;
+  }
+  return runs;
+}
+
 int InkStartAfterGap(CWnd* list, int row, int minimum_gap) {
   auto* box = dynamic_cast<QListWidget*>(list->m_hWnd->widget());
   if (!box || !box->item(row)) return -1;

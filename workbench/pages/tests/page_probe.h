@@ -59,6 +59,14 @@ CPoint ShownCursorHotSpot(CWnd* control);
 // left edge, after a blank run of at least minimumGap pixels that follows
 // earlier ink; -1 when it does not. The row is scrolled into view first.
 int InkStartAfterGap(CWnd* list, int row, int minimum_gap);
+// The runs of columns that hold dark ink in the control as it is painted
+// now, each from its first column to one past its last, inside a 3-pixel
+// margin that keeps the frame out.
+struct InkRun {
+  int start;
+  int end;
+};
+std::vector<InkRun> InkColumnRuns(CWnd* control);
 
 // The bounding box of the dark ink that a rich edit paints for its character
 // at index (a position of its text), in the control's client pixels; empty

@@ -135,6 +135,49 @@ TEST_F(PictureWindowTest, PagesActWhileItIsClosedAndItShowsTheirLastPictureWhenO
             "terms and partial sums of x for x from 1 to 10 step 1, 10 terms, sum 55 marked");
 }
 
+TEST_F(PictureWindowTest, APictureThatTakesLongIsMadeOffTheWindowThreadAndShownWhenDone) {
+  Open(ID_SHOW_SERIES, kSeriesPage);
+  Fill(IDC_SERIES_SUM_START, "1");
+  Fill(IDC_SERIES_SUM_END, "30000000");
+  Fill(IDC_SERIES_SUM_STEP, "1");
+  Fill(IDC_SERIES_SUM_TERM, "1/x^2");
+  Click(Item(IDC_SERIES_SUM));  // a long sum, done before the window opens
+  PressKey(VK_F2);
+  // The window says it is drawing, and the program answers meanwhile.
+  EXPECT_TRUE(Pictures().IsWorking());
+  EXPECT_EQ(Description(), "正在作图……");
+  WaitForPicture();
+  EXPECT_FALSE(Pictures().IsWorking());
+  EXPECT_EQ(Description().substr(0, 45), "terms and partial sums of 1/x^2 for x from 1 ");
+}
+
+TEST_F(PictureWindowTest, WithTheWindowOpenALongSeriesIsDrawnFromThePagesOwnPass) {
+  Open(ID_SHOW_SERIES, kSeriesPage);
+  PressKey(VK_F2);
+  Fill(IDC_SERIES_SUM_START, "1");
+  Fill(IDC_SERIES_SUM_END, "30000000");
+  Fill(IDC_SERIES_SUM_STEP, "1");
+  Fill(IDC_SERIES_SUM_TERM, "1/x^2");
+  Click(Item(IDC_SERIES_SUM));
+  // The picture came with the sum: no pass of its own is left to make, which
+  // for this many terms would take the window's worker far longer than 50 ms.
+  EXPECT_FALSE(Pictures().IsWorking());
+  EXPECT_EQ(Text(IDC_SERIES_SUM_RESULT).str().substr(0, 6), "1.6449");
+  EXPECT_EQ(Description(),
+            "terms and partial sums of 1/x^2 for x from 1 to 3e+007 step 1, 30000000 terms (least "
+            "and greatest of each column drawn), sum 1.64493 marked");
+  // The product's own picture, from its own pass.
+  Fill(IDC_SERIES_PRODUCT_START, "1");
+  Fill(IDC_SERIES_PRODUCT_END, "5");
+  Fill(IDC_SERIES_PRODUCT_STEP, "1");
+  Fill(IDC_SERIES_PRODUCT_TERM, "x");
+  Click(Item(IDC_SERIES_PRODUCT));
+  EXPECT_FALSE(Pictures().IsWorking());
+  EXPECT_EQ(
+      Description(),
+      "terms and partial products of x for x from 1 to 5 step 1, 5 terms, product 120 marked");
+}
+
 TEST_F(PictureWindowTest, TheGraphWithItsRouteAndTree) {
   Open(ID_SHOW_GRAPH, kGraphPage);
   PressKey(VK_F2);
@@ -155,6 +198,32 @@ TEST_F(PictureWindowTest, TheGraphWithItsRouteAndTree) {
   EXPECT_EQ(Description(),
             "graph of 3 nodes and 3 edges with their weights, route 0→1→2 in red, spanning tree "
             "of 2 edges in green");
+  EXPECT_TRUE(boxes_.shown.empty());
+
+  // Another graph: the page still shows the old route beside it, but the
+  // picture marks only what was found on this graph, the new tree.
+  Fill(IDC_GRAPH_MATRIX, "0 5 1 5 0 1 1 1 0");
+  Click(Item(IDC_GRAPH_SPANNING_TREE));
+  WaitForPicture();
+  EXPECT_EQ(Text(IDC_GRAPH_PATH), "0→1→2");
+  ASSERT_EQ(Pictures().Shown().kind, pictures::Kind::kGraph) << Description();
+  EXPECT_FALSE(Pictures().Shown().graph.has_route);
+  EXPECT_EQ(Description(),
+            "graph of 3 nodes and 3 edges with their weights, spanning tree of 2 edges in green");
+  // The route found on it now is marked again, with the tree found on it.
+  Click(Item(IDC_GRAPH_SHORTEST_PATH));
+  WaitForPicture();
+  EXPECT_EQ(Text(IDC_GRAPH_PATH), "0→2");
+  EXPECT_EQ(Description(),
+            "graph of 3 nodes and 3 edges with their weights, route 0→2 in red, spanning tree of "
+            "2 edges in green");
+  // Another matrix typed and an action that finds neither: the route and the
+  // tree of the graph before are not marked on it.
+  Fill(IDC_GRAPH_MATRIX, "0 1 4 1 0 2 4 2 0");
+  Click(Item(IDC_GRAPH_CRITICAL_PATH));
+  WaitForPicture();
+  EXPECT_FALSE(Pictures().Shown().graph.has_route);
+  EXPECT_FALSE(Pictures().Shown().graph.has_tree);
   EXPECT_TRUE(boxes_.shown.empty());
 }
 

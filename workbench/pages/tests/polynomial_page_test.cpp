@@ -346,7 +346,8 @@ TEST_F(PolynomialPageTest, TheResultLinePastedBackWithAnotherFactorMultipliesOn)
   EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(PolynomialPageTest, StopReturnsToIdleAtOnceKeepsTheResultAndNeverReports) {
+// The product shown belonged to the input before: a stop empties it.
+TEST_F(PolynomialPageTest, StopReturnsToIdleAtOnceEmptiesTheResultAndNeverReports) {
   MessageBoxRecorder boxes;
   Multiply("a+b*a-b");
   EnterInput(kLongProduct);
@@ -359,9 +360,9 @@ TEST_F(PolynomialPageTest, StopReturnsToIdleAtOnceKeepsTheResultAndNeverReports)
   // Whatever the stopped worker still does, nothing of it reaches the page.
   mfc::testing::Process(300);
   EXPECT_TRUE(boxes.shown.empty());
-  EXPECT_EQ(Result(), "a2-b2");
-  EXPECT_EQ(Terms(), "2");
-  EXPECT_EQ(RichText(), "a2 - b2");
+  EXPECT_EQ(Result(), "");
+  EXPECT_EQ(Terms(), "0");
+  EXPECT_EQ(RichText(), "");
 }
 
 TEST_F(PolynomialPageTest, AComputationStartsAgainRightAfterAStop) {

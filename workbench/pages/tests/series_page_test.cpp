@@ -194,7 +194,7 @@ TEST_F(SeriesPageTest, ALongSeriesCanBeCancelled) {
   EXPECT_EQ(position, 0);  // a few million terms of 9·10^15
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_EQ(Text(kSum.end), "9e15");
-  EXPECT_EQ(Text(kSum.result), "55");
+  EXPECT_EQ(Text(kSum.result), "");  // 55 was the sum of the fields before
   EXPECT_EQ(mfc::testing::FocusId(), kSum.step);
   // Escape in the progress window of the product does the same.
   FillGroup(kProduct, "0", "9e15", "1", "1");

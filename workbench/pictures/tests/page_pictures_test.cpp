@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "workbench/actions/series.h"
 
@@ -99,6 +100,52 @@ TEST(SeriesPicture, ALongSeriesKeepsEachColumnsExtremesAndTheSameValueAsThePage)
   std::snprintf(same, sizeof same, "%.15g", p.plot.markers[0].at.y);
   EXPECT_EQ(same, page.text);
   EXPECT_TRUE(Says(p, "200000 terms")) << p.description;
+}
+
+// A monitor that never stops the loop.
+class Unstopped : public math::ProgressMonitor {
+ public:
+  bool Continue(double) override { return true; }
+};
+
+void ExpectSamePoints(const std::vector<Point>& a, const std::vector<Point>& b,
+                      const std::string& what) {
+  ASSERT_EQ(a.size(), b.size()) << what;
+  for (size_t i = 0; i < a.size(); ++i) {
+    EXPECT_EQ(a[i].x, b[i].x) << what << " point " << i;
+    EXPECT_EQ(a[i].y, b[i].y) << what << " point " << i;
+  }
+}
+
+TEST(SeriesPicture, GatheredByThePagesOwnLoopItIsThePictureOfAPassOfItsOwn) {
+  struct Case {
+    const char* term;
+    double start, end, step;
+    char operation;
+  };
+  const Case cases[] = {
+      {"x", 1, 10, 1, '+'},            // every term drawn, with dots
+      {"sin(x)", 0, 200, 0.001, '+'},  // decimated to the columns' extremes
+      {"1+1/x^2", 1, 30000, 1, '*'},   // a long product
+      {"1/(x-3)", 1, 9, 1, '+'},       // stops at the term that fails
+  };
+  for (const Case& c : cases) {
+    SeriesPictureMaker maker(c.term, c.start, c.end, c.step, c.operation);
+    Unstopped monitor;
+    const auto page =
+        actions::series::Compute(c.term, c.start, c.end, c.step, c.operation, monitor, &maker);
+    ASSERT_TRUE(page.has_value());
+    ASSERT_FALSE(page->refused) << c.term;
+    const Picture gathered = maker.Finish();
+    const Picture own = SeriesPicture(c.term, c.start, c.end, c.step, c.operation);
+    EXPECT_EQ(gathered.description, own.description) << c.term;
+    EXPECT_EQ(gathered.note, own.note) << c.term;
+    ASSERT_EQ(gathered.plot.curves.size(), own.plot.curves.size()) << c.term;
+    for (size_t i = 0; i < own.plot.curves.size(); ++i)
+      ExpectSamePoints(gathered.plot.curves[i].points, own.plot.curves[i].points, c.term);
+    EXPECT_EQ(gathered.plot.dots.size(), own.plot.dots.size()) << c.term;
+    EXPECT_EQ(gathered.plot.markers.size(), own.plot.markers.size()) << c.term;
+  }
 }
 
 TEST(StatisticsPicture, IsAHistogramWithTheMeanAndOneDeviationEitherSide) {

@@ -356,7 +356,7 @@ def answer_message_box(app, expected_text, caption='Mathloom', button='确定'):
                    lambda: [top for top in app if top is not None
                             and top.getRoleName() == 'alert' and showing(top)])[0]
     texts = [n.name for n in shown_controls(box, 'label')]
-    if box.name != caption or expected_text not in texts:
+    if box.name.strip() != caption or expected_text not in texts:
         raise CheckFailed('message box %r %r, expected %r %r' % (box.name, texts, caption,
                                                                  expected_text))
     click(wait_named(box, 'push button', button))

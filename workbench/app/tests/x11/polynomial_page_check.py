@@ -75,14 +75,29 @@ def main():
 
         long_product = '+'.join(['a'] * 1249) + '*' + '+'.join(['a'] * 1249)
         d.paste(field, long_product)
-        # Compute, and stop it at once: two clicks on the button 20 ms apart,
-        # while the worker still multiplies.
-        x, y, w, h = d.extents(button)
-        d.run('xdotool', 'mousemove', str(x + w // 2), str(y + h // 2), 'click', '--repeat', '2',
-              '--delay', '20', '1')
-        expect('the button after a stop', lambda: [n.name for n in d.shown_controls(
-            app, 'push button') if n.name in ('计算(P)', '停止(S)')], ['计算(P)'])
-        d.expect_steady('the product after a stop', 'a2x2y3-a2xy2-b2x2y3+b2xy2',
+        whole = '1560001a2'
+
+        def button_names():
+            return [n.name for n in d.shown_controls(app, 'push button')
+                    if n.name in ('计算(P)', '停止(S)')]
+        # Compute, and stop it at once: the product takes milliseconds, so the
+        # two presses of the focused button (Space) reach the program together
+        # and the second one comes while the worker multiplies. Should the
+        # product still win (the whole product is shown), the try is made
+        # again.
+        d.click(button)
+        d.wait_for('the first product', lambda: d.text_of(line) == whole)
+        d.wait_for('the button to have the keyboard', lambda: d.focused(button))
+        stopped = False
+        for _ in range(20):
+            d.xdotool('key', '--delay', '1', 'space', 'space')
+            d.wait_for('the compute button back', lambda: button_names() == ['计算(P)'])
+            if d.wait_quietly(lambda: d.text_of(line) == whole, 0.5):
+                continue
+            stopped = True
+            break
+        expect('a stop caught while the product ran', lambda: stopped, True)
+        d.expect_steady('the stopped product\'s old result emptied', '',
                         lambda: d.text_of(line))
         d.expect_steady('no message after a stop', [], lambda: d.message_boxes(app))
 

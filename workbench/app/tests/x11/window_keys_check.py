@@ -72,6 +72,21 @@ def negative_sum(program):
     expect("its minus sign in view", True, first_character_shown(result))
 
 
+def message_box(program):
+    """A message box is wide enough for its caption and the title bar's
+    buttons, which the window manager would otherwise cut to "M..."."""
+    prompt = "请在下面的编辑框中输入要进行统计的数据"
+    d.show_page(program, "statistics", "text", prompt)
+    d.fill(d.named(program.app, "text", prompt), ",")
+    d.click(d.named(program.app, "push button", "统计(S)"))
+    d.wait_for("the message box", lambda: d.message_boxes(program.app))
+    box = d.wait_for("the box's window", lambda: [
+        w for w in d.window_ids("^Mathloom$") if w != program.window])[0]
+    width = d.window_geometry(box)[2]
+    expect("the box holds its caption and the title bar's buttons", True, width >= 190)
+    d.answer_message_box(program.app, "请输入要统计的数据。")
+
+
 def quit_by_keyboard(program):
     d.keys("ctrl+q")
     d.wait_for("the program to end", lambda: program.process.poll() is not None)
@@ -81,5 +96,6 @@ def quit_by_keyboard(program):
 program = d.start()
 d.part("the pages by keyboard", keyboard_pages, program)
 d.part("a negative sum", negative_sum, program)
+d.part("a message box", message_box, program)
 d.part("Ctrl+Q", quit_by_keyboard, program)
 d.finish()

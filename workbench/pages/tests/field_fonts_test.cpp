@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fonts of the pages' fields as a user reads them: the narrowed bold
+// face of the number edits keeps its spaces, so "2 -1 0" does not read
+// "2-1 0".
+#include <vector>
+
+#include "workbench/pages/tests/page_fixture.h"
+#include "workbench/pages/tests/page_probe.h"
+
+namespace {
+
+class FieldFontsTest : public PageTest {};
+
+TEST_F(FieldFontsTest, TheNumberEditsKeepASpaceHalfADigitWide) {
+  struct Field {
+    UINT command;
+    int page;
+    int id;
+  };
+  const Field fields[] = {
+      {ID_SHOW_MATRIX, 1, IDC_MATRIX_TEXT},
+      {ID_SHOW_DETERMINANT, 2, IDC_DET_TEXT},
+      {ID_SHOW_LINEAR_SYSTEM, 5, IDC_LINSYS_TEXT},
+      {ID_SHOW_STATISTICS, 6, IDC_STAT_DATA},
+  };
+  for (const Field& field : fields) {
+    CWnd* edit = ShowPage(field.command, field.page)->GetDlgItem(field.id);
+    view_->SetFocus();  // no caret in the picture
+    edit->SetWindowText("00");
+    const std::vector<page_probe::InkRun> together = page_probe::InkColumnRuns(edit);
+    edit->SetWindowText("0 0");
+    const std::vector<page_probe::InkRun> apart = page_probe::InkColumnRuns(edit);
+    // The two digits come first; the scroll bar's arrows may follow.
+    ASSERT_GE(together.size(), 2u) << field.id;
+    ASSERT_GE(apart.size(), 2u) << field.id;
+    // The face's space is half its digit: the pen advances a digit and a
+    // space from one digit to the next across it. The font asks for an
+    // average width of 8 px, and the face's digits are a little wider than
+    // its average letter.
+    const int digit = together[1].start - together[0].start;
+    const int space = apart[1].start - apart[0].start - digit;
+    EXPECT_GE(digit, 8) << field.id;
+    EXPECT_LE(digit, 10) << field.id;
+    EXPECT_GE(2 * space, digit - 1) << field.id << ": space " << space << ", digit " << digit;
+    EXPECT_LE(2 * space, digit + 1) << field.id << ": space " << space << ", digit " << digit;
+  }
+}
+
+}  // namespace
