@@ -18,6 +18,27 @@
 namespace mfc::native {
 namespace {
 
+// A row of a list is a line of its font with a pixel clear above and below:
+// 宋体's look-alike fills its whole cell with its Chinese glyphs, and rows
+// only a cell high let one item's glyphs touch the next one's.
+int RowHeightOf(const QFont& font) {
+  return QFontMetrics(font).lineSpacing() + 2;
+}
+
+// The rows of a combo box's dropped list, a line of the combo's font high.
+class ComboRowDelegate : public QStyledItemDelegate {
+ public:
+  explicit ComboRowDelegate(QComboBox* combo) : QStyledItemDelegate(combo), combo_(combo) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(RowHeightOf(combo_->font()));
+    return size;
+  }
+
+ private:
+  QComboBox* combo_;
+};
+
 LRESULT CopyItemText(const QString& text, LPARAM buffer) {
   std::string gbk = ToGbk(text);
   std::memcpy(reinterpret_cast<char*>(buffer), gbk.c_str(), gbk.size() + 1);
@@ -81,7 +102,7 @@ class ListBoxWindow : public QListWidget, public Window {
 
   void applyFont(const QFont& font) override {
     setFont(font);
-    itemHeight_ = QFontMetrics(font).height();
+    itemHeight_ = RowHeightOf(font);
     for (int i = 0; i < count(); ++i) item(i)->setSizeHint(QSize(0, itemHeight_));
   }
 
@@ -198,6 +219,7 @@ class ComboBoxWindow : public QComboBox, public Window {
     setEditable(type == CBS_DROPDOWN || type == CBS_SIMPLE);
     setFocusPolicy((dw_style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     setInsertPolicy(QComboBox::NoInsert);
+    setItemDelegate(new ComboRowDelegate(this));
     QObject::connect(this, &QComboBox::currentIndexChanged, [this](int) {
       if (!programmatic_) NotifyParent(CBN_SELCHANGE);
     });
@@ -205,7 +227,7 @@ class ComboBoxWindow : public QComboBox, public Window {
 
   // The template height is that of the dropped-down list.
   void setDroppedHeight(int pixels) {
-    int item = QFontMetrics(font()).height() + 2;
+    int item = RowHeightOf(font());
     setMaxVisibleItems(std::max(1, (pixels - sizeHint().height()) / std::max(1, item)));
   }
 
