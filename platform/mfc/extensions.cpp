@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mfc/extensions.h"
 
-#include "platform/mfc/controls.h"
 #include "platform/mfc/dialog.h"
+#include "platform/mfc/edits.h"
 #include "platform/mfc/native/accessibility.h"
 #include "platform/mfc/native/text.h"
+#include "platform/mfc/static_button.h"
 #include "platform/mfc/wnd.h"
 
 namespace mfc {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/mfc/controls.h"
+#include "platform/mfc/lists.h"
 
 class CNoDataListBox : public CListBox {
  public:

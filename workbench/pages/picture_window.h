@@ -7,7 +7,9 @@
 // other page's picture or says it has none. F2 opens and closes it. It
 // scales with its size, its context menu saves the picture as PNG or SVG,
 // and a screen reader finds an image whose description says what is drawn.
-// Pictures are made off the window thread when they take longer than 50 ms.
+// Pictures are made off the window thread when they take longer than 50 ms;
+// a series' picture, while the window is open, is gathered by the page's own
+// loop instead, so the series runs once.
 #ifndef WORKBENCH_PAGES_PICTURE_WINDOW_H
 #define WORKBENCH_PAGES_PICTURE_WINDOW_H
 

@@ -1,0 +1,515 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAccessibleWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/mfc/native/char_formats.h"
+#include "platform/mfc/native/clipboard.h"
+#include "platform/mfc/native/edit_answers.h"
+#include "platform/mfc/native/edit_window.h"
+#include "platform/mfc/native/fonts.h"
+#include "platform/mfc/native/line_editor.h"
+#include "platform/mfc/native/long_line_pieces.h"
+#include "platform/mfc/native/rich_edit_layout.h"
+#include "platform/mfc/native/text.h"
+#include "platform/mfc/native/window_classes.h"
+#include "platform/mfc/native/window_operations.h"
+
+namespace mfc::native {
+namespace {
+
+class EditMultiWindow : public QPlainTextEdit, public Window {
+ public:
+  EditMultiWindow(QWidget* parent, DWORD dw_style, DWORD dw_ex_style)
+      : QPlainTextEdit(parent), Window(this, "Edit") {
+    bool wrap = !(dw_style & (ES_AUTOHSCROLL | WS_HSCROLL));
+    setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    setVerticalScrollBarPolicy((dw_style & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn
+                                                       : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy((dw_style & WS_HSCROLL) ? Qt::ScrollBarAlwaysOn
+                                                         : Qt::ScrollBarAlwaysOff);
+    if (!((dw_style & WS_BORDER) || (dw_ex_style & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)))) {
+      setFrameStyle(QFrame::NoFrame);
+    }
+    SetReadOnly(this, dw_style & ES_READONLY);
+    ApplyReadOnlyLook(this, dw_style & ES_READONLY);
+    setTabChangesFocus(true);
+    document()->setDocumentMargin(1);
+    setFocusPolicy((dw_style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    viewport()->setMouseTracking(true);
+    QObject::connect(this, &QPlainTextEdit::textChanged, [this] { OnTextChanged(); });
+    QObject::connect(document(), &QTextDocument::contentsChange,
+                     [this](int position, int, int added) { NoteChange(position, added); });
+    // The edit scrolls by lines and its last line can come to the top, never
+    // above it: a line taller than the edit stays in sight when the caret
+    // moves along it.
+    QObject::connect(verticalScrollBar(), &QScrollBar::rangeChanged, [this](int, int maximum) {
+      const int last_line = std::max(0, document()->lineCount() - 1);
+      if (maximum > last_line) verticalScrollBar()->setMaximum(last_line);
+    });
+  }
+
+  QString text() const override { return pieces_ ? JoinedText(*document()) : toPlainText(); }
+
+  // For screen readers: the caret, the selection and the characters in
+  // positions of the text, whatever pieces its long lines are held in.
+  int TextCaret() const { return TextPositionOf(textCursor().position()); }
+  int TextSelectionStart() const { return TextPositionOf(textCursor().selectionStart()); }
+  int TextSelectionEnd() const { return TextPositionOf(textCursor().selectionEnd()); }
+  void SelectText(int anchor, int caret) {
+    QTextCursor c = textCursor();
+    c.setPosition(DocumentPositionOf(anchor));
+    c.setPosition(DocumentPositionOf(caret), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+  }
+  // In the viewport's pixels.
+  QRect TextCharacterRect(int position) const {
+    QTextCursor c(document());
+    c.setPosition(DocumentPositionOf(position));
+    QRect caret = cursorRect(c);
+    const QString all = text();
+    const QChar character = position < all.size() ? all[position] : QChar(' ');
+    const int width =
+        fontMetrics().horizontalAdvance(character == QChar('\n') ? QChar(' ') : character);
+    return QRect(caret.left(), caret.top(), std::max(width, 1), caret.height());
+  }
+  int TextOffsetAt(QPoint viewport_point) const {
+    return TextPositionOf(cursorForPosition(viewport_point).position());
+  }
+  void ReplaceText(int start, int end, const QString& text) {
+    if (isReadOnly()) return;
+    SelectText(start, end);
+    InsertText(text);
+  }
+  void setText(const QString& text) override {
+    // Setting the text of a multi-line edit sends no EN_CHANGE.
+    settingText_ = true;
+    setWordWrapMode(WrapModeFor(text));
+    Fill(text);
+    if (HasLimit()) accepted_ = text;
+    settingText_ = false;
+  }
+  void applyFont(const QFont& font) override { setFont(font); }
+
+  LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    switch (message) {
+      case WM_SETTEXT:
+        setText(FromEditText(lParam ? reinterpret_cast<const char*>(lParam) : ""));
+        return TRUE;
+      case WM_GETTEXT:
+        return CopyOut(EditText(), wParam, lParam);
+      case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(EditText().size());
+      case EM_GETSEL: {
+        const QString current = text();
+        QTextCursor c = textCursor();
+        return AnswerSelection(EditBytes(current, TextPositionOf(c.selectionStart())),
+                               EditBytes(current, TextPositionOf(c.selectionEnd())), wParam,
+                               lParam);
+      }
+      case EM_SETSEL: {
+        int start = static_cast<int>(static_cast<LONG>(wParam));
+        int end = static_cast<int>(static_cast<LONG>(lParam));
+        QTextCursor c = textCursor();
+        if (start == -1) {
+          c.clearSelection();
+        } else {
+          const QString current = text();
+          int length = static_cast<int>(current.size());
+          c.setPosition(DocumentPositionOf(start < 0 ? length : EditChars(current, start)));
+          c.setPosition(DocumentPositionOf(end < 0 ? length : EditChars(current, end)),
+                        QTextCursor::KeepAnchor);
+        }
+        setTextCursor(c);
+        return 0;
+      }
+      case EM_REPLACESEL:
+        InsertText(FromEditText(reinterpret_cast<const char*>(lParam)));
+        return 0;
+      case EM_SCROLLCARET:
+        ensureCursorVisible();
+        return TRUE;
+      case EM_LIMITTEXT:
+        AnswerLimitOrReadOnly(this, dwStyle, limit_, message, wParam);
+        accepted_ = HasLimit() ? text() : QString();
+        return 0;
+      case EM_GETLIMITTEXT:
+      case EM_SETREADONLY:
+        return AnswerLimitOrReadOnly(this, dwStyle, limit_, message, wParam);
+      case EM_GETLINECOUNT:
+        return pieces_ ? LineCount(*document()) : document()->blockCount();
+      case EM_LINEINDEX: {
+        int line = static_cast<int>(static_cast<LONG>(wParam));
+        if (!pieces_) {
+          QTextBlock block = line < 0 ? textCursor().block() : document()->findBlockByNumber(line);
+          return block.isValid() ? EditBytes(toPlainText(), block.position()) : -1;
+        }
+        int start = line < 0 ? LineStartOf(*document(), textCursor().position())
+                             : LineStartPosition(*document(), line);
+        return start < 0 ? -1 : EditBytes(text(), TextPosition(*document(), start));
+      }
+      case WM_COPY:
+      case WM_CUT:
+        if (textCursor().hasSelection()) {
+          SetClipboardText(ToEditText(SelectedText()));
+          if (message == WM_CUT && !isReadOnly()) textCursor().removeSelectedText();
+        }
+        return 0;
+      case WM_PASTE:
+        if (!isReadOnly()) Paste();
+        return 0;
+      case WM_CLEAR:
+        if (!isReadOnly()) textCursor().removeSelectedText();
+        return 0;
+      default:
+        return Window::DefaultProc(message, wParam, lParam);
+    }
+  }
+
+  UINT DialogCode(const MSG* msg) const override {
+    UINT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+    if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN &&
+        (dwStyle & ES_WANTRETURN)) {
+      code |= DLGC_WANTMESSAGE;
+    }
+    return code;
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Copy)) return void(DefaultProc(WM_COPY, 0, 0));
+    if (event->matches(QKeySequence::Cut)) return void(DefaultProc(WM_CUT, 0, 0));
+    if (event->matches(QKeySequence::Paste)) return void(DefaultProc(WM_PASTE, 0, 0));
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+      // Undo and redo restore texts that were in pieces already; cutting again
+      // here would make a new step and lose the redo.
+      QPlainTextEdit::keyPressEvent(event);
+      ForgetChange();
+      return;
+    }
+    if (pieces_ && KeyAtPieceBreak(event)) return;
+    QPlainTextEdit::keyPressEvent(event);
+    RepieceChange();
+  }
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    QPlainTextEdit::inputMethodEvent(event);
+    RepieceChange();
+  }
+  void insertFromMimeData(const QMimeData* source) override {
+    if (source->hasText()) InsertText(source->text());
+  }
+
+ private:
+  // Inserts as much of the clipboard's text as the limit leaves room for.
+  void Paste() {
+    const std::string pasted = ClipboardText();
+    if (!HasLimit()) return InsertText(FromEditText(pasted));
+    const int kept = static_cast<int>(EditText().size() - ToEditText(SelectedText()).size());
+    const std::string_view fitting = FittingStart(pasted, limit_ - kept);
+    if (!fitting.empty()) InsertText(FromEditText(fitting));
+  }
+
+  // The whole text, its long lines in pieces, the caret at its start.
+  void Fill(const QString& text) {
+    ForgetChange();
+    pieces_ = HasLongLine(text);
+    if (!pieces_) {
+      setPlainText(text);
+    } else {
+      setPlainText(QString());
+      SetPiecedText(*document(), text);
+      setTextCursor(QTextCursor(document()));
+    }
+    ForgetChange();
+  }
+
+  // Replaces the selection with text as typing would. A line break typed in a
+  // piece would take the piece's format, and with it the mark that says its
+  // break is none: the breaks of the text are inserted as line starts.
+  // A text with a long line goes in already in pieces.
+  void InsertText(const QString& text) {
+    const bool long_line = HasLongLine(text);
+    const bool breaks_in_piece =
+        pieces_ && ContinuesLine(textCursor().block()) && text.contains(QChar('\n'));
+    if (!long_line && !breaks_in_piece) {
+      insertPlainText(text);
+    } else {
+      pieces_ = pieces_ || long_line;  // before the change is told
+      QTextCursor c = textCursor();
+      InsertInPieces(c, text);
+      setTextCursor(c);
+      ensureCursorVisible();
+    }
+    RepieceChange();
+  }
+
+  // The keys that would treat a piece's break as a character: Backspace
+  // after it and Delete before it reach the character beyond it, the arrows
+  // step over it, Return in a piece starts a real line. True when handled.
+  bool KeyAtPieceBreak(QKeyEvent* event) {
+    if (isReadOnly() && event->key() != Qt::Key_Left && event->key() != Qt::Key_Right) return false;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    QTextCursor c = textCursor();
+    const bool at_start = c.atBlockStart() && ContinuesLine(c.block());
+    const bool at_end = c.atBlockEnd() && ContinuesLine(c.block().next());
+    switch (event->key()) {
+      case Qt::Key_Backspace:
+        if (modifiers != Qt::NoModifier || c.hasSelection() || !at_start) return false;
+        return DeleteBeside(c, QTextCursor::PreviousCharacter);
+      case Qt::Key_Delete:
+        if (modifiers != Qt::NoModifier || c.hasSelection() || !at_end) return false;
+        return DeleteBeside(c, QTextCursor::NextCharacter);
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        if ((modifiers & ~Qt::ShiftModifier) != Qt::NoModifier || !ContinuesLine(c.block()))
+          return false;
+        InsertText(QStringLiteral("\n"));
+        return true;
+      case Qt::Key_Left:
+      case Qt::Key_Right: {
+        if ((modifiers & ~Qt::ShiftModifier) != Qt::NoModifier) return false;
+        const bool left = event->key() == Qt::Key_Left;
+        QPlainTextEdit::keyPressEvent(event);
+        QTextCursor moved = textCursor();
+        // Landed on the other side of a break it started at: one more step.
+        if ((left && at_start && moved.atBlockEnd()) || (!left && at_end && moved.atBlockStart())) {
+          moved.movePosition(
+              left ? QTextCursor::Left : QTextCursor::Right,
+              (modifiers & Qt::ShiftModifier) ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+          setTextCursor(moved);
+        }
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+
+  // Deletes the character on the far side of the piece breaks next to the
+  // caret (a real line break counts as one).
+  bool DeleteBeside(QTextCursor c, QTextCursor::MoveOperation direction) {
+    const bool back = direction == QTextCursor::PreviousCharacter;
+    int position = c.position();
+    const int last = document()->characterCount() - 1;
+    // Step over breaks of pieces: at the start of a piece going back, at the
+    // end of one followed by a piece going forward.
+    while (true) {
+      QTextBlock block = document()->findBlock(position);
+      if (back && position == block.position() && ContinuesLine(block)) {
+        --position;
+      } else if (!back && position == block.position() + block.length() - 1 &&
+                 ContinuesLine(block.next())) {
+        ++position;
+      } else {
+        break;
+      }
+    }
+    if ((back && position == 0) || (!back && position >= last)) return true;
+    c.setPosition(back ? position - 1 : position);
+    c.setPosition(back ? position : position + 1, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    setTextCursor(c);
+    RepieceChange();
+    return true;
+  }
+
+  // The selection as the program's text has it.
+  QString SelectedText() const {
+    QTextCursor c = textCursor();
+    if (pieces_) return JoinedRange(*document(), c.selectionStart(), c.selectionEnd());
+    return c.selectedText().replace(QChar(0x2029), QChar('\n'));
+  }
+
+  int TextPositionOf(int document_position) const {
+    return pieces_ ? TextPosition(*document(), document_position) : document_position;
+  }
+  int DocumentPositionOf(int text_position) const {
+    return pieces_ ? DocumentPosition(*document(), text_position) : text_position;
+  }
+
+  // The span the last edits touched, for RepieceChange.
+  void NoteChange(int position, int added) {
+    if (repiecing_) return;
+    changedFrom_ = changed_ ? std::min(changedFrom_, position) : position;
+    changedTo_ = changed_ ? std::max(changedTo_, position + added) : position + added;
+    changed_ = true;
+  }
+  void ForgetChange() { changed_ = false; }
+  // Cuts what the last edits made too long into pieces.
+  void RepieceChange() {
+    if (!changed_) return;
+    changed_ = false;
+    repiecing_ = true;
+    if (Repiece(*document(), changedFrom_, changedTo_)) pieces_ = true;
+    repiecing_ = false;
+  }
+
+  // The text as the program reads it ("\r\n" line breaks, GBK): converted
+  // once after each change, however often it is read, so reading a long text
+  // back (every exchange of a page's fields does) costs no more than a copy.
+  const std::string& EditText() const {
+    if (!editTextKnown_) {
+      editText_ = ToEditText(text());
+      editTextKnown_ = true;
+    }
+    return editText_;
+  }
+
+  bool HasLimit() const { return limit_ != kNoEditLimit; }
+
+  // An edit without a limit has nothing to check or to restore, so a key
+  // costs the same whatever the length of its text.
+  void OnTextChanged() {
+    if (repiecing_) return;  // cutting pieces changes no text
+    editTextKnown_ = false;
+    if (settingText_) return;
+    if (!HasLimit()) {
+      NotifyParent(EN_CHANGE);
+      return;
+    }
+    QString now = text();
+    if (static_cast<int>(EditText().size()) > limit_) {
+      // Typing beyond the limit is refused, as the control does it.
+      int position =
+          std::min(TextPositionOf(textCursor().position()), static_cast<int>(accepted_.size()));
+      settingText_ = true;
+      Fill(accepted_);
+      QTextCursor c = textCursor();
+      c.setPosition(DocumentPositionOf(std::min(position, static_cast<int>(accepted_.size()))));
+      setTextCursor(c);
+      settingText_ = false;
+      NotifyParent(EN_MAXTEXT);
+      return;
+    }
+    accepted_ = now;
+    NotifyParent(EN_CHANGE);
+  }
+
+  int limit_ = kDefaultEditLimit;
+  bool settingText_ = false;
+  bool pieces_ = false;     // some line is held in pieces
+  bool repiecing_ = false;  // cutting pieces, which changes no text
+  bool changed_ = false;
+  int changedFrom_ = 0;
+  int changedTo_ = 0;
+  QString accepted_;  // the last text within the limit
+  mutable std::string editText_;
+  mutable bool editTextKnown_ = false;
+};
+
+// What screen readers see of a multi-line edit: its text as the program has
+// it (the breaks of long lines' pieces left out), with the caret, the
+// selection, the characters' rectangles, and editing through the bus.
+class EditMultiAccessible : public QAccessibleWidget,
+                            public QAccessibleTextInterface,
+                            public QAccessibleEditableTextInterface {
+ public:
+  explicit EditMultiAccessible(EditMultiWindow* edit)
+      : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface)
+      return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value) return edit()->text();
+    return QAccessibleWidget::text(kind);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = edit()->isReadOnly();
+    state.editable = !edit()->isReadOnly();
+    state.multiLine = true;
+    state.selectableText = true;
+    return state;
+  }
+
+  // The text interface.
+  void selection(int index, int* start, int* end) const override {
+    const bool there = index == 0 && edit()->textCursor().hasSelection();
+    *start = there ? edit()->TextSelectionStart() : 0;
+    *end = there ? edit()->TextSelectionEnd() : 0;
+  }
+  int selectionCount() const override { return edit()->textCursor().hasSelection() ? 1 : 0; }
+  void addSelection(int start, int end) override { Select(start, end); }
+  void removeSelection(int index) override {
+    if (index == 0) Select(cursorPosition(), cursorPosition());
+  }
+  void setSelection(int index, int start, int end) override {
+    if (index == 0) Select(start, end);
+  }
+  int cursorPosition() const override { return edit()->TextCaret(); }
+  void setCursorPosition(int position) override { Select(position, position); }
+  QString text(int start, int end) const override {
+    const QString all = edit()->text();
+    start = std::clamp(start, 0, static_cast<int>(all.size()));
+    end = std::clamp(end, start, static_cast<int>(all.size()));
+    return all.mid(start, end - start);
+  }
+  int characterCount() const override { return static_cast<int>(edit()->text().size()); }
+  QRect characterRect(int offset) const override {
+    const QRect rect = edit()->TextCharacterRect(offset);
+    return QRect(edit()->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    return edit()->TextOffsetAt(edit()->viewport()->mapFromGlobal(point));
+  }
+  void scrollToSubstring(int start, int end) override {
+    Select(end, end);
+    Select(start, start);
+  }
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = *end = offset;
+    return QString();
+  }
+
+  // The editable text interface.
+  void deleteText(int start, int end) override { edit()->ReplaceText(start, end, QString()); }
+  void insertText(int offset, const QString& text) override {
+    edit()->ReplaceText(offset, offset, text);
+  }
+  void replaceText(int start, int end, const QString& text) override {
+    edit()->ReplaceText(start, end, text);
+  }
+
+ private:
+  EditMultiWindow* edit() const { return static_cast<EditMultiWindow*>(widget()); }
+  void Select(int start, int end) {
+    const int length = characterCount();
+    edit()->SelectText(std::clamp(start, 0, length), std::clamp(end, 0, length));
+    edit()->ensureCursorVisible();
+  }
+};
+
+QAccessibleInterface* ForMultiLineEdit(const QString&, QObject* object) {
+  auto* edit = dynamic_cast<EditMultiWindow*>(object);
+  return edit ? new EditMultiAccessible(edit) : nullptr;
+}
+
+}  // namespace
+
+Window* NewEditMultiWindow(QWidget* parent, DWORD dw_style, DWORD dw_ex_style) {
+  static const bool accessible = [] {
+    QAccessible::installFactory(ForMultiLineEdit);
+    return true;
+  }();
+  (void)accessible;
+  return new EditMultiWindow(parent, dw_style, dw_ex_style);
+}
+
+}  // namespace mfc::native

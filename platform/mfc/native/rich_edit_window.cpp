@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAccessibleWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/mfc/native/char_formats.h"
+#include "platform/mfc/native/clipboard.h"
+#include "platform/mfc/native/edit_answers.h"
+#include "platform/mfc/native/edit_window.h"
+#include "platform/mfc/native/fonts.h"
+#include "platform/mfc/native/line_editor.h"
+#include "platform/mfc/native/long_line_pieces.h"
+#include "platform/mfc/native/rich_edit_layout.h"
+#include "platform/mfc/native/text.h"
+#include "platform/mfc/native/window_classes.h"
+#include "platform/mfc/native/window_operations.h"
+
+namespace mfc::native {
+namespace {
+
+// Rich edit: a default and a selection character format; text replaced at the
+// selection takes the selection format. Its lines are as tall as their raised
+// characters need (RichEditLayout).
+class RichEditWindow : public QTextEdit, public Window {
+ public:
+  RichEditWindow(QWidget* parent, DWORD dw_style, DWORD dw_ex_style)
+      : QTextEdit(parent), Window(this, "RichEdit20A") {
+    document()->setDocumentLayout(layout_ = new RichEditLayout(document()));
+    setAcceptRichText(false);
+    setLineWrapMode((dw_style & (ES_AUTOHSCROLL | WS_HSCROLL)) ? QTextEdit::NoWrap
+                                                               : QTextEdit::WidgetWidth);
+    scrollsVertically_ = (dw_style & WS_VSCROLL) != 0;
+    setVerticalScrollBarPolicy(scrollsVertically_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy((dw_style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded
+                                                         : Qt::ScrollBarAlwaysOff);
+    if (!((dw_style & WS_BORDER) || (dw_ex_style & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)))) {
+      setFrameStyle(QFrame::NoFrame);
+    }
+    setReadOnly(dw_style & ES_READONLY);
+    setTabChangesFocus(true);
+    document()->setDocumentMargin(1);
+    setFocusPolicy((dw_style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    defaultFormat_.cbSize = sizeof(CHARFORMAT);
+    defaultFormat_.dwMask = CFM_SIZE | CFM_FACE | CFM_CHARSET | CFM_OFFSET | CFM_COLOR | CFM_BOLD;
+    defaultFormat_.dwEffects = CFE_AUTOCOLOR;
+    defaultFormat_.yHeight = 200;
+    std::strcpy(defaultFormat_.szFaceName, "\313\316\314\345");  // 宋体 in GBK
+    selectionFormat_ = defaultFormat_;
+  }
+
+  QString text() const override { return toPlainText(); }
+  void setText(const QString& text) override {
+    clear();
+    QTextCursor c(document());
+    c.insertText(text, ToQtCharFormat(defaultFormat_));
+    // Fitted once the events of the moment are handled: a text cleared to be
+    // filled again at once keeps its bar standing in between.
+    QTimer::singleShot(0, this, [this] { FitScrollBar(); });
+  }
+  void applyFont(const QFont& font) override { setFont(font); }
+
+  LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    switch (message) {
+      case EM_SETCHARFORMAT: {
+        const CHARFORMAT* format = reinterpret_cast<const CHARFORMAT*>(lParam);
+        if (wParam & SCF_SELECTION) {
+          MergeCharFormat(selectionFormat_, *format);
+          QTextCursor c = textCursor();
+          if (c.hasSelection()) {
+            ChangeCharFormat(*document(), c.selectionStart(), c.selectionEnd(), *format,
+                             defaultFormat_);
+          }
+        } else {
+          MergeCharFormat(defaultFormat_, *format);
+          if (wParam & SCF_ALL) {
+            ChangeCharFormat(*document(), 0, document()->characterCount(), *format, defaultFormat_);
+          }
+          if (!textCursor().hasSelection() && document()->isEmpty())
+            selectionFormat_ = defaultFormat_;
+        }
+        return TRUE;
+      }
+      case EM_GETCHARFORMAT: {
+        CHARFORMAT* answer = reinterpret_cast<CHARFORMAT*>(lParam);
+        QTextCursor c = textCursor();
+        if (!(wParam & SCF_SELECTION)) {
+          *answer = defaultFormat_;
+        } else if (c.hasSelection()) {
+          *answer =
+              CharFormatOfRange(*document(), c.selectionStart(), c.selectionEnd(), defaultFormat_);
+        } else {
+          *answer = selectionFormat_;
+        }
+        return static_cast<LRESULT>(answer->dwMask);
+      }
+      case EM_REPLACESEL: {
+        QTextCursor c = textCursor();
+        c.insertText(FromEditText(reinterpret_cast<const char*>(lParam)),
+                     ToQtCharFormat(selectionFormat_));
+        setTextCursor(c);
+        return 0;
+      }
+      case EM_REPLACESELRUNS:
+        ReplaceSelectionWithRuns(*reinterpret_cast<const RUNSREPLACEMENT*>(lParam));
+        return 0;
+      case EM_SETSEL:
+      case EM_EXSETSEL: {
+        int start, end;
+        if (message == EM_EXSETSEL) {
+          const CHARRANGE* range = reinterpret_cast<const CHARRANGE*>(lParam);
+          start = range->cpMin;
+          end = range->cpMax;
+        } else {
+          start = static_cast<int>(static_cast<LONG>(wParam));
+          end = static_cast<int>(static_cast<LONG>(lParam));
+        }
+        int length = static_cast<int>(toPlainText().size());
+        QTextCursor c = textCursor();
+        c.setPosition(start < 0 ? length : std::min(start, length));
+        c.setPosition(end < 0 ? length : std::min(end, length), QTextCursor::KeepAnchor);
+        setTextCursor(c);
+        ShowLineOfCaret();
+        return 0;
+      }
+      case EM_GETSEL:
+        return AnswerSelection(textCursor().selectionStart(), textCursor().selectionEnd(), wParam,
+                               lParam);
+      case EM_EXGETSEL: {
+        CHARRANGE* range = reinterpret_cast<CHARRANGE*>(lParam);
+        range->cpMin = textCursor().selectionStart();
+        range->cpMax = textCursor().selectionEnd();
+        return 0;
+      }
+      case WM_SETTEXT:
+        setText(FromEditText(lParam ? reinterpret_cast<const char*>(lParam) : ""));
+        return TRUE;
+      case WM_GETTEXT:
+        return CopyOut(ToEditText(toPlainText()), wParam, lParam);
+      case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(ToEditText(toPlainText()).size());
+      case WM_COPY:
+        if (textCursor().hasSelection()) {
+          SetClipboardText(
+              ToEditText(textCursor().selectedText().replace(QChar(0x2029), QChar('\n'))));
+        }
+        return 0;
+      default:
+        return Window::DefaultProc(message, wParam, lParam);
+    }
+  }
+
+  UINT DialogCode(const MSG*) const override {
+    return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+  }
+
+ private:
+  // Replaces the selection with the runs' text in one edit, so the document
+  // is laid out once. Runs share a handful of formats, each converted once.
+  // Their characters are laid out without the shaping pass: for the Latin
+  // letters, digits and signs of such texts the glyphs and their places are
+  // the same, while thousands of short runs each shaped on their own were
+  // most of the layout's time.
+  void ReplaceSelectionWithRuns(const RUNSREPLACEMENT& replacement) {
+    std::vector<std::pair<const CHARFORMAT*, QTextCharFormat>> formats;
+    auto qt_format = [&formats](const CHARFORMAT* format) -> const QTextCharFormat& {
+      for (const auto& known : formats) {
+        if (known.first == format) return known.second;
+      }
+      formats.emplace_back(format, ToQtCharFormat(*format));
+      formats.back().second.setFontStyleStrategy(QFont::PreferNoShaping);
+      return formats.back().second;
+    };
+    StandScrollBar();
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    c.removeSelectedText();
+    const char* text = replacement.text;
+    for (LONG i = 0; i < replacement.runCount; ++i) {
+      const TEXTRUN& run = replacement.runs[i];
+      c.insertText(FromEditText(std::string_view(text, static_cast<size_t>(run.length))),
+                   qt_format(run.format));
+      text += run.length;
+    }
+    c.endEditBlock();
+    setTextCursor(c);
+    FitScrollBar();
+  }
+
+  // Qt brings the caret's own rows into view; the line it stands on may rise
+  // above them for its raised characters, and comes into view whole.
+  void ShowLineOfCaret() {
+    const QRectF line = layout_->LineBoxAt(textCursor().position());
+    QScrollBar* bar = verticalScrollBar();
+    if (line.isEmpty()) return;
+    if (line.top() <= document()->documentMargin()) {
+      bar->setValue(bar->minimum());
+    } else if (line.top() < bar->value()) {
+      bar->setValue(static_cast<int>(std::floor(line.top())));
+    } else if (line.bottom() > bar->value() + viewport()->height()) {
+      bar->setValue(static_cast<int>(std::ceil(line.bottom())) - viewport()->height());
+    }
+  }
+
+  // A vertical scroll bar that appears only once a long text is laid out
+  // narrows the view and has the text laid out again, and Qt lays it out once
+  // more when a needed bar changes from "as needed" to "always": so the bar
+  // stands before a replacement (the text laid out again for it is the one
+  // about to be replaced) and keeps standing while the text needs it.
+  void StandScrollBar() {
+    if (scrollsVertically_) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  }
+  void FitScrollBar() {
+    if (!scrollsVertically_) return;
+    bool needed = document()->size().height() > viewport()->height();
+    setVerticalScrollBarPolicy(needed ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+  }
+
+  RichEditLayout* layout_ = nullptr;  // owned by the document
+  CHARFORMAT defaultFormat_{};
+  CHARFORMAT selectionFormat_{};
+  bool scrollsVertically_ = false;
+};
+
+}  // namespace
+
+Window* NewRichEdit(QWidget* parent, DWORD dw_style, DWORD dw_ex_style) {
+  return new RichEditWindow(parent, dw_style, dw_ex_style);
+}
+
+}  // namespace mfc::native
