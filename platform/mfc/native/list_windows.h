@@ -6,6 +6,7 @@
 #define PLATFORM_MFC_NATIVE_LIST_WINDOWS_H
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QListWidget>
