@@ -341,12 +341,19 @@ TEST_F(DialogLanguageTest, EveryControlIsNamedByItsLabelAndReachedByItsAccessKey
 
 TEST_F(DialogTest, EnterInTheTestTextSpeaksIt) {
   Start();
-  RunDialog([this](Dialog& dialog) {
+  RunDialog([](Dialog& dialog) {
     gtk_entry_set_text(GTK_ENTRY(dialog.entry), "entered words");
     gtk_widget_grab_focus(dialog.entry);
+    bool clicked = false;
+    gulong handler = g_signal_connect_swapped(dialog.buttons.front(), "clicked",
+                                              G_CALLBACK(+[](bool* flag) { *flag = true; }),
+                                              &clicked);
     gtk_widget_activate(dialog.entry);  // what Enter does
-    // The button shows itself pressed for a moment before it acts.
-    while (wav::Files(wavFolder_).empty()) gtk_main_iteration();
+    // The button shows itself pressed for a moment and acts from a timeout of
+    // the main loop; the speech itself is written by the engine's thread,
+    // which never wakes the loop, so the loop waits for the click only.
+    while (!clicked) gtk_main_iteration();
+    g_signal_handler_disconnect(dialog.buttons.front(), handler);
     EXPECT_TRUE(gtk_widget_get_visible(dialog.window));  // it spoke, and left the dialog open
   });
   std::vector<wav::Sound> heard = Heard();

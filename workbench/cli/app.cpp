@@ -7,8 +7,11 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "cmake/project_version.h"
+#include "platform/crt/number_read.h"
 #include "workbench/cli/cli_io.h"
 #include "workbench/cli/command_line.h"
 #include "workbench/cli/commands.h"
@@ -223,12 +226,34 @@ std::unique_ptr<CLI::App> BuildApp() {
   return app;
 }
 
+namespace {
+
+// The parser takes "-3" and "-1e-3" for values but "-.5" for an option "-.":
+// an argument that starts "-." and reads as a number field reads it is
+// written "-0." as the same number, so that it is a value too. After "--"
+// every argument is one already.
+std::vector<std::string> WithNumbersAsValues(int argc, char** argv) {
+  std::vector<std::string> arguments(argv, argv + argc);
+  for (std::size_t i = 1; i < arguments.size() && arguments[i] != "--"; ++i) {
+    std::string& argument = arguments[i];
+    double value = 0;
+    if (argument.starts_with("-.") && crt::ParseNumberField(argument, &value))
+      argument.insert(1, "0");
+  }
+  return arguments;
+}
+
+}  // namespace
+
 int Run(int argc, char** argv) {
   const std::unique_ptr<CLI::App> built = BuildApp();
   CLI::App& app = *built;
+  std::vector<std::string> arguments = WithNumbersAsValues(argc, argv);
+  std::vector<char*> pointers;
+  for (std::string& argument : arguments) pointers.push_back(argument.data());
   int status = kExitResult;
   try {
-    app.parse(argc, argv);
+    app.parse(argc, pointers.data());
   } catch (const CLI::Success& success) {  // --help, --help-all, --version
     status = app.exit(success);
     if (!std::cout.flush()) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "workbench/actions/logic.h"
 #include "workbench/cli/cli_io.h"
@@ -17,9 +18,9 @@ namespace {
 constexpr const char* kFormula = "the formula";
 
 // Refuses, unless reading as the page does, a formula whose evaluation leaves
-// values side by side: the page takes the last one ("A~B" is ~B). The shape
-// decides, not the values, so one assignment shows it. A formula the page
-// refuses is left to the page.
+// values side by side: the page takes the last one ("A~B" is ~B), and what
+// stands before it is quoted. The shape decides, not the values, so one
+// assignment shows it. A formula the page refuses is left to the page.
 void CheckFormulaUsedWhole(const std::string& formula) {
   if (ReadingAsPage()) return;
   static math::logic::FormulaWorkspace workspace;
@@ -27,10 +28,19 @@ void CheckFormulaUsedWhole(const std::string& formula) {
   char substituted[math::logic::kFormulaBufferSize];
   math::logic::SubstituteAssignment(workspace, formula, substituted);
   static math::logic::LogicEvaluator evaluator;
-  if (evaluator.Evaluate(substituted) != math::logic::LogicEvaluator::kMalformed &&
-      evaluator.OperandsLeft() > 1)
-    Refuse("公式中有并列的值，只有最后一个有效：“" + formula +
-           "” (values side by side; join them with a connective)");
+  if (evaluator.Evaluate(substituted) == math::logic::LogicEvaluator::kMalformed ||
+      evaluator.OperandsLeft() < 2)
+    return;
+  // What stands before the last value, the result, is what the page drops.
+  const auto first = static_cast<std::size_t>(evaluator.OperandStart(0));
+  auto result = static_cast<std::size_t>(evaluator.OperandStart(evaluator.OperandsLeft() - 1));
+  // A value ends with a letter or ")": a connective before the result joins
+  // it to what follows ("^" of "A^B~C" is B's).
+  while (result > first &&
+         std::string_view("~^v>-#(").find(formula[result - 1]) != std::string_view::npos)
+    --result;
+  Refuse(QuotedPartMessage("公式中有并列的值，只有最后一个有效", formula, first, result - first) +
+         " (values side by side; join them with a connective)");
 }
 
 std::string Formula(const std::string& argument, const char* what) {

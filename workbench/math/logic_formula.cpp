@@ -154,8 +154,10 @@ int LogicEvaluator::Evaluate(std::string_view text) {
       // is the only way to fill them.
       if (operand_count_ == kStackSize || operator_count_ == kStackSize) return kMalformed;
       if (digit) {
+        operand_starts_[operand_count_] = static_cast<int>(i);
         operands_[operand_count_++] = c - '0';
       } else {
+        operator_positions_[operator_count_] = static_cast<int>(i);
         operators_[operator_count_++] = c;
       }
       ++i;
@@ -164,11 +166,15 @@ int LogicEvaluator::Evaluate(std::string_view text) {
     switch (CompareOperators(operators_[operator_count_ - 1], c)) {
       case Relation::kShift:
         if (operator_count_ == kStackSize) return kMalformed;
+        operator_positions_[operator_count_] = static_cast<int>(i);
         operators_[operator_count_++] = c;
         ++i;
         break;
       case Relation::kMatch:
         --operator_count_;
+        if (operand_count_ > 0)
+          operand_starts_[operand_count_ - 1] =
+              std::min(operand_starts_[operand_count_ - 1], operator_positions_[operator_count_]);
         ++i;
         break;
       case Relation::kReduce:
@@ -187,6 +193,8 @@ bool LogicEvaluator::Reduce() {
   if (op == '~') {
     if (operand_count_ < 1) return false;
     operands_[operand_count_ - 1] = ApplyOperator(operands_[operand_count_ - 1], '~', 0);
+    operand_starts_[operand_count_ - 1] =
+        std::min(operand_starts_[operand_count_ - 1], operator_positions_[operator_count_]);
     return true;
   }
   if (operand_count_ < 2) return false;

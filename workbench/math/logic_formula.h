@@ -65,12 +65,17 @@ class LogicEvaluator {
   // values stood side by side ("A~B", "(A)(B)"), of which only the last is
   // the result.
   int OperandsLeft() const { return operand_count_; }
+  // Where the text of operand k (below OperandsLeft) of the last Evaluate
+  // starts, with the "~" and "(" that came before it and were applied to it.
+  int OperandStart(int k) const { return operand_starts_[k]; }
 
  private:
   bool Reduce();
 
   int operands_[kStackSize];
+  int operand_starts_[kStackSize];
   char operators_[kStackSize];
+  int operator_positions_[kStackSize];
   int operand_count_ = 0;
   int operator_count_ = 0;
 };

@@ -163,14 +163,14 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
       case WM_CUT:
         if (textCursor().hasSelection()) {
           SetClipboardText(ToEditText(SelectedText()));
-          if (message == WM_CUT && !isReadOnly()) textCursor().removeSelectedText();
+          if (message == WM_CUT && !isReadOnly()) RemoveSelection();
         }
         return 0;
       case WM_PASTE:
         if (!isReadOnly()) Paste();
         return 0;
       case WM_CLEAR:
-        if (!isReadOnly()) textCursor().removeSelectedText();
+        if (!isReadOnly()) RemoveSelection();
         return 0;
       default:
         return Window::DefaultProc(message, wParam, lParam);
@@ -199,10 +199,16 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
       return;
     }
     if (pieces_ && KeyAtPieceBreak(event)) return;
+    if (pieces_ && !isReadOnly() && SpansBlocks() && EditsSelection(event)) {
+      const bool line_break = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+      const bool deletes = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+      return ReplaceSelection(deletes || line_break ? QString() : event->text(), line_break);
+    }
     QPlainTextEdit::keyPressEvent(event);
     RepieceChange();
   }
   void inputMethodEvent(QInputMethodEvent* event) override {
+    if (pieces_ && !event->commitString().isEmpty() && SpansBlocks()) RemoveSelection();
     QPlainTextEdit::inputMethodEvent(event);
     RepieceChange();
   }
@@ -236,39 +242,62 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
 
   // Replaces the selection with text as typing would. A line break typed in a
   // piece would take the piece's format, and with it the mark that says its
-  // break is none: the breaks of the text are inserted as line starts.
-  // A text with a long line goes in already in pieces.
+  // break is none: the breaks of the text are inserted as line starts, and a
+  // text with a long line goes in already in pieces, all in one undo step.
   void InsertText(const QString& text) {
     const bool long_line = HasLongLine(text);
-    const bool breaks_in_piece =
-        pieces_ && ContinuesLine(textCursor().block()) && text.contains(QChar('\n'));
-    if (!long_line && !breaks_in_piece) {
+    const bool in_piece = pieces_ && (SpansBlocks() || (ContinuesLine(textCursor().block()) &&
+                                                        text.contains(QChar('\n'))));
+    if (!long_line && !in_piece) {
       insertPlainText(text);
     } else {
-      pieces_ = pieces_ || long_line;  // before the change is told
+      pieces_ = true;  // before the change is told
       QTextCursor c = textCursor();
+      const int start = c.selectionStart();
+      c.beginEditBlock();
+      if (c.hasSelection()) {
+        const QTextBlockFormat kept = document()->findBlock(start).blockFormat();
+        c.removeSelectedText();
+        if (c.blockFormat() != kept) c.setBlockFormat(kept);
+      }
       InsertInPieces(c, text);
+      c.endEditBlock();
       setTextCursor(c);
       ensureCursorVisible();
+      // The chunks in between came in cut; only where the text joined what
+      // was there may a block be too long.
+      ForgetChange();
+      repiecing_ = true;
+      Repiece(*document(), c.position(), c.position());
+      Repiece(*document(), start, start);
+      repiecing_ = false;
+      return;
     }
     RepieceChange();
   }
 
-  // The keys that would treat a piece's break as a character: Backspace
-  // after it and Delete before it reach the character beyond it, the arrows
-  // step over it, Return in a piece starts a real line. True when handled.
+  // The keys that would treat a piece's break as a character, or let a piece's
+  // mark pass to a line's start: Backspace and Delete reach the character
+  // beyond the breaks, the arrows step over them, Return in a piece starts a
+  // real line. True when handled.
   bool KeyAtPieceBreak(QKeyEvent* event) {
     if (isReadOnly() && event->key() != Qt::Key_Left && event->key() != Qt::Key_Right) return false;
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     QTextCursor c = textCursor();
+    if (c.hasSelection() &&
+        JoinedRange(*document(), c.selectionStart(), c.selectionEnd()).isEmpty()) {
+      // A selection of nothing but breaks of pieces selects no text.
+      c.setPosition(c.position());
+      setTextCursor(c);
+    }
     const bool at_start = c.atBlockStart() && ContinuesLine(c.block());
     const bool at_end = c.atBlockEnd() && ContinuesLine(c.block().next());
     switch (event->key()) {
       case Qt::Key_Backspace:
-        if (modifiers != Qt::NoModifier || c.hasSelection() || !at_start) return false;
+        if (modifiers != Qt::NoModifier || c.hasSelection()) return false;
         return DeleteBeside(c, QTextCursor::PreviousCharacter);
       case Qt::Key_Delete:
-        if (modifiers != Qt::NoModifier || c.hasSelection() || !at_end) return false;
+        if (modifiers != Qt::NoModifier || c.hasSelection()) return false;
         return DeleteBeside(c, QTextCursor::NextCharacter);
       case Qt::Key_Return:
       case Qt::Key_Enter:
@@ -296,8 +325,50 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
     }
   }
 
-  // Deletes the character on the far side of the piece breaks next to the
-  // caret (a real line break counts as one).
+  // Qt gives a block that a removal joins the format of its last block when
+  // the removal starts at a block's start; a piece's mark would then pass to
+  // the start of a line and its real break be lost. A selection over blocks is
+  // removed here, the joined block keeping the format of its first.
+  bool SpansBlocks() const {
+    QTextCursor c = textCursor();
+    return c.hasSelection() &&
+           document()->findBlock(c.selectionStart()) != document()->findBlock(c.selectionEnd());
+  }
+  // In one undo step: the selection removed, then the text or a line break
+  // typed in its place.
+  void ReplaceSelection(const QString& typed = QString(), bool line_break = false) {
+    QTextCursor c = textCursor();
+    if (!c.hasSelection()) return;
+    const QTextBlockFormat kept = document()->findBlock(c.selectionStart()).blockFormat();
+    c.beginEditBlock();
+    c.removeSelectedText();
+    if (c.blockFormat() != kept) c.setBlockFormat(kept);
+    if (!typed.isEmpty()) c.insertText(typed);
+    if (line_break) c.insertBlock(LineStartFormat(c.blockFormat()));
+    c.endEditBlock();
+    setTextCursor(c);
+    ensureCursorVisible();
+    RepieceChange();
+  }
+  void RemoveSelection() { ReplaceSelection(); }
+  // Whether a key replaces or deletes the selection.
+  static bool EditsSelection(const QKeyEvent* event) {
+    switch (event->key()) {
+      case Qt::Key_Backspace:
+      case Qt::Key_Delete:
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        return true;
+      default: {
+        const QString typed = event->text();
+        return !typed.isEmpty() && typed[0].isPrint() &&
+               !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+      }
+    }
+  }
+
+  // Deletes the character before or after the caret, on the far side of the
+  // piece breaks next to it (a real line break counts as one).
   bool DeleteBeside(QTextCursor c, QTextCursor::MoveOperation direction) {
     const bool back = direction == QTextCursor::PreviousCharacter;
     int position = c.position();
@@ -318,7 +389,13 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
     if ((back && position == 0) || (!back && position >= last)) return true;
     c.setPosition(back ? position - 1 : position);
     c.setPosition(back ? position : position + 1, QTextCursor::KeepAnchor);
+    // A real line break removed joins two lines: the joined block keeps the
+    // format of the first (see ReplaceSelection).
+    const QTextBlockFormat kept = document()->findBlock(c.selectionStart()).blockFormat();
+    c.beginEditBlock();
     c.removeSelectedText();
+    if (c.blockFormat() != kept) c.setBlockFormat(kept);
+    c.endEditBlock();
     setTextCursor(c);
     RepieceChange();
     return true;

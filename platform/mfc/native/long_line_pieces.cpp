@@ -10,16 +10,16 @@ namespace {
 
 constexpr int kContinuesLineProperty = QTextFormat::UserProperty + 0x4C4C;
 
-// Where a line of the given length is cut: every kPiece characters, or just
-// after a blank in the second half of a piece, so numbers stay whole.
-std::vector<int> CutPoints(QStringView line) {
+// Where a text is cut into pieces of about piece characters: just after a
+// blank in a piece's second half when there is one, so numbers stay whole.
+std::vector<int> CutPoints(QStringView text, int piece) {
   std::vector<int> cuts;
   int start = 0;
-  const int length = static_cast<int>(line.size());
-  while (length - start > kPiece) {
-    int cut = start + kPiece;
-    for (int i = cut; i > start + kPiece / 2; --i) {
-      if (line[i - 1] == QChar(' ')) {
+  const int length = static_cast<int>(text.size());
+  while (length - start > piece) {
+    int cut = start + piece;
+    for (int i = cut; i > start + piece / 2; --i) {
+      if (text[i - 1] == QChar(' ')) {
         cut = i;
         break;
       }
@@ -77,7 +77,7 @@ void SetPiecedText(QTextDocument& document, const QString& text) {
     QStringView line = QStringView(text).sliced(start, (end < 0 ? text.size() : end) - start);
     if (line.size() > kLongLine) {
       int from = 0;
-      for (int cut : CutPoints(line)) {
+      for (int cut : CutPoints(line, kChunk)) {
         cursor.insertText(line.sliced(from, cut - from).toString());
         cursor.insertBlock(piece);
         from = cut;
@@ -102,7 +102,7 @@ void InsertInPieces(QTextCursor& cursor, const QString& text) {
     QStringView line = QStringView(text).sliced(start, (end < 0 ? text.size() : end) - start);
     int from = 0;
     if (line.size() > kLongLine) {
-      for (int cut : CutPoints(line)) {
+      for (int cut : CutPoints(line, kChunk)) {
         cursor.insertText(line.sliced(from, cut - from).toString());
         cursor.insertBlock(PieceFormat(cursor.blockFormat()));
         from = cut;
@@ -205,10 +205,11 @@ bool Repiece(QTextDocument& document, int from, int to) {
       block = document.findBlock(start - 1).next();
       continue;
     }
+    // A chunk that an edit reached, or a piece that grew, is cut into pieces.
     if (length > (IsPieced(block) ? 2 * kPiece : kLongLine)) {
       edit();
       const QString text = block.text();
-      const std::vector<int> cuts = CutPoints(text);
+      const std::vector<int> cuts = CutPoints(text, kPiece);
       const QTextBlockFormat piece = PieceFormat(block.blockFormat());
       for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) {
         cursor.setPosition(start + *cut);

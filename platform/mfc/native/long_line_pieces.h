@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's multi-line edit lays out the whole line (the whole text block) that a
 // key changes, so a key in a line of a megabyte costs a fifth of a second. A
-// line longer than kLongLine is therefore held in pieces of about kPiece
-// characters, each a block of its own whose format marks it as continuing the
-// line before: the pieces' breaks are the display's, never the text's, which
-// reads as it was written. The mark lives in the block format so that undo
-// and redo bring it back with the break.
+// line longer than kLongLine is therefore held in blocks that are marked, in
+// their block format, as continuing the line before: chunks of about kChunk
+// characters as it comes in, and pieces of about kPiece where it is edited
+// (so the edited block is short, and the blocks few, which Qt goes through
+// whenever the widest one narrows). The breaks are the display's, never the
+// text's, which reads as it was written; the mark lives in the block format so
+// that undo and redo bring it back with the break.
 #ifndef PLATFORM_MFC_NATIVE_LONG_LINE_PIECES_H
 #define PLATFORM_MFC_NATIVE_LONG_LINE_PIECES_H
 
@@ -18,7 +20,8 @@
 namespace mfc::native {
 
 inline constexpr int kLongLine = 2048;
-inline constexpr int kPiece = 64;
+inline constexpr int kChunk = 4096;
+inline constexpr int kPiece = 16;
 
 // Whether the block's break is a piece's (it continues the line before).
 bool ContinuesLine(const QTextBlock& block);

@@ -59,6 +59,13 @@ TEST(CliConventions, StatusZeroForResultsOneForRefusalsAndFailedEvaluationsTwoFo
       {{"calc", "--angle", "grads", "1"}, "", 2, "", "--angle"},
       {{"det", "--order"}, "", 2, "", "--order"},
       {{"calc", "1", "2"}, "", 2, "", "not expected: 2"},
+      // An argument that reads as a number is a value, however it starts.
+      {{"derivative", "x^2", "-.5"}, "", 0, "-1\n", ""},
+      {{"derivative", "--at", "-.5", "x^2"}, "", 0, "-1\n", ""},
+      {{"derivative", "x^2", "-1e-3"}, "", 0, "-0.002\n", ""},
+      {{"integral", "x", "-.5", "0"}, "", 0, "-0.125\n", ""},
+      {{"calc", "-.5"}, "", 0, "-0.5\n", ""},
+      {{"calc", "-.x"}, "", 2, "", "not expected: -.x"},
   });
 }
 

@@ -57,15 +57,28 @@ const StrictCase kCases[] = {
     {{"custom", "2a", "1"}, "", "表达式中有未能使用的部分：“a”（第 2 个字符）", 0, "2\n"},
     {{"logic", "table", "A~B"},
      "",
-     "公式中有并列的值，只有最后一个有效：“A~B” (values side by side; join them with a connective)",
+     "公式中有并列的值，只有最后一个有效：“A”（第 1 个字符） (values side by side; join them with "
+     "a connective)",
      0,
      "A  B  公式\n0  0    1\n0  1    0\n1  0    1\n1  1    0\n"},
     {{"logic", "equiv", "(A)(B)", "B"},
      "",
-     "公式中有并列的值，只有最后一个有效：“(A)(B)” (values side by side; join them with a "
-     "connective)",
+     "公式中有并列的值，只有最后一个有效：“(A)”（第 1 个字符） (values side by side; join them "
+     "with a connective)",
      0,
      "两公式等价。\n"},
+    {{"logic", "cnf", "A(B)(C)"},
+     "",
+     "公式中有并列的值，只有最后一个有效：“A(B)”（第 1 个字符） (values side by side; join them "
+     "with a connective)",
+     0,
+     "(AvBvC)^(Av~BvC)^(~AvBvC)^(~Av~BvC)\n"},
+    {{"logic", "dnf", "A^B~C"},
+     "",
+     "公式中有并列的值，只有最后一个有效：“A”（第 1 个字符） (values side by side; join them "
+     "with a connective)",
+     0,
+     "(~A^B^~C)v(A^B^~C)\n"},
     {{"poly", "a+b*"},
      "",
      "乘积中有空的因式：“*”（第 4 个字符） (an empty factor, which the page reads as 0)",

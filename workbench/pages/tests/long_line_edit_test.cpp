@@ -167,8 +167,10 @@ TEST_F(LongLineEditTest, ThePageComputesFromTheLongLineAsWritten) {
 }
 
 // The edit against a plain model of the text, the selection and the caret,
-// through random keys in a stretch of a long line where pieces meet.
-TEST_F(LongLineEditTest, RandomKeysAgreeWithAModelOfTheText) {
+// through random keys in a stretch of a long line where pieces meet, from
+// six seeds.
+class RandomKeys : public LongLineEditTest, public ::testing::WithParamInterface<int> {};
+TEST_P(RandomKeys, AgreeWithAModelOfTheText) {
   Open(ID_SHOW_STATISTICS, 6);
   const int id = IDC_STAT_DATA;
   std::string text = OneLine(6000);  // the model, line breaks as "\n"
@@ -183,8 +185,8 @@ TEST_F(LongLineEditTest, RandomKeysAgreeWithAModelOfTheText) {
     text.replace(static_cast<size_t>(from), static_cast<size_t>(std::abs(caret - anchor)), with);
     anchor = caret = from + static_cast<int>(with.size());
   };
-  std::mt19937 random(20270103);
-  for (int step = 0; step < 1500; ++step) {
+  std::mt19937 random(GetParam());
+  for (int step = 0; step < 2000; ++step) {
     const int length = static_cast<int>(text.size());
     const bool selected = anchor != caret;
     const unsigned choice = random() % 12;
@@ -225,7 +227,7 @@ TEST_F(LongLineEditTest, RandomKeysAgreeWithAModelOfTheText) {
       mfc::testing::PressKey(VK_LEFT, MK_SHIFT);
       caret = std::max(caret - 1, 0);
     } else if (choice == 11 && random() % 4 == 0) {
-      const std::string pasted = random() % 2 ? "\n5 6" : text.substr(0, 200 + random() % 3000);
+      const std::string pasted = random() % 2 ? "\n5 6" : text.substr(0, 200 + random() % 1500);
       std::string as_edit_text;
       for (char c : pasted) as_edit_text += c == '\n' ? std::string("\r\n") : std::string(1, c);
       clipboard_.text = as_edit_text.c_str();
@@ -240,5 +242,7 @@ TEST_F(LongLineEditTest, RandomKeysAgreeWithAModelOfTheText) {
     ASSERT_EQ(mfc::testing::AccessibleTextOf(Item(id)).caret, caret) << "step " << step;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomKeys, ::testing::Range(1, 7));
 
 }  // namespace
