@@ -345,9 +345,8 @@ TEST_F(DialogTest, EnterInTheTestTextSpeaksIt) {
     gtk_entry_set_text(GTK_ENTRY(dialog.entry), "entered words");
     gtk_widget_grab_focus(dialog.entry);
     bool clicked = false;
-    gulong handler = g_signal_connect_swapped(dialog.buttons.front(), "clicked",
-                                              G_CALLBACK(+[](bool* flag) { *flag = true; }),
-                                              &clicked);
+    gulong handler = g_signal_connect_swapped(
+        dialog.buttons.front(), "clicked", G_CALLBACK(+[](bool* flag) { *flag = true; }), &clicked);
     gtk_widget_activate(dialog.entry);  // what Enter does
     // The button shows itself pressed for a moment and acts from a timeout of
     // the main loop; the speech itself is written by the engine's thread,
