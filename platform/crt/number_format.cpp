@@ -2,6 +2,7 @@
 #include "platform/crt/number_format.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -225,6 +226,63 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+static_assert(std::endian::native == std::endian::little,
+              "the packed digits are stored lowest byte first");
+
+// The eight decimal digits of value (below 10^8), one a byte, the first digit
+// in the lowest byte: two halves of four digits, then pairs, then single
+// digits, each step dividing every lane at once by a multiply and a shift
+// (exact for the lanes' ranges: below 10^4 by 100, below 100 by 10).
+inline std::uint64_t EightDigitBytes(std::uint32_t value) {
+  const std::uint64_t halves = value / 10000 | std::uint64_t{value % 10000} << 32;
+  const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007Full;
+  const std::uint64_t pairs = hundreds | (halves - hundreds * 100) << 16;
+  const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Full;
+  return tens | (pairs - tens * 10) << 8;
+}
+
+// LayOutG for at most eight digits held as characters in text, the first in
+// its lowest byte and '0' in every byte from count on. Writes eight bytes at a
+// time, so out needs room for 16 bytes past what it receives.
+std::size_t LayOutPacked(bool negative, std::uint64_t text, int count, int exponent, int precision,
+                         char* out) {
+  char* write = out;
+  *write = '-';
+  write += negative;
+  if (exponent < -4 || exponent >= precision) {
+    *write = static_cast<char>(text);
+    write[1] = '.';
+    const std::uint64_t rest = text >> 8;
+    std::memcpy(write + 2, &rest, sizeof rest);
+    write += count > 1 ? count + 1 : 1;
+    *write++ = 'e';
+    *write++ = exponent < 0 ? '-' : '+';
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    *write++ = static_cast<char>('0' + magnitude / 100);
+    std::memcpy(write, kDigitPairs + 2 * (magnitude % 100), 2);
+    write += 2;
+  } else if (exponent < 0) {
+    std::memcpy(write, "0.000000", 8);
+    write += 1 - exponent;  // "0." and the zeros after the point
+    std::memcpy(write, &text, sizeof text);
+    write += count;
+  } else {
+    // the places of the whole part beyond count are '0' already
+    std::memcpy(write, &text, sizeof text);
+    const int whole_digits = exponent + 1;
+    if (count > whole_digits) {
+      write[whole_digits] = '.';
+      const std::uint64_t rest = text >> (8 * whole_digits);
+      std::memcpy(write + whole_digits + 1, &rest, sizeof rest);
+      write += count + 1;
+    } else {
+      write += whole_digits;
+    }
+  }
+  return static_cast<std::size_t>(write - out);
+}
+
+
 constexpr std::uint64_t kPowersOfTen[20] = {1ull,
                                             10ull,
                                             100ull,
@@ -357,19 +415,12 @@ std::size_t FormatGExactly(double value, int precision, char* out) {
     ++exponent;
   }
   if (precision <= 8) {
-    // Eight digits from four independent pairs rather than a chain of
-    // divisions; the leading zeros are then skipped, the trailing ones dropped.
-    const auto value8 = static_cast<std::uint32_t>(whole);
-    const std::uint32_t high = value8 / 10000, low = value8 % 10000;
-    char eight[8];
-    std::memcpy(eight, kDigitPairs + 2 * (high / 100), 2);
-    std::memcpy(eight + 2, kDigitPairs + 2 * (high % 100), 2);
-    std::memcpy(eight + 4, kDigitPairs + 2 * (low / 100), 2);
-    std::memcpy(eight + 6, kDigitPairs + 2 * (low % 100), 2);
-    const char* first = eight + 8 - precision;
-    int count = precision;
-    while (count > 1 && first[count - 1] == '0') --count;
-    return LayOutG(negative, first, count, exponent, precision, out);
+    const std::uint64_t digits =
+        EightDigitBytes(static_cast<std::uint32_t>(whole)) >> (8 * (8 - precision));
+    // digits is not 0 (its first digit is not); its zero bytes at the top are
+    // the trailing zeros and the places beyond the precision
+    const int count = 8 - std::countl_zero(digits) / 8;
+    return LayOutPacked(negative, digits + 0x3030303030303030ull, count, exponent, precision, out);
   }
   // trailing zeros go before the digits are written
   std::uint64_t rest = static_cast<std::uint64_t>(whole);

@@ -128,16 +128,28 @@ std::string ReflowMatrixText(std::string_view text, int rows, int cols) {
 std::string FormatMatrixText(const double* grid, int rows, int cols, int stride) {
   std::string out;
   if (rows <= 0 || cols <= 0) return out;
-  char number[crt::kFormatGBufferSize];
-  out.reserve(static_cast<std::size_t>(ElementCount(rows, cols)) * 8);
+  out.reserve(static_cast<std::size_t>(ElementCount(rows, cols)) * 10);
+  // Numbers go into a chunk here and the chunk into out when it fills: one
+  // append per few hundred numbers rather than two per number.
+  char chunk[4096];
+  constexpr std::size_t kRoom = crt::kFormatGBufferSize + 3;  // a number and ",\r\n"
+  std::size_t used = 0;
   for (int i = 0; i < rows; ++i) {
     const double* row = grid + static_cast<std::ptrdiff_t>(i) * stride;
     for (int j = 0; j < cols; ++j) {
-      out.append(number, crt::FormatG(row[j], 6, number));
-      out += j < cols - 1 ? "," : ",\r\n";
+      if (used > sizeof chunk - kRoom) {
+        out.append(chunk, used);
+        used = 0;
+      }
+      used += crt::FormatG(row[j], 6, chunk + used);
+      chunk[used++] = ',';
+      if (j == cols - 1) {
+        chunk[used++] = '\r';
+        chunk[used++] = '\n';
+      }
     }
   }
-  out.resize(out.size() - 3);  // the final ",\r\n"
+  out.append(chunk, used - 3);  // without the final ",\r\n"
   return out;
 }
 
