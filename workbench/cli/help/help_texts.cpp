@@ -302,7 +302,8 @@ Each factor is a sum of terms: an optional sign, an optional coefficient, then
 lower-case letters a to z, each with an optional exponent: 3a2b is 3a²b, -xy2 is
 -xy², 7 is 7, "-" alone is -1. There are no parentheses, no "^" and no spaces;
 a term holds at most 99 characters. An empty factor ("a+b*") is refused; the
-page, and --as-page, read it as 0. Printed: the product on one line, the number
+page, and --as-page, read it as 0. So is a sign alone beside other terms ("a+",
+which they read as a+1). Printed: the product on one line, the number
 of its terms, then the product's picture in two rows, the exponents raised
 above their letters.)",
      "",
