@@ -9,23 +9,23 @@
 #include "workbench/cli/cli_io.h"
 #include "workbench/cli/commands.h"
 #include "workbench/cli/strict_reading.h"
+#include "workbench/math/poly_chain.h"
 
 namespace cli {
 namespace {
 
-// Refuses, unless reading as the page does, a product with an empty factor
-// ("a+b*", "a**b"): the chain reads it as 0 and shows an empty product.
+// Refuses, unless reading as the page does, a product in which the chain
+// reads what the text does not say: an empty factor ("a+b*", "a**b") read as
+// 0, or a sign alone ("a+") read as 1.
 void CheckFactors(const std::string& input) {
   if (ReadingAsPage()) return;
-  for (std::size_t start = 0;;) {
-    const std::size_t star = input.find('*', start);
-    const std::size_t end = star == std::string::npos ? input.size() : star;
-    if (end == start)
-      Refuse("乘积中有空的因式：“*”（" + PositionText(input, end < input.size() ? end : start - 1) +
-             "） (an empty factor, which the page reads as 0)");
-    if (star == std::string::npos) return;
-    start = star + 1;
-  }
+  const math::poly::PolyUnstatedPart part = math::poly::FindUnstatedPart(input);
+  if (!part) return;
+  if (part.empty_factor)
+    Refuse(QuotedPartMessage("乘积中有空的因式", input, part.start, 1) +
+           " (an empty factor, which the page reads as 0)");
+  Refuse(QuotedPartMessage("因式中有单独的符号", input, part.start, 1) +
+         " (a sign without a term, which the page reads as 1 or -1)");
 }
 
 void RunPoly(const std::string& argument) {

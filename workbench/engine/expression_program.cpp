@@ -252,6 +252,10 @@ class Compiler {
     const std::size_t at = top_--;
     char code = operators_[at];
     if (depth_ == 0) return Fail();
+    // A binary operator whose right operand begins before it found none after
+    // it ("+" of "1,2+") and takes the value beside its left one instead.
+    if (IsBinaryCode(code) && depth_ >= 2 && value_start_[depth_ - 1] < operator_position_[at])
+      NoteUnused(program_.unused, operator_position_[at], 1);
     switch (code) {
       case kUnaryMinusCode:
         TakeIn(at, depth_ - 1);
@@ -286,6 +290,10 @@ class Compiler {
       }
     }
     Emit({step, 0, 0, 0.0});
+  }
+
+  static bool IsBinaryCode(char code) {
+    return code == '+' || code == '-' || code == '*' || code == '/' || code == '^';
   }
 
   static Step WithConstant(Step step) {

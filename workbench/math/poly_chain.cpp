@@ -50,6 +50,36 @@ PolyInputCheck CheckPolynomialInput(std::string_view input) {
   return PolyInputCheck::kAccepted;
 }
 
+PolyUnstatedPart FindUnstatedPart(std::string_view input) {
+  if (input.empty()) return {};
+  // Factors end at "*", terms begin at a sign after a factor's first
+  // character, as the engine cuts them.
+  std::size_t factor_start = 0;
+  std::size_t term_start = 0;
+  bool several_terms = false;
+  std::size_t bare_sign = PolyUnstatedPart::kNone;
+  for (std::size_t i = 0; i <= input.size(); ++i) {
+    const bool factor_ends = i == input.size() || input[i] == '*';
+    const bool term_begins_here =
+        i > factor_start && i < input.size() && IsSign(input[i]) && i > term_start;
+    if (factor_ends || term_begins_here) {
+      if (i - term_start == 1 && IsSign(input[term_start]) && bare_sign == PolyUnstatedPart::kNone)
+        bare_sign = term_start;
+      if (term_begins_here) several_terms = true;
+    }
+    if (factor_ends) {
+      if (i == factor_start) return {i < input.size() ? i : i - 1, true};
+      if (several_terms && bare_sign != PolyUnstatedPart::kNone) return {bare_sign, false};
+      factor_start = term_start = i + 1;
+      several_terms = false;
+      bare_sign = PolyUnstatedPart::kNone;
+    } else if (term_begins_here) {
+      term_start = i;
+    }
+  }
+  return {};
+}
+
 ChainOutcome MultiplyChain(std::string_view input, PolyProduct& product, ProgressMonitor* monitor) {
   auto picture = std::make_unique<PolyPicture>();
   std::size_t star = input.find('*');

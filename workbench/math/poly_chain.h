@@ -5,6 +5,7 @@
 #ifndef WORKBENCH_MATH_POLY_CHAIN_H
 #define WORKBENCH_MATH_POLY_CHAIN_H
 
+#include <cstddef>
 #include <string_view>
 
 #include "workbench/math/poly_engine.h"
@@ -25,6 +26,20 @@ bool IsValidPolynomialText(std::string_view input);
 // characters, which the engine's tables cannot hold.
 enum class PolyInputCheck { kAccepted, kEmpty, kBad };
 PolyInputCheck CheckPolynomialInput(std::string_view input);
+
+// A part of an input that the chain reads as something the input does not
+// say: an empty factor ("a+b*", "a**b"), which the engine reads as 0, or a
+// term that is a sign alone in a factor of several terms ("a+", "a+-b"),
+// which it reads as 1 or -1. A factor that is only a sign is -1 or 1 as
+// written. start is the "*" before or after the empty factor, or the sign;
+// npos when the input says all that is read.
+struct PolyUnstatedPart {
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::size_t start = kNone;
+  bool empty_factor = false;
+  explicit operator bool() const { return start != kNone; }
+};
+PolyUnstatedPart FindUnstatedPart(std::string_view input);
 
 // What the worker reports: the final product's picture and counts.
 struct PolyProduct {

@@ -4,6 +4,20 @@
 namespace mfc::native {
 namespace {
 
+// The rows of a combo box's dropped list, a line of the combo's font high.
+class ComboRowDelegate : public QStyledItemDelegate {
+ public:
+  explicit ComboRowDelegate(QComboBox* combo) : QStyledItemDelegate(combo), combo_(combo) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(RowHeightOf(combo_->font()));
+    return size;
+  }
+
+ private:
+  QComboBox* combo_;
+};
+
 class ComboBoxWindow : public QComboBox, public Window {
  public:
   ComboBoxWindow(QWidget* parent, DWORD dw_style) : QComboBox(parent), Window(this, "ComboBox") {
@@ -11,6 +25,7 @@ class ComboBoxWindow : public QComboBox, public Window {
     setEditable(type == CBS_DROPDOWN || type == CBS_SIMPLE);
     setFocusPolicy((dw_style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     setInsertPolicy(QComboBox::NoInsert);
+    setItemDelegate(new ComboRowDelegate(this));
     QObject::connect(this, &QComboBox::currentIndexChanged, [this](int) {
       if (!programmatic_) NotifyParent(CBN_SELCHANGE);
     });
@@ -18,7 +33,7 @@ class ComboBoxWindow : public QComboBox, public Window {
 
   // The template height is that of the dropped-down list.
   void setDroppedHeight(int pixels) {
-    int item = QFontMetrics(font()).height() + 2;
+    int item = RowHeightOf(font());
     setMaxVisibleItems(std::max(1, (pixels - sizeHint().height()) / std::max(1, item)));
   }
 

@@ -246,8 +246,9 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
   // text with a long line goes in already in pieces, all in one undo step.
   void InsertText(const QString& text) {
     const bool long_line = HasLongLine(text);
-    const bool in_piece = pieces_ && (SpansBlocks() || (ContinuesLine(textCursor().block()) &&
-                                                        text.contains(QChar('\n'))));
+    const bool in_piece =
+        pieces_ &&
+        (SpansBlocks() || (ContinuesLine(textCursor().block()) && text.contains(QChar('\n'))));
     if (!long_line && !in_piece) {
       insertPlainText(text);
     } else {

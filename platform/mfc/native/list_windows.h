@@ -6,6 +6,7 @@
 #define PLATFORM_MFC_NATIVE_LIST_WINDOWS_H
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -19,6 +20,13 @@
 #include "platform/mfc/native/window_operations.h"
 
 namespace mfc::native {
+
+// A row of a list is a line of its font with a pixel clear above and below:
+// 宋体's look-alike fills its whole cell with its Chinese glyphs, and rows
+// only a cell high let one item's glyphs touch the next one's.
+inline int RowHeightOf(const QFont& font) {
+  return QFontMetrics(font).lineSpacing() + 2;
+}
 
 inline LRESULT CopyItemText(const QString& text, LPARAM buffer) {
   std::string gbk = ToGbk(text);

@@ -101,8 +101,8 @@ constexpr const char* kLogicLanguage =
              first: A>B^C is (A>B)^C; a run of one connective groups from the
              right: A>B>C is A>(B>C)
   errors     公式输入错误。 (a character outside these, two variables or two
-             connectives side by side, unbalanced parentheses), on standard error
-             with status 1
+             connectives side by side, unbalanced parentheses), on standard
+             error with status 1
   strict     values side by side, which the page reads as the last one (A~B is
              ~B), are refused; --as-page reads as the page does
 Put "--" before a formula that starts with "-".)";
@@ -302,7 +302,8 @@ Each factor is a sum of terms: an optional sign, an optional coefficient, then
 lower-case letters a to z, each with an optional exponent: 3a2b is 3a²b, -xy2 is
 -xy², 7 is 7, "-" alone is -1. There are no parentheses, no "^" and no spaces;
 a term holds at most 99 characters. An empty factor ("a+b*") is refused; the
-page, and --as-page, read it as 0. Printed: the product on one line, the number
+page, and --as-page, read it as 0. So is a sign alone beside other terms ("a+",
+which they read as a+1). Printed: the product on one line, the number
 of its terms, then the product's picture in two rows, the exponents raised
 above their letters.)",
      "",

@@ -40,7 +40,7 @@ TEST(PolyCli, TakesAProductWhoseFirstTermIsNegative) {
   }
   EXPECT_EQ(RunCli({"poly", "--", "-h"}).out.substr(0, 3), "-h\n");
   // One that starts with "--" reads as an option unless "--" comes first.
-  EXPECT_EQ(RunCli({"poly", "--", "--a*a"}).out.substr(0, 6), "-a2-a\n");
+  EXPECT_EQ(RunCli({"poly", "--as-page", "--", "--a*a"}).out.substr(0, 6), "-a2-a\n");
   EXPECT_EQ(RunCli({"poly", "--a*a"}).status, 2);
   EXPECT_EQ(RunCli({"poly", "a", "b"}).status, 2);
   EXPECT_EQ(RunCli({"poly", "-a", "b"}).status, 2);

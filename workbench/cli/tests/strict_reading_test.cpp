@@ -84,6 +84,27 @@ const StrictCase kCases[] = {
      "乘积中有空的因式：“*”（第 4 个字符） (an empty factor, which the page reads as 0)",
      0,
      "\n结果项数: 0\n\n\n"},
+    {{"poly", "a**b"},
+     "",
+     "乘积中有空的因式：“*”（第 3 个字符） (an empty factor, which the page reads as 0)",
+     0,
+     "\n结果项数: 0\n\n\n"},
+    // A sign alone, which the page reads as a term 1 or -1.
+    {{"poly", "a+"},
+     "",
+     "因式中有单独的符号：“+”（第 2 个字符） (a sign without a term, which the page reads as 1 or "
+     "-1)",
+     0,
+     "a+1\n结果项数: 2\n     \na + 1\n"},
+    {{"poly", "x*a+-b"},
+     "",
+     "因式中有单独的符号：“+”（第 4 个字符） (a sign without a term, which the page reads as 1 or "
+     "-1)",
+     0,
+     "ax-bx+x\n结果项数: 3\n           \nax - bx + x\n"},
+    // A binary operator that finds its right operand only before it.
+    {{"calc", "1,2+"}, "", "表达式中有未能使用的部分：“+”（第 4 个字符）", 0, "3\n"},
+    {{"sum", "x,1*", "1", "2"}, "", "表达式中有未能使用的部分：“*”（第 4 个字符）", 0, "3\n"},
     {{"poly", "--", "*a"},
      "",
      "乘积中有空的因式：“*”（第 1 个字符） (an empty factor, which the page reads as 0)",

@@ -200,6 +200,8 @@ TEST(EvaluateExpression, ReportsThePartOfTheTextItDidNotUse) {
       {"(1)(2)", "(2)", 3},
       {"3,4", "4", 2},
       {"1,5+1", "5+1", 2},
+      {"1,2+", "+", 3},  // the "+" found no operand after it and took 1 and 2
+      {"(1,2*)-3", "*", 4},
       {"sin(1,2)", "2)", 6},
       {"2-sin(3)(4)", "sin(3)(4)", 2},  // the "-" took sin(3) and (4)
       {"1)+(2", ")", 1},

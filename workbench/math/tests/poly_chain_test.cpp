@@ -12,6 +12,27 @@
 namespace math::poly {
 namespace {
 
+// Where the chain reads what the input does not say: the "*" at an empty
+// factor, the sign alone in a factor of several terms.
+TEST(PolyInputCheck, FindsWhatTheChainReadsInWithoutTheText) {
+  const struct {
+    const char* input;
+    std::size_t start;
+    bool empty_factor;
+  } found[] = {
+      {"a+b*", 3, true},  {"*a", 0, true},   {"a**b", 2, true},  {"a+", 1, false},
+      {"a+-b", 1, false}, {"--a", 0, false}, {"x*b-", 3, false}, {"*", 0, true},
+  };
+  for (const auto& c : found) {
+    const PolyUnstatedPart part = FindUnstatedPart(c.input);
+    ASSERT_TRUE(part) << c.input;
+    EXPECT_EQ(part.start, c.start) << c.input;
+    EXPECT_EQ(part.empty_factor, c.empty_factor) << c.input;
+  }
+  for (const char* whole : {"", "-", "+*a", "a2-b2*x2y3-xy2", "-xy2+1*x", "3a2b-7"})
+    EXPECT_FALSE(FindUnstatedPart(whole)) << whole;
+}
+
 TEST(PolyInputCheck, RefusesWhatThePageRefusesBeforeComputing) {
   EXPECT_EQ(CheckPolynomialInput(""), PolyInputCheck::kEmpty);
   for (const char* bad : {"A+b", "a b", "(a+b)*c", "a\r\nb", "a^2", "2.5a"}) {

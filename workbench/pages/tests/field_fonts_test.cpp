@@ -46,4 +46,25 @@ TEST_F(FieldFontsTest, TheNumberEditsKeepASpaceHalfADigitWide) {
   }
 }
 
+TEST_F(FieldFontsTest, ListAndComboRowsAreALineOfTheirFontApart) {
+  struct Rows {
+    UINT command;
+    int page;
+    int id;
+  };
+  const Rows lists[] = {
+      {ID_SHOW_STATISTICS, 6, IDC_STAT_KIND},
+      {ID_SHOW_CALCULATOR, 0, IDC_CALC_HISTORY},
+  };
+  for (const Rows& list : lists) {
+    CWnd* control = ShowPage(list.command, list.page)->GetDlgItem(list.id);
+    if (list.id == IDC_CALC_HISTORY)
+      control->SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("1+1"));
+    const int spacing = page_probe::FontLineSpacing(control);
+    // The face's glyphs fill its whole cell: rows only as high as the cell
+    // let one item's glyphs touch the next one's.
+    EXPECT_GE(page_probe::RowHeight(control, 0), spacing + 2) << list.id << " spacing " << spacing;
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include "workbench/pages/tests/page_probe.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -197,6 +198,20 @@ std::vector<InkRun> InkColumnRuns(CWnd* control) {
     inside = ink;
   }
   return runs;
+}
+
+int RowHeight(CWnd* list_or_combo, int row) {
+  QWidget* widget = list_or_combo->m_hWnd->widget();
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    QAbstractItemView* view = combo->view();
+    return view->sizeHintForIndex(view->model()->index(row, combo->modelColumn())).height();
+  }
+  auto* list = qobject_cast<QListWidget*>(widget);
+  return list ? list->visualItemRect(list->item(row)).height() : -1;
+}
+
+int FontLineSpacing(CWnd* control) {
+  return QFontMetrics(control->m_hWnd->widget()->font()).lineSpacing();
 }
 
 int InkStartAfterGap(CWnd* list, int row, int minimum_gap) {

@@ -59,6 +59,10 @@ CPoint ShownCursorHotSpot(CWnd* control);
 // left edge, after a blank run of at least minimumGap pixels that follows
 // earlier ink; -1 when it does not. The row is scrolled into view first.
 int InkStartAfterGap(CWnd* list, int row, int minimum_gap);
+// The height in pixels of a row of a list box, or of a combo box's dropped
+// list, and the line spacing of the font the control shows.
+int RowHeight(CWnd* list_or_combo, int row);
+int FontLineSpacing(CWnd* control);
 // The runs of columns that hold dark ink in the control as it is painted
 // now, each from its first column to one past its last, inside a 3-pixel
 // margin that keeps the frame out.
