@@ -59,8 +59,10 @@ class FileDialogAnswers : public FileDialogSeam {
 };
 
 // The real file dialog that opens next (no FileDialogAnswers in place) gets
-// the file name typed, a UTF-8 path, and is accepted.
-void AnswerTheNextRealFileDialog(const std::string& utf8_path);
+// the file name typed, a UTF-8 path, and is accepted. The types it offers
+// (UTF-8, as the dialog lists them) go to name_filters when one is given.
+void AnswerTheNextRealFileDialog(const std::string& utf8_path,
+                                 std::vector<std::string>* name_filters = nullptr);
 
 class ClipboardRecorder : public ClipboardSeam {
  public:
@@ -160,6 +162,9 @@ struct AccessibleText {
 AccessibleText AccessibleTextOf(CWnd* window);
 CString AccessibleTextPiece(CWnd* window, int start, int end);
 CString AccessibleLineAt(CWnd* window, int offset);
+// The text attributes reported for the character at offset ("key:value;"
+// pairs, UTF-8), as the screen reader receives them.
+std::string AccessibleAttributesAt(CWnd* window, int offset);
 bool AccessibleCharacterShown(CWnd* window, int offset);
 // A character's rectangle as the screen reader is told it, in the window's
 // client coordinates.
