@@ -39,10 +39,10 @@ def wait_active(what, window_id):
     d.wait_for(what, lambda: d.run('xdotool', 'getactivewindow').strip() == window_id)
 
 
-# Client points of the fixed 594 x 439 window: the middle of the list's row r at
-# (100, 75 + 14 r), 14 pixels a row (a 12-pixel line with a clear pixel above and below).
+# Client points of the fixed 594 x 439 window: the list's row r at (100, 73 + 12 r),
+# 12 pixels a row.
 constants = d.show_page(program, 'constants', 'list', '常用的常数')
-d.click_in_window(window, 100, 173)  # row 7, Planck's constant
+d.click_in_window(window, 100, 157)  # row 7, Planck's constant
 expect_soon('a click on row 7 copies its value', '6.620775e-034', d.clipboard)
 d.keys('Down')
 expect_soon('Down copies row 8', '101325', d.clipboard)
