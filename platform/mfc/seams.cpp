@@ -133,12 +133,22 @@ class RealFileDialogs : public FileDialogSeam {
     }
   }
 
+  // A type as Qt shows it: its description with its patterns in brackets.
+  // The program's descriptions mostly name their patterns already ("SVG 图片
+  // (*.svg)"), as the platform's dialog shows the description alone; those
+  // are kept as they are, so the pattern is not named twice.
+  static QString NameFilter(const QString& description, QString patterns) {
+    const QString named =
+        QLatin1Char('(') + patterns.replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
+    if (description.trimmed().endsWith(named)) return description.trimmed();
+    return description + QLatin1Char(' ') + named;
+  }
+
   BOOL Choose(HWND owner, const FileDialogRequest& request, CString* path) override {
     QString filter = FromGbk(request.filter.str());
     QStringList parts = filter.split(QChar('|'), Qt::SkipEmptyParts);
     QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-      filters << parts[i] + " (" + parts[i + 1].replace(';', ' ') + ")";
+    for (int i = 0; i + 1 < parts.size(); i += 2) filters << NameFilter(parts[i], parts[i + 1]);
     QFileDialog dialog(OwnerWidget(owner));
     dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

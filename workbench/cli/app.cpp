@@ -70,6 +70,18 @@ class WrappingFormatter final : public CLI::Formatter {
                         CLI::AppFormatMode mode) const override {
     return help::Wrapped(CLI::Formatter::make_help(app, std::move(name), mode));
   }
+
+  // A positional that takes a range of values ("EXPR VALUES", one or two)
+  // names them itself; the parser would add "(1x)", its least count.
+  std::string make_option_usage(const CLI::Option* option) const override {
+    const int most = option->get_expected_max();
+    if (most > 1 && most < CLI::detail::expected_max_vector_size &&
+        option->get_expected_min() < most) {
+      const std::string name = make_option_name(option, true);
+      return option->get_required() ? name : "[" + name + "]";
+    }
+    return CLI::Formatter::make_option_usage(option);
+  }
 };
 
 }  // namespace

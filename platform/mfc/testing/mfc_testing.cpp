@@ -170,17 +170,23 @@ BOOL FileDialogAnswers::Choose(HWND, const FileDialogRequest& request, CString* 
   return TRUE;
 }
 
-void AnswerTheNextRealFileDialog(const std::string& utf8_path) {
+void AnswerTheNextRealFileDialog(const std::string& utf8_path,
+                                 std::vector<std::string>* name_filters) {
   // The path is typed into the dialog's name field, as a person does it
   // (QFileDialog::selectFile leaves a focused name field alone); a dialog
   // that ignores the answer gets it again until it has gone.
   auto* tries = new QTimer(QCoreApplication::instance());
   QObject::connect(tries, &QTimer::timeout,
                    [tries, path = QString::fromUtf8(utf8_path), dialog = QPointer<QFileDialog>(),
-                    found = false]() mutable {
+                    found = false, name_filters]() mutable {
                      if (!found) {
                        dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
                        found = dialog != nullptr;
+                       if (dialog && name_filters) {
+                         name_filters->clear();
+                         for (const QString& filter : dialog->nameFilters())
+                           name_filters->push_back(filter.toStdString());
+                       }
                      } else if (!dialog) {
                        tries->deleteLater();
                        return;

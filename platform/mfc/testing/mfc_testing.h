@@ -59,8 +59,10 @@ class FileDialogAnswers : public FileDialogSeam {
 };
 
 // The real file dialog that opens next (no FileDialogAnswers in place) gets
-// the file name typed, a UTF-8 path, and is accepted.
-void AnswerTheNextRealFileDialog(const std::string& utf8_path);
+// the file name typed, a UTF-8 path, and is accepted. The types it offers
+// (UTF-8, as the dialog lists them) go to name_filters when one is given.
+void AnswerTheNextRealFileDialog(const std::string& utf8_path,
+                                 std::vector<std::string>* name_filters = nullptr);
 
 class ClipboardRecorder : public ClipboardSeam {
  public:

@@ -149,6 +149,20 @@ TEST(Seams, TheRealFileDialogRefusesANameTheCodePageCannotSpell) {
   EXPECT_TRUE(boxes.shown.empty());
 }
 
+// The types offered name each pattern once, whether the program's
+// description names it already or not.
+TEST(Seams, TheRealFileDialogNamesATypesPatternsOnce) {
+  mfc::testing::EnsureApplication();
+  std::vector<std::string> offered;
+  mfc::testing::AnswerTheNextRealFileDialog("/tmp/picture.svg", &offered);
+  // "SVG 图片 (*.svg)" and "文本" in GBK.
+  CFileDialog save(FALSE, nullptr, nullptr, OFN_HIDEREADONLY,
+                   "SVG \315\274\306\254 (*.svg)|*.svg|\316\304\261\276|*.txt;*.text||");
+  EXPECT_EQ(save.DoModal(), IDOK);
+  EXPECT_EQ(offered, (std::vector<std::string>{"SVG \xE5\x9B\xBE\xE7\x89\x87 (*.svg)",
+                                               "\xE6\x96\x87\xE6\x9C\xAC (*.txt *.text)"}));
+}
+
 TEST_F(FormTest, TooltipToolsByRectangleAndByWindowPopUpAndDown) {
   CToolTipCtrl tips;
   ASSERT_TRUE(tips.Create(&form));

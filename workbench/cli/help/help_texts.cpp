@@ -101,8 +101,8 @@ constexpr const char* kLogicLanguage =
              first: A>B^C is (A>B)^C; a run of one connective groups from the
              right: A>B>C is A>(B>C)
   errors     公式输入错误。 (a character outside these, two variables or two
-             connectives side by side, unbalanced parentheses), on standard error
-             with status 1
+             connectives side by side, unbalanced parentheses), on standard
+             error with status 1
   strict     values side by side, which the page reads as the last one (A~B is
              ~B), are refused; --as-page reads as the page does
 Put "--" before a formula that starts with "-".)";

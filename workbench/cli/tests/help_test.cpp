@@ -134,6 +134,25 @@ TEST(CliHelp, EveryLineOfEveryHelpFitsEightyColumns) {
   }
 }
 
+// The tables of the languages are laid out by hand: an indented line that
+// the help had to break would leave a word alone above the next row's text.
+TEST(CliHelp, EveryTableLineOfTheInputLanguagesFitsAsWritten) {
+  for (const cli::help::Topic& topic : cli::help::Topics()) {
+    for (const std::string& line : Lines(topic.language)) {
+      if (!line.starts_with(' ')) continue;
+      EXPECT_LE(TerminalColumns(line), 80u) << topic.command << "\n" << line;
+    }
+  }
+}
+
+// The usage names the arguments as they are given.
+TEST(CliHelp, TheUsageShowsNoParserCounts) {
+  const CliRun custom = RunCli({"custom", "--help"});
+  EXPECT_NE(custom.out.find("Usage: mathloom-cli custom [OPTIONS] EXPR VALUES\n"),
+            std::string::npos)
+      << custom.out;
+}
+
 TEST(CliHelp, TheInputLanguagesAreTaught) {
   struct Taught {
     std::vector<std::string> command;
