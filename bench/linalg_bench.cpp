@@ -9,6 +9,7 @@
 #include <lapacke.h>
 
 #include <Eigen/Dense>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -190,6 +191,38 @@ void BM_RunMatrixOperationInverse(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(math::RunMatrixOperation(0, -1, 'r', nullptr));
 }
 BENCHMARK(BM_RunMatrixOperationInverse);
+
+// The button's writing alone: the inverse's 10,000 numbers as its text.
+const double* InverseGrid() {
+  static const Eigen::MatrixXd inverse = SquareMatrix().inverse().transpose();
+  return inverse.data();
+}
+
+void BM_FormatInverseText(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(math::FormatMatrixText(InverseGrid(), kOrder, kOrder, kOrder));
+}
+BENCHMARK(BM_FormatInverseText);
+
+// The C library's "%g" writing the same text (its exponents keep two digits).
+void BM_PeerSnprintfInverseText(benchmark::State& state) {
+  const double* grid = InverseGrid();
+  for (auto _ : state) {
+    std::string out;
+    out.reserve(kOrder * kOrder * 10);
+    char number[64];
+    for (int i = 0; i < kOrder; ++i) {
+      for (int j = 0; j < kOrder; ++j) {
+        out.append(number, static_cast<std::size_t>(
+                               std::snprintf(number, sizeof number, "%g", grid[i * kOrder + j])));
+        out += j < kOrder - 1 ? "," : ",\r\n";
+      }
+    }
+    out.resize(out.size() - 3);
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+BENCHMARK(BM_PeerSnprintfInverseText);
 
 // A 100 × 101 system typed with 15 significant digits, one equation a line.
 const std::string& TypedSystem() {

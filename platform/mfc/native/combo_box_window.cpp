@@ -10,7 +10,7 @@ class ComboRowDelegate : public QStyledItemDelegate {
   explicit ComboRowDelegate(QComboBox* combo) : QStyledItemDelegate(combo), combo_(combo) {}
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
-    size.setHeight(RowHeightOf(combo_->font()));
+    size.setHeight(ComboRowHeightOf(combo_->font()));
     return size;
   }
 
@@ -33,7 +33,7 @@ class ComboBoxWindow : public QComboBox, public Window {
 
   // The template height is that of the dropped-down list.
   void setDroppedHeight(int pixels) {
-    int item = RowHeightOf(font());
+    int item = ComboRowHeightOf(font());
     setMaxVisibleItems(std::max(1, (pixels - sizeHint().height()) / std::max(1, item)));
   }
 

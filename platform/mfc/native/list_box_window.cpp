@@ -34,7 +34,7 @@ class ListBoxWindow : public QListWidget, public Window {
 
   void applyFont(const QFont& font) override {
     setFont(font);
-    itemHeight_ = RowHeightOf(font);
+    itemHeight_ = ListRowHeightOf(font);
     for (int i = 0; i < count(); ++i) item(i)->setSizeHint(QSize(0, itemHeight_));
   }
 

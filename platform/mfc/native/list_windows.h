@@ -21,11 +21,15 @@
 
 namespace mfc::native {
 
-// A row of a list is a line of its font with a pixel clear above and below:
+// A row of a list box is a line of its font. A combo box's dropped list has
+// a pixel clear above and below each line, as its dropped height counts:
 // 宋体's look-alike fills its whole cell with its Chinese glyphs, and rows
 // only a cell high let one item's glyphs touch the next one's.
-inline int RowHeightOf(const QFont& font) {
-  return QFontMetrics(font).lineSpacing() + 2;
+inline int ListRowHeightOf(const QFont& font) {
+  return QFontMetrics(font).lineSpacing();
+}
+inline int ComboRowHeightOf(const QFont& font) {
+  return ListRowHeightOf(font) + 2;
 }
 
 inline LRESULT CopyItemText(const QString& text, LPARAM buffer) {

@@ -232,9 +232,150 @@ class RichEditWindow : public QTextEdit, public Window {
   bool scrollsVertically_ = false;
 };
 
+// What screen readers see of a rich edit: its text with the caret, the
+// selection and the characters' rectangles, and each stretch's format. A
+// character the format raises (the exponents of a polynomial) is reported as
+// superscript, one it lowers as subscript: the edit raises them by a
+// baseline offset, which Qt's own interface would report as the baseline.
+class RichEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit RichEditAccessible(RichEditWindow* edit)
+      : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value) return edit()->toPlainText();
+    return QAccessibleWidget::text(kind);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = edit()->isReadOnly();
+    state.editable = !edit()->isReadOnly();
+    state.multiLine = true;
+    state.selectableText = true;
+    return state;
+  }
+
+  void selection(int index, int* start, int* end) const override {
+    const QTextCursor cursor = edit()->textCursor();
+    const bool there = index == 0 && cursor.hasSelection();
+    *start = there ? cursor.selectionStart() : 0;
+    *end = there ? cursor.selectionEnd() : 0;
+  }
+  int selectionCount() const override { return edit()->textCursor().hasSelection() ? 1 : 0; }
+  void addSelection(int start, int end) override { Select(start, end); }
+  void removeSelection(int index) override {
+    if (index == 0) Select(cursorPosition(), cursorPosition());
+  }
+  void setSelection(int index, int start, int end) override {
+    if (index == 0) Select(start, end);
+  }
+  int cursorPosition() const override { return edit()->textCursor().position(); }
+  void setCursorPosition(int position) override { Select(position, position); }
+  QString text(int start, int end) const override {
+    const QString all = edit()->toPlainText();
+    start = std::clamp(start, 0, static_cast<int>(all.size()));
+    end = std::clamp(end, start, static_cast<int>(all.size()));
+    return all.mid(start, end - start);
+  }
+  int characterCount() const override { return static_cast<int>(edit()->toPlainText().size()); }
+  QRect characterRect(int offset) const override {
+    QTextCursor cursor(edit()->document());
+    cursor.setPosition(std::clamp(offset, 0, characterCount()));
+    const QRect from = edit()->cursorRect(cursor);
+    int width = 0;
+    if (offset < characterCount()) {
+      cursor.setPosition(offset + 1);
+      const QRect to = edit()->cursorRect(cursor);
+      if (to.top() == from.top()) width = std::max(0, to.left() - from.left());
+    }
+    const QRect rect(from.left(), from.top(), std::max(width, 1), from.height());
+    return QRect(edit()->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    const QPoint at = edit()->viewport()->mapFromGlobal(point);
+    if (!edit()->viewport()->rect().contains(at)) return -1;
+    return edit()->cursorForPosition(at).position();
+  }
+  void scrollToSubstring(int start, int end) override {
+    QTextCursor cursor(edit()->document());
+    cursor.setPosition(std::clamp(end, 0, characterCount()));
+    edit()->setTextCursor(cursor);
+    edit()->ensureCursorVisible();
+    cursor.setPosition(std::clamp(start, 0, characterCount()));
+    edit()->setTextCursor(cursor);
+    edit()->ensureCursorVisible();
+  }
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = *end = offset;
+    const QTextDocument* document = edit()->document();
+    const QTextBlock block = document->findBlock(offset);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (offset < fragment.position() || offset >= fragment.position() + fragment.length())
+        continue;
+      *start = fragment.position();
+      *end = fragment.position() + fragment.length();
+      return Described(fragment.charFormat());
+    }
+    return QString();
+  }
+
+ private:
+  static QString Described(const QTextCharFormat& format) {
+    const QFont font = format.font();
+    QString align = QStringLiteral("baseline");
+    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript ||
+        format.baselineOffset() > 0) {
+      align = QStringLiteral("super");
+    } else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript ||
+               format.baselineOffset() < 0) {
+      align = QStringLiteral("sub");
+    }
+    QString described;
+    described += QStringLiteral("font-family:\"%1\";").arg(font.family());
+    if (font.pointSizeF() > 0)
+      described += QStringLiteral("font-size:%1pt;").arg(font.pointSizeF());
+    else if (font.pixelSize() > 0)
+      described += QStringLiteral("font-size:%1px;").arg(font.pixelSize());
+    described += QStringLiteral("font-style:%1;")
+                     .arg(font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"));
+    described += QStringLiteral("font-weight:%1;").arg(font.weight());
+    described += QStringLiteral("vertical-align:%1;").arg(align);
+    if (format.hasProperty(QTextFormat::ForegroundBrush))
+      described += QStringLiteral("color:%1;").arg(format.foreground().color().name());
+    return described;
+  }
+
+  RichEditWindow* edit() const { return static_cast<RichEditWindow*>(widget()); }
+  void Select(int start, int end) {
+    const int length = characterCount();
+    QTextCursor cursor(edit()->document());
+    cursor.setPosition(std::clamp(start, 0, length));
+    cursor.setPosition(std::clamp(end, 0, length), QTextCursor::KeepAnchor);
+    edit()->setTextCursor(cursor);
+    edit()->ensureCursorVisible();
+  }
+};
+
+QAccessibleInterface* ForRichEdit(const QString&, QObject* object) {
+  auto* edit = dynamic_cast<RichEditWindow*>(object);
+  return edit ? new RichEditAccessible(edit) : nullptr;
+}
+
 }  // namespace
 
 Window* NewRichEdit(QWidget* parent, DWORD dw_style, DWORD dw_ex_style) {
+  static const bool accessible = [] {
+    QAccessible::installFactory(ForRichEdit);
+    return true;
+  }();
+  (void)accessible;
   return new RichEditWindow(parent, dw_style, dw_ex_style);
 }
 

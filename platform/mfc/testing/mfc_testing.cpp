@@ -439,6 +439,12 @@ CString AccessibleTextPiece(CWnd* window, int start, int end) {
   return text ? CString(native::ToGbk(text->text(start, end))) : CString();
 }
 
+std::string AccessibleAttributesAt(CWnd* window, int offset) {
+  QAccessibleTextInterface* text = TextInterfaceOf(window);
+  int start = 0, end = 0;
+  return text ? text->attributes(offset, &start, &end).toStdString() : std::string();
+}
+
 CString AccessibleLineAt(CWnd* window, int offset) {
   QAccessibleTextInterface* text = TextInterfaceOf(window);
   int start = 0, end = 0;

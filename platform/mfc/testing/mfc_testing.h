@@ -162,6 +162,9 @@ struct AccessibleText {
 AccessibleText AccessibleTextOf(CWnd* window);
 CString AccessibleTextPiece(CWnd* window, int start, int end);
 CString AccessibleLineAt(CWnd* window, int offset);
+// The text attributes reported for the character at offset ("key:value;"
+// pairs, UTF-8), as the screen reader receives them.
+std::string AccessibleAttributesAt(CWnd* window, int offset);
 bool AccessibleCharacterShown(CWnd* window, int offset);
 // A character's rectangle as the screen reader is told it, in the window's
 // client coordinates.

@@ -46,25 +46,14 @@ TEST_F(FieldFontsTest, TheNumberEditsKeepASpaceHalfADigitWide) {
   }
 }
 
-TEST_F(FieldFontsTest, ListAndComboRowsAreALineOfTheirFontApart) {
-  struct Rows {
-    UINT command;
-    int page;
-    int id;
-  };
-  const Rows lists[] = {
-      {ID_SHOW_STATISTICS, 6, IDC_STAT_KIND},
-      {ID_SHOW_CALCULATOR, 0, IDC_CALC_HISTORY},
-  };
-  for (const Rows& list : lists) {
-    CWnd* control = ShowPage(list.command, list.page)->GetDlgItem(list.id);
-    if (list.id == IDC_CALC_HISTORY)
-      control->SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("1+1"));
-    const int spacing = page_probe::FontLineSpacing(control);
-    // The face's glyphs fill its whole cell: rows only as high as the cell
-    // let one item's glyphs touch the next one's.
-    EXPECT_GE(page_probe::RowHeight(control, 0), spacing + 2) << list.id << " spacing " << spacing;
-  }
+TEST_F(FieldFontsTest, ListRowsAreALineOfTheirFontAndDroppedRowsKeepAPixelClear) {
+  CWnd* kinds = ShowPage(ID_SHOW_STATISTICS, 6)->GetDlgItem(IDC_STAT_KIND);
+  // The face's glyphs fill its whole cell: dropped rows only as high as the
+  // cell let one item's glyphs touch the next one's.
+  EXPECT_GE(page_probe::RowHeight(kinds, 0), page_probe::FontLineSpacing(kinds) + 2);
+  CWnd* history = ShowPage(ID_SHOW_CALCULATOR, 0)->GetDlgItem(IDC_CALC_HISTORY);
+  history->SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("1+1"));
+  EXPECT_EQ(page_probe::RowHeight(history, 0), page_probe::FontLineSpacing(history));
 }
 
 }  // namespace

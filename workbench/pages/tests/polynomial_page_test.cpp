@@ -158,6 +158,18 @@ TEST_F(PolynomialPageTest, TheWorkedExampleShowsTheLineTheCountAndRaisedExponent
   ASSERT_FALSE(letter.IsRectEmpty());
   ASSERT_FALSE(exponent.IsRectEmpty());
   EXPECT_LE(exponent.bottom, letter.bottom - 3);
+  // A screen reader is told which characters are exponents.
+  const auto align_at = [this](int offset) {
+    const std::string attributes = mfc::testing::AccessibleAttributesAt(rich_, offset);
+    const size_t at = attributes.find("vertical-align:");
+    if (at == std::string::npos) return std::string();
+    return attributes.substr(at + 15, attributes.find(';', at) - at - 15);
+  };
+  EXPECT_EQ(align_at(0), "baseline");   // a
+  EXPECT_EQ(align_at(1), "super");      // its 2
+  EXPECT_EQ(align_at(6), "baseline");   // the space before " - "
+  EXPECT_EQ(align_at(10), "super");     // the 2 of a in a2xy2
+  EXPECT_EQ(align_at(11), "baseline");  // its x
 }
 
 TEST_F(PolynomialPageTest, ChainsAndSmallCasesShowTheirProducts) {
