@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading 1 MiB of 15-digit numbers: the decimal-prefix reader beside
 // std::from_chars walking the same text, the two-pass reader it replaced, and
-// the statistics page's whole list reading (tokens counted, then read).
+// the statistics page's whole list reading (one pass: each token read where it lies).
 #include <benchmark/benchmark.h>
 
 #include <charconv>

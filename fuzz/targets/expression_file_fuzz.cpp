@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "workbench/actions/custom_expressions.h"
-#include "workbench/exprfile/expression_file.h"
+#include "workbench/custom_expressions/expression_file.h"
 
 namespace {
 
@@ -42,37 +42,37 @@ void Check(bool condition) {
   if (!condition) __builtin_trap();
 }
 
-void CheckDecoded(std::string_view bytes, const exprfile::Decoded& decoded) {
-  using exprfile::DecodeStatus;
-  const bool magic = !bytes.empty() && bytes[0] == exprfile::kMagic;
+void CheckDecoded(std::string_view bytes, const custom_expressions::Decoded& decoded) {
+  using custom_expressions::DecodeStatus;
+  const bool magic = !bytes.empty() && bytes[0] == custom_expressions::kMagic;
   Check((decoded.status == DecodeStatus::kNotExpressionFile) == !magic);
   Check((decoded.status == DecodeStatus::kNoCount) == (magic && bytes.size() < 3));
   Check(decoded.expressions.size() <= decoded.promised);
   Check((decoded.status == DecodeStatus::kShort) ==
         (decoded.expressions.size() < decoded.promised));
   // Every record shown was read in full.
-  Check(exprfile::kHeaderBytes + decoded.expressions.size() * exprfile::kRecordBytes <=
+  Check(custom_expressions::kHeaderBytes + decoded.expressions.size() * custom_expressions::kRecordBytes <=
             bytes.size() ||
         decoded.expressions.empty());
-  for (const exprfile::Expression& expression : decoded.expressions) {
-    Check(expression.name.size() <= exprfile::kNameBytes);
-    Check(expression.text.size() <= exprfile::kTextBytes);
+  for (const custom_expressions::Expression& expression : decoded.expressions) {
+    Check(expression.name.size() <= custom_expressions::kNameBytes);
+    Check(expression.text.size() <= custom_expressions::kTextBytes);
     Check(expression.name.find('\0') == std::string::npos);
     Check(expression.text.find('\0') == std::string::npos);
   }
 }
 
-void CheckWrittenBack(const exprfile::Decoded& decoded) {
-  exprfile::Encoded encoded = exprfile::Encode(decoded.expressions);
+void CheckWrittenBack(const custom_expressions::Decoded& decoded) {
+  custom_expressions::Encoded encoded = custom_expressions::Encode(decoded.expressions);
   bool fits = true;
-  for (const exprfile::Expression& expression : decoded.expressions)
-    fits = fits && exprfile::NameFits(expression.name) && exprfile::TextFits(expression.text);
-  Check((encoded.status == exprfile::EncodeStatus::kOk) == fits);
+  for (const custom_expressions::Expression& expression : decoded.expressions)
+    fits = fits && custom_expressions::NameFits(expression.name) && custom_expressions::TextFits(expression.text);
+  Check((encoded.status == custom_expressions::EncodeStatus::kOk) == fits);
   if (!fits) return;
   Check(encoded.bytes.size() ==
-        exprfile::kHeaderBytes + decoded.expressions.size() * exprfile::kRecordBytes);
-  exprfile::Decoded again = exprfile::Decode(encoded.bytes);
-  Check(again.status == exprfile::DecodeStatus::kOk);
+        custom_expressions::kHeaderBytes + decoded.expressions.size() * custom_expressions::kRecordBytes);
+  custom_expressions::Decoded again = custom_expressions::Decode(encoded.bytes);
+  Check(again.status == custom_expressions::DecodeStatus::kOk);
   Check(again.expressions == decoded.expressions);
 }
 
@@ -80,12 +80,12 @@ void CheckWrittenBack(const exprfile::Decoded& decoded) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  exprfile::Decoded decoded = exprfile::Decode(bytes);
+  custom_expressions::Decoded decoded = custom_expressions::Decode(bytes);
   CheckDecoded(bytes, decoded);
   CheckWrittenBack(decoded);
 
   Replace(bytes);
-  exprfile::ReadResult read = exprfile::Read(ExpressionFile().path);
+  custom_expressions::ReadResult read = custom_expressions::Read(ExpressionFile().path);
   Check(read.error == 0);
   Check(read.decoded.status == decoded.status);
   Check(read.decoded.promised == decoded.promised);
@@ -93,9 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   actions::ActionResult<actions::custom_expressions::OpenedList> opened =
       actions::custom_expressions::OpenExpressionFile(ExpressionFile().path);
-  Check(opened.payload.replaces == (decoded.status == exprfile::DecodeStatus::kOk ||
-                                    decoded.status == exprfile::DecodeStatus::kShort));
-  Check(opened.refused == (decoded.status != exprfile::DecodeStatus::kOk));
+  Check(opened.payload.replaces == (decoded.status == custom_expressions::DecodeStatus::kOk ||
+                                    decoded.status == custom_expressions::DecodeStatus::kShort));
+  Check(opened.refused == (decoded.status != custom_expressions::DecodeStatus::kOk));
   Check(opened.payload.expressions == decoded.expressions || !opened.payload.replaces);
   return 0;
 }

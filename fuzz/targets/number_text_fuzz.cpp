@@ -3,6 +3,7 @@
 // two bytes: every reader and writer, and the determinant, linear-system,
 // statistics and graph actions that read such texts.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "workbench/actions/linear_system.h"
 #include "workbench/actions/statistics.h"
 #include "workbench/math/number_text.h"
+#include "workbench/math/number_text_reference.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
@@ -35,6 +37,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::vector<double> values;
   math::ReadNumberList(text, values);
+
+  // the one-pass readers give what the token-then-number tokenizer gave
+  std::vector<double> expected_values;
+  if (math::reference::ReadNumberList(text, expected_values) != static_cast<int>(values.size()) ||
+      std::memcmp(values.data(), expected_values.data(), values.size() * sizeof(double)) != 0)
+    __builtin_trap();
+  const std::vector<math::NumberToken> tokens = math::ReadNumberTokens(text);
+  const std::vector<math::NumberToken> expected_tokens = math::reference::ReadNumberTokens(text);
+  if (tokens.size() != expected_tokens.size()) __builtin_trap();
+  for (std::size_t k = 0; k < tokens.size(); ++k)
+    if (tokens[k].start != expected_tokens[k].start ||
+        tokens[k].length != expected_tokens[k].length || tokens[k].used != expected_tokens[k].used)
+      __builtin_trap();
+  static double expected_grid[100 * 100];
+  std::memcpy(expected_grid, grid, sizeof grid);
+  if (math::reference::ReadNumberGrid(text, rows, cols, expected_grid, 100) != stored ||
+      std::memcmp(expected_grid, grid, sizeof grid) != 0)
+    __builtin_trap();
 
   static math::DeterminantGrid determinant;
   actions::determinant::Evaluate(rows, text, determinant);

@@ -22,30 +22,30 @@ std::string Reason(int error) {
 ActionResult<> CheckNamedExpression(std::string_view name, std::string_view expression) {
   if (expression.empty()) return ActionResult<>::Refused("请输入表达式");
   if (name.empty()) return ActionResult<>::Refused("请输入表达式名称");
-  if (!exprfile::TextFits(expression))
+  if (!::custom_expressions::TextFits(expression))
     return ActionResult<>::Refused("表达式太长：表达式最多499个字节（一个汉字占两个字节）");
-  if (!exprfile::NameFits(name))
+  if (!::custom_expressions::NameFits(name))
     return ActionResult<>::Refused("表达式名称太长：名称最多99个字节（一个汉字占两个字节）");
   return ActionResult<>::Shown("");
 }
 
 ActionResult<OpenedList> OpenExpressionFile(const std::string& path) {
   using Result = ActionResult<OpenedList>;
-  exprfile::ReadResult read = exprfile::Read(path);
+  ::custom_expressions::ReadResult read = ::custom_expressions::Read(path);
   if (read.error) return Result::Refused("无法读取这个文件：" + Reason(read.error));
-  exprfile::Decoded& decoded = read.decoded;
+  ::custom_expressions::Decoded& decoded = read.decoded;
   switch (decoded.status) {
-    case exprfile::DecodeStatus::kNotExpressionFile:
+    case ::custom_expressions::DecodeStatus::kNotExpressionFile:
       return Result::Refused("您打开的不是表达式文件");
-    case exprfile::DecodeStatus::kNoCount:
+    case ::custom_expressions::DecodeStatus::kNoCount:
       return Result::Refused("表达式文件不完整，读不出其中表达式的个数");
-    case exprfile::DecodeStatus::kShort: {
+    case ::custom_expressions::DecodeStatus::kShort: {
       std::string message = "表达式文件不完整：文件应有" + std::to_string(decoded.promised) +
                             "个表达式，只读出了" + std::to_string(decoded.expressions.size()) +
                             "个，缺少" + std::to_string(decoded.Missing()) + "个";
       return Result::Refused(std::move(message), {true, std::move(decoded.expressions)});
     }
-    case exprfile::DecodeStatus::kOk:
+    case ::custom_expressions::DecodeStatus::kOk:
       break;
   }
   return Result::Shown("", {true, std::move(decoded.expressions)});
@@ -53,25 +53,26 @@ ActionResult<OpenedList> OpenExpressionFile(const std::string& path) {
 
 ActionResult<> CheckListToSave(std::size_t count) {
   if (count == 0) return ActionResult<>::Refused("表达式列表中没有表达式可存储");
-  if (count > exprfile::kMaxExpressions)
+  if (count > ::custom_expressions::kMaxExpressions)
     return ActionResult<>::Refused("表达式文件最多存储65535个表达式，请删去多出的" +
-                                   std::to_string(count - exprfile::kMaxExpressions) + "个再保存");
+                                   std::to_string(count - ::custom_expressions::kMaxExpressions) +
+                                   "个再保存");
   return ActionResult<>::Shown("");
 }
 
 ActionResult<> SaveExpressionFile(const std::string& path,
-                                  std::span<const exprfile::Expression> expressions) {
+                                  std::span<const ::custom_expressions::Expression> expressions) {
   ActionResult<> checked = CheckListToSave(expressions.size());
   if (checked.refused) return checked;
-  exprfile::SaveResult saved = exprfile::Save(path, expressions);
+  ::custom_expressions::SaveResult saved = ::custom_expressions::Save(path, expressions);
   std::string row = std::to_string(saved.row + 1);
   switch (saved.status) {
-    case exprfile::EncodeStatus::kNameTooLong:
+    case ::custom_expressions::EncodeStatus::kNameTooLong:
       return ActionResult<>::Refused("第" + row + "个表达式的名称超过99个字节，请修改后再保存");
-    case exprfile::EncodeStatus::kTextTooLong:
+    case ::custom_expressions::EncodeStatus::kTextTooLong:
       return ActionResult<>::Refused("第" + row + "个表达式超过499个字节，请修改后再保存");
-    case exprfile::EncodeStatus::kTooMany:  // counted above
-    case exprfile::EncodeStatus::kOk:
+    case ::custom_expressions::EncodeStatus::kTooMany:  // counted above
+    case ::custom_expressions::EncodeStatus::kOk:
       break;
   }
   if (saved.error)

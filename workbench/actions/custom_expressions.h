@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "workbench/actions/action_result.h"
-#include "workbench/exprfile/expression_file.h"
+#include "workbench/custom_expressions/expression_file.h"
 
 namespace actions::custom_expressions {
 
@@ -23,7 +23,7 @@ ActionResult<> CheckNamedExpression(std::string_view name, std::string_view expr
 
 struct OpenedList {
   bool replaces = false;  // the page's list becomes expressions
-  std::vector<exprfile::Expression> expressions;
+  std::vector<::custom_expressions::Expression> expressions;
 };
 
 // Reads the file at path (a name of the file system). Refused with the list
@@ -39,7 +39,7 @@ ActionResult<> CheckListToSave(std::size_t count);
 // Saves the list to path; on any failure the file at path is as it was and
 // the message says why.
 ActionResult<> SaveExpressionFile(const std::string& path,
-                                  std::span<const exprfile::Expression> expressions);
+                                  std::span<const ::custom_expressions::Expression> expressions);
 
 // expression is the chosen row's text, none when no row is chosen. Refuses a
 // missing row, an empty parameter text and more than 49 values; otherwise

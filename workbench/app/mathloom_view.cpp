@@ -6,7 +6,7 @@
 #include "workbench/pages/calculus_page.h"
 #include "workbench/pages/constants_page.h"
 #include "workbench/pages/cover_page.h"
-#include "workbench/pages/custom_expr_page.h"
+#include "workbench/pages/custom_expressions_page.h"
 #include "workbench/pages/determinant_page.h"
 #include "workbench/pages/graph_page.h"
 #include "workbench/pages/linear_system_page.h"
@@ -29,7 +29,7 @@ ON_COMMAND(ID_SHOW_CALCULUS, OnShowCalculus)
 ON_COMMAND(ID_SHOW_SERIES, OnShowSeries)
 ON_COMMAND(ID_SHOW_LINEAR_SYSTEM, OnShowLinearSystem)
 ON_COMMAND(ID_SHOW_STATISTICS, OnShowStatistics)
-ON_COMMAND(ID_SHOW_CUSTOM_EXPR, OnShowCustomExpr)
+ON_COMMAND(ID_SHOW_CUSTOM_EXPR, OnShowCustomExpressions)
 ON_COMMAND(ID_SHOW_GRAPH, OnShowGraph)
 ON_COMMAND(ID_SHOW_CONSTANTS, OnShowConstants)
 ON_COMMAND(ID_SHOW_POLYNOMIAL, OnShowPolynomial)
@@ -57,7 +57,7 @@ CDialog* NewPage(int index) {
     case 6:
       return new CStatisticsPage;
     case 7:
-      return new CCustomExprPage;
+      return new CCustomExpressionsPage;
     case 8:
       return new CGraphPage;
     case 9:
@@ -142,7 +142,7 @@ void CMathloomView::OnDestroy() {
 }
 
 BOOL CMathloomView::CanCloseProgram() {
-  auto* page = static_cast<CCustomExprPage*>(m_pages[kCustomExprPage]);
+  auto* page = static_cast<CCustomExpressionsPage*>(m_pages[kCustomExpressionsPage]);
   return page ? page->QueryClose() : TRUE;
 }
 

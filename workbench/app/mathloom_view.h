@@ -12,7 +12,7 @@ class CMathloomView : public CScrollView {
  public:
   static constexpr int kPageCount = 13;
   static constexpr int kCoverPage = 11;
-  static constexpr int kCustomExprPage = 7;
+  static constexpr int kCustomExpressionsPage = 7;
 
   void OnInitialUpdate() override;
   CDialog* Page(int index) const { return m_pages[index]; }
@@ -37,7 +37,7 @@ class CMathloomView : public CScrollView {
   afx_msg void OnShowSeries() { ShowPage(4); }
   afx_msg void OnShowLinearSystem() { ShowPage(5); }
   afx_msg void OnShowStatistics() { ShowPage(6); }
-  afx_msg void OnShowCustomExpr() { ShowPage(7); }
+  afx_msg void OnShowCustomExpressions() { ShowPage(7); }
   afx_msg void OnShowGraph() { ShowPage(8); }
   afx_msg void OnShowConstants() { ShowPage(9); }
   afx_msg void OnShowPolynomial() { ShowPage(10); }

@@ -25,11 +25,12 @@ namespace {
 
 // The expressions of the file, or the end of the program with the page's
 // message. A short file also prints its whole records when printWhole says so.
-std::vector<exprfile::Expression> ReadExpressionFile(const std::string& path, bool print_whole) {
+std::vector<custom_expressions::Expression> ReadExpressionFile(const std::string& path,
+                                                               bool print_whole) {
   actions::ActionResult<actions::custom_expressions::OpenedList> opened =
       actions::custom_expressions::OpenExpressionFile(path);
   if (opened.refused && print_whole) {
-    for (const exprfile::Expression& expression : opened.payload.expressions)
+    for (const custom_expressions::Expression& expression : opened.payload.expressions)
       PrintResult(expression.name + "\t" + expression.text);
   }
   return std::move(Accepted(opened).payload.expressions);
@@ -99,7 +100,7 @@ void AddExpressions(Command program) {
   Command command = program.Add("expressions");
   command.AddOption("FILE", *path, "the expression file").TypeName("").Required();
   command.OnRun([path] {
-    for (const exprfile::Expression& expression : ReadExpressionFile(*path, true))
+    for (const custom_expressions::Expression& expression : ReadExpressionFile(*path, true))
       PrintResult(expression.name + "\t" + expression.text);
   });
 }
@@ -136,9 +137,10 @@ void AddCustom(Command program) {
     std::string expression;
     if (from_file) {
       std::string wanted = ArgumentText(arguments->name);
-      std::vector<exprfile::Expression> list = ReadExpressionFile(arguments->file, false);
-      auto found = std::find_if(list.begin(), list.end(),
-                                [&](const exprfile::Expression& e) { return e.name == wanted; });
+      std::vector<custom_expressions::Expression> list = ReadExpressionFile(arguments->file, false);
+      auto found =
+          std::find_if(list.begin(), list.end(),
+                       [&](const custom_expressions::Expression& e) { return e.name == wanted; });
       if (found == list.end()) Refuse("表达式文件中没有名为“" + wanted + "”的表达式");
       expression = found->text;
     } else {

@@ -42,6 +42,45 @@ class TokenScanner {
   std::size_t pos_ = 0;
 };
 
+// Walks the tokens of a text and reads each one's decimal prefix in the same
+// pass: the reader starts where the token starts, and only the bytes after its
+// number are scanned for the token's end. The tokens are TokenScanner's.
+class NumberScanner {
+ public:
+  explicit NumberScanner(std::string_view text) : text_(text) {}
+
+  bool Next() {
+    const std::size_t size = text_.size();
+    while (pos_ < size && Separates(text_[pos_])) ++pos_;
+    if (pos_ == size) return false;
+    start_ = pos_;
+    const char first = text_[pos_];
+    if (first == '\t' || first == '\v' || first == '\f') {
+      // The reader skips these blanks and would go on over the spaces and line
+      // breaks that separate tokens: such a token is found first, then read.
+      ++pos_;
+      while (pos_ < size && !Separates(text_[pos_])) ++pos_;
+      value_ = crt::ReadDecimalPrefix(text_.substr(start_, pos_ - start_), &used_);
+    } else {
+      // No byte of a number separates, so the number ends inside the token.
+      value_ = crt::ReadDecimalPrefix(text_.substr(start_), &used_);
+      pos_ = start_ + used_;
+      while (pos_ < size && !Separates(text_[pos_])) ++pos_;
+    }
+    return true;
+  }
+
+  double value() const { return value_; }
+  NumberToken token() const { return {start_, pos_ - start_, used_}; }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  std::size_t start_ = 0;
+  std::size_t used_ = 0;
+  double value_ = 0;
+};
+
 // Tokens present, counting no further than limit.
 long long CountTokens(std::string_view text, long long limit) {
   TokenScanner scanner(text);
@@ -67,26 +106,20 @@ bool NumberTextTooLong(std::string_view text) {
 
 std::vector<NumberToken> ReadNumberTokens(std::string_view text) {
   std::vector<NumberToken> tokens;
-  TokenScanner scanner(text);
-  std::string_view token;
-  while (scanner.Next(&token)) {
-    std::size_t used = 0;
-    crt::ReadDecimalPrefix(token, &used);
-    tokens.push_back({static_cast<std::size_t>(token.data() - text.data()), token.size(), used});
-  }
+  NumberScanner scanner(text);
+  while (scanner.Next()) tokens.push_back(scanner.token());
   return tokens;
 }
 
 int ReadNumberGrid(std::string_view text, int rows, int cols, double* grid, int stride) {
   if (rows <= 0 || cols <= 0) return 0;
-  TokenScanner scanner(text);
-  std::string_view token;
+  NumberScanner scanner(text);
   int stored = 0;
   for (int i = 0; i < rows; ++i) {
     double* row = grid + static_cast<std::ptrdiff_t>(i) * stride;
     for (int j = 0; j < cols; ++j) {
-      if (!scanner.Next(&token)) return stored;
-      row[j] = crt::Atof(token);
+      if (!scanner.Next()) return stored;
+      row[j] = scanner.value();
       ++stored;
     }
   }
@@ -94,14 +127,13 @@ int ReadNumberGrid(std::string_view text, int rows, int cols, double* grid, int 
 }
 
 int ReadNumberList(std::string_view text, std::vector<double>& values) {
-  // Counting first sizes the list once, however many numbers the text holds.
-  values.resize(static_cast<std::size_t>(CountTokens(text, static_cast<long long>(text.size()))));
-  TokenScanner scanner(text);
-  std::string_view token;
-  for (double& value : values) {
-    scanner.Next(&token);
-    value = crt::Atof(token);
-  }
+  // A token takes at least one byte and its separator another, so the list is
+  // sized once for the most the text can hold; pages beyond what is written
+  // are never touched.
+  values.clear();
+  values.reserve(text.size() / 2 + 1);
+  NumberScanner scanner(text);
+  while (scanner.Next()) values.push_back(scanner.value());
   return static_cast<int>(values.size());
 }
 

@@ -48,7 +48,7 @@ TEST(ComputeWithParameterText, ChecksTheRowThenTheTextThenEvaluates) {
 
 namespace {
 
-using exprfile::Expression;
+using custom_expressions::Expression;
 
 TEST(CheckNamedExpression, TheExpressionFirstThenTheNameThenTheirLengths) {
   struct Case {
@@ -97,7 +97,7 @@ class ExpressionFileActions : public ::testing::Test {
 };
 
 TEST_F(ExpressionFileActions, OpeningSaysWhatIsWrongWithAFile) {
-  std::string two = exprfile::Encode(list_).bytes;
+  std::string two = custom_expressions::Encode(list_).bytes;
   struct Case {
     std::string bytes;
     const char* message;  // nullptr: opened

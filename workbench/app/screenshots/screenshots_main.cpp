@@ -181,7 +181,7 @@ bool ShootFilledExpressionList(CMainFrame* frame, CMathloomView* view, const QSt
       {"勾股定理", "sqrt(a^2+b^2)"},
   };
   frame->SendMessage(WM_COMMAND, ID_SHOW_CUSTOM_EXPR);
-  CDialog* page = view->Page(CMathloomView::kCustomExprPage);
+  CDialog* page = view->Page(CMathloomView::kCustomExpressionsPage);
   bool ok = true;
   for (const Named& named : kExpressions) {
     bool last = &named == std::end(kExpressions) - 1;

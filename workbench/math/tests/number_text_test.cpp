@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
+
+#include "workbench/math/number_text_reference.h"
 
 namespace math {
 namespace {
@@ -140,6 +145,62 @@ TEST(NumberText, LongTextsAreReadInFullUpToTheStatedBound) {
 
   EXPECT_FALSE(NumberTextTooLong(std::string(kMaxNumberTextBytes, '1')));
   EXPECT_TRUE(NumberTextTooLong(std::string(kMaxNumberTextBytes + 1, '1')));
+}
+
+// The one-pass readers against the tokenizer they replaced (token found, then
+// read; the list counted, then read): the same spans, prefixes, values and
+// counts on random texts of separators, number bytes, blanks and junk.
+TEST(NumberText, OnePassReadersMatchTheTwoPassTokenizer) {
+  static const char kPieces[][16] = {" ", ",", "\n", "\r", "\r\n", "\xA3", "\xAC", "\xA3\xAC",
+                                    "\t", "\v", "\f", "1", "07", "123456789012345",
+                                    ".", "-", "+", "e", "E", "e-", "1e5", "2.5e+3", "1e400",
+                                    "1e-400", "0x1", "inf", "nan", "a", "\xB1", "\xA1", ";", "\0"};
+  constexpr int kPieceCount = sizeof kPieces / sizeof kPieces[0];
+  std::mt19937 random(20270103);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    const int pieces = static_cast<int>(random() % 40);
+    for (int k = 0; k < pieces; ++k) {
+      if (random() % 8 == 0) {
+        text += static_cast<char>(random() % 256);  // any byte at all
+      } else {
+        const char* piece = kPieces[random() % kPieceCount];
+        text += piece[0] ? std::string(piece) : std::string(1, '\0');
+      }
+    }
+    SCOPED_TRACE(testing::PrintToString(text));
+
+    const std::vector<NumberToken> tokens = ReadNumberTokens(text);
+    const std::vector<NumberToken> expected_tokens = reference::ReadNumberTokens(text);
+    ASSERT_EQ(tokens.size(), expected_tokens.size());
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+      EXPECT_EQ(tokens[k].start, expected_tokens[k].start);
+      EXPECT_EQ(tokens[k].length, expected_tokens[k].length);
+      EXPECT_EQ(tokens[k].used, expected_tokens[k].used);
+    }
+
+    std::vector<double> values{42.0};
+    std::vector<double> expected_values;
+    const int count = ReadNumberList(text, values);
+    ASSERT_EQ(count, reference::ReadNumberList(text, expected_values));
+    ASSERT_EQ(values.size(), expected_values.size());
+    for (std::size_t k = 0; k < values.size(); ++k)
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(values[k]),
+                std::bit_cast<std::uint64_t>(expected_values[k]));
+
+    const int rows = static_cast<int>(random() % 5) + 1;
+    const int cols = static_cast<int>(random() % 5) + 1;
+    double grid[5][6];
+    double expected_grid[5][6];
+    for (int i = 0; i < 5; ++i)
+      for (int j = 0; j < 6; ++j) grid[i][j] = expected_grid[i][j] = -7.0;
+    ASSERT_EQ(ReadNumberGrid(text, rows, cols, &grid[0][0], 6),
+              reference::ReadNumberGrid(text, rows, cols, &expected_grid[0][0], 6));
+    for (int i = 0; i < 5; ++i)
+      for (int j = 0; j < 6; ++j)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(grid[i][j]),
+                  std::bit_cast<std::uint64_t>(expected_grid[i][j]));
+  }
 }
 
 }  // namespace

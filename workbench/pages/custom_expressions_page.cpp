@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "workbench/pages/custom_expr_page.h"
+#include "workbench/pages/custom_expressions_page.h"
 
 #include <optional>
 #include <string>
@@ -26,7 +26,7 @@ void ShowMessage(const std::string& text) {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CCustomExprPage, CDialog)
+BEGIN_MESSAGE_MAP(CCustomExpressionsPage, CDialog)
 ON_BN_CLICKED(IDC_CUSTOM_OPEN, OnOpenExprFile)
 ON_BN_CLICKED(IDC_CUSTOM_EDIT, OnEditExpr)
 ON_BN_CLICKED(IDC_CUSTOM_DELETE, OnDeleteExpr)
@@ -36,11 +36,11 @@ ON_BN_CLICKED(IDC_CUSTOM_ADD, OnAddExpr)
 ON_NOTIFY(NM_CLICK, IDC_CUSTOM_LIST, OnExprListClick)
 END_MESSAGE_MAP()
 
-CCustomExprPage::CCustomExprPage() : CDialog(IDD) {}
+CCustomExpressionsPage::CCustomExpressionsPage() : CDialog(IDD) {}
 
-CCustomExprPage::~CCustomExprPage() = default;
+CCustomExpressionsPage::~CCustomExpressionsPage() = default;
 
-void CCustomExprPage::DoDataExchange(CDataExchange* dx) {
+void CCustomExpressionsPage::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Control(dx, IDC_CUSTOM_RESULT, m_resultEdit);
   DDX_Control(dx, IDC_CUSTOM_LIST, m_list);
@@ -50,7 +50,7 @@ void CCustomExprPage::DoDataExchange(CDataExchange* dx) {
   DDX_Controls(dx, kLabelIds, m_labels);
 }
 
-BOOL CCustomExprPage::OnInitDialog() {
+BOOL CCustomExpressionsPage::OnInitDialog() {
   CDialog::OnInitDialog();
   m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT);
   m_list.InsertColumn(kNameColumn, "名称", LVCFMT_LEFT, kNameColumnWidth);
@@ -66,7 +66,7 @@ BOOL CCustomExprPage::OnInitDialog() {
   return TRUE;
 }
 
-BOOL CCustomExprPage::PreTranslateMessage(MSG* msg) {
+BOOL CCustomExpressionsPage::PreTranslateMessage(MSG* msg) {
   return FilterPageKeys(*this, msg, PageKeys::kActionKeysEnterSwallowed, [this](int focused) {
     if (focused != IDC_CUSTOM_PARAMETERS) return false;
     OnComputeExpr();
@@ -74,8 +74,8 @@ BOOL CCustomExprPage::PreTranslateMessage(MSG* msg) {
   });
 }
 
-std::vector<exprfile::Expression> CCustomExprPage::Rows() const {
-  std::vector<exprfile::Expression> rows;
+std::vector<custom_expressions::Expression> CCustomExpressionsPage::Rows() const {
+  std::vector<custom_expressions::Expression> rows;
   rows.reserve(static_cast<std::size_t>(m_count));
   for (int row = 0; row < m_count; ++row) {
     rows.push_back({m_list.GetItemText(row, kNameColumn).str(),
@@ -84,20 +84,20 @@ std::vector<exprfile::Expression> CCustomExprPage::Rows() const {
   return rows;
 }
 
-void CCustomExprPage::InsertRow(int row, const CString& name, const CString& expression) {
+void CCustomExpressionsPage::InsertRow(int row, const CString& name, const CString& expression) {
   m_list.InsertItem(row, name);
   m_list.SetItemText(row, kExpressionColumn, expression);
   ++m_count;
 }
 
-void CCustomExprPage::ShowRows(const std::vector<exprfile::Expression>& rows) {
+void CCustomExpressionsPage::ShowRows(const std::vector<custom_expressions::Expression>& rows) {
   m_list.DeleteAllItems();
   m_count = 0;
-  for (const exprfile::Expression& expression : rows)
+  for (const custom_expressions::Expression& expression : rows)
     InsertRow(m_count, expression.name.c_str(), expression.text.c_str());
 }
 
-void CCustomExprPage::OnAddExpr() {
+void CCustomExpressionsPage::OnAddExpr() {
   CExprNameDlg dialog;
   if (dialog.DoModal() != IDOK) return;
   InsertRow(0, dialog.GetName(), dialog.GetExpression());
@@ -106,7 +106,7 @@ void CCustomExprPage::OnAddExpr() {
   m_unsavedChanges = true;
 }
 
-void CCustomExprPage::OnEditExpr() {
+void CCustomExpressionsPage::OnEditExpr() {
   if (m_count == 0) {
     ShowMessage("无表达式可修改");
     return;
@@ -124,7 +124,7 @@ void CCustomExprPage::OnEditExpr() {
   m_list.SetItemText(m_rememberedRow, kExpressionColumn, dialog.GetExpression());
 }
 
-void CCustomExprPage::OnDeleteExpr() {
+void CCustomExpressionsPage::OnDeleteExpr() {
   if (m_count == 0) {
     ShowMessage("无表达式可删除");
     return;
@@ -142,7 +142,7 @@ void CCustomExprPage::OnDeleteExpr() {
   UpdateData(FALSE);
 }
 
-void CCustomExprPage::OnOpenExprFile() {
+void CCustomExpressionsPage::OnOpenExprFile() {
   CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, nullptr, this);
   if (ChooseFile(dialog) != IDOK) return;
   actions::ActionResult<actions::custom_expressions::OpenedList> opened =
@@ -155,11 +155,11 @@ void CCustomExprPage::OnOpenExprFile() {
   if (opened.refused) ShowMessage(opened.text);
 }
 
-void CCustomExprPage::OnSaveExprFile() {
+void CCustomExpressionsPage::OnSaveExprFile() {
   SaveToChosenFile();
 }
 
-bool CCustomExprPage::SaveToChosenFile() {
+bool CCustomExpressionsPage::SaveToChosenFile() {
   actions::ActionResult<> checked =
       actions::custom_expressions::CheckListToSave(static_cast<std::size_t>(m_count));
   if (checked.refused) {
@@ -179,7 +179,7 @@ bool CCustomExprPage::SaveToChosenFile() {
   return true;
 }
 
-void CCustomExprPage::OnComputeExpr() {
+void CCustomExpressionsPage::OnComputeExpr() {
   // The evaluation services hold one formula; another page's long computation
   // is using it (a screen reader can press this button behind its window).
   if (LongComputationRunning()) return;
@@ -197,7 +197,7 @@ void CCustomExprPage::OnComputeExpr() {
   UpdateData(FALSE);
 }
 
-void CCustomExprPage::OnExprListClick(NMHDR* notification, LRESULT* result) {
+void CCustomExpressionsPage::OnExprListClick(NMHDR* notification, LRESULT* result) {
   int row = reinterpret_cast<NMITEMACTIVATE*>(notification)->iItem;
   m_currentName = row >= 0 ? m_list.GetItemText(row, kNameColumn) : CString();
   m_rememberedRow = row;
@@ -205,7 +205,7 @@ void CCustomExprPage::OnExprListClick(NMHDR* notification, LRESULT* result) {
   *result = 0;
 }
 
-BOOL CCustomExprPage::QueryClose() {
+BOOL CCustomExpressionsPage::QueryClose() {
   if (!m_unsavedChanges || m_count == 0) return TRUE;
   switch (
       AfxMessageBox("表达式列表有改动还没有保存，要保存吗？", MB_YESNOCANCEL | MB_ICONQUESTION)) {

@@ -2,7 +2,7 @@
 // The expression file's bytes, and reading and saving real files: what other
 // programs of the format write opens, what we write is laid out as they expect,
 // and a save that fails leaves the old file as it was.
-#include "workbench/exprfile/expression_file.h"
+#include "workbench/custom_expressions/expression_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -19,15 +19,15 @@
 
 namespace {
 
-using exprfile::DecodeStatus;
-using exprfile::EncodeStatus;
-using exprfile::Expression;
+using custom_expressions::DecodeStatus;
+using custom_expressions::EncodeStatus;
+using custom_expressions::Expression;
 using namespace std::string_view_literals;
 
 std::string Record(std::string_view name, std::string_view text) {
-  std::string record(exprfile::kRecordBytes, '\0');
+  std::string record(custom_expressions::kRecordBytes, '\0');
   record.replace(0, name.size(), name);
-  record.replace(exprfile::kNameBytes, text.size(), text);
+  record.replace(custom_expressions::kNameBytes, text.size(), text);
   return record;
 }
 
@@ -37,11 +37,11 @@ std::string Header(unsigned count) {
 
 TEST(ExpressionFileBytes, TwoExpressionsAreLaidOutInListOrder) {
   std::vector<Expression> list = {{"乘积", "a*b"}, {"area", "pi*r^2"}};
-  exprfile::Encoded encoded = exprfile::Encode(list);
+  custom_expressions::Encoded encoded = custom_expressions::Encode(list);
   ASSERT_EQ(encoded.status, EncodeStatus::kOk);
   EXPECT_EQ(encoded.bytes.size(), 1203u);
   EXPECT_EQ(encoded.bytes, Header(2) + Record("乘积", "a*b") + Record("area", "pi*r^2"));
-  EXPECT_EQ(exprfile::Encode({}).bytes, "~\0\0"sv);
+  EXPECT_EQ(custom_expressions::Encode({}).bytes, "~\0\0"sv);
 }
 
 TEST(ExpressionFileBytes, ReadsWhatAnotherProgramOfTheFormatWrote) {
@@ -49,17 +49,17 @@ TEST(ExpressionFileBytes, ReadsWhatAnotherProgramOfTheFormatWrote) {
   // last promised record are not read.
   std::string other = Record("面积", "pi*r^2");
   other.replace(10, 5, "junk!");
-  other.replace(exprfile::kNameBytes + 20, 3, "xyz");
+  other.replace(custom_expressions::kNameBytes + 20, 3, "xyz");
   std::string bytes = Header(1) + other + "trailing bytes";
-  exprfile::Decoded decoded = exprfile::Decode(bytes);
+  custom_expressions::Decoded decoded = custom_expressions::Decode(bytes);
   EXPECT_EQ(decoded.status, DecodeStatus::kOk);
   EXPECT_EQ(decoded.expressions, (std::vector<Expression>{{"面积", "pi*r^2"}}));
 }
 
 TEST(ExpressionFileBytes, AFieldWithoutItsZeroByteIsReadToItsSlotsEnd) {
-  std::string record(exprfile::kNameBytes, 'n');
-  record += std::string(exprfile::kTextBytes, 't');
-  exprfile::Decoded decoded = exprfile::Decode(Header(1) + record);
+  std::string record(custom_expressions::kNameBytes, 'n');
+  record += std::string(custom_expressions::kTextBytes, 't');
+  custom_expressions::Decoded decoded = custom_expressions::Decode(Header(1) + record);
   ASSERT_EQ(decoded.expressions.size(), 1u);
   EXPECT_EQ(decoded.expressions[0].name, std::string(100, 'n'));
   EXPECT_EQ(decoded.expressions[0].text, std::string(500, 't'));
@@ -84,7 +84,7 @@ TEST(ExpressionFileBytes, BadAndShortFiles) {
       {Header(0xFFFF) + Record("a", "a"), DecodeStatus::kShort, 1, 0xFFFE},
   };
   for (const Case& c : cases) {
-    exprfile::Decoded decoded = exprfile::Decode(c.bytes);
+    custom_expressions::Decoded decoded = custom_expressions::Decode(c.bytes);
     EXPECT_EQ(decoded.status, c.status) << c.bytes.size() << " bytes";
     EXPECT_EQ(decoded.expressions.size(), c.read) << c.bytes.size() << " bytes";
     EXPECT_EQ(decoded.Missing(), c.missing) << c.bytes.size() << " bytes";
@@ -94,34 +94,34 @@ TEST(ExpressionFileBytes, BadAndShortFiles) {
 TEST(ExpressionFileBytes, RefusesWhatDoesNotFitWhole) {
   std::string name99(99, 'n');
   std::string text499(499, 't');
-  EXPECT_EQ(exprfile::Encode(std::vector<Expression>{{name99, text499}}).status, EncodeStatus::kOk);
+  EXPECT_EQ(custom_expressions::Encode(std::vector<Expression>{{name99, text499}}).status, EncodeStatus::kOk);
   // "汉" is two bytes: 98 + 2 bytes is one too many, and the field is refused
   // whole rather than losing half a character.
   std::vector<Expression> list = {{"a", "a"}, {std::string(98, 'n') + "汉", "b"}};
-  exprfile::Encoded encoded = exprfile::Encode(list);
+  custom_expressions::Encoded encoded = custom_expressions::Encode(list);
   EXPECT_EQ(encoded.status, EncodeStatus::kNameTooLong);
   EXPECT_EQ(encoded.row, 1u);
   EXPECT_TRUE(encoded.bytes.empty());
   list[1] = {"b", std::string(500, 't')};
-  EXPECT_EQ(exprfile::Encode(list).status, EncodeStatus::kTextTooLong);
-  EXPECT_FALSE(exprfile::NameFits(std::string(100, 'n')));
-  EXPECT_TRUE(exprfile::TextFits(text499));
+  EXPECT_EQ(custom_expressions::Encode(list).status, EncodeStatus::kTextTooLong);
+  EXPECT_FALSE(custom_expressions::NameFits(std::string(100, 'n')));
+  EXPECT_TRUE(custom_expressions::TextFits(text499));
 }
 
 TEST(ExpressionFileBytes, CountsUpTo65535) {
-  std::vector<Expression> list(exprfile::kMaxExpressions, Expression{"n", "1"});
-  exprfile::Encoded most = exprfile::Encode(list);
+  std::vector<Expression> list(custom_expressions::kMaxExpressions, Expression{"n", "1"});
+  custom_expressions::Encoded most = custom_expressions::Encode(list);
   ASSERT_EQ(most.status, EncodeStatus::kOk);
   EXPECT_EQ(most.bytes.substr(0, 3), "~\xFF\xFF");
-  EXPECT_EQ(exprfile::Decode(most.bytes).expressions.size(), exprfile::kMaxExpressions);
+  EXPECT_EQ(custom_expressions::Decode(most.bytes).expressions.size(), custom_expressions::kMaxExpressions);
   list.push_back({"n", "1"});
-  EXPECT_EQ(exprfile::Encode(list).status, EncodeStatus::kTooMany);
+  EXPECT_EQ(custom_expressions::Encode(list).status, EncodeStatus::kTooMany);
 }
 
 class ExpressionFileOnDisk : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/exprfile-test-XXXXXX";
+    char pattern[] = "/tmp/expression-file-test-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     folder_ = pattern;
   }
@@ -148,9 +148,9 @@ class ExpressionFileOnDisk : public ::testing::Test {
 
 TEST_F(ExpressionFileOnDisk, SavesAndReadsBack) {
   std::string path = Path("list");
-  ASSERT_TRUE(exprfile::Save(path, list_).Saved());
-  EXPECT_EQ(Contents(path), exprfile::Encode(list_).bytes);
-  exprfile::ReadResult read = exprfile::Read(path);
+  ASSERT_TRUE(custom_expressions::Save(path, list_).Saved());
+  EXPECT_EQ(Contents(path), custom_expressions::Encode(list_).bytes);
+  custom_expressions::ReadResult read = custom_expressions::Read(path);
   EXPECT_EQ(read.error, 0);
   EXPECT_EQ(read.decoded.expressions, list_);
   EXPECT_EQ(Names(), std::vector<std::string>{"list"});  // nothing left beside it
@@ -168,16 +168,16 @@ TEST_F(ExpressionFileOnDisk, ReplacingKeepsTheOldFilesPermissionsAndLinks) {
   chmod(real.c_str(), 0640);
   std::string link = Path("link");
   std::filesystem::create_symlink(real, link);
-  ASSERT_TRUE(exprfile::Save(link, list_).Saved());
+  ASSERT_TRUE(custom_expressions::Save(link, list_).Saved());
   EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(Contents(real), exprfile::Encode(list_).bytes);
+  EXPECT_EQ(Contents(real), custom_expressions::Encode(list_).bytes);
   EXPECT_EQ(std::filesystem::status(real).permissions() & std::filesystem::perms::all,
             std::filesystem::perms(0640));
 }
 
 TEST_F(ExpressionFileOnDisk, ASaveThatFailsMidwayLeavesTheOldFileAsItWas) {
   std::string path = Path("list");
-  std::string old = exprfile::Encode(list_).bytes;
+  std::string old = custom_expressions::Encode(list_).bytes;
   Put(path, old);
   // The disk fills up after 1000 bytes of the new file: the write fails in
   // the middle of the second record.
@@ -188,7 +188,7 @@ TEST_F(ExpressionFileOnDisk, ASaveThatFailsMidwayLeavesTheOldFileAsItWas) {
   small.rlim_cur = 1000;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   std::vector<Expression> longer = {{"积", "a*b"}, {"商", "a/b"}, {"幂", "a^b"}};
-  exprfile::SaveResult result = exprfile::Save(path, longer);
+  custom_expressions::SaveResult result = custom_expressions::Save(path, longer);
   setrlimit(RLIMIT_FSIZE, &saved);
   EXPECT_FALSE(result.Saved());
   EXPECT_EQ(result.error, EFBIG);
@@ -197,24 +197,24 @@ TEST_F(ExpressionFileOnDisk, ASaveThatFailsMidwayLeavesTheOldFileAsItWas) {
 }
 
 TEST_F(ExpressionFileOnDisk, FilesThatCannotBeOpenedOrWritten) {
-  EXPECT_EQ(exprfile::Read(Path("none")).error, ENOENT);
-  EXPECT_EQ(exprfile::Read(folder_.string()).error, EISDIR);
-  EXPECT_EQ(exprfile::Save(Path("no-folder/list"), list_).error, ENOENT);
+  EXPECT_EQ(custom_expressions::Read(Path("none")).error, ENOENT);
+  EXPECT_EQ(custom_expressions::Read(folder_.string()).error, EISDIR);
+  EXPECT_EQ(custom_expressions::Save(Path("no-folder/list"), list_).error, ENOENT);
   std::filesystem::create_directory(Path("taken"));
-  EXPECT_NE(exprfile::Save(Path("taken"), list_).error, 0);
+  EXPECT_NE(custom_expressions::Save(Path("taken"), list_).error, 0);
   EXPECT_TRUE(std::filesystem::is_directory(Path("taken")));
   // A list that does not fit the format writes nothing at all.
-  exprfile::SaveResult refused = exprfile::Save(Path("long"), {{{std::string(100, 'n'), "1"}}});
+  custom_expressions::SaveResult refused = custom_expressions::Save(Path("long"), {{{std::string(100, 'n'), "1"}}});
   EXPECT_EQ(refused.status, EncodeStatus::kNameTooLong);
   EXPECT_FALSE(std::filesystem::exists(Path("long")));
 }
 
 TEST_F(ExpressionFileOnDisk, ReadsNoMoreThanTheCountPromises) {
   std::string path = Path("list");
-  Put(path, exprfile::Encode(list_).bytes + std::string(5000, 'x'));
-  EXPECT_EQ(exprfile::Read(path).decoded.expressions, list_);
+  Put(path, custom_expressions::Encode(list_).bytes + std::string(5000, 'x'));
+  EXPECT_EQ(custom_expressions::Read(path).decoded.expressions, list_);
   Put(path, Header(5) + Record("a", "a"));
-  exprfile::ReadResult shorter = exprfile::Read(path);
+  custom_expressions::ReadResult shorter = custom_expressions::Read(path);
   EXPECT_EQ(shorter.decoded.status, DecodeStatus::kShort);
   EXPECT_EQ(shorter.decoded.Missing(), 4u);
 }

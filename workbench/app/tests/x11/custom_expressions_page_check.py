@@ -5,7 +5,7 @@ template places, two expressions typed into the name dialog, one clicked and
 computed with Enter, the list saved through the real file dialog and read back
 by mathloom-cli, and the question when the window closes with changes unsaved.
 mathloom-cli is the one beside the program.
-    scripts/x11-check workbench/app/tests/x11/custom_expr_page_check.py
+    scripts/x11-check workbench/app/tests/x11/custom_expressions_page_check.py
 """
 import os
 import subprocess

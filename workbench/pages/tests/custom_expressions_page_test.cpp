@@ -49,7 +49,7 @@ std::string Record(const std::string& name, const std::string& expression) {
   return record;
 }
 
-class CustomExprPageTest : public PageTest {
+class CustomExpressionsPageTest : public PageTest {
  protected:
   void SetUp() override {
     PageTest::SetUp();
@@ -153,7 +153,7 @@ class CustomExprPageTest : public PageTest {
 
 using Texts = std::vector<std::string>;
 
-TEST_F(CustomExprPageTest, StartsWithTheTwoColumnsAndNoRows) {
+TEST_F(CustomExpressionsPageTest, StartsWithTheTwoColumnsAndNoRows) {
   std::vector<page_probe::ListColumn> columns = page_probe::ListColumns(List());
   ASSERT_EQ(columns.size(), 2u);
   EXPECT_EQ(columns[0].heading, "名称");
@@ -164,7 +164,7 @@ TEST_F(CustomExprPageTest, StartsWithTheTwoColumnsAndNoRows) {
   EXPECT_TRUE(Rows().empty());
 }
 
-TEST_F(CustomExprPageTest, ComputesTheClickedExpressionWithTheValuesInLetterOrder) {
+TEST_F(CustomExpressionsPageTest, ComputesTheClickedExpressionWithTheValuesInLetterOrder) {
   Add("面积", "a*b");
   ClickRow(0);
   EXPECT_EQ(CurrentName(), "面积");
@@ -184,7 +184,7 @@ TEST_F(CustomExprPageTest, ComputesTheClickedExpressionWithTheValuesInLetterOrde
 
 // A screen reader can press 计算 behind another page's progress window; the
 // evaluation services are busy with that computation, so nothing is computed.
-TEST_F(CustomExprPageTest, ComputesNothingWhileAnotherPageComputes) {
+TEST_F(CustomExpressionsPageTest, ComputesNothingWhileAnotherPageComputes) {
   Add("面积", "a*b");
   ClickRow(0);
   TypeParameters("3,4");
@@ -206,7 +206,7 @@ TEST_F(CustomExprPageTest, ComputesNothingWhileAnotherPageComputes) {
   EXPECT_EQ(Result(), "12");
 }
 
-TEST_F(CustomExprPageTest, EnterComputesOnlyInTheParameterEdit) {
+TEST_F(CustomExpressionsPageTest, EnterComputesOnlyInTheParameterEdit) {
   Add("sum", "a+b");
   ClickRow(0);
   TypeParameters("1 2");
@@ -228,7 +228,7 @@ TEST_F(CustomExprPageTest, EnterComputesOnlyInTheParameterEdit) {
   EXPECT_EQ(Result(), "3");
 }
 
-TEST_F(CustomExprPageTest, ComputeAsksForARowThenForValues) {
+TEST_F(CustomExpressionsPageTest, ComputeAsksForARowThenForValues) {
   Add("sum", "a+b");
   Compute("1 2");
   ClickRow(0);  // the click writes back the parameter text of the last exchange
@@ -238,7 +238,7 @@ TEST_F(CustomExprPageTest, ComputeAsksForARowThenForValues) {
   EXPECT_EQ(Result(), "");
 }
 
-TEST_F(CustomExprPageTest, AClickFallsBackToTheParameterTextOfTheLastExchange) {
+TEST_F(CustomExpressionsPageTest, AClickFallsBackToTheParameterTextOfTheLastExchange) {
   Add("sum", "a+b");
   TypeParameters("5 6");
   ClickRow(0);
@@ -249,7 +249,7 @@ TEST_F(CustomExprPageTest, AClickFallsBackToTheParameterTextOfTheLastExchange) {
   EXPECT_EQ(Parameters(), "5 6");
 }
 
-TEST_F(CustomExprPageTest, AddingTwiceAndSavingWritesTheSecondAsRecordZero) {
+TEST_F(CustomExpressionsPageTest, AddingTwiceAndSavingWritesTheSecondAsRecordZero) {
   Add("第一", "a+1");
   Add("第二", "b*2");
   EXPECT_EQ(Rows(), (std::vector<Row>{{"第二", "b*2"}, {"第一", "a+1"}}));
@@ -269,7 +269,7 @@ TEST_F(CustomExprPageTest, AddingTwiceAndSavingWritesTheSecondAsRecordZero) {
   EXPECT_EQ(Messages(), Texts{});
 }
 
-TEST_F(CustomExprPageTest, OpeningReplacesTheListOrSaysWhatIsWrong) {
+TEST_F(CustomExpressionsPageTest, OpeningReplacesTheListOrSaysWhatIsWrong) {
   std::string path = Path("file");
   Put(path, std::string("~\x02\x00", 3) + Record("和", "a+b") + Record("差", "a-b") + "rest");
   Open(path);
@@ -296,7 +296,7 @@ TEST_F(CustomExprPageTest, OpeningReplacesTheListOrSaysWhatIsWrong) {
   EXPECT_EQ(Messages(), Texts{"无表达式可修改"});
 }
 
-TEST_F(CustomExprPageTest, OpeningAFifoSaysItCannotBeReadAndKeepsTheWindowGoing) {
+TEST_F(CustomExpressionsPageTest, OpeningAFifoSaysItCannotBeReadAndKeepsTheWindowGoing) {
   Add("和", "a+b");
   FifoWatchdog fifo(Path("fifo"));
   ASSERT_TRUE(fifo.Made());
@@ -308,7 +308,7 @@ TEST_F(CustomExprPageTest, OpeningAFifoSaysItCannotBeReadAndKeepsTheWindowGoing)
 
 // The real file dialog gives no file for a name the program's code page
 // cannot spell; the page says so in its words and writes nothing.
-TEST_F(CustomExprPageTest, ANameTheCodePageCannotSpellIsRefusedWithThePagesMessage) {
+TEST_F(CustomExpressionsPageTest, ANameTheCodePageCannotSpellIsRefusedWithThePagesMessage) {
   Add("和", "a+b");
   mfc::SetFileDialogSeam(nullptr);
   mfc::testing::AnswerTheNextRealFileDialog(Path("\xF0\x9F\x98\x80.expr"));
@@ -318,7 +318,7 @@ TEST_F(CustomExprPageTest, ANameTheCodePageCannotSpellIsRefusedWithThePagesMessa
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 0);
 }
 
-TEST_F(CustomExprPageTest, AShortFileShowsTheWholeRecordsAndHowManyAreMissing) {
+TEST_F(CustomExpressionsPageTest, AShortFileShowsTheWholeRecordsAndHowManyAreMissing) {
   std::string path = Path("short");
   // Three promised, one whole, the second cut in its expression slot.
   Put(path, std::string("~\x03\x00", 3) + Record("和", "a+b") + Record("差", "a-b").substr(0, 150));
@@ -331,7 +331,7 @@ TEST_F(CustomExprPageTest, AShortFileShowsTheWholeRecordsAndHowManyAreMissing) {
   EXPECT_EQ(Rows().size(), 1u);
 }
 
-TEST_F(CustomExprPageTest, AFieldWithoutItsZeroByteShowsToItsSlotsEnd) {
+TEST_F(CustomExpressionsPageTest, AFieldWithoutItsZeroByteShowsToItsSlotsEnd) {
   std::string path = Path("full");
   // 249 times "1+" and then "10": the last byte of the slot counts too.
   std::string sum;
@@ -349,7 +349,7 @@ TEST_F(CustomExprPageTest, AFieldWithoutItsZeroByteShowsToItsSlotsEnd) {
   EXPECT_FALSE(std::filesystem::exists(Path("back")));
 }
 
-TEST_F(CustomExprPageTest, AnEmptyListAnswersModifyDeleteAndSaveWithItsMessages) {
+TEST_F(CustomExpressionsPageTest, AnEmptyListAnswersModifyDeleteAndSaveWithItsMessages) {
   Add("a", "a");
   ClickRow(0);
   Click(Item(IDC_CUSTOM_DELETE));
@@ -363,7 +363,7 @@ TEST_F(CustomExprPageTest, AnEmptyListAnswersModifyDeleteAndSaveWithItsMessages)
   EXPECT_TRUE(files_.requests.empty());  // no dialog before the message
 }
 
-TEST_F(CustomExprPageTest, DeleteAsksFirstAndRemovesOnlyTheClickedRow) {
+TEST_F(CustomExpressionsPageTest, DeleteAsksFirstAndRemovesOnlyTheClickedRow) {
   Add("a", "a");
   Add("b", "b");
   ClickRow(0);
@@ -402,7 +402,7 @@ TEST_F(CustomExprPageTest, DeleteAsksFirstAndRemovesOnlyTheClickedRow) {
   EXPECT_EQ(Messages(), (Texts{"确实要删除吗？", "确实要删除吗？"}));
 }
 
-TEST_F(CustomExprPageTest, TheRememberedRowFollowsItsExpression) {
+TEST_F(CustomExpressionsPageTest, TheRememberedRowFollowsItsExpression) {
   Add("first", "a+1");
   ClickRow(0);
   Add("second", "a+2");  // first is row 1 now
@@ -421,7 +421,7 @@ TEST_F(CustomExprPageTest, TheRememberedRowFollowsItsExpression) {
   EXPECT_EQ(Messages(), Texts{"请选择表达式"});
 }
 
-TEST_F(CustomExprPageTest, ModifyFillsTheDialogWithTheClickedRowAndWritesItBack) {
+TEST_F(CustomExpressionsPageTest, ModifyFillsTheDialogWithTheClickedRowAndWritesItBack) {
   Add("a", "a*2");
   ClickRow(0);
   CString shownName;
@@ -454,7 +454,7 @@ TEST_F(CustomExprPageTest, ModifyFillsTheDialogWithTheClickedRowAndWritesItBack)
   EXPECT_EQ(Rows(), (std::vector<Row>{{"双倍", "a*3"}}));
 }
 
-TEST_F(CustomExprPageTest, TheNameDialogStaysOpenUntilBothFieldsFit) {
+TEST_F(CustomExpressionsPageTest, TheNameDialogStaysOpenUntilBothFieldsFit) {
   std::string fifty;  // 50 characters of two bytes: 100 bytes
   for (int i = 0; i < 50; ++i) fifty += "名";
   struct Case {
@@ -487,7 +487,7 @@ TEST_F(CustomExprPageTest, TheNameDialogStaysOpenUntilBothFieldsFit) {
   EXPECT_EQ(Rows(), (std::vector<Row>{{longest, std::string(499, '1')}}));
 }
 
-TEST_F(CustomExprPageTest, ASaveThatFailsMidwayLeavesTheOldFileByteForByte) {
+TEST_F(CustomExpressionsPageTest, ASaveThatFailsMidwayLeavesTheOldFileByteForByte) {
   Add("和", "a+b");
   std::string path = Path("list");
   Save(path);
@@ -507,7 +507,7 @@ TEST_F(CustomExprPageTest, ASaveThatFailsMidwayLeavesTheOldFileByteForByte) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
 }
 
-TEST_F(CustomExprPageTest, ChineseTextRoundTripsThroughMathloomCli) {
+TEST_F(CustomExpressionsPageTest, ChineseTextRoundTripsThroughMathloomCli) {
   Add("圆面积", "3.14159*r^2");
   Add("勾股", "sqrt(a^2+b^2)");
   // The dialog gives the path in GBK; the file system names the file in UTF-8.
@@ -527,7 +527,7 @@ TEST_F(CustomExprPageTest, ChineseTextRoundTripsThroughMathloomCli) {
             "\xE5\x9C\x86\xE9\x9D\xA2\xE7\xA7\xAF\t3.14159*r^2\n");
 }
 
-class ClosingTest : public CustomExprPageTest {
+class ClosingTest : public CustomExpressionsPageTest {
  protected:
   // Closes the main window as its close button does; true when it closed.
   bool Close() {

@@ -1,24 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// CCustomExprPage: user-defined expressions. The list view holds the named
+// CCustomExpressionsPage: user-defined expressions. The list view holds the named
 // expressions (name, expression) and is their only store; a click picks one,
 // the parameter edit gives the values of its letters in alphabetical order,
 // and the list goes to and comes from an expression file.
-#ifndef WORKBENCH_PAGES_CUSTOM_EXPR_PAGE_H
-#define WORKBENCH_PAGES_CUSTOM_EXPR_PAGE_H
+#ifndef WORKBENCH_PAGES_CUSTOM_EXPRESSIONS_PAGE_H
+#define WORKBENCH_PAGES_CUSTOM_EXPRESSIONS_PAGE_H
 
 #include <memory>
 #include <vector>
 
 #include "platform/mfc/mfc.h"
-#include "workbench/exprfile/expression_file.h"
+#include "workbench/custom_expressions/expression_file.h"
 #include "workbench/pages/transparent_controls.h"
 #include "workbench/resources/resource.h"
 
-class CCustomExprPage : public CDialog {
+class CCustomExpressionsPage : public CDialog {
  public:
   enum { IDD = IDD_CUSTOM_EXPR_PAGE };
-  CCustomExprPage();
-  ~CCustomExprPage() override;
+  CCustomExpressionsPage();
+  ~CCustomExpressionsPage() override;
 
   BOOL OnInitDialog() override;
   // Escape is swallowed; Enter computes in the parameter edit and is
@@ -46,8 +46,8 @@ class CCustomExprPage : public CDialog {
   static constexpr int kLabelCount = 3;
 
   bool IsRow(int row) const { return row >= 0 && row < m_count; }
-  std::vector<exprfile::Expression> Rows() const;
-  void ShowRows(const std::vector<exprfile::Expression>& rows);
+  std::vector<custom_expressions::Expression> Rows() const;
+  void ShowRows(const std::vector<custom_expressions::Expression>& rows);
   void InsertRow(int row, const CString& name, const CString& expression);
   // The save dialog and the save; true once the list is in the file.
   bool SaveToChosenFile();
@@ -65,4 +65,4 @@ class CCustomExprPage : public CDialog {
   bool m_unsavedChanges = false;
 };
 
-#endif  // WORKBENCH_PAGES_CUSTOM_EXPR_PAGE_H
+#endif  // WORKBENCH_PAGES_CUSTOM_EXPRESSIONS_PAGE_H

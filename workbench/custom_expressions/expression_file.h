@@ -4,8 +4,8 @@
 // both GBK text ending with a zero byte. Decoding and encoding work on bytes;
 // reading and saving work on files, and a save replaces the old file only once
 // the new one is wholly on the disk.
-#ifndef WORKBENCH_EXPRFILE_EXPRESSION_FILE_H
-#define WORKBENCH_EXPRFILE_EXPRESSION_FILE_H
+#ifndef WORKBENCH_CUSTOM_EXPRESSIONS_EXPRESSION_FILE_H
+#define WORKBENCH_CUSTOM_EXPRESSIONS_EXPRESSION_FILE_H
 
 #include <cstddef>
 #include <span>
@@ -15,7 +15,7 @@
 
 #include "workbench/files/whole_file_write.h"
 
-namespace exprfile {
+namespace custom_expressions {
 
 inline constexpr char kMagic = '~';
 inline constexpr std::size_t kHeaderBytes = 3;
@@ -97,6 +97,6 @@ struct SaveResult {
 // Encodes the list and replaces the file at path with it (see files::WriteWholeFile).
 SaveResult Save(const std::string& path, std::span<const Expression> expressions);
 
-}  // namespace exprfile
+}  // namespace custom_expressions
 
-#endif  // WORKBENCH_EXPRFILE_EXPRESSION_FILE_H
+#endif  // WORKBENCH_CUSTOM_EXPRESSIONS_EXPRESSION_FILE_H

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "workbench/exprfile/expression_file.h"
+#include "workbench/custom_expressions/expression_file.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "workbench/files/read_file.h"
 
-namespace exprfile {
+namespace custom_expressions {
 namespace {
 
 // A field of a slot: up to its zero byte, or the whole slot without one.
@@ -110,4 +110,4 @@ SaveResult Save(const std::string& path, std::span<const Expression> expressions
   return result;
 }
 
-}  // namespace exprfile
+}  // namespace custom_expressions
