@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // the one-pass readers give what the token-then-number tokenizer gave
   std::vector<double> expected_values;
   if (math::reference::ReadNumberList(text, expected_values) != static_cast<int>(values.size()) ||
-      std::memcmp(values.data(), expected_values.data(), values.size() * sizeof(double)) != 0)
+      (!values.empty() &&
+       std::memcmp(values.data(), expected_values.data(), values.size() * sizeof(double)) != 0))
     __builtin_trap();
   const std::vector<math::NumberToken> tokens = math::ReadNumberTokens(text);
   const std::vector<math::NumberToken> expected_tokens = math::reference::ReadNumberTokens(text);
