@@ -465,8 +465,9 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
     }
     if (!limitedChange_.known) {
       // A change the document did not describe: the whole text is measured.
-      limitedChange_ = {true, true, 0, static_cast<int>(accepted_.size()), text(),
-                        static_cast<int>(EditText().size())};
+      limitedChange_ = {true,   true,
+                        0,      static_cast<int>(accepted_.size()),
+                        text(), static_cast<int>(EditText().size())};
     }
     const LimitedChange change = std::exchange(limitedChange_, LimitedChange{});
     if (change.bytes > limit_) {
@@ -518,15 +519,33 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
     const int document_end = document()->characterCount() - 1;
     const int end = std::min(position + added, document_end);
     if (position < 0 || position > end) return;
-    const int from = TextPositionOf(position);
-    const int new_length = TextPositionOf(document_end);
+    int from = position;
+    int new_length = document_end;
+    if (pieces_) {
+      // One walk over the blocks finds the pieces' breaks before the change
+      // and in all, with the blocks' positions added up as it goes.
+      const int change_block = document()->findBlock(position).position();
+      int block_start = 0;
+      for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (block_start > 0 && ContinuesLine(block)) {
+          --new_length;
+          if (block_start <= change_block) --from;
+        }
+        block_start += block.length();
+      }
+    }
     QString inserted = JoinedRange(*document(), position, end);
-    const int removed = static_cast<int>(accepted_.size()) - (new_length - static_cast<int>(inserted.size()));
+    const int removed =
+        static_cast<int>(accepted_.size()) - (new_length - static_cast<int>(inserted.size()));
     if (removed < 0 || from + removed > accepted_.size()) return;
     const int removed_bytes = SpanBytes(accepted_.mid(from, removed));
     const int inserted_bytes = SpanBytes(inserted);
     if (removed_bytes < 0 || inserted_bytes < 0) return;
-    limitedChange_ = {true, true, from, removed, std::move(inserted),
+    limitedChange_ = {true,
+                      true,
+                      from,
+                      removed,
+                      std::move(inserted),
                       acceptedBytes_ - removed_bytes + inserted_bytes};
   }
 
@@ -537,12 +556,12 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
   bool changed_ = false;
   int changedFrom_ = 0;
   int changedTo_ = 0;
-  QString accepted_;  // the last text within the limit
+  QString accepted_;       // the last text within the limit
   int acceptedBytes_ = 0;  // its length as the program reads it
   struct LimitedChange {
     bool known = false;     // from, removed, inserted and bytes describe it
     bool unjudged = false;  // a change was seen since the last judgement
-    int from = 0;  // in positions of accepted_
+    int from = 0;           // in positions of accepted_
     int removed = 0;
     QString inserted;
     int bytes = 0;  // the changed text's length as the program reads it
