@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // the one-pass readers give what the token-then-number tokenizer gave
   std::vector<double> expected_values;
   if (math::reference::ReadNumberList(text, expected_values) != static_cast<int>(values.size()) ||
-      (!values.empty() &&  // an empty vector's data() may be null, which memcmp may not take
+      (!values.empty() &&
        std::memcmp(values.data(), expected_values.data(), values.size() * sizeof(double)) != 0))
     __builtin_trap();
   const std::vector<math::NumberToken> tokens = math::ReadNumberTokens(text);

@@ -50,7 +50,10 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
     viewport()->setMouseTracking(true);
     QObject::connect(this, &QPlainTextEdit::textChanged, [this] { OnTextChanged(); });
     QObject::connect(document(), &QTextDocument::contentsChange,
-                     [this](int position, int, int added) { NoteChange(position, added); });
+                     [this](int position, int, int added) {
+                       NoteChange(position, added);
+                       NoteLimitedChange(position, added);
+                     });
     // The edit scrolls by lines and its last line can come to the top, never
     // above it: a line taller than the edit stays in sight when the caret
     // moves along it.
@@ -97,7 +100,7 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
     settingText_ = true;
     setWordWrapMode(WrapModeFor(text));
     Fill(text);
-    if (HasLimit()) accepted_ = text;
+    if (HasLimit()) AcceptWhole(text);
     settingText_ = false;
   }
   void applyFont(const QFont& font) override { setFont(font); }
@@ -142,7 +145,11 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
         return TRUE;
       case EM_LIMITTEXT:
         AnswerLimitOrReadOnly(this, dwStyle, limit_, message, wParam);
-        accepted_ = HasLimit() ? text() : QString();
+        if (HasLimit()) {
+          AcceptWhole(text());
+        } else {
+          accepted_ = QString();
+        }
         return 0;
       case EM_GETLIMITTEXT:
       case EM_SETREADONLY:
@@ -456,8 +463,14 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
       NotifyParent(EN_CHANGE);
       return;
     }
-    QString now = text();
-    if (static_cast<int>(EditText().size()) > limit_) {
+    if (!limitedChange_.known) {
+      // A change the document did not describe: the whole text is measured.
+      limitedChange_ = {true,   true,
+                        0,      static_cast<int>(accepted_.size()),
+                        text(), static_cast<int>(EditText().size())};
+    }
+    const LimitedChange change = std::exchange(limitedChange_, LimitedChange{});
+    if (change.bytes > limit_) {
       // Typing beyond the limit is refused, as the control does it.
       int position =
           std::min(TextPositionOf(textCursor().position()), static_cast<int>(accepted_.size()));
@@ -470,8 +483,70 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
       NotifyParent(EN_MAXTEXT);
       return;
     }
-    accepted_ = now;
+    accepted_.replace(change.from, change.removed, change.inserted);
+    acceptedBytes_ = change.bytes;
     NotifyParent(EN_CHANGE);
+  }
+
+  void AcceptWhole(const QString& text) {
+    accepted_ = text;
+    acceptedBytes_ = static_cast<int>(ToEditText(text).size());
+    limitedChange_ = LimitedChange{};
+  }
+
+  // The program's length of a span ("\r\n" line breaks, GBK); -1 when a span
+  // end may split a character the code page writes as one (a surrogate pair).
+  static int SpanBytes(const QString& span) {
+    if (span.isEmpty()) return 0;
+    if (std::any_of(span.begin(), span.end(), [](QChar c) { return c.isSurrogate(); })) return -1;
+    return static_cast<int>(ToEditText(span).size());
+  }
+
+  // The length check of a limited edit, measured on what changed: the new
+  // text is the accepted one with the span from..from+removed replaced by
+  // what the document now holds between position and position + added, so a
+  // key costs the same however long the text.
+  void NoteLimitedChange(int position, int added) {
+    if (repiecing_ || settingText_ || !HasLimit()) return;
+    if (limitedChange_.known || limitedChange_.unjudged) {
+      // Two changes before one was judged: OnTextChanged measures the whole.
+      limitedChange_ = LimitedChange{};
+      limitedChange_.unjudged = true;
+      return;
+    }
+    limitedChange_ = LimitedChange{};
+    limitedChange_.unjudged = true;
+    const int document_end = document()->characterCount() - 1;
+    const int end = std::min(position + added, document_end);
+    if (position < 0 || position > end) return;
+    int from = position;
+    int new_length = document_end;
+    if (pieces_) {
+      // One walk over the blocks finds the pieces' breaks before the change
+      // and in all, with the blocks' positions added up as it goes.
+      const int change_block = document()->findBlock(position).position();
+      int block_start = 0;
+      for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (block_start > 0 && ContinuesLine(block)) {
+          --new_length;
+          if (block_start <= change_block) --from;
+        }
+        block_start += block.length();
+      }
+    }
+    QString inserted = JoinedRange(*document(), position, end);
+    const int removed =
+        static_cast<int>(accepted_.size()) - (new_length - static_cast<int>(inserted.size()));
+    if (removed < 0 || from + removed > accepted_.size()) return;
+    const int removed_bytes = SpanBytes(accepted_.mid(from, removed));
+    const int inserted_bytes = SpanBytes(inserted);
+    if (removed_bytes < 0 || inserted_bytes < 0) return;
+    limitedChange_ = {true,
+                      true,
+                      from,
+                      removed,
+                      std::move(inserted),
+                      acceptedBytes_ - removed_bytes + inserted_bytes};
   }
 
   int limit_ = kDefaultEditLimit;
@@ -481,7 +556,17 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
   bool changed_ = false;
   int changedFrom_ = 0;
   int changedTo_ = 0;
-  QString accepted_;  // the last text within the limit
+  QString accepted_;       // the last text within the limit
+  int acceptedBytes_ = 0;  // its length as the program reads it
+  struct LimitedChange {
+    bool known = false;     // from, removed, inserted and bytes describe it
+    bool unjudged = false;  // a change was seen since the last judgement
+    int from = 0;           // in positions of accepted_
+    int removed = 0;
+    QString inserted;
+    int bytes = 0;  // the changed text's length as the program reads it
+  };
+  LimitedChange limitedChange_;  // the change OnTextChanged is to judge
   mutable std::string editText_;
   mutable bool editTextKnown_ = false;
 };

@@ -119,6 +119,49 @@ TEST_F(FormTest, MultiLineEditReadsBackEveryChange) {
   EXPECT_EQ(ItemText(&form, IDC_NOTES), "abcd");
 }
 
+// A limited multi-line edit whose line is long enough to be held in pieces
+// keeps counting the text's bytes (two per Chinese character and per line
+// break) as keys, replaced selections across a line break and pastes change it.
+TEST_F(FormTest, MultiLineLimitCountsBytesInALongLineAsItChanges) {
+  CEdit* notes = static_cast<CEdit*>(form.GetDlgItem(IDC_NOTES));
+  mfc::testing::ClipboardRecorder clipboard;
+  std::string expected = std::string(2500, '1') + "\326\320\r\n" + std::string(480, '2');
+  notes->LimitText(0);
+  notes->SetWindowText(expected.c_str());
+  notes->LimitText(2990);
+  notes->SetFocus();
+  notes->SetSel(1000, 1000);
+  TypeText("abcdefgh");  // six bytes of room
+  expected.insert(1000, "abcdef");
+  EXPECT_EQ(ItemText(&form, IDC_NOTES), expected);
+  EXPECT_EQ(notes->GetWindowTextLength(), 2990);
+
+  notes->SetSel(2506, 2512);  // "\326\320\r\n22": six bytes across the line break
+  TypeText("xy");
+  expected.replace(2506, 6, "xy");
+  EXPECT_EQ(ItemText(&form, IDC_NOTES), expected);
+  notes->ReplaceSel("\316\304");  // a two-byte character
+  expected.insert(2508, "\316\304");
+  TypeText("zzz");  // room for two
+  expected.insert(2510, "zz");
+  EXPECT_EQ(ItemText(&form, IDC_NOTES), expected);
+  EXPECT_EQ(notes->GetWindowTextLength(), 2990);
+
+  notes->SetSel(2512, 2512);
+  PressKey(VK_BACK);
+  PressKey(VK_BACK);
+  PressKey(VK_BACK);  // two letters and a two-byte character: four bytes free
+  expected.erase(2508, 4);
+  clipboard.text = "a\326\320\326\320";  // the second character would not fit
+  PressKey('V', MK_CONTROL);
+  expected.insert(2508, "a\326\320");
+  EXPECT_EQ(ItemText(&form, IDC_NOTES), expected);
+  TypeText("qq");
+  expected.insert(2511, "q");
+  EXPECT_EQ(ItemText(&form, IDC_NOTES), expected);
+  EXPECT_EQ(notes->GetWindowTextLength(), 2990);
+}
+
 TEST_F(FormTest, ListBoxSortsWithoutRegardToCaseAndFindsPrefixes) {
   CListBox* sorted = static_cast<CListBox*>(form.GetDlgItem(IDC_SORTED));
   sorted->AddString("beta");
