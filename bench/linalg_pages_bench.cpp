@@ -21,7 +21,6 @@
 #include "platform/mfc/native/text.h"
 #include "platform/mfc/native/window.h"
 #include "platform/mfc/testing/mfc_testing.h"
-#include "workbench/resources/resource.h"
 #include "workbench/actions/linear_system.h"
 #include "workbench/actions/matrix.h"
 #include "workbench/actions/statistics.h"
@@ -30,6 +29,7 @@
 #include "workbench/app/mathloom_view.h"
 #include "workbench/math/matrix_operations.h"
 #include "workbench/math/statistics.h"
+#include "workbench/resources/resource.h"
 
 namespace {
 

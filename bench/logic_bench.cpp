@@ -23,7 +23,9 @@ using math::logic::FormulaProgram;
 using math::logic::FormulaTest;
 using Op = FormulaProgram::Op;
 
-std::string Letter(int i) { return std::string(1, static_cast<char>('A' + i)); }
+std::string Letter(int i) {
+  return std::string(1, static_cast<char>('A' + i));
+}
 
 std::string Cat(std::initializer_list<std::string_view> parts) {
   std::string text;
@@ -159,9 +161,9 @@ bdd BuddyOf(const FormulaProgram& program, const Compiled& compiled) {
     }
     bdd b = stack.back();
     stack.pop_back();
-    int op = instruction.op == Op::kAnd         ? bddop_and
-             : instruction.op == Op::kOr        ? bddop_or
-             : instruction.op == Op::kImplies   ? bddop_imp
+    int op = instruction.op == Op::kAnd          ? bddop_and
+             : instruction.op == Op::kOr         ? bddop_or
+             : instruction.op == Op::kImplies    ? bddop_imp
              : instruction.op == Op::kEquivalent ? bddop_biimp
                                                  : bddop_xor;
     stack.back() = bdd_apply(stack.back(), b, op);
@@ -317,7 +319,11 @@ void BM_Decide_EnumeratedWords(benchmark::State& state) {
   }
   Label(state);
 }
-BENCHMARK(BM_Decide_EnumeratedWords)->Args({0, 0})->Args({1, 0})->Args({2, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Decide_EnumeratedWords)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Equivalence_TwoStackPerAssignment(benchmark::State& state) {
   int variables = static_cast<int>(state.range(0));

@@ -13,11 +13,11 @@
 #include <string>
 
 #include "platform/mfc/testing/mfc_testing.h"
-#include "workbench/resources/resource.h"
 #include "workbench/actions/polynomial.h"
 #include "workbench/app/main_frame.h"
 #include "workbench/app/mathloom_app.h"
 #include "workbench/app/mathloom_view.h"
+#include "workbench/resources/resource.h"
 
 namespace {
 

@@ -51,7 +51,8 @@ void CheckDecoded(std::string_view bytes, const custom_expressions::Decoded& dec
   Check((decoded.status == DecodeStatus::kShort) ==
         (decoded.expressions.size() < decoded.promised));
   // Every record shown was read in full.
-  Check(custom_expressions::kHeaderBytes + decoded.expressions.size() * custom_expressions::kRecordBytes <=
+  Check(custom_expressions::kHeaderBytes +
+                decoded.expressions.size() * custom_expressions::kRecordBytes <=
             bytes.size() ||
         decoded.expressions.empty());
   for (const custom_expressions::Expression& expression : decoded.expressions) {
@@ -66,11 +67,12 @@ void CheckWrittenBack(const custom_expressions::Decoded& decoded) {
   custom_expressions::Encoded encoded = custom_expressions::Encode(decoded.expressions);
   bool fits = true;
   for (const custom_expressions::Expression& expression : decoded.expressions)
-    fits = fits && custom_expressions::NameFits(expression.name) && custom_expressions::TextFits(expression.text);
+    fits = fits && custom_expressions::NameFits(expression.name) &&
+           custom_expressions::TextFits(expression.text);
   Check((encoded.status == custom_expressions::EncodeStatus::kOk) == fits);
   if (!fits) return;
-  Check(encoded.bytes.size() ==
-        custom_expressions::kHeaderBytes + decoded.expressions.size() * custom_expressions::kRecordBytes);
+  Check(encoded.bytes.size() == custom_expressions::kHeaderBytes +
+                                    decoded.expressions.size() * custom_expressions::kRecordBytes);
   custom_expressions::Decoded again = custom_expressions::Decode(encoded.bytes);
   Check(again.status == custom_expressions::DecodeStatus::kOk);
   Check(again.expressions == decoded.expressions);

@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     math::logic::PrincipalNormalForm(math::logic::NormalForm::kDisjunctive, one, form);
   }
   workspace = {};
-  if (math::logic::CheckBothFormulas(workspace, one, two) && workspace.variable_count <= kVariableCap) {
+  if (math::logic::CheckBothFormulas(workspace, one, two) &&
+      workspace.variable_count <= kVariableCap) {
     math::logic::FormulaProgram first;
     math::logic::FormulaProgram second;
     bool compiled = first.Compile(one, workspace) && second.Compile(two, workspace);
@@ -64,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::optional<bool> holds = math::logic::TestFormulas(test, one, two);
       if (!compiled) continue;
       math::logic::FormulaWorkspace search_workspace = workspace;
-      std::optional<std::uint64_t> counterexample = math::logic::FindCounterexample(test, first, second);
+      std::optional<std::uint64_t> counterexample =
+          math::logic::FindCounterexample(test, first, second);
       if (counterexample != math::logic::SearchCounterexample(test, search_workspace))
         __builtin_trap();
       if (holds != !counterexample.has_value()) __builtin_trap();

@@ -13,12 +13,14 @@
 namespace {
 
 math::poly::ProductEngine& PlainEngine() {
-  static math::poly::ProductEngine* engine = new math::poly::ProductEngine(math::poly::MergeStrategy::kPlain);
+  static math::poly::ProductEngine* engine =
+      new math::poly::ProductEngine(math::poly::MergeStrategy::kPlain);
   return *engine;
 }
 
 math::poly::ProductEngine& IndexedEngine() {
-  static math::poly::ProductEngine* engine = new math::poly::ProductEngine(math::poly::MergeStrategy::kIndexed);
+  static math::poly::ProductEngine* engine =
+      new math::poly::ProductEngine(math::poly::MergeStrategy::kIndexed);
   return *engine;
 }
 
@@ -32,7 +34,8 @@ void CompareEngines(std::string_view first, std::string_view second) {
   if (plain != math::poly::kProductDone) return;
   int length = PlainEngine().PictureLength();
   if (length != IndexedEngine().PictureLength()) __builtin_trap();
-  if (math::poly::FlattenPicture(plain_picture, length) != math::poly::FlattenPicture(indexed_picture, length))
+  if (math::poly::FlattenPicture(plain_picture, length) !=
+      math::poly::FlattenPicture(indexed_picture, length))
     __builtin_trap();
 }
 

@@ -282,7 +282,6 @@ std::size_t LayOutPacked(bool negative, std::uint64_t text, int count, int expon
   return static_cast<std::size_t>(write - out);
 }
 
-
 constexpr std::uint64_t kPowersOfTen[20] = {1ull,
                                             10ull,
                                             100ull,

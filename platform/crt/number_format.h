@@ -5,8 +5,8 @@
 #ifndef PLATFORM_CRT_NUMBER_FORMAT_H
 #define PLATFORM_CRT_NUMBER_FORMAT_H
 
-#include <cstddef>
 #include <cstdarg>
+#include <cstddef>
 #include <string>
 
 namespace crt {

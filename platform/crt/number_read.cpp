@@ -15,7 +15,9 @@ namespace {
 
 using reference::IsCSpace;
 using reference::IsDigit;
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -92,7 +94,8 @@ double ReadDecimalPrefix(std::string_view text, std::size_t* used) {
   if (used) *used = static_cast<std::size_t>(p - begin);
   if (significant <= 15 && exponent >= -22 && exponent <= 22) {
     double value = static_cast<double>(mantissa);
-    value = exponent < 0 ? value / kExactPowersOfTen[-exponent] : value * kExactPowersOfTen[exponent];
+    value =
+        exponent < 0 ? value / kExactPowersOfTen[-exponent] : value * kExactPowersOfTen[exponent];
     return negative ? -value : value;
   }
   return reference::ConvertValidated(std::string_view(number, length));

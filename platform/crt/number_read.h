@@ -20,7 +20,9 @@ namespace crt {
 double ReadDecimalPrefix(std::string_view text, std::size_t* used = nullptr);
 
 // atof: the value of the decimal prefix, 0 when there is none.
-inline double Atof(std::string_view text) { return ReadDecimalPrefix(text); }
+inline double Atof(std::string_view text) {
+  return ReadDecimalPrefix(text);
+}
 
 // sscanf(text, "%lf", out): false (and *out untouched) when there is no number.
 bool ScanDouble(std::string_view text, double* out, std::size_t* used = nullptr);

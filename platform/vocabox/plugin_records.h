@@ -19,7 +19,7 @@ struct PluginRecord {
 
 struct TtsPluginRecord {
   void (*speak)(const char* utf8_text);  // written
-  const char* name;                     // written: the engine's display name
+  const char* name;                      // written: the engine's display name
 };
 
 // The host's own record, which plug-ins see as hostData.

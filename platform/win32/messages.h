@@ -250,8 +250,7 @@ inline constexpr UINT TTF_IDISHWND = 0x1, TTF_CENTERTIP = 0x2, TTF_SUBCLASS = 0x
 
 // Tool bar messages and styles.
 inline constexpr UINT TB_ISBUTTONCHECKED = WM_USER + 10, TB_BUTTONCOUNT = WM_USER + 24,
-                      TB_GETITEMRECT = WM_USER + 29,
-                      TB_SETIMAGELIST = WM_USER + 48;
+                      TB_GETITEMRECT = WM_USER + 29, TB_SETIMAGELIST = WM_USER + 48;
 inline constexpr DWORD TBSTYLE_TOOLTIPS = 0x100, TBSTYLE_FLAT = 0x800;
 
 // Virtual-key codes; letters and digits are their upper-case ASCII codes.

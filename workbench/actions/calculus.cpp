@@ -21,7 +21,8 @@ ActionResult<> Integrate(std::string_view integrand, double lower, double upper,
   if (const char* refusal = PrecisionAndDepthRefusal(precision, depth); *refusal)
     return ActionResult<>::Refused(refusal);
   engine::SetCurrentExpression(integrand);
-  return ActionResult<>::Shown(engine::FormatExprResult(DefiniteIntegral(lower, upper, precision, depth)));
+  return ActionResult<>::Shown(
+      engine::FormatExprResult(DefiniteIntegral(lower, upper, precision, depth)));
 }
 
 std::optional<ActionResult<>> Integrate(std::string_view integrand, double lower, double upper,
@@ -30,7 +31,8 @@ std::optional<ActionResult<>> Integrate(std::string_view integrand, double lower
   if (const char* refusal = PrecisionAndDepthRefusal(precision, depth); *refusal)
     return ActionResult<>::Refused(refusal);
   engine::SetCurrentExpression(integrand);
-  std::optional<engine::ExprResult> result = DefiniteIntegral(lower, upper, precision, depth, monitor);
+  std::optional<engine::ExprResult> result =
+      DefiniteIntegral(lower, upper, precision, depth, monitor);
   if (!result) return std::nullopt;
   return ActionResult<>::Shown(engine::FormatExprResult(*result));
 }
@@ -40,7 +42,8 @@ ActionResult<> Differentiate(std::string_view expression, double point, double s
   if (const char* refusal = PrecisionAndDepthRefusal(precision, depth); *refusal)
     return ActionResult<>::Refused(refusal);
   engine::SetCurrentExpression(expression);
-  return ActionResult<>::Shown(engine::FormatExprResult(DerivativeAt(point, step, precision, depth)));
+  return ActionResult<>::Shown(
+      engine::FormatExprResult(DerivativeAt(point, step, precision, depth)));
 }
 
 }  // namespace actions::calculus

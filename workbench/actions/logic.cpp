@@ -9,7 +9,8 @@ namespace actions::logic {
 namespace {
 
 // What the user is shown of a normal form; nullopt when it was stopped.
-std::optional<ActionResult<>> NormalFormResult(math::logic::NormalFormStatus status, std::string text) {
+std::optional<ActionResult<>> NormalFormResult(math::logic::NormalFormStatus status,
+                                               std::string text) {
   switch (status) {
     case math::logic::NormalFormStatus::kFormulaError:
       return ActionResult<>::Refused(kFormulaErrorMessage);
@@ -44,14 +45,16 @@ ActionResult<> Test(math::logic::FormulaTest test, std::string_view formula_one,
 
 ActionResult<> PrincipalForm(math::logic::NormalForm form, std::string_view formula) {
   std::string text;
-  const math::logic::NormalFormStatus status = math::logic::PrincipalNormalForm(form, formula, text);
+  const math::logic::NormalFormStatus status =
+      math::logic::PrincipalNormalForm(form, formula, text);
   return *NormalFormResult(status, std::move(text));
 }
 
 std::optional<ActionResult<>> PrincipalForm(math::logic::NormalForm form, std::string_view formula,
                                             math::ProgressMonitor& monitor) {
   std::string text;
-  const math::logic::NormalFormStatus status = math::logic::PrincipalNormalForm(form, formula, text, monitor);
+  const math::logic::NormalFormStatus status =
+      math::logic::PrincipalNormalForm(form, formula, text, monitor);
   return NormalFormResult(status, std::move(text));
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/app/mathloom_view.h"
 
-#include "workbench/resources/resource.h"
 #include "workbench/pages/calculator_page.h"
 #include "workbench/pages/calculus_page.h"
 #include "workbench/pages/constants_page.h"
@@ -16,6 +15,7 @@
 #include "workbench/pages/polynomial_page.h"
 #include "workbench/pages/series_page.h"
 #include "workbench/pages/statistics_page.h"
+#include "workbench/resources/resource.h"
 
 IMPLEMENT_DYNCREATE(CMathloomView, CScrollView)
 
@@ -84,9 +84,10 @@ UINT TemplateOf(int index) {
 
 // The page commands in page index order.
 constexpr UINT kPageCommands[CMathloomView::kPageCount] = {
-    ID_SHOW_CALCULATOR, ID_SHOW_MATRIX, ID_SHOW_DETERMINANT,   ID_SHOW_CALCULUS, ID_SHOW_SERIES,
-    ID_SHOW_LINEAR_SYSTEM, ID_SHOW_STATISTICS, ID_SHOW_CUSTOM_EXPR, ID_SHOW_GRAPH,
-    ID_SHOW_CONSTANTS, ID_SHOW_POLYNOMIAL, ID_SHOW_COVER, ID_SHOW_LOGIC};
+    ID_SHOW_CALCULATOR, ID_SHOW_MATRIX,        ID_SHOW_DETERMINANT, ID_SHOW_CALCULUS,
+    ID_SHOW_SERIES,     ID_SHOW_LINEAR_SYSTEM, ID_SHOW_STATISTICS,  ID_SHOW_CUSTOM_EXPR,
+    ID_SHOW_GRAPH,      ID_SHOW_CONSTANTS,     ID_SHOW_POLYNOMIAL,  ID_SHOW_COVER,
+    ID_SHOW_LOGIC};
 
 }  // namespace
 

@@ -17,8 +17,8 @@
 engine::ExprResult DefiniteIntegral(double lower, double upper, double precision, int depth);
 // The same, telling the monitor how many of the evaluations up to the depth
 // are done; nullopt when the monitor stopped it.
-std::optional<engine::ExprResult> DefiniteIntegral(double lower, double upper, double precision, int depth,
-                                           math::ProgressMonitor& monitor);
+std::optional<engine::ExprResult> DefiniteIntegral(double lower, double upper, double precision,
+                                                   int depth, math::ProgressMonitor& monitor);
 
 // Differentiates CurrentExpression at point: central difference quotients with
 // the step halved, at most depth of them, until two successive ones (the first

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "platform/mfc/mfc.h"
-#include "workbench/resources/resource.h"
 #include "workbench/pages/hyperlink.h"
+#include "workbench/resources/resource.h"
 
 class CAboutDlg : public CDialog {
  public:

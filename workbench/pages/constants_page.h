@@ -9,8 +9,8 @@
 #define WORKBENCH_PAGES_CONSTANTS_PAGE_H
 
 #include "platform/mfc/mfc.h"
-#include "workbench/resources/resource.h"
 #include "workbench/actions/constants.h"
+#include "workbench/resources/resource.h"
 
 class CConstantsPage : public CDialog {
  public:

@@ -5,10 +5,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
-#include <cstring>
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -23,7 +23,6 @@ std::string LibraryG(double value, int precision) {
     widened.insert(e + 2, 3 - (widened.size() - (e + 2)), '0');
   return widened;
 }
-
 
 struct GCase {
   double value;

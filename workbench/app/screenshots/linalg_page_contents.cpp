@@ -4,8 +4,8 @@
 #include <initializer_list>
 
 #include "platform/mfc/testing/mfc_testing.h"
-#include "workbench/resources/resource.h"
 #include "workbench/app/screenshots/page_contents.h"
+#include "workbench/resources/resource.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // The polynomial page with a product of three factors computed by its worker:
 // the result line and the rich edit with its exponents raised.
 #include "platform/mfc/testing/mfc_testing.h"
-#include "workbench/resources/resource.h"
 #include "workbench/app/screenshots/page_contents.h"
+#include "workbench/resources/resource.h"
 
 void FillPolynomialPage(CDialog* page) {
   page->GetDlgItem(IDC_POLY_INPUT)->SetFocus();

@@ -94,7 +94,8 @@ TEST(ExpressionFileBytes, BadAndShortFiles) {
 TEST(ExpressionFileBytes, RefusesWhatDoesNotFitWhole) {
   std::string name99(99, 'n');
   std::string text499(499, 't');
-  EXPECT_EQ(custom_expressions::Encode(std::vector<Expression>{{name99, text499}}).status, EncodeStatus::kOk);
+  EXPECT_EQ(custom_expressions::Encode(std::vector<Expression>{{name99, text499}}).status,
+            EncodeStatus::kOk);
   // "汉" is two bytes: 98 + 2 bytes is one too many, and the field is refused
   // whole rather than losing half a character.
   std::vector<Expression> list = {{"a", "a"}, {std::string(98, 'n') + "汉", "b"}};
@@ -113,7 +114,8 @@ TEST(ExpressionFileBytes, CountsUpTo65535) {
   custom_expressions::Encoded most = custom_expressions::Encode(list);
   ASSERT_EQ(most.status, EncodeStatus::kOk);
   EXPECT_EQ(most.bytes.substr(0, 3), "~\xFF\xFF");
-  EXPECT_EQ(custom_expressions::Decode(most.bytes).expressions.size(), custom_expressions::kMaxExpressions);
+  EXPECT_EQ(custom_expressions::Decode(most.bytes).expressions.size(),
+            custom_expressions::kMaxExpressions);
   list.push_back({"n", "1"});
   EXPECT_EQ(custom_expressions::Encode(list).status, EncodeStatus::kTooMany);
 }
@@ -204,7 +206,8 @@ TEST_F(ExpressionFileOnDisk, FilesThatCannotBeOpenedOrWritten) {
   EXPECT_NE(custom_expressions::Save(Path("taken"), list_).error, 0);
   EXPECT_TRUE(std::filesystem::is_directory(Path("taken")));
   // A list that does not fit the format writes nothing at all.
-  custom_expressions::SaveResult refused = custom_expressions::Save(Path("long"), {{{std::string(100, 'n'), "1"}}});
+  custom_expressions::SaveResult refused =
+      custom_expressions::Save(Path("long"), {{{std::string(100, 'n'), "1"}}});
   EXPECT_EQ(refused.status, EncodeStatus::kNameTooLong);
   EXPECT_FALSE(std::filesystem::exists(Path("long")));
 }

@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "platform/mfc/testing/mfc_testing.h"
-#include "workbench/resources/resource.h"
 #include "workbench/app/main_frame.h"
 #include "workbench/app/mathloom_app.h"
 #include "workbench/app/mathloom_view.h"
+#include "workbench/resources/resource.h"
 
 class PageTest : public ::testing::Test {
  protected:
