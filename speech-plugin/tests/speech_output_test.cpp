@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "speech-plugin/tests/plugin_fixture.h"
 
@@ -40,12 +39,14 @@ TEST_F(SpeechOutputTest, SavedRateAndVolumeAreHeard) {
 TEST_F(SpeechOutputTest, ANewWordCutsThePreviousOneShort) {
   Start();
   tts_.speak("a sentence that would take a good few seconds to say in full, if left alone");
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  double before_cut = wav::WaitForSeconds(wavFolder_, 0.3);
+  ASSERT_GE(before_cut, 0.3) << "the sentence never began to be heard";
   tts_.speak("stop");
   std::vector<wav::Sound> heard = Heard();
   ASSERT_EQ(heard.size(), 2u);
-  EXPECT_LT(heard[0].Seconds(),
-            2.0);  // in full it takes over four seconds; slack for a busy machine
+  EXPECT_GE(heard[0].Seconds(), before_cut);
+  // In full it takes over four seconds; slack for a busy machine.
+  EXPECT_LT(heard[0].Seconds(), before_cut + 1.6);
   EXPECT_GT(heard[1].VoicedSeconds(), 0.2);
 }
 

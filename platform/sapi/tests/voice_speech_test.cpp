@@ -115,15 +115,16 @@ TEST_F(VoiceSpeechTest, PurgeStopsTheTextBeingSpokenAtOnce) {
   ULONG first = 0;
   ASSERT_EQ(voice_->Speak(long_text.c_str(), kPluginFlags, &first), S_OK);
   WaitUntilAudible(first);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  double before_purge = wav::WaitForSeconds(wavFolder_, 0.3);
+  ASSERT_GE(before_purge, 0.3) << "the long text never reached its file";
   ASSERT_EQ(voice_->Speak(u"next", kPluginFlags, nullptr), S_OK);
   ASSERT_EQ(voice_->WaitUntilDone(kWait), S_OK);
 
   std::vector<std::filesystem::path> files = wav::Files(wavFolder_);
   ASSERT_EQ(files.size(), 2u);
   double cut = wav::Read(files[0]).Seconds();
-  EXPECT_GT(cut, 0.2);
-  EXPECT_LT(cut, 1.0);  // the whole text lasts about eight seconds
+  EXPECT_GE(cut, before_purge);        // what was heard stays in the file
+  EXPECT_LT(cut, before_purge + 0.7);  // the whole text lasts about eight seconds
   EXPECT_GT(wav::Read(files[1]).VoicedSeconds(), 0.2);
 }
 

@@ -4,6 +4,7 @@
 #define PLATFORM_SAPI_TESTS_WAV_READER_H
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace wav {
@@ -80,6 +82,21 @@ inline std::vector<std::filesystem::path> Files(const std::filesystem::path& fol
   }
   std::sort(files.begin(), files.end());
   return files;
+}
+
+// Waits until the first WAV file of a folder holds at least the given
+// seconds of sound, and returns how much it holds then; less than asked
+// when the timeout ran out first. The writer keeps the header up to date
+// as the file fills, so a file being written reads whole.
+inline double WaitForSeconds(const std::filesystem::path& folder, double seconds,
+                             std::chrono::milliseconds timeout = std::chrono::seconds(30)) {
+  double held = 0;
+  for (auto end = std::chrono::steady_clock::now() + timeout;;) {
+    std::vector<std::filesystem::path> files = Files(folder);
+    if (!files.empty()) held = Read(files.front()).Seconds();
+    if (held >= seconds || std::chrono::steady_clock::now() >= end) return held;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 }  // namespace wav
