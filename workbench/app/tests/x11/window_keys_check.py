@@ -10,6 +10,10 @@ import pyatspi
 import desktop as d
 from desktop import expect, expect_soon
 
+# The Motif window manager hints' bits for functions and decorations.
+MWM_FUNC_ALL, MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE = 0x1, 0x8, 0x10
+MWM_DECOR_ALL, MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 0x1, 0x20, 0x40
+
 # The tips of the page buttons in the tool bar's order.
 PAGE_TIPS = ["其实就是封面：）", "可直接输入表达式进行计算的计算器，提供了丰富的函数",
              "与矩阵有关的一系列计算", "解行列式，可解2至100阶行列式", "求定积分与微分",
@@ -74,7 +78,8 @@ def negative_sum(program):
 
 def message_box(program):
     """A message box is wide enough for its caption and the title bar's
-    buttons, which the window manager would otherwise cut to "M..."."""
+    buttons, which the window manager would otherwise cut to "M...", and
+    asks for no minimise or maximise button."""
     prompt = "请在下面的编辑框中输入要进行统计的数据"
     d.show_page(program, "statistics", "text", prompt)
     d.fill(d.named(program.app, "text", prompt), ",")
@@ -84,6 +89,21 @@ def message_box(program):
         w for w in d.window_ids("^Mathloom$") if w != program.window])[0]
     width = d.window_geometry(box)[2]
     expect("the box holds its caption and the title bar's buttons", True, width >= 190)
+    # A box has a fixed size: it asks the window manager (through its Motif
+    # hints) for neither minimise nor maximise, and the window manager offers
+    # no maximise. Openbox offers minimise to every dialog whatever its hints.
+    motif = d.run('xprop', '-id', box, '_MOTIF_WM_HINTS')
+    expect("the box's Motif hints", True, '=' in motif)
+    flags, functions, decorations = (int(v, 16) for v in motif.split('=')[1].split(',')[:3])
+    expect("the box asks for no minimise or maximise function", 0,
+           functions & (MWM_FUNC_ALL | MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE) if flags & 1 else -1)
+    expect("the box asks for no minimise or maximise button", 0,
+           decorations & (MWM_DECOR_ALL | MWM_DECOR_MINIMIZE | MWM_DECOR_MAXIMIZE)
+           if flags & 2 else -1)
+    allowed = d.wait_for("the box's allowed actions", lambda: [
+        line for line in [d.run('xprop', '-id', box, '_NET_WM_ALLOWED_ACTIONS')]
+        if '_NET_WM_ACTION_CLOSE' in line])[0]
+    expect("the box cannot be maximised", False, '_NET_WM_ACTION_MAXIMIZE' in allowed)
     d.answer_message_box(program.app, "请输入要统计的数据。")
 
 
