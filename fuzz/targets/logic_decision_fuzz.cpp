@@ -61,7 +61,7 @@ Tree Generate(Bytes& bytes, const std::string& letters, int depth) {
               Generate(bytes, letters, depth + 1));
 }
 
-Tree Not(Tree a) {
+Tree Negation(Tree a) {
   return Make('~', std::move(a));
 }
 
@@ -76,35 +76,35 @@ Tree Rewrite(const Node& node, Bytes& bytes, const std::string& letters, bool& m
     return Make(kConnectives[bytes.Next() % 5], Copy(*node.left), Copy(*node.right));
   }
   if (node.kind >= 'A' && node.kind <= 'Z') {
-    return choice % 8 == 1 ? Not(Not(Make(node.kind))) : Make(node.kind);
+    return choice % 8 == 1 ? Negation(Negation(Make(node.kind))) : Make(node.kind);
   }
   Tree left = Rewrite(*node.left, bytes, letters, mutate);
   if (node.kind == '~') {
     if (left->kind == '~' && choice % 2 == 0) return std::move(left->left);  // ~~a is a
-    return Not(std::move(left));
+    return Negation(std::move(left));
   }
   Tree right = Rewrite(*node.right, bytes, letters, mutate);
   switch (choice % 4) {
     case 0:  // as it stands
       return Make(node.kind, std::move(left), std::move(right));
     case 1:  // swapped where that keeps the function; a>b as ~b>~a
-      if (node.kind == '>') return Make('>', Not(std::move(right)), Not(std::move(left)));
+      if (node.kind == '>') return Make('>', Negation(std::move(right)), Negation(std::move(left)));
       return Make(node.kind, std::move(right), std::move(left));
     default:  // through other connectives
       switch (node.kind) {
         case '^':
-          return Not(Make('v', Not(std::move(left)), Not(std::move(right))));
+          return Negation(Make('v', Negation(std::move(left)), Negation(std::move(right))));
         case 'v':
-          return Make('>', Not(std::move(left)), std::move(right));
+          return Make('>', Negation(std::move(left)), std::move(right));
         case '>':
-          return Make('v', Not(std::move(left)), std::move(right));
+          return Make('v', Negation(std::move(left)), std::move(right));
         case '-':
-          return Not(Make('#', std::move(left), std::move(right)));
+          return Negation(Make('#', std::move(left), std::move(right)));
         default: {  // '#'
           Tree left_copy = Copy(*left);
           Tree right_copy = Copy(*right);
-          return Make('v', Make('^', std::move(left), Not(std::move(right))),
-                      Make('^', Not(std::move(left_copy)), std::move(right_copy)));
+          return Make('v', Make('^', std::move(left), Negation(std::move(right))),
+                      Make('^', Negation(std::move(left_copy)), std::move(right_copy)));
         }
       }
   }
