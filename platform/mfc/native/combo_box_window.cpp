@@ -28,7 +28,7 @@ class ComboBoxWindow : public QComboBox, public Window, private StringItems {
     setInsertPolicy(QComboBox::NoInsert);
     setItemDelegate(new ComboRowDelegate(this));
     QObject::connect(this, &QComboBox::currentIndexChanged, [this](int) {
-      if (!programmatic_) NotifyParent(CBN_SELCHANGE);
+      if (!programChanges_.Underway()) NotifyParent(CBN_SELCHANGE);
     });
   }
 
@@ -69,29 +69,23 @@ class ComboBoxWindow : public QComboBox, public Window, private StringItems {
   // along with its item.
   void Insert(int index, const QString& text) override {
     const bool nothing_chosen = currentIndex() < 0;
-    Quietly([&] { insertItem(index, text); });
-    if (nothing_chosen) Quietly([&] { setCurrentIndex(-1); });
+    programChanges_.Make([&] { insertItem(index, text); });
+    if (nothing_chosen) programChanges_.Make([&] { setCurrentIndex(-1); });
   }
   void Remove(int index) override {
     const bool was_chosen = index == currentIndex();
-    Quietly([&] { removeItem(index); });
-    if (was_chosen) Quietly([&] { setCurrentIndex(-1); });
+    programChanges_.Make([&] { removeItem(index); });
+    if (was_chosen) programChanges_.Make([&] { setCurrentIndex(-1); });
   }
   void RemoveAll() override {
-    Quietly([&] { clear(); });
+    programChanges_.Make([&] { clear(); });
   }
   int Chosen() const override { return currentIndex(); }
   void Choose(int index) override {
-    Quietly([&] { setCurrentIndex(index); });
+    programChanges_.Make([&] { setCurrentIndex(index); });
   }
 
-  template <typename Change>
-  void Quietly(Change change) {
-    programmatic_ = true;
-    change();
-    programmatic_ = false;
-  }
-  bool programmatic_ = false;
+  ProgramChanges programChanges_;
 };
 
 }  // namespace

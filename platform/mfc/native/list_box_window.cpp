@@ -26,7 +26,7 @@ class ListBoxWindow : public QListWidget, public Window, private StringItems {
     // makes the pressed row current before it selects it, and the parent
     // asks for the selection when it is told.
     QObject::connect(this, &QListWidget::itemSelectionChanged, [this] {
-      if (!programmatic_ && (this->dwStyle & LBS_NOTIFY)) NotifyParent(LBN_SELCHANGE);
+      if (!programChanges_.Underway() && (this->dwStyle & LBS_NOTIFY)) NotifyParent(LBN_SELCHANGE);
     });
     QObject::connect(this, &QListWidget::itemDoubleClicked, [this](QListWidgetItem*) {
       if (this->dwStyle & LBS_NOTIFY) NotifyParent(LBN_DBLCLK);
@@ -78,19 +78,19 @@ class ListBoxWindow : public QListWidget, public Window, private StringItems {
   void Insert(int index, const QString& text) override {
     auto* entry = new QListWidgetItem(text);
     if (itemHeight_ > 0) entry->setSizeHint(QSize(0, itemHeight_));
-    Quietly([&] { insertItem(index, entry); });
+    programChanges_.Make([&] { insertItem(index, entry); });
   }
   void Remove(int index) override {
-    Quietly([&] { delete takeItem(index); });
+    programChanges_.Make([&] { delete takeItem(index); });
   }
   void RemoveAll() override {
-    Quietly([&] { clear(); });
+    programChanges_.Make([&] { clear(); });
   }
   int Chosen() const override {
     return selectedItems().isEmpty() ? -1 : row(selectedItems().first());
   }
   void Choose(int index) override {
-    Quietly([&] {
+    programChanges_.Make([&] {
       if (index < 0) {
         clearSelection();
         setCurrentRow(-1);
@@ -101,14 +101,7 @@ class ListBoxWindow : public QListWidget, public Window, private StringItems {
     });
   }
 
-  template <typename Change>
-  void Quietly(Change change) {
-    programmatic_ = true;
-    change();
-    programmatic_ = false;
-  }
-
-  bool programmatic_ = false;
+  ProgramChanges programChanges_;
   int itemHeight_ = 0;
 };
 

@@ -34,6 +34,22 @@ inline int ComboRowHeightOf(const QFont& font) {
   return ListRowHeightOf(font) + 2;
 }
 
+// Marks the changes the program makes to a list while they are made, so
+// that the list tells its parent only of the user's.
+class ProgramChanges {
+ public:
+  template <typename Change>
+  void Make(Change change) {
+    underway_ = true;
+    change();
+    underway_ = false;
+  }
+  bool Underway() const { return underway_; }
+
+ private:
+  bool underway_ = false;
+};
+
 }  // namespace mfc::native
 
 #endif  // PLATFORM_MFC_NATIVE_LIST_WINDOWS_H
