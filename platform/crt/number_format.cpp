@@ -375,6 +375,54 @@ bool ScaleQuickly(double value, int scale, Wide* whole, int* above_half) {
   return true;
 }
 
+// 10^-48 to 10^48, each the double nearest it (the compiler rounds the
+// literals correctly), for FormatGQuickly.
+constexpr int kScaleOffset = 48;
+constexpr double kScalePowers[2 * kScaleOffset + 1] = {
+    1e-48, 1e-47, 1e-46, 1e-45, 1e-44, 1e-43, 1e-42, 1e-41, 1e-40, 1e-39, 1e-38, 1e-37, 1e-36,
+    1e-35, 1e-34, 1e-33, 1e-32, 1e-31, 1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23,
+    1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10,
+    1e-9,  1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,
+    1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,
+    1e17,  1e18,  1e19,  1e20,  1e21,  1e22,  1e23,  1e24,  1e25,  1e26,  1e27,  1e28,  1e29,
+    1e30,  1e31,  1e32,  1e33,  1e34,  1e35,  1e36,  1e37,  1e38,  1e39,  1e40,  1e41,  1e42,
+    1e43,  1e44,  1e45,  1e46,  1e47,  1e48};
+
+// "%.<precision>g" of a normal value of magnitude about 10^-39 to 10^39 at
+// precision 1 to 8, from one multiplication: the magnitude times the double
+// nearest 10^scale is within two roundings, a relative 2^-52, of the exact
+// scaled value, which lies below 10^8; so the rounded whole part is the exact
+// one unless the fraction is within that error of one half, and those values
+// (and any whose scaled value falls outside the precision's digits, where the
+// decimal exponent was misjudged at a power of ten) return 0 for the exact
+// path. A scaled value a hair across 10^precision or 10^(precision - 1) from
+// the exact one rounds to the same digits at either exponent.
+std::size_t FormatGQuickly(double value, int precision, char* out) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const int binary = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+  if (static_cast<unsigned>(binary + 130) > 260u) return 0;
+  const double magnitude = std::fabs(value);
+  // floor(log10(2^binary)), then one more where the magnitude reaches the next
+  // power of ten: the binade [2^binary, 2^(binary + 1)) spans less than one decade
+  int exponent = (binary * 78913) >> 18;
+  exponent += magnitude >= kScalePowers[kScaleOffset + exponent + 1];
+  const double scaled = magnitude * kScalePowers[kScaleOffset + precision - 1 - exponent];
+  const double top = kScalePowers[kScaleOffset + precision];
+  if (!(scaled >= kScalePowers[kScaleOffset + precision - 1] && scaled < top)) return 0;
+  const auto floor_part = static_cast<std::uint32_t>(scaled);
+  const double fraction = scaled - static_cast<double>(floor_part);  // exact below 2^52
+  if (std::fabs(fraction - 0.5) <= top * 0x1p-50) return 0;
+  std::uint32_t whole = floor_part + (fraction > 0.5 ? 1u : 0u);
+  if (whole == static_cast<std::uint32_t>(kPowersOfTen[precision])) {  // 9.99999|6 became 10.0000
+    whole = static_cast<std::uint32_t>(kPowersOfTen[precision - 1]);
+    ++exponent;
+  }
+  const std::uint64_t digits = EightDigitBytes(whole) >> (8 * (8 - precision));
+  const int count = 8 - std::countl_zero(digits) / 8;
+  return LayOutPacked(bits >> 63, digits + 0x3030303030303030ull, count, exponent, precision, out);
+}
+
 // "%.<precision>g" of a normal value by exact integer arithmetic on its binary
 // mantissa: the value scaled to precision digits, rounded half to even as the C
 // library rounds. Returns 0 where the numbers do not fit 128 bits.
@@ -454,7 +502,8 @@ std::size_t FormatG(double value, int precision, char* out) {
   if (value == 0) {
     length = LayOutG(std::signbit(value), "0", 1, 0, precision, out);
   } else if (std::fpclassify(value) == FP_NORMAL) {
-    length = FormatGExactly(value, precision, out);
+    if (precision <= 8) length = FormatGQuickly(value, precision, out);
+    if (length == 0) length = FormatGExactly(value, precision, out);
   }
   if (length == 0) {
     auto [end, error] = std::to_chars(out, out + kFormatGBufferSize - 3, value,
