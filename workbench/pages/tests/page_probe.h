@@ -95,6 +95,24 @@ ShownGlyph ShownGlyphRows(CWnd* rich_edit, int index);
 // characters stands, as the edit lays its text out now.
 std::vector<int> LineTopOfEachCharacter(CWnd* rich_edit);
 
+// A window as it is painted now, its frame and scroll bars included: its
+// size and its pixels row by row.
+struct PaintedImage {
+  int width = 0;
+  int height = 0;
+  std::vector<COLORREF> pixels;
+};
+PaintedImage PaintedWindow(CWnd* window);
+// The number of pixels in which two paintings of the same size differ; -1
+// when their sizes differ.
+int DifferingPixels(const PaintedImage& a, const PaintedImage& b);
+
+// Fills a rich edit again with the text and formats it holds, the way a rich
+// edit used to be filled: every stretch in one format inserted after the
+// other with its format, in one edit, the caret left at the end as an
+// insertion leaves it.
+void RefillRunByRun(CWnd* rich_edit);
+
 // The text on the desktop's own clipboard, which other programs paste from.
 CString DesktopClipboardText();
 void ClearDesktopClipboard();
