@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/pages/tests/page_probe.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
@@ -358,28 +359,6 @@ std::vector<int> LineTopOfEachCharacter(CWnd* rich_edit) {
   return tops;
 }
 
-PaintedImage PaintedWindow(CWnd* window) {
-  const QImage image = Painted(window);
-  PaintedImage painted;
-  painted.width = image.width();
-  painted.height = image.height();
-  painted.pixels.reserve(static_cast<size_t>(image.width()) * image.height());
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      const QRgb pixel = image.pixel(x, y);
-      painted.pixels.push_back(RGB(qRed(pixel), qGreen(pixel), qBlue(pixel)));
-    }
-  }
-  return painted;
-}
-
-int DifferingPixels(const PaintedImage& a, const PaintedImage& b) {
-  if (a.width != b.width || a.height != b.height) return -1;
-  int differing = 0;
-  for (size_t i = 0; i < a.pixels.size(); ++i) differing += a.pixels[i] != b.pixels[i];
-  return differing;
-}
-
 void RefillRunByRun(CWnd* rich_edit) {
   auto* edit = dynamic_cast<QTextEdit*>(rich_edit->m_hWnd->widget());
   if (!edit) return;
@@ -436,6 +415,20 @@ PaintCounter::~PaintCounter() {
 
 int PaintCounter::Paints() const {
   return filter_->paints;
+}
+
+PaintedPixels PaintedNow(CWnd* window) {
+  const QImage image = Painted(window);
+  PaintedPixels painted{image.width(), image.height(), {}};
+  painted.pixels.reserve(static_cast<size_t>(image.width()) * image.height());
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) painted.pixels.push_back(image.pixel(x, y) & 0xFFFFFFu);
+  }
+  return painted;
+}
+
+void HoldCaretsSteady() {
+  QApplication::setCursorFlashTime(0);
 }
 
 }  // namespace page_probe

@@ -95,17 +95,20 @@ ShownGlyph ShownGlyphRows(CWnd* rich_edit, int index);
 // characters stands, as the edit lays its text out now.
 std::vector<int> LineTopOfEachCharacter(CWnd* rich_edit);
 
-// A window as it is painted now, its frame and scroll bars included: its
-// size and its pixels row by row.
-struct PaintedImage {
+// The window as it is painted now: its size and its pixels (0xRRGGBB) row by
+// row, so two moments or two windows can be compared.
+struct PaintedPixels {
   int width = 0;
   int height = 0;
-  std::vector<COLORREF> pixels;
+  std::vector<unsigned> pixels;
+  bool operator==(const PaintedPixels& other) const {
+    return width == other.width && height == other.height && pixels == other.pixels;
+  }
 };
-PaintedImage PaintedWindow(CWnd* window);
-// The number of pixels in which two paintings of the same size differ; -1
-// when their sizes differ.
-int DifferingPixels(const PaintedImage& a, const PaintedImage& b);
+PaintedPixels PaintedNow(CWnd* window);
+// Carets stop blinking and stay shown while their editor has the focus, so
+// two pictures of a focused edit do not differ by the moment they were taken.
+void HoldCaretsSteady();
 
 // Fills a rich edit again with the text and formats it holds, the way a rich
 // edit used to be filled: every stretch in one format inserted after the

@@ -392,10 +392,9 @@ TEST_F(PolynomialPageTest, TheLargestProductsShowTheirFormatsAndPaintAsFilledRun
     Multiply(product);
     ASSERT_TRUE(boxes.shown.empty()) << product.substr(0, 20);
     ASSERT_EQ(Terms(), "4900") << product.substr(0, 20);
-    const page_probe::PaintedImage filled = page_probe::PaintedWindow(rich_);
+    const page_probe::PaintedPixels filled = page_probe::PaintedNow(rich_);
     page_probe::RefillRunByRun(rich_);
-    EXPECT_EQ(page_probe::DifferingPixels(filled, page_probe::PaintedWindow(rich_)), 0)
-        << product.substr(0, 20);
+    EXPECT_TRUE(page_probe::PaintedNow(rich_) == filled) << product.substr(0, 20);
     EXPECT_EQ(RichRuns(), ExpectedRuns(Result())) << product.substr(0, 20);
   }
 }
