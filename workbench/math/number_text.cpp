@@ -160,26 +160,28 @@ std::string ReflowMatrixText(std::string_view text, int rows, int cols) {
 std::string FormatMatrixText(const double* grid, int rows, int cols, int stride) {
   std::string out;
   if (rows <= 0 || cols <= 0) return out;
-  out.reserve(static_cast<std::size_t>(ElementCount(rows, cols)) * 10);
-  // Numbers go into a chunk here and the chunk into out when it fills: one
-  // append per few hundred numbers rather than two per number.
-  char chunk[4096];
-  constexpr std::size_t kRoom = crt::kFormatGBufferSize + 3;  // a number and ",\r\n"
+  // Six digits take at most 13 characters ("-1.23457e-005") and the comma; the
+  // text never grows past this.
+  out.reserve(static_cast<std::size_t>(ElementCount(rows, cols)) * 14 +
+              static_cast<std::size_t>(rows) * 2);
+  // Numbers go into a chunk here, a block of a row at a time, and the chunk
+  // into out when it fills: one append per few hundred numbers.
+  constexpr int kBlock = 64;
+  char chunk[8192];
+  static_assert(sizeof chunk >= kBlock * crt::kFormatGBufferSize + 2);
   std::size_t used = 0;
   for (int i = 0; i < rows; ++i) {
     const double* row = grid + static_cast<std::ptrdiff_t>(i) * stride;
-    for (int j = 0; j < cols; ++j) {
-      if (used > sizeof chunk - kRoom) {
+    for (int j = 0; j < cols; j += kBlock) {
+      const int count = cols - j < kBlock ? cols - j : kBlock;
+      if (used > sizeof chunk - (static_cast<std::size_t>(count) * crt::kFormatGBufferSize + 2)) {
         out.append(chunk, used);
         used = 0;
       }
-      used += crt::FormatG(row[j], 6, chunk + used);
-      chunk[used++] = ',';
-      if (j == cols - 1) {
-        chunk[used++] = '\r';
-        chunk[used++] = '\n';
-      }
+      used += crt::FormatGList(row + j, static_cast<std::size_t>(count), 6, ',', chunk + used);
     }
+    chunk[used++] = '\r';
+    chunk[used++] = '\n';
   }
   out.append(chunk, used - 3);  // without the final ",\r\n"
   return out;

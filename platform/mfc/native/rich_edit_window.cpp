@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QAccessibleWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -23,6 +22,7 @@
 #include "platform/mfc/native/long_line_pieces.h"
 #include "platform/mfc/native/rich_edit_layout.h"
 #include "platform/mfc/native/text.h"
+#include "platform/mfc/native/text_accessible.h"
 #include "platform/mfc/native/window_classes.h"
 #include "platform/mfc/native/window_operations.h"
 
@@ -237,84 +237,50 @@ class RichEditWindow : public QTextEdit, public Window {
 // character the format raises (the exponents of a polynomial) is reported as
 // superscript, one it lowers as subscript: the edit raises them by a
 // baseline offset, which Qt's own interface would report as the baseline.
-class RichEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class RichEditText : public TextSource {
  public:
-  explicit RichEditAccessible(RichEditWindow* edit)
-      : QAccessibleWidget(edit, QAccessible::EditableText) {}
+  explicit RichEditText(RichEditWindow* edit) : edit_(edit) {}
 
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-  }
+  QString Text() const override { return edit_->toPlainText(); }
+  bool IsReadOnly() const override { return edit_->isReadOnly(); }
+  bool IsMultiLine() const override { return true; }
 
-  QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Value) return edit()->toPlainText();
-    return QAccessibleWidget::text(kind);
-  }
-
-  QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.readOnly = edit()->isReadOnly();
-    state.editable = !edit()->isReadOnly();
-    state.multiLine = true;
-    state.selectableText = true;
-    return state;
+  bool HasSelection() const override { return edit_->textCursor().hasSelection(); }
+  int SelectionStart() const override { return edit_->textCursor().selectionStart(); }
+  int SelectionEnd() const override { return edit_->textCursor().selectionEnd(); }
+  int Caret() const override { return edit_->textCursor().position(); }
+  void Select(int anchor, int caret) override {
+    QTextCursor cursor(edit_->document());
+    cursor.setPosition(anchor);
+    cursor.setPosition(caret, QTextCursor::KeepAnchor);
+    edit_->setTextCursor(cursor);
+    edit_->ensureCursorVisible();
   }
 
-  void selection(int index, int* start, int* end) const override {
-    const QTextCursor cursor = edit()->textCursor();
-    const bool there = index == 0 && cursor.hasSelection();
-    *start = there ? cursor.selectionStart() : 0;
-    *end = there ? cursor.selectionEnd() : 0;
-  }
-  int selectionCount() const override { return edit()->textCursor().hasSelection() ? 1 : 0; }
-  void addSelection(int start, int end) override { Select(start, end); }
-  void removeSelection(int index) override {
-    if (index == 0) Select(cursorPosition(), cursorPosition());
-  }
-  void setSelection(int index, int start, int end) override {
-    if (index == 0) Select(start, end);
-  }
-  int cursorPosition() const override { return edit()->textCursor().position(); }
-  void setCursorPosition(int position) override { Select(position, position); }
-  QString text(int start, int end) const override {
-    const QString all = edit()->toPlainText();
-    start = std::clamp(start, 0, static_cast<int>(all.size()));
-    end = std::clamp(end, start, static_cast<int>(all.size()));
-    return all.mid(start, end - start);
-  }
-  int characterCount() const override { return static_cast<int>(edit()->toPlainText().size()); }
-  QRect characterRect(int offset) const override {
-    QTextCursor cursor(edit()->document());
-    cursor.setPosition(std::clamp(offset, 0, characterCount()));
-    const QRect from = edit()->cursorRect(cursor);
+  // As wide as the step to the next character on the same line.
+  QRect CharacterRect(int offset) const override {
+    const int length = Length();
+    QTextCursor cursor(edit_->document());
+    cursor.setPosition(std::clamp(offset, 0, length));
+    const QRect from = edit_->cursorRect(cursor);
     int width = 0;
-    if (offset < characterCount()) {
+    if (offset < length) {
       cursor.setPosition(offset + 1);
-      const QRect to = edit()->cursorRect(cursor);
+      const QRect to = edit_->cursorRect(cursor);
       if (to.top() == from.top()) width = std::max(0, to.left() - from.left());
     }
     const QRect rect(from.left(), from.top(), std::max(width, 1), from.height());
-    return QRect(edit()->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+    return QRect(edit_->viewport()->mapToGlobal(rect.topLeft()), rect.size());
   }
-  int offsetAtPoint(const QPoint& point) const override {
-    const QPoint at = edit()->viewport()->mapFromGlobal(point);
-    if (!edit()->viewport()->rect().contains(at)) return -1;
-    return edit()->cursorForPosition(at).position();
+  int OffsetAt(const QPoint& global) const override {
+    const QPoint at = edit_->viewport()->mapFromGlobal(global);
+    if (!edit_->viewport()->rect().contains(at)) return -1;
+    return edit_->cursorForPosition(at).position();
   }
-  void scrollToSubstring(int start, int end) override {
-    QTextCursor cursor(edit()->document());
-    cursor.setPosition(std::clamp(end, 0, characterCount()));
-    edit()->setTextCursor(cursor);
-    edit()->ensureCursorVisible();
-    cursor.setPosition(std::clamp(start, 0, characterCount()));
-    edit()->setTextCursor(cursor);
-    edit()->ensureCursorVisible();
-  }
-  QString attributes(int offset, int* start, int* end) const override {
+
+  QString Attributes(int offset, int* start, int* end) const override {
     *start = *end = offset;
-    const QTextDocument* document = edit()->document();
-    const QTextBlock block = document->findBlock(offset);
+    const QTextBlock block = edit_->document()->findBlock(offset);
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       if (offset < fragment.position() || offset >= fragment.position() + fragment.length())
@@ -352,20 +318,14 @@ class RichEditAccessible : public QAccessibleWidget, public QAccessibleTextInter
     return described;
   }
 
-  RichEditWindow* edit() const { return static_cast<RichEditWindow*>(widget()); }
-  void Select(int start, int end) {
-    const int length = characterCount();
-    QTextCursor cursor(edit()->document());
-    cursor.setPosition(std::clamp(start, 0, length));
-    cursor.setPosition(std::clamp(end, 0, length), QTextCursor::KeepAnchor);
-    edit()->setTextCursor(cursor);
-    edit()->ensureCursorVisible();
-  }
+  int Length() const { return static_cast<int>(edit_->toPlainText().size()); }
+
+  RichEditWindow* edit_;
 };
 
 QAccessibleInterface* ForRichEdit(const QString&, QObject* object) {
   auto* edit = dynamic_cast<RichEditWindow*>(object);
-  return edit ? new RichEditAccessible(edit) : nullptr;
+  return edit ? new TextAccessible(edit, std::make_unique<RichEditText>(edit)) : nullptr;
 }
 
 }  // namespace

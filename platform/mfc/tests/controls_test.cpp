@@ -222,6 +222,51 @@ TEST_F(FormTest, ComboBoxAddingItemsNeverChangesTheChoice) {
   EXPECT_EQ(form.kindCombo.GetCurSel(), CB_ERR);
 }
 
+// The list box and the combo box answer the same string messages, each kind
+// under its own numbers.
+TEST_F(FormTest, ListBoxAndComboBoxAnswerTheirStringMessagesAlike) {
+  struct Numbers {
+    CWnd* list;
+    UINT add, insert, remove, reset, count, get_chosen, set_chosen, get_text, get_text_length, find,
+        find_exact, choose_found;
+  };
+  const Numbers kinds[] = {{&form.historyList, LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING,
+                            LB_RESETCONTENT, LB_GETCOUNT, LB_GETCURSEL, LB_SETCURSEL, LB_GETTEXT,
+                            LB_GETTEXTLEN, LB_FINDSTRING, LB_FINDSTRINGEXACT, LB_SELECTSTRING},
+                           {&form.kindCombo, CB_ADDSTRING, CB_INSERTSTRING, CB_DELETESTRING,
+                            CB_RESETCONTENT, CB_GETCOUNT, CB_GETCURSEL, CB_SETCURSEL, CB_GETLBTEXT,
+                            CB_GETLBTEXTLEN, CB_FINDSTRING, CB_FINDSTRINGEXACT, CB_SELECTSTRING}};
+  const WPARAM kNone = static_cast<WPARAM>(-1);
+  for (const Numbers& kind : kinds) {
+    SCOPED_TRACE(kind.list->GetDlgCtrlID());
+    auto send = [&](UINT message, WPARAM wParam, const char* text = nullptr) {
+      return kind.list->SendMessage(message, wParam, reinterpret_cast<LPARAM>(text));
+    };
+    send(kind.reset, 0);
+    EXPECT_EQ(send(kind.add, 0, "\266\376"), 0);      // 二
+    EXPECT_EQ(send(kind.insert, kNone, "three"), 1);  // -1 puts it last
+    EXPECT_EQ(send(kind.insert, 0, "one"), 0);
+    EXPECT_EQ(send(kind.insert, 4, "four"), -1);  // past the end
+    EXPECT_EQ(send(kind.count, 0), 3);
+    EXPECT_EQ(send(kind.get_text_length, 1), 2);
+    EXPECT_EQ(send(kind.get_text_length, 3), -1);
+    char buffer[8] = {};
+    EXPECT_EQ(kind.list->SendMessage(kind.get_text, 2, reinterpret_cast<LPARAM>(buffer)), 5);
+    EXPECT_STREQ(buffer, "three");
+    EXPECT_EQ(send(kind.find, 0, "T"), 2);
+    EXPECT_EQ(send(kind.find_exact, kNone, "THREE"), 2);
+    EXPECT_EQ(send(kind.find_exact, kNone, "thre"), -1);
+    EXPECT_EQ(send(kind.get_chosen, 0), -1);
+    EXPECT_EQ(send(kind.choose_found, 0, "o"), 0);  // the search wraps round to the first item
+    EXPECT_EQ(send(kind.get_chosen, 0), 0);
+    EXPECT_EQ(send(kind.set_chosen, 3), -1);
+    EXPECT_EQ(send(kind.get_chosen, 0), -1);
+    EXPECT_EQ(send(kind.remove, 3), -1);
+    EXPECT_EQ(send(kind.remove, 0), 2);
+  }
+  EXPECT_EQ(Count(form.events, "selchange") + Count(form.events, "kind"), 0);
+}
+
 TEST_F(FormTest, ScreenReadersReadPaintedControlsAndControlsNamedByTheLabelBeforeThem) {
   using mfc::testing::Accessible;
   EXPECT_EQ(Accessible(form.GetDlgItem(IDC_LABEL)).role, "label");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/pages/tests/page_probe.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
@@ -410,6 +411,20 @@ PaintCounter::~PaintCounter() {
 
 int PaintCounter::Paints() const {
   return filter_->paints;
+}
+
+PaintedPixels PaintedNow(CWnd* window) {
+  const QImage image = Painted(window);
+  PaintedPixels painted{image.width(), image.height(), {}};
+  painted.pixels.reserve(static_cast<size_t>(image.width()) * image.height());
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) painted.pixels.push_back(image.pixel(x, y) & 0xFFFFFFu);
+  }
+  return painted;
+}
+
+void HoldCaretsSteady() {
+  QApplication::setCursorFlashTime(0);
 }
 
 }  // namespace page_probe

@@ -103,6 +103,21 @@ ShownGlyph ShownGlyphRows(CWnd* rich_edit, int index);
 // characters stands, as the edit lays its text out now.
 std::vector<int> LineTopOfEachCharacter(CWnd* rich_edit);
 
+// The window as it is painted now: its size and its pixels (0xRRGGBB) row by
+// row, so two moments or two windows can be compared.
+struct PaintedPixels {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned> pixels;
+  bool operator==(const PaintedPixels& other) const {
+    return width == other.width && height == other.height && pixels == other.pixels;
+  }
+};
+PaintedPixels PaintedNow(CWnd* window);
+// Carets stop blinking and stay shown while their editor has the focus, so
+// two pictures of a focused edit do not differ by the moment they were taken.
+void HoldCaretsSteady();
+
 // The text on the desktop's own clipboard, which other programs paste from.
 CString DesktopClipboardText();
 void ClearDesktopClipboard();
