@@ -125,7 +125,9 @@ class RichEditWindow : public QTextEdit, public Window {
           start = static_cast<int>(static_cast<LONG>(wParam));
           end = static_cast<int>(static_cast<LONG>(lParam));
         }
-        int length = static_cast<int>(toPlainText().size());
+        // The text's length without the paragraph end that the document
+        // counts, and without making the whole text to measure it.
+        int length = document()->characterCount() - 1;
         QTextCursor c = textCursor();
         c.setPosition(start < 0 ? length : std::min(start, length));
         c.setPosition(end < 0 ? length : std::min(end, length), QTextCursor::KeepAnchor);
@@ -171,6 +173,13 @@ class RichEditWindow : public QTextEdit, public Window {
   // letters, digits and signs of such texts the glyphs and their places are
   // the same, while thousands of short runs each shaped on their own were
   // most of the layout's time.
+  //
+  // The text goes in whole in the first run's format, and the runs in other
+  // formats get theirs afterwards, from the last to the first: that costs
+  // the document one piece per run of another format instead of one
+  // insertion per run, and splitting its one long piece from its end leaves
+  // the pieces already cut behind. The characters and formats are the same
+  // as those of one insertion per run.
   void ReplaceSelectionWithRuns(const RUNSREPLACEMENT& replacement) {
     std::vector<std::pair<const CHARFORMAT*, QTextCharFormat>> formats;
     auto qt_format = [&formats](const CHARFORMAT* format) -> const QTextCharFormat& {
@@ -181,16 +190,35 @@ class RichEditWindow : public QTextEdit, public Window {
       formats.back().second.setFontStyleStrategy(QFont::PreferNoShaping);
       return formats.back().second;
     };
+    QString whole;
+    std::vector<int> lengths;  // of each run, in the document's characters
+    lengths.reserve(static_cast<size_t>(std::max<LONG>(replacement.runCount, 0)));
+    const char* text = replacement.text;
+    for (LONG i = 0; i < replacement.runCount; ++i) {
+      const TEXTRUN& run = replacement.runs[i];
+      const QString piece = FromEditText(std::string_view(text, static_cast<size_t>(run.length)));
+      lengths.push_back(static_cast<int>(piece.size()));
+      whole += piece;
+      text += run.length;
+    }
     StandScrollBar();
     QTextCursor c = textCursor();
     c.beginEditBlock();
     c.removeSelectedText();
-    const char* text = replacement.text;
-    for (LONG i = 0; i < replacement.runCount; ++i) {
-      const TEXTRUN& run = replacement.runs[i];
-      c.insertText(FromEditText(std::string_view(text, static_cast<size_t>(run.length))),
-                   qt_format(run.format));
-      text += run.length;
+    if (!whole.isEmpty()) {
+      const CHARFORMAT* inserted = replacement.runs[0].format;
+      c.insertText(whole, qt_format(inserted));
+      const int end = c.position();
+      int at = end;
+      for (LONG i = replacement.runCount - 1; i >= 0; --i) {
+        const int length = lengths[static_cast<size_t>(i)];
+        at -= length;
+        if (length == 0 || replacement.runs[i].format == inserted) continue;
+        c.setPosition(at);
+        c.setPosition(at + length, QTextCursor::KeepAnchor);
+        c.setCharFormat(qt_format(replacement.runs[i].format));
+      }
+      c.setPosition(end);
     }
     c.endEditBlock();
     setTextCursor(c);

@@ -14,13 +14,16 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFragment>
 #include <QTextLayout>
 #include <QTreeWidget>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/text.h"
@@ -380,6 +383,33 @@ std::vector<int> LineTopOfEachCharacter(CWnd* rich_edit) {
     tops.push_back(edit->cursorRect(cursor).top() + origin.y());
   }
   return tops;
+}
+
+void RefillRunByRun(CWnd* rich_edit) {
+  auto* edit = dynamic_cast<QTextEdit*>(rich_edit->m_hWnd->widget());
+  if (!edit) return;
+  struct Stretch {
+    QString text;
+    QTextCharFormat format;
+  };
+  std::vector<std::vector<Stretch>> paragraphs;
+  QTextDocument* document = edit->document();
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    paragraphs.emplace_back();
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+      paragraphs.back().push_back({it.fragment().text(), it.fragment().charFormat()});
+  }
+  QTextCursor cursor(document);
+  cursor.select(QTextCursor::Document);
+  cursor.beginEditBlock();
+  cursor.removeSelectedText();
+  for (size_t k = 0; k < paragraphs.size(); ++k) {
+    if (k > 0) cursor.insertBlock();
+    for (const Stretch& stretch : paragraphs[k]) cursor.insertText(stretch.text, stretch.format);
+  }
+  cursor.endEditBlock();
+  edit->setTextCursor(cursor);
+  mfc::testing::Process();
 }
 
 CString DesktopClipboardText() {

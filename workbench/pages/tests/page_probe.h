@@ -118,6 +118,12 @@ PaintedPixels PaintedNow(CWnd* window);
 // two pictures of a focused edit do not differ by the moment they were taken.
 void HoldCaretsSteady();
 
+// Fills a rich edit again with the text and formats it holds, the way a rich
+// edit used to be filled: every stretch in one format inserted after the
+// other with its format, in one edit, the caret left at the end as an
+// insertion leaves it.
+void RefillRunByRun(CWnd* rich_edit);
+
 // The text on the desktop's own clipboard, which other programs paste from.
 CString DesktopClipboardText();
 void ClearDesktopClipboard();
