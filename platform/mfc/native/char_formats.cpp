@@ -96,6 +96,9 @@ QTextCharFormat ToQtCharFormat(const CHARFORMAT& f) {
   format.setFontItalic(f.dwEffects & CFE_ITALIC);
   format.setFontUnderline(f.dwEffects & CFE_UNDERLINE);
   format.setFontStrikeOut(f.dwEffects & CFE_STRIKEOUT);
+  // A run is smoothed whatever the edit's own font.
+  format.setFontHintingPreference(QFont::PreferDefaultHinting);
+  format.setFontStyleStrategy(QFont::PreferDefault);
   if (!(f.dwEffects & CFE_AUTOCOLOR)) format.setForeground(gdi::ToQColor(f.crTextColor));
   if (f.yOffset != 0) format.setBaselineOffset(BaselineShare(format.font(), f.yOffset));
   format.setProperty(kCharFormatProperty, QByteArray(reinterpret_cast<const char*>(&f), sizeof f));

@@ -131,6 +131,10 @@ int FontTextRows(CWnd* edit) {
   return DarkRows(image, image.rect());
 }
 
+int RowsInsideFrame(CWnd* edit) {
+  return InsideFrame(edit->m_hWnd->widget()).height();
+}
+
 int ClearRowsBelowText(CWnd* edit) {
   QWidget* widget = edit->m_hWnd->widget();
   const QImage painted = Painted(edit);
@@ -202,6 +206,28 @@ std::vector<InkRun> InkColumnRuns(CWnd* control) {
     inside = ink;
   }
   return runs;
+}
+
+int DarkestInk(CWnd* control) {
+  const QImage painted = Painted(control);
+  int darkest = 255;
+  for (int y = 3; y < painted.height() - 3; ++y) {
+    for (int x = 3; x < painted.width() - 3; ++x)
+      darkest = std::min(darkest, qGray(painted.pixel(x, y)));
+  }
+  return darkest;
+}
+
+int SmoothedInkPixels(CWnd* control) {
+  const QImage painted = Painted(control);
+  int smoothed = 0;
+  for (int y = 3; y < painted.height() - 3; ++y) {
+    for (int x = 3; x < painted.width() - 3; ++x) {
+      const int grey = qGray(painted.pixel(x, y));
+      smoothed += grey > 40 && grey < 200 ? 1 : 0;
+    }
+  }
+  return smoothed;
 }
 
 int RowHeight(CWnd* list_or_combo, int row) {

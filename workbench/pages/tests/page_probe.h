@@ -31,7 +31,9 @@ double PictureShareOfColour(CWnd* page, int control_id, UINT picture_id, COLORRE
 // edit's font where nothing clips it: equal when the edit shows the whole text.
 int ShownTextRows(CWnd* edit);
 int FontTextRows(CWnd* edit);
-// Rows inside the edit's frame below its text that the text leaves clear.
+// Rows inside the edit's frame, and those below its text that the text
+// leaves clear.
+int RowsInsideFrame(CWnd* edit);
 int ClearRowsBelowText(CWnd* edit);
 
 // The control shows the font (same face, size, weight and stretch).
@@ -71,6 +73,12 @@ struct InkRun {
   int end;
 };
 std::vector<InkRun> InkColumnRuns(CWnd* control);
+// The darkest grey (0 black to 255 white) the control paints now inside a
+// 3-pixel margin that keeps the frame out: how much ink its text reaches.
+int DarkestInk(CWnd* control);
+// The pixels there between ink and a white background (grey 41 to 199):
+// the smoothed edges of the text's glyphs.
+int SmoothedInkPixels(CWnd* control);
 
 // The bounding box of the dark ink that a rich edit paints for its character
 // at index (a position of its text), in the control's client pixels; empty
