@@ -199,16 +199,34 @@ class RichEditWindow : public QTextEdit, public Window {
     };
     QString first;
     std::vector<Later> later;
-    const char* text = replacement.text;
+    // Plain ASCII without a carriage return is the same text in the edit's
+    // characters: converted once, each run is its own stretch of it.
+    size_t total = 0;
+    for (LONG i = 0; i < replacement.runCount; ++i)
+      total += static_cast<size_t>(replacement.runs[i].length);
+    const std::string_view bytes(replacement.text, total);
+    const bool plain = std::all_of(bytes.begin(), bytes.end(), [](char byte) {
+      return static_cast<unsigned char>(byte) < 0x80 && byte != '\r';
+    });
+    const QString whole =
+        plain ? QString::fromLatin1(bytes.data(), static_cast<qsizetype>(total)) : QString();
+    size_t at = 0;
     for (LONG i = 0; i < replacement.runCount; ++i) {
       const TEXTRUN& run = replacement.runs[i];
-      QString piece = FromEditText(std::string_view(text, static_cast<size_t>(run.length)));
-      text += run.length;
+      const std::string_view run_bytes = bytes.substr(at, static_cast<size_t>(run.length));
+      QStringView plain_piece;
+      if (plain) plain_piece = QStringView(whole).mid(static_cast<qsizetype>(at), run.length);
+      at += run_bytes.size();
       if (run.format == first_format) {
-        first += piece;
-      } else if (!piece.isEmpty()) {
-        later.push_back({std::move(piece), run.format, static_cast<int>(first.size())});
+        if (plain)
+          first += plain_piece;
+        else
+          first += FromEditText(run_bytes);
+        continue;
       }
+      QString piece = plain ? plain_piece.toString() : FromEditText(run_bytes);
+      if (!piece.isEmpty())
+        later.push_back({std::move(piece), run.format, static_cast<int>(first.size())});
     }
     StandScrollBar();
     QTextCursor c = textCursor();

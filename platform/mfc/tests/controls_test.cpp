@@ -510,6 +510,16 @@ TEST_F(FormTest, RichEditRunsReplaceASelectionInTheirOrder) {
     EXPECT_EQ(format.yHeight, heights[at]) << at;
     EXPECT_EQ(format.yOffset, offsets[at]) << at;
   }
+
+  // Chinese text and line breaks go in as the edit's own characters.
+  form.rich.SetWindowText("");
+  const TEXTRUN chinese[] = {{4, &base}, {1, &raised}, {3, &base}};
+  mfc::ReplaceSelRuns(form.rich, "结果2\r\nx", chinese, 3);
+  EXPECT_EQ(ItemText(&form, IDC_RICH), "结果2\r\nx");
+  form.rich.SetSel(2, 3);
+  CHARFORMAT digit{};
+  form.rich.GetSelectionCharFormat(digit);
+  EXPECT_EQ(digit.yOffset, 100);
 }
 
 // A label whose reflected colour request answers the hollow brush shows the
