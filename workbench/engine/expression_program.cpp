@@ -637,9 +637,8 @@ template <typename Slots>
       case Step::kFunction: {
         // The functions work on the stack in memory, from below[1] up.
         *next = top;
-        const FunctionOutcome outcome =
-            ApplyToStack(instruction->function, below + 1,
-                         static_cast<std::size_t>(next - below), angle_mode);
+        const FunctionOutcome outcome = ApplyToStack(
+            instruction->function, below + 1, static_cast<std::size_t>(next - below), angle_mode);
         if (outcome.failed != EvalOk) return Failure(outcome.failed);
         next = below + outcome.depth;
         top = *next;
@@ -704,7 +703,7 @@ BLOCK_ARITHMETIC(Divide, /)
 #undef BLOCK_ARITHMETIC
 
 // level[i] = constant op level[i].
-#define BLOCK_FROM_CONSTANT(Name, op)                                                  \
+#define BLOCK_FROM_CONSTANT(Name, op)                                                 \
   BLOCK_LOOP void Constant##Name(double* level, double constant, std::size_t count) { \
     for (std::size_t i = 0; i < count; ++i) level[i] = constant op level[i];          \
   }

@@ -93,8 +93,8 @@ __attribute__((target("avx2,fma"))) std::size_t CertainSquaresAvx2(double* value
                                                   _mm256_set1_pd(kCloseEnoughNearOne), near_one);
     const __m256d exact = _mm256_cmp_pd(lo, _mm256_setzero_pd(), _CMP_EQ_OQ);
     const __m256d close = _mm256_andnot_pd(
-        below_a_power_of_two, _mm256_cmp_pd(_mm256_andnot_pd(sign, lo),
-                                            _mm256_mul_pd(close_enough, unit), _CMP_LE_OQ));
+        below_a_power_of_two,
+        _mm256_cmp_pd(_mm256_andnot_pd(sign, lo), _mm256_mul_pd(close_enough, unit), _CMP_LE_OQ));
     const __m256d certain = _mm256_and_pd(in_range, _mm256_or_pd(exact, close));
     _mm256_storeu_pd(values + i, _mm256_blendv_pd(base, hi, certain));
     const LaneList& list = kLaneLists[~_mm256_movemask_pd(certain) & 0xF];

@@ -27,11 +27,11 @@ double ReadWrittenNumber(const char* text, std::size_t length) {
 
 namespace {
 
+using number_word::kExactPowersOfTen;
+using number_word::kLargestExactPower;
 using six_digits::kLargest;
 using six_digits::kSmallest;
 using six_digits::kWholeNumberShift;
-using number_word::kExactPowersOfTen;
-using number_word::kLargestExactPower;
 
 // 10^|scale| for four scales, fetched by index (kept within the table for
 // lanes whose result is not used).

@@ -31,7 +31,8 @@ inline constexpr double kWholeNumberShift = 4503599627370496.0;  // 2^52
 // 8e-7, and for the exponents of kSmallest to kLargest e·log10(2) is never
 // within 0.01 of a whole number, so the shift gives that floor.
 inline int DecimalExponentEstimate(double magnitude) {
-  const int binary_exponent = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
+  const int binary_exponent =
+      static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
   return (binary_exponent * 78913) >> 18;
 }
 
