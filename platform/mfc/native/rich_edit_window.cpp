@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -174,12 +175,11 @@ class RichEditWindow : public QTextEdit, public Window {
   // the same, while thousands of short runs each shaped on their own were
   // most of the layout's time.
   //
-  // The text goes in whole in the first run's format, and the runs in other
-  // formats get theirs afterwards, from the last to the first: that costs
-  // the document one piece per run of another format instead of one
-  // insertion per run, and splitting its one long piece from its end leaves
-  // the pieces already cut behind. The characters and formats are the same
-  // as those of one insertion per run.
+  // The runs in the first run's format go in first, as one text, and then
+  // each run in another format is inserted at its place, from the last to
+  // the first, so the places still to come stay where they were: that costs
+  // the document one insertion per run of another format instead of one per
+  // run. The characters and formats are those of one insertion per run.
   void ReplaceSelectionWithRuns(const RUNSREPLACEMENT& replacement) {
     std::vector<std::pair<const CHARFORMAT*, QTextCharFormat>> formats;
     auto qt_format = [&formats](const CHARFORMAT* format) -> const QTextCharFormat& {
@@ -190,36 +190,41 @@ class RichEditWindow : public QTextEdit, public Window {
       formats.back().second.setFontStyleStrategy(QFont::PreferNoShaping);
       return formats.back().second;
     };
-    QString whole;
-    std::vector<int> lengths;  // of each run, in the document's characters
-    lengths.reserve(static_cast<size_t>(std::max<LONG>(replacement.runCount, 0)));
+    const CHARFORMAT* first_format =
+        replacement.runCount > 0 ? replacement.runs[0].format : nullptr;
+    struct Later {
+      QString text;
+      const CHARFORMAT* format;
+      int place;  // characters of the first format before it
+    };
+    QString first;
+    std::vector<Later> later;
     const char* text = replacement.text;
     for (LONG i = 0; i < replacement.runCount; ++i) {
       const TEXTRUN& run = replacement.runs[i];
-      const QString piece = FromEditText(std::string_view(text, static_cast<size_t>(run.length)));
-      lengths.push_back(static_cast<int>(piece.size()));
-      whole += piece;
+      QString piece = FromEditText(std::string_view(text, static_cast<size_t>(run.length)));
       text += run.length;
+      if (run.format == first_format) {
+        first += piece;
+      } else if (!piece.isEmpty()) {
+        later.push_back({std::move(piece), run.format, static_cast<int>(first.size())});
+      }
     }
     StandScrollBar();
     QTextCursor c = textCursor();
     c.beginEditBlock();
     c.removeSelectedText();
-    if (!whole.isEmpty()) {
-      const CHARFORMAT* inserted = replacement.runs[0].format;
-      c.insertText(whole, qt_format(inserted));
-      const int end = c.position();
-      int at = end;
-      for (LONG i = replacement.runCount - 1; i >= 0; --i) {
-        const int length = lengths[static_cast<size_t>(i)];
-        at -= length;
-        if (length == 0 || replacement.runs[i].format == inserted) continue;
-        c.setPosition(at);
-        c.setPosition(at + length, QTextCursor::KeepAnchor);
-        c.setCharFormat(qt_format(replacement.runs[i].format));
-      }
-      c.setPosition(end);
+    const int start = c.position();
+    if (!first.isEmpty()) c.insertText(first, qt_format(first_format));
+    const int end = c.position() +
+                    std::accumulate(later.begin(), later.end(), 0, [](int sum, const Later& run) {
+                      return sum + static_cast<int>(run.text.size());
+                    });
+    for (auto run = later.rbegin(); run != later.rend(); ++run) {
+      c.setPosition(start + run->place);
+      c.insertText(run->text, qt_format(run->format));
     }
+    c.setPosition(end);
     c.endEditBlock();
     setTextCursor(c);
     FitScrollBar();
