@@ -264,8 +264,8 @@ constexpr std::array<std::uint64_t, 2 * kExponentTextOffset + 1> kExponentTexts 
 // LayOutG for at most eight digits held as characters in text, the first in
 // its lowest byte and '0' in every byte from count on. Writes eight bytes at a
 // time, so out needs room for 16 bytes past what it receives.
-std::size_t LayOutPacked(bool negative, std::uint64_t text, int count, int exponent, int precision,
-                         char* out) {
+inline std::size_t LayOutPacked(bool negative, std::uint64_t text, int count, int exponent,
+                                int precision, char* out) {
   char* write = out;
   *write = '-';
   write += negative;
@@ -444,8 +444,11 @@ inline bool FindDigitsQuickly(double value, int precision, QuickDigits* found) {
   exponent += magnitude >= kScalePowers[kScaleOffset + exponent + 1];
   const double scaled = magnitude * kScalePowers[kScaleOffset + precision - 1 - exponent];
   const double top = kScalePowers[kScaleOffset + precision];
-  if (!(scaled >= kScalePowers[kScaleOffset + precision - 1] && scaled < top)) return false;
+  // the exponent is right or off by one, so scaled lies below 10^(precision + 1)
   const auto floor_part = static_cast<std::uint32_t>(scaled);
+  const auto lowest = static_cast<std::uint32_t>(kPowersOfTen[precision - 1]);
+  if (floor_part - lowest >= static_cast<std::uint32_t>(kPowersOfTen[precision]) - lowest)
+    return false;
   const double fraction = scaled - static_cast<double>(floor_part);  // exact below 2^52
   if (std::fabs(fraction - 0.5) <= top * 0x1p-50) return false;
   std::uint32_t whole = floor_part + (fraction > 0.5 ? 1u : 0u);
@@ -567,24 +570,34 @@ std::size_t FormatG(double value, int precision, char* out) {
   return length;
 }
 
-std::size_t FormatGList(const double* values, std::size_t count, int precision, char separator,
-                        char* out) {
+namespace {
+
+// FormatGList's loop at one precision, which the quick path and the layout are
+// compiled for.
+template <int kPrecision>
+std::size_t FormatGListAt(const double* values, std::size_t count, char separator, char* out) {
   char* write = out;
-  const int quick_precision = precision < 0 ? 6 : precision == 0 ? 1 : precision;
-  if (quick_precision > 8) {
-    for (std::size_t i = 0; i < count; ++i) {
-      write += FormatG(values[i], precision, write);
-      *write++ = separator;
-    }
-    return static_cast<std::size_t>(write - out);
-  }
   for (std::size_t i = 0; i < count; ++i) {
     QuickDigits found;
-    if (FindDigitsQuickly(values[i], quick_precision, &found))
+    if (FindDigitsQuickly(values[i], kPrecision, &found))
       write += LayOutPacked(std::signbit(values[i]), found.text, found.count, found.exponent,
-                            quick_precision, write);
+                            kPrecision, write);
     else
-      write += FormatG(values[i], precision, write);
+      write += FormatG(values[i], kPrecision, write);
+    *write++ = separator;
+  }
+  return static_cast<std::size_t>(write - out);
+}
+
+}  // namespace
+
+std::size_t FormatGList(const double* values, std::size_t count, int precision, char separator,
+                        char* out) {
+  // "%g" of the matrices and lists: the one precision worth a loop of its own
+  if (precision == 6) return FormatGListAt<6>(values, count, separator, out);
+  char* write = out;
+  for (std::size_t i = 0; i < count; ++i) {
+    write += FormatG(values[i], precision, write);
     *write++ = separator;
   }
   return static_cast<std::size_t>(write - out);

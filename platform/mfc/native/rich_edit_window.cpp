@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -125,7 +126,9 @@ class RichEditWindow : public QTextEdit, public Window {
           start = static_cast<int>(static_cast<LONG>(wParam));
           end = static_cast<int>(static_cast<LONG>(lParam));
         }
-        int length = static_cast<int>(toPlainText().size());
+        // The text's length without the paragraph end that the document
+        // counts, and without making the whole text to measure it.
+        int length = document()->characterCount() - 1;
         QTextCursor c = textCursor();
         c.setPosition(start < 0 ? length : std::min(start, length));
         c.setPosition(end < 0 ? length : std::min(end, length), QTextCursor::KeepAnchor);
@@ -171,6 +174,12 @@ class RichEditWindow : public QTextEdit, public Window {
   // letters, digits and signs of such texts the glyphs and their places are
   // the same, while thousands of short runs each shaped on their own were
   // most of the layout's time.
+  //
+  // The runs in the first run's format go in first, as one text, and then
+  // each run in another format is inserted at its place, from the last to
+  // the first, so the places still to come stay where they were: that costs
+  // the document one insertion per run of another format instead of one per
+  // run. The characters and formats are those of one insertion per run.
   void ReplaceSelectionWithRuns(const RUNSREPLACEMENT& replacement) {
     std::vector<std::pair<const CHARFORMAT*, QTextCharFormat>> formats;
     auto qt_format = [&formats](const CHARFORMAT* format) -> const QTextCharFormat& {
@@ -181,17 +190,59 @@ class RichEditWindow : public QTextEdit, public Window {
       formats.back().second.setFontStyleStrategy(QFont::PreferNoShaping);
       return formats.back().second;
     };
+    const CHARFORMAT* first_format =
+        replacement.runCount > 0 ? replacement.runs[0].format : nullptr;
+    struct Later {
+      QString text;
+      const CHARFORMAT* format;
+      int place;  // characters of the first format before it
+    };
+    QString first;
+    std::vector<Later> later;
+    // Plain ASCII without a carriage return is the same text in the edit's
+    // characters: converted once, each run is its own stretch of it.
+    size_t total = 0;
+    for (LONG i = 0; i < replacement.runCount; ++i)
+      total += static_cast<size_t>(replacement.runs[i].length);
+    const std::string_view bytes(replacement.text, total);
+    const bool plain = std::all_of(bytes.begin(), bytes.end(), [](char byte) {
+      return static_cast<unsigned char>(byte) < 0x80 && byte != '\r';
+    });
+    const QString whole =
+        plain ? QString::fromLatin1(bytes.data(), static_cast<qsizetype>(total)) : QString();
+    size_t at = 0;
+    for (LONG i = 0; i < replacement.runCount; ++i) {
+      const TEXTRUN& run = replacement.runs[i];
+      const std::string_view run_bytes = bytes.substr(at, static_cast<size_t>(run.length));
+      QStringView plain_piece;
+      if (plain) plain_piece = QStringView(whole).mid(static_cast<qsizetype>(at), run.length);
+      at += run_bytes.size();
+      if (run.format == first_format) {
+        if (plain)
+          first += plain_piece;
+        else
+          first += FromEditText(run_bytes);
+        continue;
+      }
+      QString piece = plain ? plain_piece.toString() : FromEditText(run_bytes);
+      if (!piece.isEmpty())
+        later.push_back({std::move(piece), run.format, static_cast<int>(first.size())});
+    }
     StandScrollBar();
     QTextCursor c = textCursor();
     c.beginEditBlock();
     c.removeSelectedText();
-    const char* text = replacement.text;
-    for (LONG i = 0; i < replacement.runCount; ++i) {
-      const TEXTRUN& run = replacement.runs[i];
-      c.insertText(FromEditText(std::string_view(text, static_cast<size_t>(run.length))),
-                   qt_format(run.format));
-      text += run.length;
+    const int start = c.position();
+    if (!first.isEmpty()) c.insertText(first, qt_format(first_format));
+    const int end = c.position() +
+                    std::accumulate(later.begin(), later.end(), 0, [](int sum, const Later& run) {
+                      return sum + static_cast<int>(run.text.size());
+                    });
+    for (auto run = later.rbegin(); run != later.rend(); ++run) {
+      c.setPosition(start + run->place);
+      c.insertText(run->text, qt_format(run->format));
     }
+    c.setPosition(end);
     c.endEditBlock();
     setTextCursor(c);
     FitScrollBar();

@@ -489,6 +489,53 @@ TEST_F(FormTest, RichEditTakesFormattedRunsAndAnswersTheFormatOfAnyStretch) {
   EXPECT_EQ(digit.yHeight, 150);
 }
 
+// Runs replace a selection inside a text: runs of other formats next to each
+// other and empty runs keep their order, the text around keeps its format,
+// and the caret ends after the last run as after one insertion.
+TEST_F(FormTest, RichEditRunsReplaceASelectionInTheirOrder) {
+  CHARFORMAT base{};
+  base.cbSize = sizeof base;
+  base.dwMask = CFM_SIZE | CFM_FACE | CFM_OFFSET | CFM_CHARSET;
+  base.yHeight = 200;
+  std::strcpy(base.szFaceName, "Arial");
+  CHARFORMAT raised = base;
+  raised.yHeight = 150;
+  raised.yOffset = 100;
+  CHARFORMAT lowered = base;
+  lowered.yHeight = 160;
+  lowered.yOffset = -60;
+  form.rich.SetWindowText("[--]");
+  form.rich.SetSel(1, 3);
+  const TEXTRUN runs[] = {{2, &raised}, {0, &base},    {1, &base}, {1, &lowered},
+                          {2, &raised}, {0, &lowered}, {1, &base}, {1, &raised}};
+  mfc::ReplaceSelRuns(form.rich, "12x34yz5", runs, 8);
+  EXPECT_EQ(ItemText(&form, IDC_RICH), "[12x34yz5]");
+  long start = -1, end = -1;
+  form.rich.GetSel(start, end);
+  EXPECT_EQ(start, 9);
+  EXPECT_EQ(end, 9);
+  // [12x34yz5]
+  const LONG heights[] = {200, 150, 150, 200, 160, 150, 150, 200, 150, 200};
+  const LONG offsets[] = {0, 100, 100, 0, -60, 100, 100, 0, 100, 0};
+  for (long at = 0; at < 10; ++at) {
+    form.rich.SetSel(at, at + 1);
+    CHARFORMAT format{};
+    form.rich.GetSelectionCharFormat(format);
+    EXPECT_EQ(format.yHeight, heights[at]) << at;
+    EXPECT_EQ(format.yOffset, offsets[at]) << at;
+  }
+
+  // Chinese text and line breaks go in as the edit's own characters.
+  form.rich.SetWindowText("");
+  const TEXTRUN chinese[] = {{4, &base}, {1, &raised}, {3, &base}};
+  mfc::ReplaceSelRuns(form.rich, "结果2\r\nx", chinese, 3);
+  EXPECT_EQ(ItemText(&form, IDC_RICH), "结果2\r\nx");
+  form.rich.SetSel(2, 3);
+  CHARFORMAT digit{};
+  form.rich.GetSelectionCharFormat(digit);
+  EXPECT_EQ(digit.yOffset, 100);
+}
+
 // A label whose reflected colour request answers the hollow brush shows the
 // page picture behind its text; a plain one its own grey background.
 class HollowStatic : public CStatic {

@@ -14,13 +14,16 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFragment>
 #include <QTextLayout>
 #include <QTreeWidget>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/text.h"
@@ -128,6 +131,10 @@ int FontTextRows(CWnd* edit) {
   return DarkRows(image, image.rect());
 }
 
+int RowsInsideFrame(CWnd* edit) {
+  return InsideFrame(edit->m_hWnd->widget()).height();
+}
+
 int ClearRowsBelowText(CWnd* edit) {
   QWidget* widget = edit->m_hWnd->widget();
   const QImage painted = Painted(edit);
@@ -199,6 +206,28 @@ std::vector<InkRun> InkColumnRuns(CWnd* control) {
     inside = ink;
   }
   return runs;
+}
+
+int DarkestInk(CWnd* control) {
+  const QImage painted = Painted(control);
+  int darkest = 255;
+  for (int y = 3; y < painted.height() - 3; ++y) {
+    for (int x = 3; x < painted.width() - 3; ++x)
+      darkest = std::min(darkest, qGray(painted.pixel(x, y)));
+  }
+  return darkest;
+}
+
+int SmoothedInkPixels(CWnd* control) {
+  const QImage painted = Painted(control);
+  int smoothed = 0;
+  for (int y = 3; y < painted.height() - 3; ++y) {
+    for (int x = 3; x < painted.width() - 3; ++x) {
+      const int grey = qGray(painted.pixel(x, y));
+      smoothed += grey > 40 && grey < 200 ? 1 : 0;
+    }
+  }
+  return smoothed;
 }
 
 int RowHeight(CWnd* list_or_combo, int row) {
@@ -354,6 +383,33 @@ std::vector<int> LineTopOfEachCharacter(CWnd* rich_edit) {
     tops.push_back(edit->cursorRect(cursor).top() + origin.y());
   }
   return tops;
+}
+
+void RefillRunByRun(CWnd* rich_edit) {
+  auto* edit = dynamic_cast<QTextEdit*>(rich_edit->m_hWnd->widget());
+  if (!edit) return;
+  struct Stretch {
+    QString text;
+    QTextCharFormat format;
+  };
+  std::vector<std::vector<Stretch>> paragraphs;
+  QTextDocument* document = edit->document();
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    paragraphs.emplace_back();
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+      paragraphs.back().push_back({it.fragment().text(), it.fragment().charFormat()});
+  }
+  QTextCursor cursor(document);
+  cursor.select(QTextCursor::Document);
+  cursor.beginEditBlock();
+  cursor.removeSelectedText();
+  for (size_t k = 0; k < paragraphs.size(); ++k) {
+    if (k > 0) cursor.insertBlock();
+    for (const Stretch& stretch : paragraphs[k]) cursor.insertText(stretch.text, stretch.format);
+  }
+  cursor.endEditBlock();
+  edit->setTextCursor(cursor);
+  mfc::testing::Process();
 }
 
 CString DesktopClipboardText() {
