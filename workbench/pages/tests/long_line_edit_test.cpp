@@ -202,11 +202,6 @@ TEST_P(RandomKeys, AgreeWithAModelOfTheText) {
   auto bytes = [&](int position) {
     return position + static_cast<int>(std::count(text.begin(), text.begin() + position, '\n'));
   };
-  auto position_of = [&](int byte) {
-    int position = 0;
-    for (int seen = 0; seen < byte; ++position) seen += text[position] == '\n' ? 2 : 1;
-    return position;
-  };
   auto replace = [&](const std::string& with) {
     const int from = std::min(anchor, caret);
     text.replace(static_cast<size_t>(from), static_cast<size_t>(std::abs(caret - anchor)), with);
@@ -215,6 +210,8 @@ TEST_P(RandomKeys, AgreeWithAModelOfTheText) {
   std::mt19937 random(run.seed);
   for (int step = 0; step < 2000; ++step) {
     const std::string before = text;
+    const int anchor_before = anchor;
+    const int caret_before = caret;
     const int length = static_cast<int>(text.size());
     const bool selected = anchor != caret;
     const unsigned choice = random() % 12;
@@ -270,9 +267,10 @@ TEST_P(RandomKeys, AgreeWithAModelOfTheText) {
       replace(pasted);
     }
     if (run.limit > 0 && bytes(static_cast<int>(text.size())) > run.limit) {
-      // Refused: the text stays as it was, the caret where the edit leaves it.
+      // Refused: the text and the selection stay as they were.
       text = before;
-      anchor = caret = position_of(SelectionStart(id));
+      anchor = anchor_before;
+      caret = caret_before;
     }
     std::string expected;
     for (char c : text) expected += c == '\n' ? std::string("\r\n") : std::string(1, c);
