@@ -51,6 +51,7 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
     QObject::connect(this, &QPlainTextEdit::textChanged, [this] { OnTextChanged(); });
     QObject::connect(document(), &QTextDocument::contentsChange,
                      [this](int position, int, int added) {
+                       pieceBreaks_.NoteChange(*document(), position, added);
                        NoteChange(position, added);
                        NoteLimitedChange(position, added);
                      });
@@ -522,17 +523,9 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
     int from = position;
     int new_length = document_end;
     if (pieces_) {
-      // One walk over the blocks finds the pieces' breaks before the change
-      // and in all, with the blocks' positions added up as it goes.
-      const int change_block = document()->findBlock(position).position();
-      int block_start = 0;
-      for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        if (block_start > 0 && ContinuesLine(block)) {
-          --new_length;
-          if (block_start <= change_block) --from;
-        }
-        block_start += block.length();
-      }
+      const PieceBreakCount breaks = pieceBreaks_.Count(*document(), position);
+      from -= breaks.through_block;
+      new_length -= breaks.in_all;
     }
     QString inserted = JoinedRange(*document(), position, end);
     const int removed =
@@ -551,8 +544,9 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
 
   int limit_ = kDefaultEditLimit;
   bool settingText_ = false;
-  bool pieces_ = false;     // some line is held in pieces
-  bool repiecing_ = false;  // cutting pieces, which changes no text
+  bool pieces_ = false;            // some line is held in pieces
+  bool repiecing_ = false;         // cutting pieces, which changes no text
+  PieceBreakCounter pieceBreaks_;  // for the length check of a limited edit
   bool changed_ = false;
   int changedFrom_ = 0;
   int changedTo_ = 0;

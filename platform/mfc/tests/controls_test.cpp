@@ -160,6 +160,20 @@ TEST_F(FormTest, MultiLineLimitCountsBytesInALongLineAsItChanges) {
   expected.insert(2511, "q");
   EXPECT_EQ(ItemText(&form, IDC_NOTES), expected);
   EXPECT_EQ(notes->GetWindowTextLength(), 2990);
+
+  // Enter over a character just past the end of one of the pieces the line
+  // is held in (of 16 characters from the line's start, the last one here
+  // ends at 513) would turn the piece's break into a real one; in the full
+  // edit it is refused.
+  notes->SetSel(500, 500);
+  for (int i = 0; i < 3; ++i) PressKey(VK_BACK);
+  TypeText("abc");
+  expected.replace(497, 3, "abc");
+  notes->SetSel(513, 513);
+  PressKey(VK_RIGHT, MK_SHIFT);
+  PressKey(VK_RETURN);
+  EXPECT_EQ(ItemText(&form, IDC_NOTES), expected);
+  EXPECT_EQ(notes->GetWindowTextLength(), 2990);
 }
 
 TEST_F(FormTest, ListBoxSortsWithoutRegardToCaseAndFindsPrefixes) {
