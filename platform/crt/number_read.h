@@ -73,34 +73,47 @@ inline bool ReadShortDecimal(const char* p, const char* end, double* value, std:
   // signs come in any mix in a matrix, so they are taken without a branch
   const char sign = *p;
   p += (sign == '-') | (sign == '+');
-  const std::uint64_t whole_offsets = DigitOffsets(p);
+  std::uint64_t whole_bytes;
+  std::memcpy(&whole_bytes, p, sizeof whole_bytes);
+  const std::uint64_t whole_offsets = whole_bytes - 0x3030303030303030ull;
   const int whole_count = LeadingDigitCount(whole_offsets);
   if (whole_count == 8) return false;
-  p += whole_count;
-  std::uint64_t mantissa = 0;
+  std::int64_t mantissa = 0;
   int exponent = 0;
-  if (*p == '.') {
-    const std::uint64_t fraction_offsets = DigitOffsets(p + 1);
-    const int fraction_count = LeadingDigitCount(fraction_offsets);
-    const int count = whole_count + fraction_count;
-    if (fraction_count == 8 || count == 0) return false;
-    if (count <= 8) {
-      // both runs side by side in one word, the whole part's first
-      const std::uint64_t joined =
-          (whole_offsets & ((std::uint64_t{1} << (8 * whole_count)) - 1)) |
-          (fraction_offsets & ((std::uint64_t{1} << (8 * fraction_count)) - 1))
-              << (8 * whole_count);
+  if (p[whole_count] == '.') {
+    // The bytes from the one after the point, loaded beside the whole part's
+    // rather than after it is found, close the gap the point leaves: the
+    // digits of both runs lie side by side, and one count finds them all.
+    // The '0' goes after the join, so no borrow from the point reaches them.
+    std::uint64_t after_bytes;
+    std::memcpy(&after_bytes, p + 1, sizeof after_bytes);
+    const std::uint64_t keep = (std::uint64_t{1} << (8 * whole_count)) - 1;
+    const std::uint64_t joined =
+        ((whole_bytes & keep) | (after_bytes & ~keep)) - 0x3030303030303030ull;
+    int count = LeadingDigitCount(joined);
+    if (count < 8) {
+      if (count == 0) return false;
       mantissa = FoldLeadingDigits(joined, count);
-    } else {  // at least two digits on either side
-      mantissa = std::uint64_t{FoldLeadingDigits(whole_offsets, whole_count)} *
-                     kDigitRunScales[fraction_count] +
-                 FoldLeadingDigits(fraction_offsets, fraction_count);
+    } else {  // eight digits or more: the fraction is read on its own
+      const std::uint64_t fraction_offsets = DigitOffsets(p + 1 + whole_count);
+      const int fraction_count = LeadingDigitCount(fraction_offsets);
+      if (fraction_count == 8) return false;
+      count = whole_count + fraction_count;
+      if (count == 8) {
+        mantissa = FoldDigits(joined);
+      } else {  // at least two digits on either side
+        mantissa = static_cast<std::int64_t>(std::uint64_t{FoldLeadingDigits(whole_offsets,
+                                                                             whole_count)} *
+                                                 kDigitRunScales[fraction_count] +
+                                             FoldLeadingDigits(fraction_offsets, fraction_count));
+      }
     }
-    exponent = -fraction_count;
-    p += 1 + fraction_count;
+    exponent = whole_count - count;
+    p += 1 + count;
   } else {
     if (whole_count == 0) return false;
     mantissa = FoldLeadingDigits(whole_offsets, whole_count);
+    p += whole_count;
   }
   if ((*p | 0x20) == 'e') {
     // an exponent counts only with a digit; a bare "e" is not part of the number
@@ -118,6 +131,8 @@ inline bool ReadShortDecimal(const char* p, const char* end, double* value, std:
       p = q;
     }
   }
+  // below 10^14, so the signed conversion takes it exactly, without the
+  // unsigned one's test of the top bit
   double magnitude = static_cast<double>(mantissa);
   magnitude = exponent < 0 ? magnitude / kExactPowersOfTen[-exponent]
                            : magnitude * kExactPowersOfTen[exponent];
