@@ -9,6 +9,7 @@
 #include <lapacke.h>
 
 #include <Eigen/Dense>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -183,14 +184,48 @@ void BM_ReduceToEchelon(benchmark::State& state) {
 }
 BENCHMARK(BM_ReduceToEchelon);
 
+// The matrix as the page stores it: its "%g" text.
+const std::string& StoredMatrixText() {
+  static const std::string text =
+      math::FormatMatrixText(SquareMatrix().transpose().eval().data(), kOrder, kOrder, kOrder);
+  return text;
+}
+
 // The whole inverse button: the stored text read, reduced and written back.
 void BM_RunMatrixOperationInverse(benchmark::State& state) {
-  math::MatrixList[0] = {
-      kOrder, kOrder,
-      math::FormatMatrixText(SquareMatrix().transpose().eval().data(), kOrder, kOrder, kOrder)};
+  math::MatrixList[0] = {kOrder, kOrder, StoredMatrixText()};
   for (auto _ : state) benchmark::DoNotOptimize(math::RunMatrixOperation(0, -1, 'r', nullptr));
 }
 BENCHMARK(BM_RunMatrixOperationInverse);
+
+// The button's reading alone: the stored text into the operand grid.
+void BM_ReadStoredMatrixText(benchmark::State& state) {
+  const std::string& text = StoredMatrixText();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(math::ReadNumberGrid(text, kOrder, kOrder, &math::MatrixOperandA[0][0],
+                                                  math::kOperandAStride));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ReadStoredMatrixText);
+
+// std::from_chars walking the same text, its separators skipped by hand.
+void BM_PeerFromCharsStoredMatrixText(benchmark::State& state) {
+  const std::string& text = StoredMatrixText();
+  const char* const end = text.data() + text.size();
+  for (auto _ : state) {
+    const char* p = text.data();
+    for (int i = 0; i < kOrder; ++i) {
+      double* row = math::MatrixOperandA[i];
+      for (int j = 0; j < kOrder; ++j) {
+        while (*p == ',' || *p == '\r' || *p == '\n') ++p;
+        p = std::from_chars(p, end, row[j]).ptr;
+      }
+    }
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PeerFromCharsStoredMatrixText);
 
 // The button's writing alone: the inverse's 10,000 numbers as its text.
 const double* InverseGrid() {

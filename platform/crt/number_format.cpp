@@ -2,6 +2,7 @@
 #include "platform/crt/number_format.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -241,11 +242,30 @@ inline std::uint64_t EightDigitBytes(std::uint32_t value) {
   return tens | (pairs - tens * 10) << 8;
 }
 
+// "e+005", "e-308": the five characters of every exponent a double's "%g" can
+// show, from 10^-330 to 10^330, each in the low bytes of a word.
+constexpr int kExponentTextOffset = 330;
+constexpr std::array<std::uint64_t, 2 * kExponentTextOffset + 1> MakeExponentTexts() {
+  std::array<std::uint64_t, 2 * kExponentTextOffset + 1> texts{};
+  for (int exponent = -kExponentTextOffset; exponent <= kExponentTextOffset; ++exponent) {
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    const char characters[5] = {
+        'e', exponent < 0 ? '-' : '+', static_cast<char>('0' + magnitude / 100),
+        static_cast<char>('0' + magnitude / 10 % 10), static_cast<char>('0' + magnitude % 10)};
+    std::uint64_t text = 0;
+    for (int i = 4; i >= 0; --i) text = text << 8 | static_cast<unsigned char>(characters[i]);
+    texts[exponent + kExponentTextOffset] = text;
+  }
+  return texts;
+}
+constexpr std::array<std::uint64_t, 2 * kExponentTextOffset + 1> kExponentTexts =
+    MakeExponentTexts();
+
 // LayOutG for at most eight digits held as characters in text, the first in
 // its lowest byte and '0' in every byte from count on. Writes eight bytes at a
 // time, so out needs room for 16 bytes past what it receives.
-std::size_t LayOutPacked(bool negative, std::uint64_t text, int count, int exponent, int precision,
-                         char* out) {
+inline std::size_t LayOutPacked(bool negative, std::uint64_t text, int count, int exponent,
+                                int precision, char* out) {
   char* write = out;
   *write = '-';
   write += negative;
@@ -255,12 +275,8 @@ std::size_t LayOutPacked(bool negative, std::uint64_t text, int count, int expon
     const std::uint64_t rest = text >> 8;
     std::memcpy(write + 2, &rest, sizeof rest);
     write += count > 1 ? count + 1 : 1;
-    *write++ = 'e';
-    *write++ = exponent < 0 ? '-' : '+';
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    *write++ = static_cast<char>('0' + magnitude / 100);
-    std::memcpy(write, kDigitPairs + 2 * (magnitude % 100), 2);
-    write += 2;
+    std::memcpy(write, &kExponentTexts[exponent + kExponentTextOffset], 8);
+    write += 5;
   } else if (exponent < 0) {
     std::memcpy(write, "0.000000", 8);
     write += 1 - exponent;  // "0." and the zeros after the point
@@ -375,6 +391,91 @@ bool ScaleQuickly(double value, int scale, Wide* whole, int* above_half) {
   return true;
 }
 
+// 10^-48 to 10^48, each the double nearest it (the compiler rounds the
+// literals correctly), for FormatGQuickly.
+constexpr int kScaleOffset = 48;
+constexpr double kScalePowers[2 * kScaleOffset + 1] = {
+    1e-48, 1e-47, 1e-46, 1e-45, 1e-44, 1e-43, 1e-42, 1e-41, 1e-40, 1e-39, 1e-38, 1e-37, 1e-36,
+    1e-35, 1e-34, 1e-33, 1e-32, 1e-31, 1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23,
+    1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10,
+    1e-9,  1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,
+    1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,
+    1e17,  1e18,  1e19,  1e20,  1e21,  1e22,  1e23,  1e24,  1e25,  1e26,  1e27,  1e28,  1e29,
+    1e30,  1e31,  1e32,  1e33,  1e34,  1e35,  1e36,  1e37,  1e38,  1e39,  1e40,  1e41,  1e42,
+    1e43,  1e44,  1e45,  1e46,  1e47,  1e48};
+
+// The digits of "%.<precision>g" found without exact arithmetic: the text of
+// the significant digits (the first in the lowest byte, '0' in every byte from
+// count on), their count without trailing zeros, and the decimal exponent.
+struct QuickDigits {
+  std::uint64_t text;
+  int count;
+  int exponent;
+};
+
+// Three decimal digits of each number below 1000, one a byte, the first in the
+// lowest: six digits are two look-ups.
+constexpr std::array<std::uint32_t, 1000> MakeThreeDigits() {
+  std::array<std::uint32_t, 1000> digits{};
+  for (std::uint32_t i = 0; i < 1000; ++i)
+    digits[i] = i / 100 | (i / 10 % 10) << 8 | (i % 10) << 16;
+  return digits;
+}
+constexpr std::array<std::uint32_t, 1000> kThreeDigits = MakeThreeDigits();
+
+// "%.<precision>g" of a normal value of magnitude about 10^-39 to 10^39 at
+// precision 1 to 8, from one multiplication: the magnitude times the double
+// nearest 10^scale is within two roundings, a relative 2^-52, of the exact
+// scaled value, which lies below 10^8; so the rounded whole part is the exact
+// one unless the fraction is within that error of one half, and those values
+// (and any whose scaled value falls outside the precision's digits, where the
+// decimal exponent was misjudged at a power of ten) return false for the exact
+// path. A scaled value a hair across 10^precision or 10^(precision - 1) from
+// the exact one rounds to the same digits at either exponent.
+inline bool FindDigitsQuickly(double value, int precision, QuickDigits* found) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const int binary = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+  if (static_cast<unsigned>(binary + 130) > 260u) return false;
+  const double magnitude = std::fabs(value);
+  // floor(log10(2^binary)), then one more where the magnitude reaches the next
+  // power of ten: the binade [2^binary, 2^(binary + 1)) spans less than one decade
+  int exponent = (binary * 78913) >> 18;
+  exponent += magnitude >= kScalePowers[kScaleOffset + exponent + 1];
+  const double scaled = magnitude * kScalePowers[kScaleOffset + precision - 1 - exponent];
+  const double top = kScalePowers[kScaleOffset + precision];
+  if (!(scaled >= kScalePowers[kScaleOffset + precision - 1] && scaled < top)) return false;
+  const auto floor_part = static_cast<std::uint32_t>(scaled);
+  const double fraction = scaled - static_cast<double>(floor_part);  // exact below 2^52
+  if (std::fabs(fraction - 0.5) <= top * 0x1p-50) return false;
+  std::uint32_t whole = floor_part + (fraction > 0.5 ? 1u : 0u);
+  if (whole == static_cast<std::uint32_t>(kPowersOfTen[precision])) {  // 9.99999|6 became 10.0000
+    whole = static_cast<std::uint32_t>(kPowersOfTen[precision - 1]);
+    ++exponent;
+  }
+  std::uint64_t digits;
+  if (precision <= 6) {
+    // as six digits: those beyond the precision are zeros and drop out
+    const std::uint32_t six = whole * static_cast<std::uint32_t>(kPowersOfTen[6 - precision]);
+    const std::uint32_t high = six / 1000;
+    digits = kThreeDigits[high] | std::uint64_t{kThreeDigits[six - high * 1000]} << 24;
+  } else {
+    digits = EightDigitBytes(whole) >> (8 * (8 - precision));
+  }
+  // digits is not 0 (its first digit is not); its zero bytes at the top are
+  // the trailing zeros and the places beyond the precision
+  found->count = (63 - std::countl_zero(digits)) / 8 + 1;
+  found->text = digits + 0x3030303030303030ull;
+  found->exponent = exponent;
+  return true;
+}
+
+std::size_t FormatGQuickly(double value, int precision, char* out) {
+  QuickDigits found;
+  if (!FindDigitsQuickly(value, precision, &found)) return 0;
+  return LayOutPacked(std::signbit(value), found.text, found.count, found.exponent, precision, out);
+}
+
 // "%.<precision>g" of a normal value by exact integer arithmetic on its binary
 // mantissa: the value scaled to precision digits, rounded half to even as the C
 // library rounds. Returns 0 where the numbers do not fit 128 bits.
@@ -454,7 +555,8 @@ std::size_t FormatG(double value, int precision, char* out) {
   if (value == 0) {
     length = LayOutG(std::signbit(value), "0", 1, 0, precision, out);
   } else if (std::fpclassify(value) == FP_NORMAL) {
-    length = FormatGExactly(value, precision, out);
+    if (precision <= 8) length = FormatGQuickly(value, precision, out);
+    if (length == 0) length = FormatGExactly(value, precision, out);
   }
   if (length == 0) {
     auto [end, error] = std::to_chars(out, out + kFormatGBufferSize - 3, value,
@@ -463,6 +565,39 @@ std::size_t FormatG(double value, int precision, char* out) {
   }
   out[length] = '\0';
   return length;
+}
+
+namespace {
+
+// FormatGList's loop at one precision, which the quick path and the layout are
+// compiled for.
+template <int kPrecision>
+std::size_t FormatGListAt(const double* values, std::size_t count, char separator, char* out) {
+  char* write = out;
+  for (std::size_t i = 0; i < count; ++i) {
+    QuickDigits found;
+    if (FindDigitsQuickly(values[i], kPrecision, &found))
+      write += LayOutPacked(std::signbit(values[i]), found.text, found.count, found.exponent,
+                            kPrecision, write);
+    else
+      write += FormatG(values[i], kPrecision, write);
+    *write++ = separator;
+  }
+  return static_cast<std::size_t>(write - out);
+}
+
+}  // namespace
+
+std::size_t FormatGList(const double* values, std::size_t count, int precision, char separator,
+                        char* out) {
+  // "%g" of the matrices and lists: the one precision worth a loop of its own
+  if (precision == 6) return FormatGListAt<6>(values, count, separator, out);
+  char* write = out;
+  for (std::size_t i = 0; i < count; ++i) {
+    write += FormatG(values[i], precision, write);
+    *write++ = separator;
+  }
+  return static_cast<std::size_t>(write - out);
 }
 
 void AppendG(std::string& text, double value, int precision) {

@@ -24,6 +24,12 @@ inline constexpr std::size_t kFormatGBufferSize = 40;
 // This is the fast path behind every "%g" the evaluation services write.
 std::size_t FormatG(double value, int precision, char* out);
 
+// FormatG of each of count values, each followed by separator, into out, which
+// needs count × kFormatGBufferSize bytes; returns the characters written (no
+// closing zero). The list's own loop spares the per-number overhead.
+std::size_t FormatGList(const double* values, std::size_t count, int precision, char separator,
+                        char* out);
+
 // Appends "%.<precision>g" of value to text.
 void AppendG(std::string& text, double value, int precision = 6);
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/crt/number_read.h"
 
+#include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/crt/number_read_reference.h"
 
@@ -19,27 +21,30 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 }  // namespace
 
 double ReadDecimalPrefix(std::string_view text, std::size_t* used) {
-  // One pass measures the prefix and gathers its significant digits. When at
-  // most 15 of them are not zero and the power of ten is within 10^±22, both
-  // the digits and the power are exact doubles and one multiplication or
-  // division rounds correctly; anything else goes to the full conversion.
+  // A short number is read by the quick path; otherwise one pass measures the
+  // prefix and gathers its significant digits. When at most 15 of them are not zero and the power
+  // of ten is within 10^±22, both the digits and the power are exact doubles and one multiplication
+  // or division rounds correctly; anything else goes to the full conversion.
   const char* const begin = text.data();
   const char* const end = begin + text.size();
   const char* p = begin;
   while (p < end && IsCSpace(*p)) ++p;
-  const char* const number = p;
-  bool negative = false;
-  if (p < end && (*p == '+' || *p == '-')) {
-    negative = *p == '-';
-    ++p;
+  {
+    double value = 0;
+    std::size_t taken = 0;
+    if (ReadShortDecimal(p, end, &value, &taken)) {
+      if (used) *used = static_cast<std::size_t>(p - begin) + taken;
+      return value;
+    }
   }
+  const char* const number = p;
+  // Signs come in any mix in a matrix, so they are taken without a branch.
+  const char sign = p < end ? *p : '\0';
+  const bool negative = sign == '-';
+  p += (sign == '-') | (sign == '+');
   std::uint64_t mantissa = 0;
   int significant = 0;  // digits in the mantissa, leading zeros left out
   int exponent = 0;     // the power of ten the mantissa is scaled by
@@ -96,7 +101,12 @@ double ReadDecimalPrefix(std::string_view text, std::size_t* used) {
     double value = static_cast<double>(mantissa);
     value =
         exponent < 0 ? value / kExactPowersOfTen[-exponent] : value * kExactPowersOfTen[exponent];
-    return negative ? -value : value;
+    // value is +0 or above, so setting the sign bit negates it
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    bits |= std::uint64_t{negative} << 63;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
   }
   return reference::ConvertValidated(std::string_view(number, length));
 }

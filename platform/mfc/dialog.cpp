@@ -144,7 +144,7 @@ void mfc::SetModalDialogHook(std::function<void(CDialog&)> hook) {
   ModalHook() = std::move(hook);
 }
 
-BOOL CDialog::CreateFromTemplate(UINT template_id, CWnd* parent, bool modal) {
+BOOL CDialog::CreateFromTemplate(UINT template_id, CWnd* parent, bool modal, bool hidden) {
   const mfc::res::DialogTemplate* t = mfc::res::FindDialog(template_id);
   if (!t) return FALSE;
   m_lpszTemplateName = template_id;
@@ -158,6 +158,7 @@ BOOL CDialog::CreateFromTemplate(UINT template_id, CWnd* parent, bool modal) {
   QRect rect = units.ToPixels(t->x, t->y, t->cx, t->cy);
   DWORD style = t->style;
   if (modal) style &= ~(WS_CHILD | WS_VISIBLE);
+  if (hidden) style &= ~WS_VISIBLE;
   HWND parent_window = parent ? parent->m_hWnd : nullptr;
   HWND hwnd = mfc::native::CreateNativeWindow("#32770", mfc::native::FromGbk(t->caption), style,
                                               t->exStyle, rect, parent_window, 0);
@@ -180,8 +181,13 @@ BOOL CDialog::CreateFromTemplate(UINT template_id, CWnd* parent, bool modal) {
       if (hwnd->widget()->isVisible()) first->SetFocus();
     }
   }
-  if (!modal && (t->style & WS_VISIBLE) && !(t->style & WS_CHILD)) ShowWindow(SW_SHOW);
+  if (!modal && !hidden && (t->style & WS_VISIBLE) && !(t->style & WS_CHILD)) ShowWindow(SW_SHOW);
   return TRUE;
+}
+
+BOOL mfc::CreateHidden(CDialog& dialog, UINT template_id, CWnd* parent) {
+  dialog.m_pParentWnd = parent;
+  return dialog.CreateFromTemplate(template_id, parent, false, true);
 }
 
 BOOL CDialog::Create(UINT template_id, CWnd* parent) {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/mfc/ddx.h"
+#include "platform/mfc/extensions.h"
 #include "platform/mfc/wnd.h"
 
 class CDialog : public CWnd {
@@ -42,11 +43,14 @@ class CDialog : public CWnd {
   DECLARE_MESSAGE_MAP()
 
  protected:
-  BOOL CreateFromTemplate(UINT template_id, CWnd* parent, bool modal);
+  // hidden: a modeless dialog made without WS_VISIBLE whatever its template says.
+  BOOL CreateFromTemplate(UINT template_id, CWnd* parent, bool modal, bool hidden = false);
   // WM_INITDIALOG: the template's initial list items, then OnInitDialog.
   afx_msg LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
 
  private:
+  friend BOOL mfc::CreateHidden(CDialog& dialog, UINT template_id, CWnd* parent);
+
   bool m_modal = false;
   int m_result = 0;
   void* m_loop = nullptr;  // the modal loop while DoModal runs

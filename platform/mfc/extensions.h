@@ -49,6 +49,13 @@ void ReplaceSelRuns(CRichEditCtrl& edit, LPCSTR text, const TEXTRUN* runs, int r
 // user, and must end it. An empty hook removes it.
 void SetModalDialogHook(std::function<void(CDialog&)> hook);
 
+// A set of modeless pages of which one shows at a time can make a page before
+// it is shown (to read or fill its fields); made visible, as its template
+// says, it would appear over the shown page and take the keyboard focus. This
+// makes it as Create does but hidden: its focus control is remembered for
+// when it is shown.
+BOOL CreateHidden(CDialog& dialog, UINT template_id, CWnd* parent);
+
 // Kept as members of their classes, since their callers are the framework's
 // own code and the tests:
 // - CString::str(): the text as std::string, for the program's own code and

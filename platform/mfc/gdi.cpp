@@ -13,6 +13,20 @@
 #include "platform/mfc/native/window.h"
 
 namespace mfc::gdi {
+namespace {
+
+// A reader of resource bytes in the format their resource kind has (a BMP
+// file, an icon file). Told the format, and told not to guess it from the
+// bytes, the reader goes straight to that format's reader instead of loading
+// every image format plug-in (and the JPEG library) to ask which one knows
+// them.
+void ReadAs(QImageReader& reader, QBuffer& buffer, const char* format) {
+  reader.setDevice(&buffer);
+  reader.setFormat(format);
+  reader.setAutoDetectImageFormat(false);
+}
+
+}  // namespace
 
 const QImage* ResourceBitmap(UINT id) {
   static std::map<UINT, QImage> cache;
@@ -20,7 +34,12 @@ const QImage* ResourceBitmap(UINT id) {
   if (found != cache.end()) return &found->second;
   const res::ImageResource* image = res::FindImage(res::ImageKind::Bitmap, id);
   if (!image) return nullptr;
-  QImage decoded = QImage::fromData(image->bytes, static_cast<int>(image->size));
+  QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(image->bytes),
+                                             static_cast<qsizetype>(image->size));
+  QBuffer buffer(&bytes);
+  QImageReader reader;
+  ReadAs(reader, buffer, "bmp");
+  QImage decoded = reader.read();
   if (decoded.isNull()) return nullptr;
   return &cache.emplace(id, decoded).first->second;
 }
@@ -34,7 +53,8 @@ HICON ResourceIcon(UINT id) {
   QByteArray bytes(reinterpret_cast<const char*>(image->bytes),
                    static_cast<qsizetype>(image->size));
   QBuffer buffer(&bytes);
-  QImageReader reader(&buffer);
+  QImageReader reader;
+  ReadAs(reader, buffer, "ico");
   IconObject icon;
   for (int i = 0; i < std::max(1, reader.imageCount()); ++i) {
     if (i > 0 && !reader.jumpToImage(i)) break;
@@ -72,7 +92,10 @@ HCURSOR ResourceCursor(UINT id) {
   bytes[11] = 0;
   bytes[12] = 0;
   bytes[13] = 0;
-  QImage decoded = QImage::fromData(bytes, "ICO");
+  QBuffer buffer(&bytes);
+  QImageReader reader;
+  ReadAs(reader, buffer, "ico");
+  QImage decoded = reader.read();
   if (decoded.isNull()) return nullptr;
   cursor.cursor = QCursor(QPixmap::fromImage(decoded), cursor.hotX, cursor.hotY);
   return &cache.emplace(id, cursor).first->second;

@@ -7,10 +7,12 @@
 #include <QScreen>
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/mfc/afx_globals.h"
 #include "platform/mfc/native/application.h"
+#include "platform/mfc/native/frame_extents.h"
 #include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/text.h"
 #include "platform/mfc/native/window.h"
@@ -368,6 +370,20 @@ void CWnd::CenterWindow(CWnd* alternate_owner) {
     area = screen->availableGeometry();
   }
   if (w->isWindow()) {
+    // The whole window is centred, title bar and border included: before it
+    // is first shown, the window manager is asked what frame it will put
+    // round it.
+    if (!w->isVisible()) {
+      if (const std::optional<QMargins> frame = mfc::native::WindowManagerFrame(w)) {
+        const QSize outer = w->size().grownBy(*frame);
+        const QPoint corner(area.x() + (area.width() - outer.width()) / 2,
+                            area.y() + (area.height() - outer.height()) / 2);
+        // Placed by its client area, which is what a window Qt has created
+        // asks the window manager for.
+        w->setGeometry(QRect(corner + QPoint(frame->left(), frame->top()), w->size()));
+        return;
+      }
+    }
     QSize outer = w->frameGeometry().size();
     w->move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
   } else if (QWidget* p = w->parentWidget()) {

@@ -100,7 +100,7 @@ void CMainFrame::CreatePictureWindow() {
     auto* view = static_cast<CMathloomView*>(GetActiveView());
     if (!view) return nullptr;
     for (int i = 0; i < view->PageCount(); ++i)
-      if (view->Page(i) && view->Page(i)->IsWindowVisible()) return view->Page(i);
+      if (view->MadePage(i) && view->MadePage(i)->IsWindowVisible()) return view->MadePage(i);
     return nullptr;
   };
   if (!m_pictureWindow->CreateOwned(this, shown_page)) return;

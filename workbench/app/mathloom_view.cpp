@@ -102,28 +102,29 @@ int CMathloomView::PageOfCommand(UINT command) {
   return -1;
 }
 
-BOOL CMathloomView::CreatePage(int index) {
+CDialog* CMathloomView::Page(int index) {
+  if (!m_pages[index] && m_pageCount > 0) CreatePage(index, false);
+  return m_pages[index];
+}
+
+BOOL CMathloomView::CreatePage(int index, bool shown) {
   m_pages[index] = NewPage(index);
-  return m_pages[index]->Create(TemplateOf(index), this);
+  return shown ? m_pages[index]->Create(TemplateOf(index), this)
+               : mfc::CreateHidden(*m_pages[index], TemplateOf(index), this);
 }
 
 int CMathloomView::OnCreate(LPCREATESTRUCT cs) {
   if (CScrollView::OnCreate(cs) == -1) return -1;
   m_pageCount = kPageCount;
-  // The cover first: it is the page shown at start.
-  bool created = CreatePage(kCoverPage);
-  for (int i = 0; i < m_pageCount; ++i) {
-    if (i != kCoverPage) created = CreatePage(i) && created;
-  }
-  if (!created) {
+  // Only the cover, the page shown at start, is made now: every other page is
+  // made, hidden, when it is first shown or asked for, which spares the
+  // start-up the other twelve pages' controls and fonts.
+  if (!CreatePage(kCoverPage, true)) {
     // A page without its window could never be shown; the start-up ends here.
     AfxMessageBox("模块页面无法创建，程序无法启动。", MB_ICONSTOP);
     return -1;
   }
-  for (int i = 0; i < m_pageCount; ++i) {
-    if (i != kCoverPage) m_pages[i]->ShowWindow(SW_HIDE);
-  }
-  for (int i = 0; i < m_pageCount; ++i) m_pages[i]->UpdateWindow();
+  m_pages[kCoverPage]->UpdateWindow();
   return 0;
 }
 
@@ -143,13 +144,17 @@ void CMathloomView::OnDestroy() {
 }
 
 BOOL CMathloomView::CanCloseProgram() {
+  // A page never made holds no list to lose.
   auto* page = static_cast<CCustomExpressionsPage*>(m_pages[kCustomExpressionsPage]);
   return page ? page->QueryClose() : TRUE;
 }
 
 void CMathloomView::ShowPage(int k) {
+  // A page that cannot be made leaves the shown one as it is.
+  if (!Page(k) || !Page(k)->m_hWnd) return;
   m_shownPage = k;
   for (int i = 0; i < m_pageCount; ++i) {
+    if (!m_pages[i]) continue;
     m_pages[i]->ShowWindow(i == k ? SW_SHOW : SW_HIDE);
     m_pages[i]->UpdateWindow();
   }

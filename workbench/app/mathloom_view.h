@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CMathloomView: the view that owns the thirteen module pages, shows one of
-// them at a time and switches between them on the page commands.
+// them at a time and switches between them on the page commands. A page is
+// made when it is first shown or asked for.
 #ifndef WORKBENCH_APP_MATHLOOM_VIEW_H
 #define WORKBENCH_APP_MATHLOOM_VIEW_H
 
@@ -15,7 +16,10 @@ class CMathloomView : public CScrollView {
   static constexpr int kCustomExpressionsPage = 7;
 
   void OnInitialUpdate() override;
-  CDialog* Page(int index) const { return m_pages[index]; }
+  // The page of an index, made (hidden) if it was not made yet.
+  CDialog* Page(int index);
+  // The page of an index if it was made already, nullptr otherwise.
+  CDialog* MadePage(int index) const { return m_pages[index]; }
   int PageCount() const { return m_pageCount; }
   // The index of the page shown.
   int ShownPage() const { return m_shownPage; }
@@ -49,7 +53,8 @@ class CMathloomView : public CScrollView {
  private:
   // Shows page k, hides the others, repaints them and gives k the focus.
   void ShowPage(int k);
-  BOOL CreatePage(int index);
+  // shown: made as its template says (visible); otherwise hidden.
+  BOOL CreatePage(int index, bool shown);
 
   int m_pageCount = 0;
   int m_shownPage = kCoverPage;

@@ -15,17 +15,15 @@ LineOutcome CalculateLine(std::string gbk_line, int angle_mode) {
   }
   // White space around the expression is no part of it, as the page's trim
   // says; what is quoted stands where it stands in the line as given.
-  const TrimmedSpan span = Trimmed(gbk_line);
-  if (span.length == 0) return {true, EmptyInputMessage("表达式", "nothing to evaluate")};
-  std::string expression = gbk_line.substr(span.start, span.length);
+  const GivenText line = StrictlyTrimmed(std::move(gbk_line));
+  if (line.read.length == 0) return {true, EmptyInputMessage("表达式", "nothing to evaluate")};
+  std::string expression = line.Read();
   engine::UnusedPart unused;
   const actions::ActionResult<engine::ExprResult> result =
       actions::calculator::Calculate(expression, angle_mode, &unused);
   // Whatever a text read only in part gives, a value or a failure, is not the
   // text's.
-  if (unused) unused.start += span.start;
-  std::string message = UnusedExpressionMessage(
-      std::string_view(gbk_line).substr(0, span.start + span.length), unused);
+  std::string message = UnusedExpressionMessage(line, unused);
   if (!message.empty()) return {true, std::move(message)};
   return {result.payload.code != engine::EvalOk, result.text};
 }

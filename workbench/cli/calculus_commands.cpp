@@ -37,10 +37,11 @@ void AddIntegral(Command program) {
     // In the order the page reads its fields.
     double lower = NumberOption(arguments->lower.Given());
     double upper = NumberOption(arguments->upper.Given());
-    std::string integrand = ExpressionArgument(arguments->integrand);
+    const GivenText integrand_text = ExpressionArgument(arguments->integrand);
+    const std::string integrand = integrand_text.Read();
     double precision = NumberOption(arguments->precision);
     int depth = DepthOption(arguments->depth);
-    CheckExpressionInX(integrand);
+    CheckExpressionInX(integrand_text);
     const auto result = *WithProgress("integral, Romberg rows", [&](TerminalProgress& bar) {
       return actions::calculus::Integrate(integrand, lower, upper, precision, depth, bar);
     });
@@ -71,11 +72,12 @@ void AddDerivative(Command program) {
     CheckPlotFile(arguments->plot);
     const std::string point_text = arguments->point.Given();
     double precision = NumberOption(arguments->precision);
-    std::string expression = ExpressionArgument(arguments->expression);
+    const GivenText expression_text = ExpressionArgument(arguments->expression);
+    const std::string expression = expression_text.Read();
     double step = NumberOption(arguments->step);
     double point = NumberOption(point_text);
     int depth = DepthOption(arguments->depth);
-    CheckExpressionInX(expression);
+    CheckExpressionInX(expression_text);
     const auto result = actions::calculus::Differentiate(expression, point, step, precision, depth);
     if (!result.refused)
       WritePlotOrRefuse(arguments->plot,

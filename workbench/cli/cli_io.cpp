@@ -152,10 +152,6 @@ std::string WithoutFinalLineBreaks(std::string text) {
   return text;
 }
 
-std::string ExpressionArgument(std::string_view utf8, std::string_view what) {
-  return StrictlyTrimmed(WithoutFinalLineBreaks(ArgumentOrStandardInput(utf8, what)));
-}
-
 void PrintResult(std::string_view gbk) {
   std::string line = WithUnixLineBreaks(win32::GbkToUtf8(gbk));
   line += '\n';

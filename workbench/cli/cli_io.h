@@ -67,11 +67,6 @@ class LineReader {
   bool started_ = false;  // a byte-order mark at the start has been looked for
 };
 
-// An expression as an edit box holds it: one line, so a line break at its end,
-// typed, piped in or passed, is not part of it; reading strictly, neither is
-// white space at either end.
-std::string ExpressionArgument(std::string_view utf8, std::string_view what = "the expression");
-
 // Prints a GBK result text in UTF-8 on standard output with a line break after
 // it; a "\r\n" inside becomes a line break.
 void PrintResult(std::string_view gbk);

@@ -16,6 +16,7 @@
 #include "workbench/cli/calculation.h"
 #include "workbench/cli/cli_io.h"
 #include "workbench/cli/commands.h"
+#include "workbench/cli/expression_arguments.h"
 #include "workbench/cli/strict_reading.h"
 #include "workbench/engine/evaluation.h"
 #include "workbench/math/parameter_text.h"
@@ -40,10 +41,10 @@ std::vector<custom_expressions::Expression> ReadExpressionFile(const std::string
 // read only in part: a part of the expression left unused, a value that is
 // not wholly a number, or a number of values other than of parameters (the
 // page gives a letter without a value 0 and ignores values without a letter).
-std::string StrictRefusal(const std::string& expression, const std::string& values) {
+std::string StrictRefusal(const GivenText& expression, const std::string& values) {
   ParameterValues parameters;
   if (values.empty() || !SplitParameterText(values, parameters)) return "";  // the page refuses
-  engine::SetCurrentExpression(expression);
+  engine::SetCurrentExpression(expression.Read());
   std::string message = UnusedExpressionMessage(expression, engine::UnusedInParameterReading());
   if (message.empty())
     message = NonNumberMessage(values, std::span(parameters.tokens.data(), parameters.count));
@@ -56,9 +57,9 @@ std::string StrictRefusal(const std::string& expression, const std::string& valu
 
 // The page's refusals and a text it refuses as a whole come first: they say
 // more than a count of values would.
-LineOutcome Compute(const std::string& expression, const std::string& values) {
+LineOutcome Compute(const GivenText& expression, const std::string& values) {
   const actions::ActionResult<> result =
-      actions::custom_expressions::ComputeWithParameterText(expression, values);
+      actions::custom_expressions::ComputeWithParameterText(expression.Read(), values);
   const bool text_refused =
       result.text == engine::FormatExprResult({0.0, engine::EvalBadInput}) ||
       result.text == engine::FormatExprResult({0.0, engine::EvalParenMismatch});
@@ -72,7 +73,7 @@ LineOutcome Compute(const std::string& expression, const std::string& values) {
 // VALUES "-": each line of standard input that is not blank is one set of
 // values, giving one line of output, as calc's lines do; reading strictly, an
 // input without any is refused.
-void ComputeLines(const std::string& expression) {
+void ComputeLines(const GivenText& expression) {
   if (isatty(STDIN_FILENO))
     std::cerr << "mathloom-cli: type one set of values per line; Ctrl-D at the start of a line "
                  "ends.\n";
@@ -134,7 +135,7 @@ void AddCustom(Command program) {
       RefuseUsage(from_file ? "with --file, VALUES is the only argument" : "VALUES is required");
     if (!from_file && operands[0] == "-" && operands[1] == "-")
       RefuseUsage("EXPR and VALUES", "only one of them can be read from \"-\"");
-    std::string expression;
+    GivenText expression;
     if (from_file) {
       std::string wanted = ArgumentText(arguments->name);
       std::vector<custom_expressions::Expression> list = ReadExpressionFile(arguments->file, false);
@@ -142,7 +143,7 @@ void AddCustom(Command program) {
           std::find_if(list.begin(), list.end(),
                        [&](const custom_expressions::Expression& e) { return e.name == wanted; });
       if (found == list.end()) Refuse("表达式文件中没有名为“" + wanted + "”的表达式");
-      expression = found->text;
+      expression = {found->text, {0, found->text.size()}};
     } else {
       expression = ExpressionArgument(operands[0]);
     }

@@ -9,6 +9,10 @@
 
 namespace cli {
 
+GivenText ExpressionArgument(std::string_view utf8, std::string_view what) {
+  return StrictlyTrimmed(WithoutFinalLineBreaks(ArgumentOrStandardInput(utf8, what)));
+}
+
 Option AddExpressionArgument(Command command, std::string& text, const char* help) {
   return AddTextArgument(command, "EXPR", text,
                          std::string(help) + "; put \"--\" before one that starts with \"-\"");
@@ -37,9 +41,9 @@ std::string Bound::Given() const {
   return text_;
 }
 
-void CheckExpressionInX(const std::string& gbk) {
+void CheckExpressionInX(const GivenText& gbk) {
   if (ReadingAsPage()) return;
-  engine::SetCurrentExpression(gbk);
+  engine::SetCurrentExpression(gbk.Read());
   RefuseIfAny(UnusedExpressionMessage(gbk, engine::UnusedInXReading()));
 }
 

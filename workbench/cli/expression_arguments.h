@@ -8,6 +8,7 @@
 #include <string>
 
 #include "workbench/cli/command_line.h"
+#include "workbench/cli/strict_reading.h"
 #include "workbench/cli/terminal.h"
 #include "workbench/math/progress.h"
 
@@ -34,6 +35,11 @@ auto WithProgress(const std::string& label, Compute compute) {
   TerminalProgress progress(label);
   return compute(progress);
 }
+
+// An expression as an edit box holds it: one line, so a line break at its end,
+// typed, piped in or passed, is not part of it; reading strictly, neither is
+// white space at either end.
+GivenText ExpressionArgument(std::string_view utf8, std::string_view what = "the expression");
 
 Option AddExpressionArgument(Command command, std::string& text, const char* help);
 
@@ -67,7 +73,7 @@ class Bound {
 // Refuses, unless reading as the page does, an expression in x of which its
 // reading leaves a part unused: what the page computes from it is not the
 // expression's.
-void CheckExpressionInX(const std::string& gbk);
+void CheckExpressionInX(const GivenText& gbk);
 
 }  // namespace cli
 

@@ -60,9 +60,10 @@ void AddSeries(Command program, const std::string& name, char operation) {
     CheckPlotFile(arguments->plot);
     double start = NumberOption(arguments->start.Given());
     double end = NumberOption(arguments->end.Given());
-    std::string term = ExpressionArgument(arguments->term, "the term");
+    const GivenText term_text = ExpressionArgument(arguments->term, "the term");
+    const std::string term = term_text.Read();
     double step = NumberOption(arguments->step.Given());
-    if (!term.empty()) CheckExpressionInX(term);
+    if (!term.empty()) CheckExpressionInX(term_text);
     CheckUncomputedSeries(term, start, end, step);
     // The picture is gathered in the loop that computes the result.
     std::optional<pictures::SeriesPictureMaker> picture;

@@ -36,10 +36,9 @@ TrimmedSpan Trimmed(std::string_view text) {
   return {first, text.find_last_not_of(kTrimmedWhiteSpace) - first + 1};
 }
 
-std::string StrictlyTrimmed(std::string text) {
-  if (ReadingAsPage()) return text;
-  const TrimmedSpan span = Trimmed(text);
-  return text.substr(span.start, span.length);
+GivenText StrictlyTrimmed(std::string given) {
+  const TrimmedSpan read = ReadingAsPage() ? TrimmedSpan{0, given.size()} : Trimmed(given);
+  return {std::move(given), read};
 }
 
 std::string VisibleText(std::string_view gbk) {
@@ -104,6 +103,12 @@ std::string UnusedExpressionMessage(std::string_view gbk, engine::UnusedPart unu
     unused = {nul, gbk.size() - nul};
   if (!unused) return "";
   return QuotedPartMessage("表达式中有未能使用的部分", gbk, unused.start, unused.length);
+}
+
+std::string UnusedExpressionMessage(const GivenText& gbk, engine::UnusedPart unused) {
+  if (unused) unused.start += gbk.read.start;
+  return UnusedExpressionMessage(
+      std::string_view(gbk.given).substr(0, gbk.read.start + gbk.read.length), unused);
 }
 
 std::string NonNumberMessage(std::string_view gbk, std::span<const math::NumberToken> tokens) {

@@ -36,9 +36,15 @@ struct TrimmedSpan {
 };
 TrimmedSpan Trimmed(std::string_view text);
 
-// Reading strictly, the text without that white space at both ends; as the
-// page reads, the text as it is.
-std::string StrictlyTrimmed(std::string text);
+// A text as it was given and the part of it that is read: reading strictly,
+// the text without that white space at both ends; as the page reads, the text
+// as it is. A part quoted from what is read is placed in what was given.
+struct GivenText {
+  std::string given;
+  TrimmedSpan read;
+  std::string Read() const { return given.substr(read.start, read.length); }
+};
+GivenText StrictlyTrimmed(std::string given);
 
 // A part of a message as a person can read it: a control byte is written
 // visibly ("\r", "\0", "\x1b") rather than sent to the terminal.
@@ -56,6 +62,9 @@ std::string QuotedPartMessage(std::string_view lead, std::string_view gbk, std::
 // it used all of it. A NUL byte ends the text for the evaluator, so it and
 // what follows it are unused too.
 std::string UnusedExpressionMessage(std::string_view gbk, engine::UnusedPart unused);
+// The same for an expression read from a given text, unused counted in what
+// was read and quoted where it stands in what was given.
+std::string UnusedExpressionMessage(const GivenText& gbk, engine::UnusedPart unused);
 
 // The refusal of the first token that is not wholly a number; empty when every
 // token is one.

@@ -2,6 +2,12 @@
 #include "workbench/math/number_text.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/crt/number_format.h"
 #include "platform/crt/number_read.h"
@@ -81,6 +87,75 @@ class NumberScanner {
   double value_ = 0;
 };
 
+// The separator bytes of 64 bytes of text from p, bit k for byte k; bytes at
+// or past end count as separators.
+std::uint64_t SeparatorMask(const char* p, const char* end) {
+  if (end - p >= 64) {
+#if defined(__SSE2__)
+    std::uint64_t mask = 0;
+    for (int part = 0; part < 4; ++part) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
+      __m128i found = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
+      found = _mm_or_si128(found, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(',')));
+      found = _mm_or_si128(found, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
+      found = _mm_or_si128(found, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')));
+      found = _mm_or_si128(found, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\xA3')));
+      found = _mm_or_si128(found, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\xAC')));
+      mask |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(found)))
+              << (16 * part);
+    }
+    return mask;
+#endif
+  }
+  std::uint64_t mask = 0;
+  for (int k = 0; k < 64; ++k)
+    if (p + k >= end || Separates(p[k])) mask |= std::uint64_t{1} << k;
+  return mask;
+}
+
+// Finds where each token starts, in order, from the separators of 64 bytes at
+// a time: finding the next token needs nothing of the number before it, so the
+// numbers of a long text are read side by side rather than one after another.
+class TokenStarts {
+ public:
+  explicit TokenStarts(std::string_view text) : text_(text) {}
+
+  bool Next(std::size_t* start) {
+    while (starts_ == 0) {
+      if (block_ >= text_.size()) return false;
+      const std::uint64_t inside =
+          ~SeparatorMask(text_.data() + block_, text_.data() + text_.size());
+      starts_ = inside & ~(inside << 1 | previous_inside_);
+      previous_inside_ = inside >> 63;
+      block_ += 64;
+    }
+    *start = block_ - 64 + static_cast<std::size_t>(std::countr_zero(starts_));
+    starts_ &= starts_ - 1;
+    return true;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t block_ = 0;
+  std::uint64_t starts_ = 0;
+  std::uint64_t previous_inside_ = 0;
+};
+
+// The number of the token that starts at start, as NumberScanner reads it.
+inline double ReadTokenAt(std::string_view text, std::size_t start) {
+  double value = 0;
+  std::size_t used = 0;
+  if (crt::ReadShortDecimal(text.data() + start, text.data() + text.size(), &value, &used))
+    return value;
+  const char first = text[start];
+  if (first == '\t' || first == '\v' || first == '\f') {
+    std::size_t end = start + 1;
+    while (end < text.size() && !Separates(text[end])) ++end;
+    return crt::ReadDecimalPrefix(text.substr(start, end - start));
+  }
+  return crt::ReadDecimalPrefix(text.substr(start));
+}
+
 // Tokens present, counting no further than limit.
 long long CountTokens(std::string_view text, long long limit) {
   TokenScanner scanner(text);
@@ -113,13 +188,14 @@ std::vector<NumberToken> ReadNumberTokens(std::string_view text) {
 
 int ReadNumberGrid(std::string_view text, int rows, int cols, double* grid, int stride) {
   if (rows <= 0 || cols <= 0) return 0;
-  NumberScanner scanner(text);
+  TokenStarts starts(text);
   int stored = 0;
+  std::size_t start = 0;
   for (int i = 0; i < rows; ++i) {
     double* row = grid + static_cast<std::ptrdiff_t>(i) * stride;
     for (int j = 0; j < cols; ++j) {
-      if (!scanner.Next()) return stored;
-      row[j] = scanner.value();
+      if (!starts.Next(&start)) return stored;
+      row[j] = ReadTokenAt(text, start);
       ++stored;
     }
   }
@@ -132,8 +208,9 @@ int ReadNumberList(std::string_view text, std::vector<double>& values) {
   // are never touched.
   values.clear();
   values.reserve(text.size() / 2 + 1);
-  NumberScanner scanner(text);
-  while (scanner.Next()) values.push_back(scanner.value());
+  TokenStarts starts(text);
+  std::size_t start = 0;
+  while (starts.Next(&start)) values.push_back(ReadTokenAt(text, start));
   return static_cast<int>(values.size());
 }
 
@@ -160,26 +237,28 @@ std::string ReflowMatrixText(std::string_view text, int rows, int cols) {
 std::string FormatMatrixText(const double* grid, int rows, int cols, int stride) {
   std::string out;
   if (rows <= 0 || cols <= 0) return out;
-  out.reserve(static_cast<std::size_t>(ElementCount(rows, cols)) * 10);
-  // Numbers go into a chunk here and the chunk into out when it fills: one
-  // append per few hundred numbers rather than two per number.
-  char chunk[4096];
-  constexpr std::size_t kRoom = crt::kFormatGBufferSize + 3;  // a number and ",\r\n"
+  // Six digits take at most 13 characters ("-1.23457e-005") and the comma; the
+  // text never grows past this.
+  out.reserve(static_cast<std::size_t>(ElementCount(rows, cols)) * 14 +
+              static_cast<std::size_t>(rows) * 2);
+  // Numbers go into a chunk here, a block of a row at a time, and the chunk
+  // into out when it fills: one append per few hundred numbers.
+  constexpr int kBlock = 64;
+  char chunk[8192];
+  static_assert(sizeof chunk >= kBlock * crt::kFormatGBufferSize + 2);
   std::size_t used = 0;
   for (int i = 0; i < rows; ++i) {
     const double* row = grid + static_cast<std::ptrdiff_t>(i) * stride;
-    for (int j = 0; j < cols; ++j) {
-      if (used > sizeof chunk - kRoom) {
+    for (int j = 0; j < cols; j += kBlock) {
+      const int count = cols - j < kBlock ? cols - j : kBlock;
+      if (used > sizeof chunk - (static_cast<std::size_t>(count) * crt::kFormatGBufferSize + 2)) {
         out.append(chunk, used);
         used = 0;
       }
-      used += crt::FormatG(row[j], 6, chunk + used);
-      chunk[used++] = ',';
-      if (j == cols - 1) {
-        chunk[used++] = '\r';
-        chunk[used++] = '\n';
-      }
+      used += crt::FormatGList(row + j, static_cast<std::size_t>(count), 6, ',', chunk + used);
     }
+    chunk[used++] = '\r';
+    chunk[used++] = '\n';
   }
   out.append(chunk, used - 3);  // without the final ",\r\n"
   return out;

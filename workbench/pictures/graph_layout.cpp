@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/pictures/graph_layout.h"
 
+#include <dlfcn.h>
 #include <graphviz/cgraph.h>
 #include <graphviz/gvc.h>
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -16,14 +18,58 @@ namespace {
 
 std::mutex layoutLock;
 
+// Graphviz is loaded for the first layout, not linked: its libraries cost every
+// start of the program milliseconds of loading and symbol binding, and most
+// sessions never lay out a graph. Its headers still give every call its type.
+struct Graphviz {
+  decltype(&::gvContext) gvContext;
+  decltype(&::gvLayout) gvLayout;
+  decltype(&::gvFreeLayout) gvFreeLayout;
+  decltype(&::gvFreeContext) gvFreeContext;
+  decltype(&::agopen) agopen;
+  decltype(&::agattr) agattr;
+  decltype(&::agnode) agnode;
+  decltype(&::agedge) agedge;
+  decltype(&::agclose) agclose;
+  const Agdesc_t* directed;
+  const Agdesc_t* undirected;
+};
+
+template <typename T>
+bool Find(void* library, const char* name, T& address) {
+  address = reinterpret_cast<T>(dlsym(library, name));
+  return address != nullptr;
+}
+
+// nullptr when the libraries or one of their names are missing.
+const Graphviz* LoadedGraphviz() {
+  static const std::optional<Graphviz> loaded = []() -> std::optional<Graphviz> {
+    // Global, as when linked: the layout plug-ins Graphviz loads itself bind to them.
+    void* cgraph = dlopen("libcgraph.so.6", RTLD_NOW | RTLD_GLOBAL);
+    void* gvc = cgraph ? dlopen("libgvc.so.6", RTLD_NOW | RTLD_GLOBAL) : nullptr;
+    if (!gvc) return std::nullopt;
+    Graphviz g{};
+    const bool found =
+        Find(gvc, "gvContext", g.gvContext) && Find(gvc, "gvLayout", g.gvLayout) &&
+        Find(gvc, "gvFreeLayout", g.gvFreeLayout) && Find(gvc, "gvFreeContext", g.gvFreeContext) &&
+        Find(cgraph, "agopen", g.agopen) && Find(cgraph, "agattr", g.agattr) &&
+        Find(cgraph, "agnode", g.agnode) && Find(cgraph, "agedge", g.agedge) &&
+        Find(cgraph, "agclose", g.agclose) && Find(cgraph, "Agdirected", g.directed) &&
+        Find(cgraph, "Agundirected", g.undirected);
+    if (!found) return std::nullopt;
+    return g;
+  }();
+  return loaded ? &*loaded : nullptr;
+}
+
 double Weight(const GraphInput& in, int from, int to) {
   return in.weights[static_cast<size_t>(from * in.nodes + to)];
 }
 
 // The default of an attribute for the graph, its nodes or its edges
 // (Graphviz asks for mutable strings).
-void Set(Agraph_t* g, int kind, const char* name, const char* value) {
-  agattr(g, kind, const_cast<char*>(name), const_cast<char*>(value));
+void Set(const Graphviz& gv, Agraph_t* g, int kind, const char* name, const char* value) {
+  gv.agattr(g, kind, const_cast<char*>(name), const_cast<char*>(value));
 }
 
 Point Bezier(const std::vector<Point>& p, size_t at, double t) {
@@ -72,25 +118,29 @@ bool LayOutGraph(const GraphInput& input, Graph& graph) {
   for (auto [a, b] : input.tree) tree_edges.insert({std::min(a, b), std::max(a, b)});
 
   std::lock_guard<std::mutex> hold(layoutLock);
-  GVC_t* gvc = gvContext();
+  const Graphviz* loaded = LoadedGraphviz();
+  if (!loaded) return false;
+  const Graphviz& gv = *loaded;
+  GVC_t* gvc = gv.gvContext();
   if (!gvc) return false;
-  Agraph_t* g = agopen(const_cast<char*>("g"), directed ? Agdirected : Agundirected, nullptr);
-  Set(g, AGRAPH, "rankdir", directed ? "LR" : "TB");
-  Set(g, AGRAPH, "splines", directed ? "true" : "false");
-  Set(g, AGRAPH, "overlap", directed ? "true" : "false");
-  Set(g, AGRAPH, "start", "1");  // the same picture of the same graph every time
+  Agraph_t* g =
+      gv.agopen(const_cast<char*>("g"), directed ? *gv.directed : *gv.undirected, nullptr);
+  Set(gv, g, AGRAPH, "rankdir", directed ? "LR" : "TB");
+  Set(gv, g, AGRAPH, "splines", directed ? "true" : "false");
+  Set(gv, g, AGRAPH, "overlap", directed ? "true" : "false");
+  Set(gv, g, AGRAPH, "start", "1");  // the same picture of the same graph every time
   // The nodes' numbers and the weights are written by the renderers; Graphviz
   // only places circles of a fixed size.
-  Set(g, AGNODE, "shape", "circle");
-  Set(g, AGNODE, "fixedsize", "true");
-  Set(g, AGNODE, "width", "0.36");
-  Set(g, AGNODE, "label", "");
-  Set(g, AGEDGE, "len", "2");
+  Set(gv, g, AGNODE, "shape", "circle");
+  Set(gv, g, AGNODE, "fixedsize", "true");
+  Set(gv, g, AGNODE, "width", "0.36");
+  Set(gv, g, AGNODE, "label", "");
+  Set(gv, g, AGEDGE, "len", "2");
 
   std::vector<Agnode_t*> nodes(static_cast<size_t>(input.nodes));
   for (int i = 0; i < input.nodes; ++i) {
     std::string name = std::to_string(i);
-    nodes[static_cast<size_t>(i)] = agnode(g, name.data(), 1);
+    nodes[static_cast<size_t>(i)] = gv.agnode(g, name.data(), 1);
   }
   struct Made {
     Agedge_t* edge;
@@ -101,11 +151,11 @@ bool LayOutGraph(const GraphInput& input, Graph& graph) {
     for (int j = directed ? 0 : i + 1; j < input.nodes; ++j) {
       if (i == j || Weight(input, i, j) == 0) continue;
       made.push_back(
-          {agedge(g, nodes[static_cast<size_t>(i)], nodes[static_cast<size_t>(j)], nullptr, 1), i,
-           j});
+          {gv.agedge(g, nodes[static_cast<size_t>(i)], nodes[static_cast<size_t>(j)], nullptr, 1),
+           i, j});
     }
   }
-  const bool laid_out = gvLayout(gvc, g, directed ? "dot" : "neato") == 0;
+  const bool laid_out = gv.gvLayout(gvc, g, directed ? "dot" : "neato") == 0;
   if (laid_out) {
     const boxf box = GD_bb(g);
     graph.x = {box.LL.x, box.UR.x};
@@ -142,10 +192,10 @@ bool LayOutGraph(const GraphInput& input, Graph& graph) {
       e.label_at = Middle(e.path);
       graph.edges.push_back(std::move(e));
     }
-    gvFreeLayout(gvc, g);
+    gv.gvFreeLayout(gvc, g);
   }
-  agclose(g);
-  gvFreeContext(gvc);
+  gv.agclose(g);
+  gv.gvFreeContext(gvc);
   return laid_out;
 }
 

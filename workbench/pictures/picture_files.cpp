@@ -3,11 +3,13 @@
 
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "workbench/files/whole_file_write.h"
 #include "workbench/pictures/scene.h"
@@ -15,12 +17,73 @@
 namespace pictures {
 namespace {
 
+// cairo is loaded for the first picture file, not linked: the library and its
+// own (pixman, the X rendering extensions) cost every start of the program
+// milliseconds of loading and symbol binding, and most sessions never write a
+// picture. Its headers still give every call its type.
+#define PICTURE_FILES_CAIRO_CALLS(X) \
+  X(arc)                             \
+  X(clip)                            \
+  X(close_path)                      \
+  X(create)                          \
+  X(destroy)                         \
+  X(fill)                            \
+  X(fill_preserve)                   \
+  X(image_surface_create)            \
+  X(line_to)                         \
+  X(move_to)                         \
+  X(new_path)                        \
+  X(new_sub_path)                    \
+  X(rectangle)                       \
+  X(restore)                         \
+  X(save)                            \
+  X(select_font_face)                \
+  X(set_dash)                        \
+  X(set_font_size)                   \
+  X(set_line_cap)                    \
+  X(set_line_join)                   \
+  X(set_line_width)                  \
+  X(set_source_rgba)                 \
+  X(show_text)                       \
+  X(status)                          \
+  X(stroke)                          \
+  X(surface_destroy)                 \
+  X(surface_finish)                  \
+  X(surface_status)                  \
+  X(surface_write_to_png_stream)     \
+  X(svg_surface_create_for_stream)   \
+  X(text_extents)
+
+struct Cairo {
+#define X(name) decltype(&::cairo_##name) name;
+  PICTURE_FILES_CAIRO_CALLS(X)
+#undef X
+};
+
+// nullptr when the library or one of its names is missing.
+const Cairo* LoadedCairo() {
+  static const std::optional<Cairo> loaded = []() -> std::optional<Cairo> {
+    void* library = dlopen("libcairo.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return std::nullopt;
+    Cairo c{};
+    bool found = true;
+#define X(name)                                                                         \
+  c.name = reinterpret_cast<decltype(&::cairo_##name)>(dlsym(library, "cairo_" #name)); \
+  found = found && c.name != nullptr;
+    PICTURE_FILES_CAIRO_CALLS(X)
+#undef X
+    if (!found) return std::nullopt;
+    return c;
+  }();
+  return loaded ? &*loaded : nullptr;
+}
+
 // The faces the program maps its fonts to; cairo asks fontconfig for them.
 constexpr const char* kFace = "Liberation Sans";
 constexpr const char* kChineseFace = "AR PL UMing CN";
 
-void SetColour(cairo_t* cr, Rgba c) {
-  cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
+void SetColour(const Cairo& c, cairo_t* cr, Rgba colour) {
+  c.set_source_rgba(cr, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0, colour.a / 255.0);
 }
 
 bool HasWideCharacters(const std::string& utf8) {
@@ -28,79 +91,77 @@ bool HasWideCharacters(const std::string& utf8) {
                      [](char c) { return (static_cast<unsigned char>(c) & 0xE0) == 0xE0; });
 }
 
-void Draw(cairo_t* cr, const Scene& scene) {
+void Draw(const Cairo& c, cairo_t* cr, const Scene& scene) {
   for (const Shape& s : scene.shapes) {
     switch (s.type) {
       case Shape::Type::kPolygon:
         if (s.points.empty()) break;
-        cairo_move_to(cr, s.points[0].x, s.points[0].y);
-        for (size_t i = 1; i < s.points.size(); ++i)
-          cairo_line_to(cr, s.points[i].x, s.points[i].y);
-        cairo_close_path(cr);
-        SetColour(cr, s.fill);
+        c.move_to(cr, s.points[0].x, s.points[0].y);
+        for (size_t i = 1; i < s.points.size(); ++i) c.line_to(cr, s.points[i].x, s.points[i].y);
+        c.close_path(cr);
+        SetColour(c, cr, s.fill);
         if (s.stroke.a > 0) {
-          cairo_fill_preserve(cr);
-          SetColour(cr, s.stroke);
-          cairo_set_line_width(cr, 1);
-          cairo_stroke(cr);
+          c.fill_preserve(cr);
+          SetColour(c, cr, s.stroke);
+          c.set_line_width(cr, 1);
+          c.stroke(cr);
         } else {
-          cairo_fill(cr);
+          c.fill(cr);
         }
         break;
       case Shape::Type::kPolyline:
-        cairo_move_to(cr, s.points[0].x, s.points[0].y);
-        for (size_t i = 1; i < s.points.size(); ++i)
-          cairo_line_to(cr, s.points[i].x, s.points[i].y);
-        SetColour(cr, s.stroke);
-        cairo_set_line_width(cr, s.width);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        c.move_to(cr, s.points[0].x, s.points[0].y);
+        for (size_t i = 1; i < s.points.size(); ++i) c.line_to(cr, s.points[i].x, s.points[i].y);
+        SetColour(c, cr, s.stroke);
+        c.set_line_width(cr, s.width);
+        c.set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        c.set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         if (s.dashed) {
           const double dash[] = {6, 4};
-          cairo_set_dash(cr, dash, 2, 0);
+          c.set_dash(cr, dash, 2, 0);
         }
-        cairo_stroke(cr);
-        cairo_set_dash(cr, nullptr, 0, 0);
+        c.stroke(cr);
+        c.set_dash(cr, nullptr, 0, 0);
         break;
       case Shape::Type::kCircle:
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, s.points[0].x, s.points[0].y, s.radius, 0, 2 * M_PI);
-        SetColour(cr, s.fill);
-        cairo_fill_preserve(cr);
-        SetColour(cr, s.stroke);
-        cairo_set_line_width(cr, s.width);
-        cairo_stroke(cr);
+        c.new_sub_path(cr);
+        c.arc(cr, s.points[0].x, s.points[0].y, s.radius, 0, 2 * M_PI);
+        SetColour(c, cr, s.fill);
+        c.fill_preserve(cr);
+        SetColour(c, cr, s.stroke);
+        c.set_line_width(cr, s.width);
+        c.stroke(cr);
         break;
       case Shape::Type::kText: {
-        cairo_select_font_face(cr, HasWideCharacters(s.text) ? kChineseFace : kFace,
-                               CAIRO_FONT_SLANT_NORMAL,
-                               s.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        c.select_font_face(cr, HasWideCharacters(s.text) ? kChineseFace : kFace,
+                           CAIRO_FONT_SLANT_NORMAL,
+                           s.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
         double size = s.size;
-        cairo_set_font_size(cr, size);
+        c.set_font_size(cr, size);
         cairo_text_extents_t ext;
-        cairo_text_extents(cr, s.text.c_str(), &ext);
+        c.text_extents(cr, s.text.c_str(), &ext);
         if (s.fit > 0 && ext.x_advance > s.fit) {
           size = std::max(6.0, size * s.fit / ext.x_advance);
-          cairo_set_font_size(cr, size);
-          cairo_text_extents(cr, s.text.c_str(), &ext);
+          c.set_font_size(cr, size);
+          c.text_extents(cr, s.text.c_str(), &ext);
         }
         double x = s.points[0].x;
         if (s.anchor == Anchor::kCentre) x -= ext.x_advance / 2;
         if (s.anchor == Anchor::kRight) x -= ext.x_advance;
-        cairo_move_to(cr, x, s.points[0].y);
-        SetColour(cr, s.stroke);
-        cairo_show_text(cr, s.text.c_str());
-        cairo_new_path(cr);
+        c.move_to(cr, x, s.points[0].y);
+        SetColour(c, cr, s.stroke);
+        c.show_text(cr, s.text.c_str());
+        c.new_path(cr);
         break;
       }
       case Shape::Type::kClip:
-        cairo_save(cr);
-        cairo_rectangle(cr, s.points[0].x, s.points[0].y, s.points[1].x - s.points[0].x,
-                        s.points[1].y - s.points[0].y);
-        cairo_clip(cr);
+        c.save(cr);
+        c.rectangle(cr, s.points[0].x, s.points[0].y, s.points[1].x - s.points[0].x,
+                    s.points[1].y - s.points[0].y);
+        c.clip(cr);
         break;
       case Shape::Type::kUnclip:
-        cairo_restore(cr);
+        c.restore(cr);
         break;
     }
   }
@@ -126,18 +187,21 @@ FileKind FileKindOf(const std::string& path) {
 std::string PictureBytes(const Picture& picture, FileKind kind, int width, int height, bool old) {
   std::string bytes;
   if (kind == FileKind::kUnknown || width < 1 || height < 1) return bytes;
+  const Cairo* loaded = LoadedCairo();
+  if (!loaded) return bytes;
+  const Cairo& c = *loaded;
   const Scene scene = LayOutScene(picture, width, height, old);
-  cairo_surface_t* surface =
-      kind == FileKind::kSvg ? cairo_svg_surface_create_for_stream(&Collect, &bytes, width, height)
-                             : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_t* cr = cairo_create(surface);
-  Draw(cr, scene);
-  const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
-  cairo_destroy(cr);
-  if (kind == FileKind::kPng && drawn) cairo_surface_write_to_png_stream(surface, &Collect, &bytes);
-  cairo_surface_finish(surface);
-  const bool finished = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
+  cairo_surface_t* surface = kind == FileKind::kSvg
+                                 ? c.svg_surface_create_for_stream(&Collect, &bytes, width, height)
+                                 : c.image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = c.create(surface);
+  Draw(c, cr, scene);
+  const bool drawn = c.status(cr) == CAIRO_STATUS_SUCCESS;
+  c.destroy(cr);
+  if (kind == FileKind::kPng && drawn) c.surface_write_to_png_stream(surface, &Collect, &bytes);
+  c.surface_finish(surface);
+  const bool finished = c.surface_status(surface) == CAIRO_STATUS_SUCCESS;
+  c.surface_destroy(surface);
   if (!drawn || !finished) bytes.clear();
   return bytes;
 }

@@ -116,6 +116,35 @@ TEST(FormatG, MatchesTheCLibraryOnShortAndHalfwayDecimals) {
   }
 }
 
+TEST(FormatG, MatchesTheCLibraryNextToTiesAndPowersOfTen) {
+  // The few ulps on either side of each halfway point and power of ten are
+  // where a quick scaling could round the wrong way or pick the wrong exponent.
+  std::mt19937_64 random(11);
+  std::uniform_int_distribution<int> exponent(-45, 45);
+  auto check_around = [](double centre) {
+    double value = centre;
+    for (int step = 0; step < 3; ++step) value = std::nextafter(value, 0.0);
+    for (int step = 0; step < 7; ++step, value = std::nextafter(value, 1e300)) {
+      for (int precision = 1; precision <= 9; ++precision) {
+        char buffer[crt::kFormatGBufferSize];
+        crt::FormatG(value, precision, buffer);
+        ASSERT_EQ(LibraryG(value, precision), buffer) << value << " at precision " << precision;
+        crt::FormatG(-value, precision, buffer);
+        ASSERT_EQ(LibraryG(-value, precision), buffer) << -value << " at precision " << precision;
+      }
+    }
+  };
+  for (int power = -40; power <= 40; ++power) check_around(std::stod("1e" + std::to_string(power)));
+  for (int i = 0; i < 20000; ++i) {
+    const int precision = 1 + i % 8;
+    std::uniform_int_distribution<long long> digits(1, 99999999);
+    long long lead = digits(random) % (10 * static_cast<long long>(std::pow(10, precision - 1)));
+    // lead and a 5 after it, or a run of nines that rounds up to the next power
+    std::string text = i % 5 ? std::to_string(lead) + "5" : std::string(precision, '9') + "5";
+    check_around(std::stod(text + "e" + std::to_string(exponent(random))));
+  }
+}
+
 TEST(Sprintf, FormatsEachConversionOnItsOwn) {
   EXPECT_EQ(crt::Sprintf("(%g)", 1e-5), "(1e-005)");
   EXPECT_EQ(crt::Sprintf("%lg", 2.5e7), "2.5e+007");

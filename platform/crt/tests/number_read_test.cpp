@@ -123,6 +123,12 @@ TEST(ReadDecimalPrefix, AgreesBitForBitWithTheTwoPassReader) {
       text += std::to_string(random() % 40);
     }
     ExpectAsTheReference(text);
+    // and as a number inside a longer text, where runs of digits are read
+    // eight bytes at a time
+    static const char* const kTails[] = {",0.5,-7e3,1,2,3,4,5", " 12345678901234567",
+                                         ".5.5.5.5.5.5.5.5.5",  "e+5 and some more",
+                                         "E-x1234567890123",    "0123456789012345"};
+    ExpectAsTheReference(text + kTails[trial % 6]);
     if (HasFailure()) return;
   }
 }

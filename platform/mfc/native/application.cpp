@@ -148,7 +148,7 @@ Window* CursorTarget() {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) setStyle(classic);
   setPalette(ClassicPalette());
-  setFont(DefaultGuiFont());
+  setFont(ApplicationFont());
   setDoubleClickInterval(500);
   InstallAccessibility();
   // The program's interface is Chinese: Qt's own dialogs (the file dialogs,

@@ -96,6 +96,9 @@ QTextCharFormat ToQtCharFormat(const CHARFORMAT& f) {
   format.setFontItalic(f.dwEffects & CFE_ITALIC);
   format.setFontUnderline(f.dwEffects & CFE_UNDERLINE);
   format.setFontStrikeOut(f.dwEffects & CFE_STRIKEOUT);
+  // A run is smoothed whatever the edit's own font.
+  format.setFontHintingPreference(QFont::PreferDefaultHinting);
+  format.setFontStyleStrategy(QFont::PreferDefault);
   if (!(f.dwEffects & CFE_AUTOCOLOR)) format.setForeground(gdi::ToQColor(f.crTextColor));
   if (f.yOffset != 0) format.setBaselineOffset(BaselineShare(format.font(), f.yOffset));
   format.setProperty(kCharFormatProperty, QByteArray(reinterpret_cast<const char*>(&f), sizeof f));
@@ -127,6 +130,15 @@ void ChangeCharFormat(QTextDocument& document, int start, int end, const CHARFOR
 
 CHARFORMAT CharFormatOfRange(const QTextDocument& document, int start, int end,
                              const CHARFORMAT& fallback) {
+  // One character of a paragraph, as a screen reader or a test reads a text
+  // character by character: its format is looked up at its place instead of
+  // walking the paragraph's thousands of stretches from its start.
+  const QTextBlock block = document.findBlock(start);
+  if (end == start + 1 && block.isValid() && start < block.position() + block.length() - 1) {
+    QTextCursor cursor(const_cast<QTextDocument*>(&document));
+    cursor.setPosition(end);  // the format of the character before the cursor
+    return StoredFormat(cursor.charFormat(), fallback);
+  }
   bool first = true;
   CHARFORMAT common = fallback;
   ForEachFragment(document, start, end, [&](const QTextFragment& fragment) {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/mfc/native/list_string_messages.h"
 #include "platform/mfc/native/list_windows.h"
 
 namespace mfc::native {
@@ -18,7 +19,7 @@ class ComboRowDelegate : public QStyledItemDelegate {
   QComboBox* combo_;
 };
 
-class ComboBoxWindow : public QComboBox, public Window {
+class ComboBoxWindow : public QComboBox, public Window, private StringItems {
  public:
   ComboBoxWindow(QWidget* parent, DWORD dw_style) : QComboBox(parent), Window(this, "ComboBox") {
     DWORD type = dw_style & 0x3;
@@ -27,7 +28,7 @@ class ComboBoxWindow : public QComboBox, public Window {
     setInsertPolicy(QComboBox::NoInsert);
     setItemDelegate(new ComboRowDelegate(this));
     QObject::connect(this, &QComboBox::currentIndexChanged, [this](int) {
-      if (!programmatic_) NotifyParent(CBN_SELCHANGE);
+      if (!programChanges_.Underway()) NotifyParent(CBN_SELCHANGE);
     });
   }
 
@@ -43,59 +44,9 @@ class ComboBoxWindow : public QComboBox, public Window {
   }
 
   LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    auto text_at = [this](int i) { return itemText(i); };
-    const char* text = reinterpret_cast<const char*>(lParam);
+    if (auto answer = AnswerStringMessage(*this, kComboBoxStringMessages, message, wParam, lParam))
+      return *answer;
     switch (message) {
-      case CB_ADDSTRING: {
-        int at = (dwStyle & CBS_SORT) ? SortedPosition(count(), text, text_at) : count();
-        return Insert(at, text);
-      }
-      case CB_INSERTSTRING: {
-        int at = static_cast<int>(static_cast<LONG>(wParam));
-        if (at > count()) return CB_ERR;
-        return Insert(at < 0 ? count() : at, text);
-      }
-      case CB_DELETESTRING: {
-        int at = static_cast<int>(wParam);
-        if (at < 0 || at >= count()) return CB_ERR;
-        bool was_current = at == currentIndex();
-        Quietly([&] { removeItem(at); });
-        if (was_current) Quietly([&] { setCurrentIndex(-1); });
-        return count();
-      }
-      case CB_RESETCONTENT:
-        Quietly([&] { clear(); });
-        return 0;
-      case CB_GETCOUNT:
-        return count();
-      case CB_GETCURSEL:
-        return currentIndex();
-      case CB_SETCURSEL: {
-        int at = static_cast<int>(static_cast<LONG>(wParam));
-        bool valid = at >= 0 && at < count();
-        Quietly([&] { setCurrentIndex(valid ? at : -1); });
-        return valid ? at : CB_ERR;
-      }
-      case CB_GETLBTEXT: {
-        int at = static_cast<int>(wParam);
-        if (at < 0 || at >= count()) return CB_ERR;
-        return CopyItemText(itemText(at), lParam);
-      }
-      case CB_GETLBTEXTLEN: {
-        int at = static_cast<int>(wParam);
-        if (at < 0 || at >= count()) return CB_ERR;
-        return static_cast<LRESULT>(ToGbk(itemText(at)).size());
-      }
-      case CB_FINDSTRING:
-      case CB_FINDSTRINGEXACT:
-        return FindItem(count(), static_cast<int>(static_cast<LONG>(wParam)), text,
-                        message == CB_FINDSTRINGEXACT, text_at);
-      case CB_SELECTSTRING: {
-        int found =
-            FindItem(count(), static_cast<int>(static_cast<LONG>(wParam)), text, false, text_at);
-        if (found >= 0) DefaultProc(CB_SETCURSEL, static_cast<WPARAM>(found), 0);
-        return found;
-      }
       case CB_SHOWDROPDOWN:
         if (wParam)
           showPopup();
@@ -110,23 +61,31 @@ class ComboBoxWindow : public QComboBox, public Window {
   UINT DialogCode(const MSG*) const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
 
  private:
-  // A new item never changes what is chosen: Qt chooses the first item put
-  // into an empty list by itself, which is taken back here; an item inserted
-  // before the chosen one moves the choice along with its item.
-  LRESULT Insert(int at, const char* text) {
+  int Count() const override { return count(); }
+  QString TextAt(int index) const override { return itemText(index); }
+  bool IsSorted() const override { return (dwStyle & CBS_SORT) != 0; }
+  // Qt chooses the first item put into an empty list by itself, which is
+  // taken back here; an item inserted before the chosen one moves the choice
+  // along with its item.
+  void Insert(int index, const QString& text) override {
     const bool nothing_chosen = currentIndex() < 0;
-    Quietly([&] { insertItem(at, FromGbk(text ? text : "")); });
-    if (nothing_chosen) Quietly([&] { setCurrentIndex(-1); });
-    return at;
+    programChanges_.Make([&] { insertItem(index, text); });
+    if (nothing_chosen) programChanges_.Make([&] { setCurrentIndex(-1); });
+  }
+  void Remove(int index) override {
+    const bool was_chosen = index == currentIndex();
+    programChanges_.Make([&] { removeItem(index); });
+    if (was_chosen) programChanges_.Make([&] { setCurrentIndex(-1); });
+  }
+  void RemoveAll() override {
+    programChanges_.Make([&] { clear(); });
+  }
+  int Chosen() const override { return currentIndex(); }
+  void Choose(int index) override {
+    programChanges_.Make([&] { setCurrentIndex(index); });
   }
 
-  template <typename Change>
-  void Quietly(Change change) {
-    programmatic_ = true;
-    change();
-    programmatic_ = false;
-  }
-  bool programmatic_ = false;
+  ProgramChanges programChanges_;
 };
 
 }  // namespace

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QAccessibleWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -23,6 +22,7 @@
 #include "platform/mfc/native/long_line_pieces.h"
 #include "platform/mfc/native/rich_edit_layout.h"
 #include "platform/mfc/native/text.h"
+#include "platform/mfc/native/text_accessible.h"
 #include "platform/mfc/native/window_classes.h"
 #include "platform/mfc/native/window_operations.h"
 
@@ -574,94 +574,42 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
 // What screen readers see of a multi-line edit: its text as the program has
 // it (the breaks of long lines' pieces left out), with the caret, the
 // selection, the characters' rectangles, and editing through the bus.
-class EditMultiAccessible : public QAccessibleWidget,
-                            public QAccessibleTextInterface,
-                            public QAccessibleEditableTextInterface {
+class EditMultiText : public EditableTextSource {
  public:
-  explicit EditMultiAccessible(EditMultiWindow* edit)
-      : QAccessibleWidget(edit, QAccessible::EditableText) {}
+  explicit EditMultiText(EditMultiWindow* edit) : edit_(edit) {}
 
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-    if (type == QAccessible::EditableTextInterface)
-      return static_cast<QAccessibleEditableTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-  }
+  QString Text() const override { return edit_->text(); }
+  bool IsReadOnly() const override { return edit_->isReadOnly(); }
+  bool IsMultiLine() const override { return true; }
 
-  QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Value) return edit()->text();
-    return QAccessibleWidget::text(kind);
-  }
-
-  QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.readOnly = edit()->isReadOnly();
-    state.editable = !edit()->isReadOnly();
-    state.multiLine = true;
-    state.selectableText = true;
-    return state;
+  bool HasSelection() const override { return edit_->textCursor().hasSelection(); }
+  int SelectionStart() const override { return edit_->TextSelectionStart(); }
+  int SelectionEnd() const override { return edit_->TextSelectionEnd(); }
+  int Caret() const override { return edit_->TextCaret(); }
+  void Select(int anchor, int caret) override {
+    edit_->SelectText(anchor, caret);
+    edit_->ensureCursorVisible();
   }
 
-  // The text interface.
-  void selection(int index, int* start, int* end) const override {
-    const bool there = index == 0 && edit()->textCursor().hasSelection();
-    *start = there ? edit()->TextSelectionStart() : 0;
-    *end = there ? edit()->TextSelectionEnd() : 0;
+  QRect CharacterRect(int offset) const override {
+    const QRect rect = edit_->TextCharacterRect(offset);
+    return QRect(edit_->viewport()->mapToGlobal(rect.topLeft()), rect.size());
   }
-  int selectionCount() const override { return edit()->textCursor().hasSelection() ? 1 : 0; }
-  void addSelection(int start, int end) override { Select(start, end); }
-  void removeSelection(int index) override {
-    if (index == 0) Select(cursorPosition(), cursorPosition());
-  }
-  void setSelection(int index, int start, int end) override {
-    if (index == 0) Select(start, end);
-  }
-  int cursorPosition() const override { return edit()->TextCaret(); }
-  void setCursorPosition(int position) override { Select(position, position); }
-  QString text(int start, int end) const override {
-    const QString all = edit()->text();
-    start = std::clamp(start, 0, static_cast<int>(all.size()));
-    end = std::clamp(end, start, static_cast<int>(all.size()));
-    return all.mid(start, end - start);
-  }
-  int characterCount() const override { return static_cast<int>(edit()->text().size()); }
-  QRect characterRect(int offset) const override {
-    const QRect rect = edit()->TextCharacterRect(offset);
-    return QRect(edit()->viewport()->mapToGlobal(rect.topLeft()), rect.size());
-  }
-  int offsetAtPoint(const QPoint& point) const override {
-    return edit()->TextOffsetAt(edit()->viewport()->mapFromGlobal(point));
-  }
-  void scrollToSubstring(int start, int end) override {
-    Select(end, end);
-    Select(start, start);
-  }
-  QString attributes(int offset, int* start, int* end) const override {
-    *start = *end = offset;
-    return QString();
+  int OffsetAt(const QPoint& global) const override {
+    return edit_->TextOffsetAt(edit_->viewport()->mapFromGlobal(global));
   }
 
-  // The editable text interface.
-  void deleteText(int start, int end) override { edit()->ReplaceText(start, end, QString()); }
-  void insertText(int offset, const QString& text) override {
-    edit()->ReplaceText(offset, offset, text);
-  }
-  void replaceText(int start, int end, const QString& text) override {
-    edit()->ReplaceText(start, end, text);
+  void Replace(int start, int end, const QString& text) override {
+    edit_->ReplaceText(start, end, text);
   }
 
  private:
-  EditMultiWindow* edit() const { return static_cast<EditMultiWindow*>(widget()); }
-  void Select(int start, int end) {
-    const int length = characterCount();
-    edit()->SelectText(std::clamp(start, 0, length), std::clamp(end, 0, length));
-    edit()->ensureCursorVisible();
-  }
+  EditMultiWindow* edit_;
 };
 
 QAccessibleInterface* ForMultiLineEdit(const QString&, QObject* object) {
   auto* edit = dynamic_cast<EditMultiWindow*>(object);
-  return edit ? new EditMultiAccessible(edit) : nullptr;
+  return edit ? new EditableTextAccessible(edit, std::make_unique<EditMultiText>(edit)) : nullptr;
 }
 
 }  // namespace

@@ -35,13 +35,20 @@ double WeightedAverageWidth(const QFont& font) {
   return sum / 1000.0;
 }
 
+// The faces the dialogs are drawn in: 宋体, and the platform's own dialog
+// faces, which a Chinese system draws in 宋体 too.
+bool IsDialogFace(const QString& face) {
+  return IsSongTi(face) || face.isEmpty() || face == QLatin1String("MS Sans Serif") ||
+         face == QLatin1String("MS Shell Dlg") || face == QLatin1String("System");
+}
+
+// The largest template size drawn as a bitmap face: the dialogs' 9 points.
+constexpr int kSmallDialogPoints = 9;
+
 }  // namespace
 
 QString MapFace(const QString& face) {
-  if (IsSongTi(face) || face.isEmpty() || face == QLatin1String("MS Sans Serif") ||
-      face == QLatin1String("MS Shell Dlg") || face == QLatin1String("System")) {
-    return QStringLiteral("AR PL UMing CN");
-  }
+  if (IsDialogFace(face)) return QStringLiteral("AR PL UMing CN");
   if (face.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
     return QStringLiteral("Liberation Sans");
   if (face.compare(QLatin1String("Bookman Old Style"), Qt::CaseInsensitive) == 0) {
@@ -62,11 +69,27 @@ QFont TemplateFont(int point_size, const QString& face, int weight, bool italic)
   if (weight > 0) font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)));
   font.setItalic(italic);
   font.setStyleStrategy(QFont::PreferDefault);
+  // The small dialog face is drawn as the platform draws it, like a bitmap
+  // face: its outlines hinted onto the pixel grid and not smoothed, so that
+  // its thin stems are black. Smoothed, the light face's Latin digits at 12
+  // pixels never reach more than half ink, and a read-only field looks
+  // disabled.
+  if (IsDialogFace(face) && point_size <= kSmallDialogPoints) {
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::NoAntialias);
+  }
   return font;
 }
 
 QFont DefaultGuiFont() {
   return TemplateFont(9, QString::fromUtf8("宋体"), 400, false);
+}
+
+QFont ApplicationFont() {
+  QFont font = DefaultGuiFont();
+  font.setHintingPreference(QFont::PreferDefaultHinting);
+  font.setStyleStrategy(QFont::PreferDefault);
+  return font;
 }
 
 QFont LogicalFont(int height, int width, int weight, bool italic, bool underline, bool strike_out,
@@ -88,6 +111,10 @@ QFont LogicalFont(int height, int width, int weight, bool italic, bool underline
   font.setItalic(italic);
   font.setUnderline(underline);
   font.setStrikeOut(strike_out);
+  // Said outright, so that a control's font does not take the bitmap look
+  // of the dialog face it sits in.
+  font.setHintingPreference(QFont::PreferDefaultHinting);
+  font.setStyleStrategy(QFont::PreferDefault);
   if (width > 0) {
     const double natural = WeightedAverageWidth(font);
     if (natural > 0) {

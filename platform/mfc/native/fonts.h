@@ -17,8 +17,14 @@ QString MapFace(const QString& face);
 // The font of a dialog template: point size at 96 dots per inch.
 QFont TemplateFont(int point_size, const QString& face, int weight, bool italic);
 
-// The default font of windows that were given none: 宋体 9 points.
+// The default font of windows that were given none: 宋体 9 points. At 9
+// points and below the dialog face is drawn like a bitmap face, hinted and
+// not smoothed, as the platform draws it; every other face is smoothed.
 QFont DefaultGuiFont();
+
+// The application's font, which what draws its own text (Qt's dialogs, the
+// pictures) starts from: the dialog face, smoothed.
+QFont ApplicationFont();
 
 // CreateFont: a positive height is the cell height, a negative one the
 // character height, in pixels; a width other than 0 is the average character

@@ -49,6 +49,13 @@ class FrameWindow : public QWidget, public Window {
     QWidget::showEvent(event);
     HoldSizeUnlessThickFrame();
   }
+  // Held as soon as the native window exists, so that a window manager
+  // asked for its frame before the window is shown frames it as fixed.
+  bool event(QEvent* event) override {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WinIdChange) HoldSizeUnlessThickFrame();
+    return handled;
+  }
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
     HoldSizeUnlessThickFrame();

@@ -266,7 +266,8 @@ void LineEditor::paintEvent(QPaintEvent*) {
   initStyleOption(&panel);
   style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
   const QRect content = contentsRectInFrame().marginsRemoved(margins_);
-  painter.setClipRect(content);
+  // Text lifted into the frame's inner edge still shows down to the frame.
+  painter.setClipRect(content.united(contentsRectInFrame()));
 
   const LineBox line = Line();
   const qreal origin = line.rect.x() - line.scrolled;

@@ -1,97 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mfc/native/line_editor_accessible.h"
 
-#include <QAccessibleWidget>
-
 #include "platform/mfc/native/line_editor.h"
+#include "platform/mfc/native/text_accessible.h"
 
 namespace mfc::native {
 namespace {
 
-class LineEditorAccessible : public QAccessibleWidget,
-                             public QAccessibleTextInterface,
-                             public QAccessibleEditableTextInterface {
+// A password is read as its mask; the reader's changes are taken as the
+// user's would be.
+class LineEditorText : public EditableTextSource {
  public:
-  explicit LineEditorAccessible(LineEditor* editor)
-      : QAccessibleWidget(editor, QAccessible::EditableText) {}
+  explicit LineEditorText(LineEditor* editor) : editor_(editor) {}
 
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-    if (type == QAccessible::EditableTextInterface)
-      return static_cast<QAccessibleEditableTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
+  QString Text() const override {
+    return editor_->shownText(0, static_cast<int>(editor_->text().size()));
   }
+  bool IsReadOnly() const override { return editor_->isReadOnly(); }
+  bool IsMultiLine() const override { return false; }
+  bool IsPassword() const override { return editor_->isPassword(); }
 
-  QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Value) return Shown(0, characterCount());
-    return QAccessibleWidget::text(kind);
-  }
-  void setText(QAccessible::Text kind, const QString& text) override {
-    if (kind != QAccessible::Value) return QAccessibleWidget::setText(kind, text);
-    editor()->replaceByUser(0, characterCount(), text);
-  }
+  bool HasSelection() const override { return editor_->hasSelectedText(); }
+  int SelectionStart() const override { return editor_->selectionStart(); }
+  int SelectionEnd() const override { return editor_->selectionEnd(); }
+  int Caret() const override { return editor_->cursorPosition(); }
+  void Select(int anchor, int caret) override { editor_->setSelection(anchor, caret); }
 
-  QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
-    if (editor()->isReadOnly())
-      state.readOnly = true;
-    else
-      state.editable = true;
-    state.passwordEdit = editor()->isPassword();
-    state.selectableText = true;
-    return state;
+  QRect CharacterRect(int offset) const override {
+    const QRect rect = editor_->characterRect(offset);
+    return QRect(editor_->mapToGlobal(rect.topLeft()), rect.size());
+  }
+  int OffsetAt(const QPoint& global) const override {
+    return editor_->positionAt(editor_->mapFromGlobal(global));
   }
 
-  // The text interface.
-  void selection(int index, int* start, int* end) const override {
-    const bool there = index == 0 && editor()->hasSelectedText();
-    *start = there ? editor()->selectionStart() : 0;
-    *end = there ? editor()->selectionEnd() : 0;
-  }
-  int selectionCount() const override { return editor()->hasSelectedText() ? 1 : 0; }
-  void addSelection(int start, int end) override { editor()->setSelection(start, end); }
-  void removeSelection(int index) override {
-    if (index == 0) editor()->deselect();
-  }
-  void setSelection(int index, int start, int end) override {
-    if (index == 0) editor()->setSelection(start, end);
-  }
-  int cursorPosition() const override { return editor()->cursorPosition(); }
-  void setCursorPosition(int position) override { editor()->setSelection(position, position); }
-  QString text(int start, int end) const override { return Shown(start, end); }
-  int characterCount() const override { return static_cast<int>(editor()->text().size()); }
-  QRect characterRect(int offset) const override {
-    const QRect rect = editor()->characterRect(offset);
-    return QRect(editor()->mapToGlobal(rect.topLeft()), rect.size());
-  }
-  int offsetAtPoint(const QPoint& point) const override {
-    return editor()->positionAt(editor()->mapFromGlobal(point));
-  }
-  void scrollToSubstring(int start, int end) override {
-    editor()->setSelection(end, end);
-    editor()->setSelection(start, start);
-  }
-  QString attributes(int offset, int* start, int* end) const override {
-    *start = *end = offset;
-    return QString();
-  }
-
-  // The editable text interface: changes as the user would make them.
-  void deleteText(int start, int end) override { editor()->replaceByUser(start, end, QString()); }
-  void insertText(int offset, const QString& text) override {
-    editor()->replaceByUser(offset, offset, text);
-  }
-  void replaceText(int start, int end, const QString& text) override {
-    editor()->replaceByUser(start, end, text);
+  void Replace(int start, int end, const QString& text) override {
+    editor_->replaceByUser(start, end, text);
   }
 
  private:
-  LineEditor* editor() const { return static_cast<LineEditor*>(widget()); }
-  QString Shown(int start, int end) const {
-    const int length = characterCount();
-    start = std::clamp(start, 0, length);
-    end = std::clamp(end, start, length);
-    return editor()->shownText(start, end);
+  LineEditor* editor_;
+};
+
+// The value, set as a whole, is a change of the user's too.
+class LineEditorAccessible : public EditableTextAccessible {
+ public:
+  explicit LineEditorAccessible(LineEditor* editor)
+      : EditableTextAccessible(editor, std::make_unique<LineEditorText>(editor)) {}
+
+  void setText(QAccessible::Text kind, const QString& text) override {
+    if (kind != QAccessible::Value) return EditableTextAccessible::setText(kind, text);
+    Replace(0, characterCount(), text);
   }
 };
 

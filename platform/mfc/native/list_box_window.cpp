@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/mfc/native/list_string_messages.h"
 #include "platform/mfc/native/list_windows.h"
 
 namespace mfc::native {
 namespace {
 
-class ListBoxWindow : public QListWidget, public Window {
+class ListBoxWindow : public QListWidget, public Window, private StringItems {
  public:
   ListBoxWindow(QWidget* parent, DWORD dw_style, DWORD dw_ex_style)
       : QListWidget(parent), Window(this, "ListBox") {
@@ -25,7 +26,7 @@ class ListBoxWindow : public QListWidget, public Window {
     // makes the pressed row current before it selects it, and the parent
     // asks for the selection when it is told.
     QObject::connect(this, &QListWidget::itemSelectionChanged, [this] {
-      if (!programmatic_ && (this->dwStyle & LBS_NOTIFY)) NotifyParent(LBN_SELCHANGE);
+      if (!programChanges_.Underway() && (this->dwStyle & LBS_NOTIFY)) NotifyParent(LBN_SELCHANGE);
     });
     QObject::connect(this, &QListWidget::itemDoubleClicked, [this](QListWidgetItem*) {
       if (this->dwStyle & LBS_NOTIFY) NotifyParent(LBN_DBLCLK);
@@ -39,64 +40,9 @@ class ListBoxWindow : public QListWidget, public Window {
   }
 
   LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    auto text_at = [this](int i) { return item(i)->text(); };
-    const char* text = reinterpret_cast<const char*>(lParam);
+    if (auto answer = AnswerStringMessage(*this, kListBoxStringMessages, message, wParam, lParam))
+      return *answer;
     switch (message) {
-      case LB_ADDSTRING: {
-        int at = (dwStyle & LBS_SORT) ? SortedPosition(count(), text, text_at) : count();
-        return Insert(at, text);
-      }
-      case LB_INSERTSTRING: {
-        int at = static_cast<int>(static_cast<LONG>(wParam));
-        if (at > count()) return LB_ERR;
-        return Insert(at < 0 ? count() : at, text);
-      }
-      case LB_DELETESTRING: {
-        int at = static_cast<int>(wParam);
-        if (at < 0 || at >= count()) return LB_ERR;
-        Quietly([&] { delete takeItem(at); });
-        return count();
-      }
-      case LB_RESETCONTENT:
-        Quietly([&] { clear(); });
-        return 0;
-      case LB_GETCOUNT:
-        return count();
-      case LB_GETCURSEL:
-        return selectedItems().isEmpty() ? LB_ERR : row(selectedItems().first());
-      case LB_SETCURSEL: {
-        int at = static_cast<int>(static_cast<LONG>(wParam));
-        Quietly([&] {
-          if (at < 0 || at >= count()) {
-            clearSelection();
-            setCurrentRow(-1);
-          } else {
-            setCurrentRow(at);
-            scrollToItem(item(at));
-          }
-        });
-        return (at < 0 || at >= count()) ? LB_ERR : at;
-      }
-      case LB_GETTEXT: {
-        int at = static_cast<int>(wParam);
-        if (at < 0 || at >= count()) return LB_ERR;
-        return CopyItemText(item(at)->text(), lParam);
-      }
-      case LB_GETTEXTLEN: {
-        int at = static_cast<int>(wParam);
-        if (at < 0 || at >= count()) return LB_ERR;
-        return static_cast<LRESULT>(ToGbk(item(at)->text()).size());
-      }
-      case LB_FINDSTRING:
-      case LB_FINDSTRINGEXACT:
-        return FindItem(count(), static_cast<int>(static_cast<LONG>(wParam)), text,
-                        message == LB_FINDSTRINGEXACT, text_at);
-      case LB_SELECTSTRING: {
-        int found =
-            FindItem(count(), static_cast<int>(static_cast<LONG>(wParam)), text, false, text_at);
-        if (found >= 0) DefaultProc(LB_SETCURSEL, static_cast<WPARAM>(found), 0);
-        return found;
-      }
       case LB_GETTOPINDEX: {
         QListWidgetItem* top = itemAt(0, 0);
         return top ? row(top) : 0;
@@ -126,21 +72,36 @@ class ListBoxWindow : public QListWidget, public Window {
   }
 
  private:
-  LRESULT Insert(int at, const char* text) {
-    auto* entry = new QListWidgetItem(FromGbk(text ? text : ""));
+  int Count() const override { return count(); }
+  QString TextAt(int index) const override { return item(index)->text(); }
+  bool IsSorted() const override { return (dwStyle & LBS_SORT) != 0; }
+  void Insert(int index, const QString& text) override {
+    auto* entry = new QListWidgetItem(text);
     if (itemHeight_ > 0) entry->setSizeHint(QSize(0, itemHeight_));
-    Quietly([&] { insertItem(at, entry); });
-    return at;
+    programChanges_.Make([&] { insertItem(index, entry); });
+  }
+  void Remove(int index) override {
+    programChanges_.Make([&] { delete takeItem(index); });
+  }
+  void RemoveAll() override {
+    programChanges_.Make([&] { clear(); });
+  }
+  int Chosen() const override {
+    return selectedItems().isEmpty() ? -1 : row(selectedItems().first());
+  }
+  void Choose(int index) override {
+    programChanges_.Make([&] {
+      if (index < 0) {
+        clearSelection();
+        setCurrentRow(-1);
+      } else {
+        setCurrentRow(index);
+        scrollToItem(item(index));
+      }
+    });
   }
 
-  template <typename Change>
-  void Quietly(Change change) {
-    programmatic_ = true;
-    change();
-    programmatic_ = false;
-  }
-
-  bool programmatic_ = false;
+  ProgramChanges programChanges_;
   int itemHeight_ = 0;
 };
 

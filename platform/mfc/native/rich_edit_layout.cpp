@@ -48,8 +48,13 @@ std::vector<ShiftedStretch> ShiftedStretchesOf(const QTextBlock& block) {
   std::vector<ShiftedStretch> stretches;
   std::vector<std::pair<int, std::optional<Reach>>> measured;  // by format index
   const QFont document_font = block.document()->defaultFont();
+  // Each fragment starts where the one before it ends: asking a fragment for
+  // its position searches the document's fragments, thousands of times here.
+  int start = 0;
   for (auto it = block.begin(); !it.atEnd(); ++it) {
     const QTextFragment fragment = it.fragment();
+    const int fragment_start = start;
+    start += fragment.length();
     const int index = fragment.charFormatIndex();
     auto known = std::find_if(measured.begin(), measured.end(),
                               [index](const auto& entry) { return entry.first == index; });
@@ -58,8 +63,7 @@ std::vector<ShiftedStretch> ShiftedStretchesOf(const QTextBlock& block) {
       known = measured.end() - 1;
     }
     if (!known->second) continue;
-    const int start = fragment.position() - block.position();
-    stretches.push_back({start, start + fragment.length(), *known->second});
+    stretches.push_back({fragment_start, start, *known->second});
   }
   return stretches;
 }
@@ -94,6 +98,10 @@ RichEditLayout::BlockExtent RichEditLayout::LayOutBlock(const QTextBlock& block)
   const std::vector<ShiftedStretch> stretches = ShiftedStretchesOf(block);
   QTextLayout* layout = block.layout();
   layout->setTextOption(document()->defaultTextOption());
+  // The shaped glyphs stay with the lines: otherwise bringing the caret into
+  // view, the paint and every question of a screen reader itemize and shape
+  // the whole block again.
+  layout->setCacheEnabled(true);
   const qreal width = LineWidth();
   BlockExtent extent;
   size_t first_stretch = 0;

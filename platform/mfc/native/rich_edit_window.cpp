@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QAccessibleWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -10,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -23,6 +23,7 @@
 #include "platform/mfc/native/long_line_pieces.h"
 #include "platform/mfc/native/rich_edit_layout.h"
 #include "platform/mfc/native/text.h"
+#include "platform/mfc/native/text_accessible.h"
 #include "platform/mfc/native/window_classes.h"
 #include "platform/mfc/native/window_operations.h"
 
@@ -125,7 +126,9 @@ class RichEditWindow : public QTextEdit, public Window {
           start = static_cast<int>(static_cast<LONG>(wParam));
           end = static_cast<int>(static_cast<LONG>(lParam));
         }
-        int length = static_cast<int>(toPlainText().size());
+        // The text's length without the paragraph end that the document
+        // counts, and without making the whole text to measure it.
+        int length = document()->characterCount() - 1;
         QTextCursor c = textCursor();
         c.setPosition(start < 0 ? length : std::min(start, length));
         c.setPosition(end < 0 ? length : std::min(end, length), QTextCursor::KeepAnchor);
@@ -171,6 +174,12 @@ class RichEditWindow : public QTextEdit, public Window {
   // letters, digits and signs of such texts the glyphs and their places are
   // the same, while thousands of short runs each shaped on their own were
   // most of the layout's time.
+  //
+  // The runs in the first run's format go in first, as one text, and then
+  // each run in another format is inserted at its place, from the last to
+  // the first, so the places still to come stay where they were: that costs
+  // the document one insertion per run of another format instead of one per
+  // run. The characters and formats are those of one insertion per run.
   void ReplaceSelectionWithRuns(const RUNSREPLACEMENT& replacement) {
     std::vector<std::pair<const CHARFORMAT*, QTextCharFormat>> formats;
     auto qt_format = [&formats](const CHARFORMAT* format) -> const QTextCharFormat& {
@@ -181,17 +190,41 @@ class RichEditWindow : public QTextEdit, public Window {
       formats.back().second.setFontStyleStrategy(QFont::PreferNoShaping);
       return formats.back().second;
     };
+    const CHARFORMAT* first_format =
+        replacement.runCount > 0 ? replacement.runs[0].format : nullptr;
+    struct Later {
+      QString text;
+      const CHARFORMAT* format;
+      int place;  // characters of the first format before it
+    };
+    QString first;
+    std::vector<Later> later;
+    const char* text = replacement.text;
+    for (LONG i = 0; i < replacement.runCount; ++i) {
+      const TEXTRUN& run = replacement.runs[i];
+      QString piece = FromEditText(std::string_view(text, static_cast<size_t>(run.length)));
+      text += run.length;
+      if (run.format == first_format) {
+        first += piece;
+      } else if (!piece.isEmpty()) {
+        later.push_back({std::move(piece), run.format, static_cast<int>(first.size())});
+      }
+    }
     StandScrollBar();
     QTextCursor c = textCursor();
     c.beginEditBlock();
     c.removeSelectedText();
-    const char* text = replacement.text;
-    for (LONG i = 0; i < replacement.runCount; ++i) {
-      const TEXTRUN& run = replacement.runs[i];
-      c.insertText(FromEditText(std::string_view(text, static_cast<size_t>(run.length))),
-                   qt_format(run.format));
-      text += run.length;
+    const int start = c.position();
+    if (!first.isEmpty()) c.insertText(first, qt_format(first_format));
+    const int end = c.position() +
+                    std::accumulate(later.begin(), later.end(), 0, [](int sum, const Later& run) {
+                      return sum + static_cast<int>(run.text.size());
+                    });
+    for (auto run = later.rbegin(); run != later.rend(); ++run) {
+      c.setPosition(start + run->place);
+      c.insertText(run->text, qt_format(run->format));
     }
+    c.setPosition(end);
     c.endEditBlock();
     setTextCursor(c);
     FitScrollBar();
@@ -237,84 +270,50 @@ class RichEditWindow : public QTextEdit, public Window {
 // character the format raises (the exponents of a polynomial) is reported as
 // superscript, one it lowers as subscript: the edit raises them by a
 // baseline offset, which Qt's own interface would report as the baseline.
-class RichEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class RichEditText : public TextSource {
  public:
-  explicit RichEditAccessible(RichEditWindow* edit)
-      : QAccessibleWidget(edit, QAccessible::EditableText) {}
+  explicit RichEditText(RichEditWindow* edit) : edit_(edit) {}
 
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-  }
+  QString Text() const override { return edit_->toPlainText(); }
+  bool IsReadOnly() const override { return edit_->isReadOnly(); }
+  bool IsMultiLine() const override { return true; }
 
-  QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Value) return edit()->toPlainText();
-    return QAccessibleWidget::text(kind);
-  }
-
-  QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.readOnly = edit()->isReadOnly();
-    state.editable = !edit()->isReadOnly();
-    state.multiLine = true;
-    state.selectableText = true;
-    return state;
+  bool HasSelection() const override { return edit_->textCursor().hasSelection(); }
+  int SelectionStart() const override { return edit_->textCursor().selectionStart(); }
+  int SelectionEnd() const override { return edit_->textCursor().selectionEnd(); }
+  int Caret() const override { return edit_->textCursor().position(); }
+  void Select(int anchor, int caret) override {
+    QTextCursor cursor(edit_->document());
+    cursor.setPosition(anchor);
+    cursor.setPosition(caret, QTextCursor::KeepAnchor);
+    edit_->setTextCursor(cursor);
+    edit_->ensureCursorVisible();
   }
 
-  void selection(int index, int* start, int* end) const override {
-    const QTextCursor cursor = edit()->textCursor();
-    const bool there = index == 0 && cursor.hasSelection();
-    *start = there ? cursor.selectionStart() : 0;
-    *end = there ? cursor.selectionEnd() : 0;
-  }
-  int selectionCount() const override { return edit()->textCursor().hasSelection() ? 1 : 0; }
-  void addSelection(int start, int end) override { Select(start, end); }
-  void removeSelection(int index) override {
-    if (index == 0) Select(cursorPosition(), cursorPosition());
-  }
-  void setSelection(int index, int start, int end) override {
-    if (index == 0) Select(start, end);
-  }
-  int cursorPosition() const override { return edit()->textCursor().position(); }
-  void setCursorPosition(int position) override { Select(position, position); }
-  QString text(int start, int end) const override {
-    const QString all = edit()->toPlainText();
-    start = std::clamp(start, 0, static_cast<int>(all.size()));
-    end = std::clamp(end, start, static_cast<int>(all.size()));
-    return all.mid(start, end - start);
-  }
-  int characterCount() const override { return static_cast<int>(edit()->toPlainText().size()); }
-  QRect characterRect(int offset) const override {
-    QTextCursor cursor(edit()->document());
-    cursor.setPosition(std::clamp(offset, 0, characterCount()));
-    const QRect from = edit()->cursorRect(cursor);
+  // As wide as the step to the next character on the same line.
+  QRect CharacterRect(int offset) const override {
+    const int length = Length();
+    QTextCursor cursor(edit_->document());
+    cursor.setPosition(std::clamp(offset, 0, length));
+    const QRect from = edit_->cursorRect(cursor);
     int width = 0;
-    if (offset < characterCount()) {
+    if (offset < length) {
       cursor.setPosition(offset + 1);
-      const QRect to = edit()->cursorRect(cursor);
+      const QRect to = edit_->cursorRect(cursor);
       if (to.top() == from.top()) width = std::max(0, to.left() - from.left());
     }
     const QRect rect(from.left(), from.top(), std::max(width, 1), from.height());
-    return QRect(edit()->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+    return QRect(edit_->viewport()->mapToGlobal(rect.topLeft()), rect.size());
   }
-  int offsetAtPoint(const QPoint& point) const override {
-    const QPoint at = edit()->viewport()->mapFromGlobal(point);
-    if (!edit()->viewport()->rect().contains(at)) return -1;
-    return edit()->cursorForPosition(at).position();
+  int OffsetAt(const QPoint& global) const override {
+    const QPoint at = edit_->viewport()->mapFromGlobal(global);
+    if (!edit_->viewport()->rect().contains(at)) return -1;
+    return edit_->cursorForPosition(at).position();
   }
-  void scrollToSubstring(int start, int end) override {
-    QTextCursor cursor(edit()->document());
-    cursor.setPosition(std::clamp(end, 0, characterCount()));
-    edit()->setTextCursor(cursor);
-    edit()->ensureCursorVisible();
-    cursor.setPosition(std::clamp(start, 0, characterCount()));
-    edit()->setTextCursor(cursor);
-    edit()->ensureCursorVisible();
-  }
-  QString attributes(int offset, int* start, int* end) const override {
+
+  QString Attributes(int offset, int* start, int* end) const override {
     *start = *end = offset;
-    const QTextDocument* document = edit()->document();
-    const QTextBlock block = document->findBlock(offset);
+    const QTextBlock block = edit_->document()->findBlock(offset);
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       if (offset < fragment.position() || offset >= fragment.position() + fragment.length())
@@ -352,20 +351,14 @@ class RichEditAccessible : public QAccessibleWidget, public QAccessibleTextInter
     return described;
   }
 
-  RichEditWindow* edit() const { return static_cast<RichEditWindow*>(widget()); }
-  void Select(int start, int end) {
-    const int length = characterCount();
-    QTextCursor cursor(edit()->document());
-    cursor.setPosition(std::clamp(start, 0, length));
-    cursor.setPosition(std::clamp(end, 0, length), QTextCursor::KeepAnchor);
-    edit()->setTextCursor(cursor);
-    edit()->ensureCursorVisible();
-  }
+  int Length() const { return static_cast<int>(edit_->toPlainText().size()); }
+
+  RichEditWindow* edit_;
 };
 
 QAccessibleInterface* ForRichEdit(const QString&, QObject* object) {
   auto* edit = dynamic_cast<RichEditWindow*>(object);
-  return edit ? new RichEditAccessible(edit) : nullptr;
+  return edit ? new TextAccessible(edit, std::make_unique<RichEditText>(edit)) : nullptr;
 }
 
 }  // namespace

@@ -222,6 +222,51 @@ TEST_F(FormTest, ComboBoxAddingItemsNeverChangesTheChoice) {
   EXPECT_EQ(form.kindCombo.GetCurSel(), CB_ERR);
 }
 
+// The list box and the combo box answer the same string messages, each kind
+// under its own numbers.
+TEST_F(FormTest, ListBoxAndComboBoxAnswerTheirStringMessagesAlike) {
+  struct Numbers {
+    CWnd* list;
+    UINT add, insert, remove, reset, count, get_chosen, set_chosen, get_text, get_text_length, find,
+        find_exact, choose_found;
+  };
+  const Numbers kinds[] = {{&form.historyList, LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING,
+                            LB_RESETCONTENT, LB_GETCOUNT, LB_GETCURSEL, LB_SETCURSEL, LB_GETTEXT,
+                            LB_GETTEXTLEN, LB_FINDSTRING, LB_FINDSTRINGEXACT, LB_SELECTSTRING},
+                           {&form.kindCombo, CB_ADDSTRING, CB_INSERTSTRING, CB_DELETESTRING,
+                            CB_RESETCONTENT, CB_GETCOUNT, CB_GETCURSEL, CB_SETCURSEL, CB_GETLBTEXT,
+                            CB_GETLBTEXTLEN, CB_FINDSTRING, CB_FINDSTRINGEXACT, CB_SELECTSTRING}};
+  const WPARAM kNone = static_cast<WPARAM>(-1);
+  for (const Numbers& kind : kinds) {
+    SCOPED_TRACE(kind.list->GetDlgCtrlID());
+    auto send = [&](UINT message, WPARAM wParam, const char* text = nullptr) {
+      return kind.list->SendMessage(message, wParam, reinterpret_cast<LPARAM>(text));
+    };
+    send(kind.reset, 0);
+    EXPECT_EQ(send(kind.add, 0, "\266\376"), 0);      // 二
+    EXPECT_EQ(send(kind.insert, kNone, "three"), 1);  // -1 puts it last
+    EXPECT_EQ(send(kind.insert, 0, "one"), 0);
+    EXPECT_EQ(send(kind.insert, 4, "four"), -1);  // past the end
+    EXPECT_EQ(send(kind.count, 0), 3);
+    EXPECT_EQ(send(kind.get_text_length, 1), 2);
+    EXPECT_EQ(send(kind.get_text_length, 3), -1);
+    char buffer[8] = {};
+    EXPECT_EQ(kind.list->SendMessage(kind.get_text, 2, reinterpret_cast<LPARAM>(buffer)), 5);
+    EXPECT_STREQ(buffer, "three");
+    EXPECT_EQ(send(kind.find, 0, "T"), 2);
+    EXPECT_EQ(send(kind.find_exact, kNone, "THREE"), 2);
+    EXPECT_EQ(send(kind.find_exact, kNone, "thre"), -1);
+    EXPECT_EQ(send(kind.get_chosen, 0), -1);
+    EXPECT_EQ(send(kind.choose_found, 0, "o"), 0);  // the search wraps round to the first item
+    EXPECT_EQ(send(kind.get_chosen, 0), 0);
+    EXPECT_EQ(send(kind.set_chosen, 3), -1);
+    EXPECT_EQ(send(kind.get_chosen, 0), -1);
+    EXPECT_EQ(send(kind.remove, 3), -1);
+    EXPECT_EQ(send(kind.remove, 0), 2);
+  }
+  EXPECT_EQ(Count(form.events, "selchange") + Count(form.events, "kind"), 0);
+}
+
 TEST_F(FormTest, ScreenReadersReadPaintedControlsAndControlsNamedByTheLabelBeforeThem) {
   using mfc::testing::Accessible;
   EXPECT_EQ(Accessible(form.GetDlgItem(IDC_LABEL)).role, "label");
@@ -428,6 +473,43 @@ TEST_F(FormTest, RichEditTakesFormattedRunsAndAnswersTheFormatOfAnyStretch) {
   form.rich.GetSelectionCharFormat(digit);
   EXPECT_EQ(digit.yOffset, 0);
   EXPECT_EQ(digit.yHeight, 150);
+}
+
+// Runs replace a selection inside a text: runs of other formats next to each
+// other and empty runs keep their order, the text around keeps its format,
+// and the caret ends after the last run as after one insertion.
+TEST_F(FormTest, RichEditRunsReplaceASelectionInTheirOrder) {
+  CHARFORMAT base{};
+  base.cbSize = sizeof base;
+  base.dwMask = CFM_SIZE | CFM_FACE | CFM_OFFSET | CFM_CHARSET;
+  base.yHeight = 200;
+  std::strcpy(base.szFaceName, "Arial");
+  CHARFORMAT raised = base;
+  raised.yHeight = 150;
+  raised.yOffset = 100;
+  CHARFORMAT lowered = base;
+  lowered.yHeight = 160;
+  lowered.yOffset = -60;
+  form.rich.SetWindowText("[--]");
+  form.rich.SetSel(1, 3);
+  const TEXTRUN runs[] = {{2, &raised}, {0, &base},    {1, &base}, {1, &lowered},
+                          {2, &raised}, {0, &lowered}, {1, &base}, {1, &raised}};
+  mfc::ReplaceSelRuns(form.rich, "12x34yz5", runs, 8);
+  EXPECT_EQ(ItemText(&form, IDC_RICH), "[12x34yz5]");
+  long start = -1, end = -1;
+  form.rich.GetSel(start, end);
+  EXPECT_EQ(start, 9);
+  EXPECT_EQ(end, 9);
+  // [12x34yz5]
+  const LONG heights[] = {200, 150, 150, 200, 160, 150, 150, 200, 150, 200};
+  const LONG offsets[] = {0, 100, 100, 0, -60, 100, 100, 0, 100, 0};
+  for (long at = 0; at < 10; ++at) {
+    form.rich.SetSel(at, at + 1);
+    CHARFORMAT format{};
+    form.rich.GetSelectionCharFormat(format);
+    EXPECT_EQ(format.yHeight, heights[at]) << at;
+    EXPECT_EQ(format.yOffset, offsets[at]) << at;
+  }
 }
 
 // A label whose reflected colour request answers the hollow brush shows the

@@ -67,8 +67,7 @@ void FillShownPage(CMainFrame* frame, UINT command) {
   auto* view = static_cast<CMathloomView*>(frame->GetActiveView());
   for (const auto& contents : kContents) {
     if (contents.command != command) continue;
-    for (int i = 0; i < view->PageCount(); ++i)
-      if (view->Page(i)->IsWindowVisible()) contents.fill(view->Page(i));
+    contents.fill(view->Page(view->ShownPage()));
   }
 }
 

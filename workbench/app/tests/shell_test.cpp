@@ -49,10 +49,11 @@ class ShellTest : public ::testing::Test {
     if (app.m_pMainWnd) app.m_pMainWnd->DestroyWindow();
   }
 
+  // A page not made yet is not shown: asking for it would make it.
   std::vector<int> VisiblePages() const {
     std::vector<int> shown;
     for (int i = 0; i < view->PageCount(); ++i) {
-      if (view->Page(i)->IsWindowVisible()) shown.push_back(i);
+      if (view->MadePage(i) && view->MadePage(i)->IsWindowVisible()) shown.push_back(i);
     }
     return shown;
   }

@@ -151,12 +151,26 @@ TEST(NumberText, LongTextsAreReadInFullUpToTheStatedBound) {
 // read; the list counted, then read): the same spans, prefixes, values and
 // counts on random texts of separators, number bytes, blanks and junk.
 TEST(NumberText, OnePassReadersMatchTheTwoPassTokenizer) {
-  static const char kPieces[][16] = {
-      " ",        ",",     "\n",     "\r",  "\r\n", "\xA3", "\xAC",
-      "\xA3\xAC", "\t",    "\v",     "\f",  "1",    "07",   "123456789012345",
-      ".",        "-",     "+",      "e",   "E",    "e-",   "1e5",
-      "2.5e+3",   "1e400", "1e-400", "0x1", "inf",  "nan",  "a",
-      "\xB1",     "\xA1",  ";",      "\0"};
+  static const char kPieces[][20] = {" ",           ",",
+                                     "\n",          "\r",
+                                     "\r\n",        "\xA3",
+                                     "\xAC",        "\xA3\xAC",
+                                     "\t",          "\v",
+                                     "\f",          "1",
+                                     "07",          "123456789012345",
+                                     ".",           "-",
+                                     "+",           "e",
+                                     "E",           "e-",
+                                     "1e5",         "2.5e+3",
+                                     "1e400",       "1e-400",
+                                     "0x1",         "inf",
+                                     "nan",         "a",
+                                     "\xB1",        "\xA1",
+                                     ";",           "\0",
+                                     "-0.523423",   "100.994",
+                                     "0.0490963",   "1234567.1234567",
+                                     "12345678.5",  "-7.00012345",
+                                     "1.23457e-005"};
   constexpr int kPieceCount = sizeof kPieces / sizeof kPieces[0];
   std::mt19937 random(20270103);
   for (int round = 0; round < 20000; ++round) {

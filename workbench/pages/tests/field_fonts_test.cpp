@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts of the pages' fields as a user reads them: the narrowed bold
 // face of the number edits keeps its spaces, so "2 -1 0" does not read
-// "2-1 0".
+// "2-1 0"; the small fields' digits are black and whole, so a read-only
+// field does not look disabled.
 #include <vector>
 
 #include "workbench/pages/tests/page_fixture.h"
@@ -44,6 +45,36 @@ TEST_F(FieldFontsTest, TheNumberEditsKeepASpaceHalfADigitWide) {
     EXPECT_GE(2 * space, digit - 1) << field.id << ": space " << space << ", digit " << digit;
     EXPECT_LE(2 * space, digit + 1) << field.id << ": space " << space << ", digit " << digit;
   }
+}
+
+TEST_F(FieldFontsTest, TheSmallFieldsDrawTheirDigitsInFullInk) {
+  struct Field {
+    UINT command;
+    int page;
+    int id;
+  };
+  const Field fields[] = {
+      {ID_SHOW_GRAPH, 8, IDC_GRAPH_NODES},
+      {ID_SHOW_GRAPH, 8, IDC_GRAPH_PATH_LENGTH},
+      {ID_SHOW_MATRIX, 1, IDC_MATRIX_RANK},
+  };
+  for (const Field& field : fields) {
+    CWnd* edit = ShowPage(field.command, field.page)->GetDlgItem(field.id);
+    view_->SetFocus();  // no caret in the picture
+    for (const char* digit : {"1", "0", "8"}) {
+      edit->SetWindowText(digit);
+      EXPECT_LE(page_probe::DarkestInk(edit), 40) << field.id << " with " << digit;
+      // The whole digit, none of its rows cut by the frame.
+      EXPECT_EQ(page_probe::ShownTextRows(edit), page_probe::FontTextRows(edit))
+          << field.id << " with " << digit;
+    }
+  }
+  // Every other face keeps its smoothed edges, such as the determinant's
+  // order field in its own larger face.
+  CWnd* order = ShowPage(ID_SHOW_DETERMINANT, 2)->GetDlgItem(IDC_DET_ORDER);
+  view_->SetFocus();
+  order->SetWindowText("8");
+  EXPECT_GT(page_probe::SmoothedInkPixels(order), 0);
 }
 
 TEST_F(FieldFontsTest, ListRowsAreALineOfTheirFontAndDroppedRowsKeepAPixelClear) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/pages/tests/page_probe.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
@@ -13,13 +14,16 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFragment>
 #include <QTextLayout>
 #include <QTreeWidget>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "platform/mfc/native/gdi_objects.h"
 #include "platform/mfc/native/text.h"
@@ -127,6 +131,10 @@ int FontTextRows(CWnd* edit) {
   return DarkRows(image, image.rect());
 }
 
+int RowsInsideFrame(CWnd* edit) {
+  return InsideFrame(edit->m_hWnd->widget()).height();
+}
+
 int ClearRowsBelowText(CWnd* edit) {
   QWidget* widget = edit->m_hWnd->widget();
   const QImage painted = Painted(edit);
@@ -198,6 +206,28 @@ std::vector<InkRun> InkColumnRuns(CWnd* control) {
     inside = ink;
   }
   return runs;
+}
+
+int DarkestInk(CWnd* control) {
+  const QImage painted = Painted(control);
+  int darkest = 255;
+  for (int y = 3; y < painted.height() - 3; ++y) {
+    for (int x = 3; x < painted.width() - 3; ++x)
+      darkest = std::min(darkest, qGray(painted.pixel(x, y)));
+  }
+  return darkest;
+}
+
+int SmoothedInkPixels(CWnd* control) {
+  const QImage painted = Painted(control);
+  int smoothed = 0;
+  for (int y = 3; y < painted.height() - 3; ++y) {
+    for (int x = 3; x < painted.width() - 3; ++x) {
+      const int grey = qGray(painted.pixel(x, y));
+      smoothed += grey > 40 && grey < 200 ? 1 : 0;
+    }
+  }
+  return smoothed;
 }
 
 int RowHeight(CWnd* list_or_combo, int row) {
@@ -355,6 +385,33 @@ std::vector<int> LineTopOfEachCharacter(CWnd* rich_edit) {
   return tops;
 }
 
+void RefillRunByRun(CWnd* rich_edit) {
+  auto* edit = dynamic_cast<QTextEdit*>(rich_edit->m_hWnd->widget());
+  if (!edit) return;
+  struct Stretch {
+    QString text;
+    QTextCharFormat format;
+  };
+  std::vector<std::vector<Stretch>> paragraphs;
+  QTextDocument* document = edit->document();
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    paragraphs.emplace_back();
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+      paragraphs.back().push_back({it.fragment().text(), it.fragment().charFormat()});
+  }
+  QTextCursor cursor(document);
+  cursor.select(QTextCursor::Document);
+  cursor.beginEditBlock();
+  cursor.removeSelectedText();
+  for (size_t k = 0; k < paragraphs.size(); ++k) {
+    if (k > 0) cursor.insertBlock();
+    for (const Stretch& stretch : paragraphs[k]) cursor.insertText(stretch.text, stretch.format);
+  }
+  cursor.endEditBlock();
+  edit->setTextCursor(cursor);
+  mfc::testing::Process();
+}
+
 CString DesktopClipboardText() {
   return CString(mfc::native::ToGbk(QGuiApplication::clipboard()->text()));
 }
@@ -384,6 +441,20 @@ PaintCounter::~PaintCounter() {
 
 int PaintCounter::Paints() const {
   return filter_->paints;
+}
+
+PaintedPixels PaintedNow(CWnd* window) {
+  const QImage image = Painted(window);
+  PaintedPixels painted{image.width(), image.height(), {}};
+  painted.pixels.reserve(static_cast<size_t>(image.width()) * image.height());
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) painted.pixels.push_back(image.pixel(x, y) & 0xFFFFFFu);
+  }
+  return painted;
+}
+
+void HoldCaretsSteady() {
+  QApplication::setCursorFlashTime(0);
 }
 
 }  // namespace page_probe

@@ -31,7 +31,9 @@ double PictureShareOfColour(CWnd* page, int control_id, UINT picture_id, COLORRE
 // edit's font where nothing clips it: equal when the edit shows the whole text.
 int ShownTextRows(CWnd* edit);
 int FontTextRows(CWnd* edit);
-// Rows inside the edit's frame below its text that the text leaves clear.
+// Rows inside the edit's frame, and those below its text that the text
+// leaves clear.
+int RowsInsideFrame(CWnd* edit);
 int ClearRowsBelowText(CWnd* edit);
 
 // The control shows the font (same face, size, weight and stretch).
@@ -71,6 +73,12 @@ struct InkRun {
   int end;
 };
 std::vector<InkRun> InkColumnRuns(CWnd* control);
+// The darkest grey (0 black to 255 white) the control paints now inside a
+// 3-pixel margin that keeps the frame out: how much ink its text reaches.
+int DarkestInk(CWnd* control);
+// The pixels there between ink and a white background (grey 41 to 199):
+// the smoothed edges of the text's glyphs.
+int SmoothedInkPixels(CWnd* control);
 
 // The bounding box of the dark ink that a rich edit paints for its character
 // at index (a position of its text), in the control's client pixels; empty
@@ -94,6 +102,27 @@ ShownGlyph ShownGlyphRows(CWnd* rich_edit, int index);
 // The top, in the rich edit's client pixels, of the line on which each of its
 // characters stands, as the edit lays its text out now.
 std::vector<int> LineTopOfEachCharacter(CWnd* rich_edit);
+
+// The window as it is painted now: its size and its pixels (0xRRGGBB) row by
+// row, so two moments or two windows can be compared.
+struct PaintedPixels {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned> pixels;
+  bool operator==(const PaintedPixels& other) const {
+    return width == other.width && height == other.height && pixels == other.pixels;
+  }
+};
+PaintedPixels PaintedNow(CWnd* window);
+// Carets stop blinking and stay shown while their editor has the focus, so
+// two pictures of a focused edit do not differ by the moment they were taken.
+void HoldCaretsSteady();
+
+// Fills a rich edit again with the text and formats it holds, the way a rich
+// edit used to be filled: every stretch in one format inserted after the
+// other with its format, in one edit, the caret left at the end as an
+// insertion leaves it.
+void RefillRunByRun(CWnd* rich_edit);
 
 // The text on the desktop's own clipboard, which other programs paste from.
 CString DesktopClipboardText();

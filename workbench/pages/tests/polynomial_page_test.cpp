@@ -43,6 +43,47 @@ RichRun Raised(const char* text) {
   return {text, 150, 100};
 }
 
+// What the rich edit shows for a product line: a space on each side of the
+// signs between terms, and the digits after a letter (its exponent) raised.
+std::vector<RichRun> ExpectedRuns(const std::string& line) {
+  std::vector<RichRun> runs;
+  const auto add = [&runs](char c, bool raised) {
+    const RichRun format = raised ? Raised("") : Main("");
+    if (runs.empty() ||
+        !(runs.back().height == format.height && runs.back().offset == format.offset))
+      runs.push_back(format);
+    runs.back().text += c;
+  };
+  bool exponent = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if ((c == '+' || c == '-') && i > 0) {
+      add(' ', false);
+      add(c, false);
+      add(' ', false);
+      exponent = false;
+    } else if (c >= '0' && c <= '9') {
+      add(c, exponent);
+    } else {
+      exponent = c >= 'a' && c <= 'z';
+      add(c, false);
+    }
+  }
+  return runs;
+}
+
+// letter - letter2 + letter3 - ..., every tenth power with its number as
+// coefficient (- 10 letter10 ...) when asked.
+std::string AlternatingPowers(char letter, int count, bool coefficients) {
+  std::string text(1, letter);
+  for (int k = 2; k <= count; ++k) {
+    text += k % 2 ? "+" : "-";
+    if (coefficients && k % 10 == 0) text += std::to_string(k);
+    text += std::string(1, letter) + std::to_string(k);
+  }
+  return text;
+}
+
 std::string Repeated(const std::string& term, int count) {
   std::string text = term;
   for (int i = 1; i < count; ++i) text += "+" + term;
@@ -336,6 +377,26 @@ TEST_F(PolynomialPageTest, OnlyTheLastProductMayPass9000Columns) {
   const std::string rich = RichText();
   EXPECT_EQ(rich.substr(0, 24), "x70y70 + x70y69 + x70y68");
   EXPECT_EQ(rich.substr(rich.size() - 11), " + xy2 + xy");
+}
+
+// The largest products the page shows, about 43,000 characters in some
+// 19,000 stretches: every character in the format its line calls for, and
+// painted, scrolled to the end as the filling leaves it, exactly as the same
+// text and formats inserted one stretch after the other.
+TEST_F(PolynomialPageTest, TheLargestProductsShowTheirFormatsAndPaintAsFilledRunByRun) {
+  MessageBoxRecorder boxes;
+  const std::string products[] = {
+      Powers('x', 70) + "*" + Powers('y', 70),
+      AlternatingPowers('x', 70, true) + "*" + AlternatingPowers('y', 70, false)};
+  for (const std::string& product : products) {
+    Multiply(product);
+    ASSERT_TRUE(boxes.shown.empty()) << product.substr(0, 20);
+    ASSERT_EQ(Terms(), "4900") << product.substr(0, 20);
+    const page_probe::PaintedPixels filled = page_probe::PaintedNow(rich_);
+    page_probe::RefillRunByRun(rich_);
+    EXPECT_TRUE(page_probe::PaintedNow(rich_) == filled) << product.substr(0, 20);
+    EXPECT_EQ(RichRuns(), ExpectedRuns(Result())) << product.substr(0, 20);
+  }
 }
 
 TEST_F(PolynomialPageTest, TheResultLinePastedBackWithAnotherFactorMultipliesOn) {

@@ -91,7 +91,11 @@ def message_box(program):
     expect("the box holds its caption and the title bar's buttons", True, width >= 190)
     # A box has a fixed size: it asks the window manager (through its Motif
     # hints) for neither minimise nor maximise, and the window manager offers
-    # no maximise. Openbox offers minimise to every dialog whatever its hints.
+    # neither resizing nor maximising. Openbox 3.6 reads only the move and
+    # resize functions of the Motif hints and offers minimise to every
+    # normal, dialog and utility window, transient, modal and fixed or not
+    # (only tool bars, menus, splash screens, docks and desktops go without),
+    # so minimise stays on offer.
     motif = d.run('xprop', '-id', box, '_MOTIF_WM_HINTS')
     expect("the box's Motif hints", True, '=' in motif)
     flags, functions, decorations = (int(v, 16) for v in motif.split('=')[1].split(',')[:3])
@@ -104,6 +108,7 @@ def message_box(program):
         line for line in [d.run('xprop', '-id', box, '_NET_WM_ALLOWED_ACTIONS')]
         if '_NET_WM_ACTION_CLOSE' in line])[0]
     expect("the box cannot be maximised", False, '_NET_WM_ACTION_MAXIMIZE' in allowed)
+    expect("nor resized", False, '_NET_WM_ACTION_RESIZE' in allowed)
     d.answer_message_box(program.app, "请输入要统计的数据。")
 
 
