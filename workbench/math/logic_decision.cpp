@@ -38,6 +38,7 @@ class Diagrams {
     exhausted_ = false;
     nodes_.resize(1);
     nodes_[0] = {kTerminalLevel, kTrue, kTrue};
+    for (Edge& edge : variables_) edge = kEmpty;
     buckets_.assign(kInitialSlots, kEmpty);
     bucket_shift_ = 64 - kInitialSlotBits;
     // Shrunk without being wiped: what lies beyond is wiped when it grows again.
@@ -63,7 +64,12 @@ class Diagrams {
 
   std::uint32_t Level(Edge e) const { return nodes_[e >> 1].level; }
 
-  Edge Variable(std::uint32_t level) { return MakeNode(level, kFalse, kTrue); }
+  // A letter's diagram, made once per test: formulas push letters often.
+  Edge Variable(std::uint32_t level) {
+    Edge& edge = variables_[level];
+    if (edge == kEmpty) edge = MakeNode(level, kFalse, kTrue);
+    return edge;
+  }
 
   static Edge Not(Edge a) { return a ^ 1; }
 
@@ -239,6 +245,7 @@ class Diagrams {
   std::uint32_t test_ = 0;
   int bucket_shift_ = 64 - kInitialSlotBits;
   int cache_shift_ = 64 - kInitialSlotBits;
+  Edge variables_[kLetterCount] = {};
   std::vector<Node> nodes_;
   std::vector<std::uint32_t> buckets_;
   std::vector<CacheEntry> cache_;
