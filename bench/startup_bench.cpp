@@ -3,7 +3,8 @@
 // time ("--quit-after-first-paint" ends it there). The peer is the smallest Qt
 // Widgets program doing the same (a 600 x 464 window, first paint, quit), run
 // from this very binary, so the difference is what the program itself costs:
-// its thirteen pages, the tool bar and the resources.
+// its frame and tool bar, the cover page with its text and picture, and the
+// resources (the other pages are made when first shown).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>

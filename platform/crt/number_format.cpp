@@ -444,8 +444,11 @@ inline bool FindDigitsQuickly(double value, int precision, QuickDigits* found) {
   exponent += magnitude >= kScalePowers[kScaleOffset + exponent + 1];
   const double scaled = magnitude * kScalePowers[kScaleOffset + precision - 1 - exponent];
   const double top = kScalePowers[kScaleOffset + precision];
-  if (!(scaled >= kScalePowers[kScaleOffset + precision - 1] && scaled < top)) return false;
+  // the exponent is right or off by one, so scaled lies below 10^(precision + 1)
   const auto floor_part = static_cast<std::uint32_t>(scaled);
+  const auto lowest = static_cast<std::uint32_t>(kPowersOfTen[precision - 1]);
+  if (floor_part - lowest >= static_cast<std::uint32_t>(kPowersOfTen[precision]) - lowest)
+    return false;
   const double fraction = scaled - static_cast<double>(floor_part);  // exact below 2^52
   if (std::fabs(fraction - 0.5) <= top * 0x1p-50) return false;
   std::uint32_t whole = floor_part + (fraction > 0.5 ? 1u : 0u);

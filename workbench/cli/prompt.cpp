@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/cli/prompt.h"
 
+#include <poll.h>
+#include <pthread.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <clocale>
@@ -70,22 +73,55 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 // Ctrl-C drops the line being typed and gives a new prompt, as bc and python
-// do. The handler only notes it; readline calls DropLineOnInterrupt when the
-// signal interrupts its wait for a key, outside the handler.
+// do. The handler only notes it; readline's key reader, ReadKey, drops the
+// line outside the handler.
 volatile std::sig_atomic_t interrupted = 0;
 
 extern "C" void NoteInterrupt(int) {
   interrupted = 1;
 }
 
-int DropLineOnInterrupt() {
-  if (!interrupted) return 0;
-  interrupted = 0;
+void DropLine() {
   rl_replace_line("", 1);
   rl_crlf();
   rl_on_new_line();
   rl_redisplay();
-  return 0;
+}
+
+// Waits for the next key of the terminal. SIGINT is blocked but inside the
+// wait itself, which opens it atomically (ppoll): a Ctrl-C that comes while
+// readline still echoes the last key is seen at once, never left noted until
+// the key after it. What readline catches itself (a resized terminal) it
+// handles here, as its own reader would.
+int ReadKey(FILE* stream) {
+  sigset_t interrupt;
+  sigset_t before;
+  sigemptyset(&interrupt);
+  sigaddset(&interrupt, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &interrupt, &before);
+  sigset_t open = before;
+  sigdelset(&open, SIGINT);
+  int key = EOF;
+  for (;;) {
+    if (interrupted) {
+      interrupted = 0;
+      DropLine();
+    }
+    rl_check_signals();
+    pollfd terminal{fileno(stream), POLLIN, 0};
+    unsigned char byte = 0;
+    const ssize_t got = ppoll(&terminal, 1, nullptr, &open) < 0 ? -1 : read(terminal.fd, &byte, 1);
+    if (got == 1) {
+      key = byte;
+      break;
+    }
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    // The end of the input, or a terminal that fails: as readline's own reader.
+    key = got == 0 || !RL_ISSTATE(RL_STATE_READCMD) ? EOF : READERR;
+    break;
+  }
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  return key;
 }
 
 // Ctrl-C at the prompt, for as long as it lives; the handler before it
@@ -94,16 +130,16 @@ class InterruptDropsLine {
  public:
   InterruptDropsLine() {
     rl_catch_signals = 0;  // the line is redrawn here, not by readline's handler
-    rl_signal_event_hook = DropLineOnInterrupt;
+    rl_getc_function = ReadKey;
     struct sigaction action {};
     action.sa_handler = NoteInterrupt;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;  // no SA_RESTART: the wait for a key must see the signal
+    action.sa_flags = 0;
     sigaction(SIGINT, &action, &before_);
   }
   ~InterruptDropsLine() {
     sigaction(SIGINT, &before_, nullptr);
-    rl_signal_event_hook = nullptr;
+    rl_getc_function = rl_getc;
   }
   InterruptDropsLine(const InterruptDropsLine&) = delete;
   InterruptDropsLine& operator=(const InterruptDropsLine&) = delete;

@@ -42,14 +42,17 @@ struct WrittenX {
   std::size_t text_length;
 };
 
+// Out of line, so the usual case needs no text buffer.
+[[gnu::noinline]] WrittenX WriteXAsText(double x) {
+  char text[crt::kFormatGBufferSize];
+  std::size_t length = crt::FormatG(x, 6, text);
+  return {engine::ReadWrittenNumber(text, length), engine::WrittenInLength(xProgram, &length)};
+}
+
 WrittenX WriteX(double x) {
   WrittenX written{0.0, xProgram.text_length};
   if (!xTextMayOutgrowTheLimit && engine::SixDigitValue(x, written.value)) return written;
-  char text[crt::kFormatGBufferSize];
-  std::size_t length = crt::FormatG(x, 6, text);
-  written.value = engine::ReadWrittenNumber(text, length);
-  written.text_length = engine::WrittenInLength(xProgram, &length);
-  return written;
+  return WriteXAsText(x);
 }
 
 }  // namespace
@@ -96,7 +99,7 @@ double EvaluateAtX(double x) {
   WrittenX written = WriteX(x);
   ExprResult result = written.text_length > kMaxExpressionLength
                           ? ExprResult{0.0, EvalBadInput}
-                          : engine::RunProgram(xProgram, &written.value, AngleRadians);
+                          : engine::RunProgram(xProgram, written.value, AngleRadians);
   if (result.code != EvalOk) {
     EvalErrorFlag = 1;
     EvalErrorCode = result.code;

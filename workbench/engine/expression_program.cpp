@@ -7,6 +7,7 @@
 // once, and the runner only computes.
 #include "workbench/engine/expression_program.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -164,6 +165,7 @@ class Compiler {
   }
 
   void Number(double value, std::size_t position) {
+    constant_push_[depth_] = failed_ ? kNoPush : program_.size;
     Emit({Step::kConstant, 0, 0, value});
     value_start_[depth_] = position;
     Deeper();
@@ -173,6 +175,7 @@ class Compiler {
   // the "(" takes it.
   void Slot(std::uint8_t slot, std::size_t position) {
     Emit({Step::kSlot, 0, slot, 0.0});
+    constant_push_[depth_] = kNoPush;
     value_start_[depth_] = position;
     Deeper();
     PopFunction();
@@ -259,6 +262,7 @@ class Compiler {
     switch (code) {
       case kUnaryMinusCode:
         TakeIn(at, depth_ - 1);
+        constant_push_[depth_ - 1] = kNoPush;
         return Emit({Step::kNegate, 0, 0, 0.0});
       case '(':
         return;  // a stray "(" from parentheses out of order
@@ -279,21 +283,53 @@ class Compiler {
 
   // An operator whose right operand is the constant just pushed takes it into
   // its own step (a constant divisor 0 keeps its push, to fail at run time).
+  // Otherwise one whose left operand is a constant takes that in and its push
+  // is dropped: the steps between work on the values above it only, so they
+  // run the same one level lower.
   void Binary(Step step) {
     if (depth_ < 2) return Fail();
+    const std::size_t left_push = constant_push_[depth_ - 2];
     --depth_;
-    if (!failed_ && program_.size > 0) {
+    constant_push_[depth_ - 1] = kNoPush;
+    if (failed_) return;
+    if (program_.size > 0) {
       Instruction& last = program_.instructions[program_.size - 1];
       if (last.step == Step::kConstant && !(step == Step::kDivide && last.value == 0)) {
-        last.step = WithConstant(step);
+        last.step = step == Step::kPower && last.value == 2 ? Step::kSquare : WithConstant(step);
         return;
       }
     }
+    if (left_push != kNoPush) return TakeInLeftConstant(step, left_push);
     Emit({step, 0, 0, 0.0});
+  }
+
+  void TakeInLeftConstant(Step step, std::size_t push) {
+    const double constant = program_.instructions[push].value;
+    std::copy(program_.instructions + push + 1, program_.instructions + program_.size,
+              program_.instructions + push);
+    --program_.size;
+    Emit({WithLeftConstant(step), 0, 0, constant});
   }
 
   static bool IsBinaryCode(char code) {
     return code == '+' || code == '-' || code == '*' || code == '/' || code == '^';
+  }
+
+  // A constant is never NaN, so a sum or product with one is the same double
+  // either way round.
+  static Step WithLeftConstant(Step step) {
+    switch (step) {
+      case Step::kAdd:
+        return Step::kAddConstant;
+      case Step::kSubtract:
+        return Step::kConstantSubtract;
+      case Step::kMultiply:
+        return Step::kMultiplyConstant;
+      case Step::kDivide:
+        return Step::kConstantDivide;
+      default:
+        return Step::kConstantPower;
+    }
   }
 
   static Step WithConstant(Step step) {
@@ -319,6 +355,7 @@ class Compiler {
       return Fail(code == 'n' ? Step::kFailCompoundInterest : Step::kFailBadInput);
     Emit({Step::kFunction, code, 0, 0.0});
     depth_ -= arguments - 1;
+    constant_push_[depth_ - 1] = kNoPush;
     TakeIn(at, depth_ - 1);
   }
 
@@ -332,6 +369,10 @@ class Compiler {
   std::size_t top_ = 0;    // operators_[top_] is the top entry, [0] the bottom
   std::size_t depth_ = 0;  // values on the stack when the steps so far have run
   std::size_t value_start_[kMaxInstructions + 1];  // where each value begins
+  // The step that pushed each value, where it is a constant nothing has
+  // worked on yet.
+  static constexpr std::size_t kNoPush = SIZE_MAX;
+  std::size_t constant_push_[kMaxInstructions + 1];
 };
 
 // The end of the word that goes on after position i. A "+" or "-" right after
@@ -495,14 +536,45 @@ std::size_t WrittenInLength(const ExpressionProgram& program, const std::size_t*
   return length;
 }
 
+namespace {
+
+// The value stack below the top, one per thread: RunProgram calls nothing that
+// runs a program.
+thread_local double value_stack[kMaxInstructions + 1];
+
+struct FunctionOutcome {
+  std::uint8_t failed;
+  std::size_t depth;  // of the stack the function leaves
+};
+
+// ApplyFunction with the depth given back as a value, so that RunProgram
+// itself keeps no variable in memory.
+[[gnu::noinline]] FunctionOutcome ApplyToStack(char function, double* values, std::size_t depth,
+                                               int angle_mode) {
+  const std::uint8_t failed =
+      expression_functions::ApplyFunction(function, values, depth, angle_mode);
+  return {failed, depth};
+}
+
+// The slots as the runner reads them: from memory, or the one slot of a
+// program that has one, passed in a register.
+struct SlotArray {
+  const double* values;
+  double operator[](std::size_t slot) const { return values[slot]; }
+};
+struct OneSlot {
+  double value;
+  double operator[](std::size_t) const { return value; }
+};
+
 // The top of the value stack is kept apart from the values below it
 // (below[1 ...]; below[0] takes the store of a first value's empty "top"), so
 // most steps never wait for memory.
-// Built for processors with a fused multiply-add as well, for the squares.
-__attribute__((target_clones("arch=x86-64-v3", "default"))) ExprResult RunProgram(
-    const ExpressionProgram& program, const double* slots, int angle_mode) {
+template <typename Slots>
+[[gnu::always_inline]] inline ExprResult Run(const ExpressionProgram& program, Slots slots,
+                                             int angle_mode) {
   if (program.verdict != EvalOk) return Failure(program.verdict);
-  double below[kMaxInstructions + 1];
+  double* const below = value_stack;
   double* next = below;  // where the top goes when a value is pushed
   double top = 0;
   for (const Instruction* instruction = program.instructions;; ++instruction) {
@@ -547,25 +619,28 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) ExprResult RunProgra
         top = top / instruction->value;
         break;
       case Step::kPowerConstant:
-        if (instruction->value == 2) {  // Power's own test, inline
-          const double square = SquareWithoutPow(top);
-          // Known to be 2 here, the exponent would let the compiler make pow
-          // a product; it is hidden from it.
-          double two = instruction->value;
-          asm("" : "+x"(two));
-          top = std::isnan(square) ? std::pow(top, two) : square;
-        } else {
-          top = Power(top, instruction->value);
-        }
+        top = Power(top, instruction->value);
+        break;
+      case Step::kConstantSubtract:
+        top = instruction->value - top;
+        break;
+      case Step::kConstantDivide:
+        if (top == 0) return Failure(EvalDivideByZero);
+        top = instruction->value / top;
+        break;
+      case Step::kConstantPower:
+        top = Power(instruction->value, top);
+        break;
+      case Step::kSquare:
+        top = Square(top);
         break;
       case Step::kFunction: {
         // The functions work on the stack in memory, from below[1] up.
         *next = top;
-        std::size_t depth = static_cast<std::size_t>(next - below);
-        if (std::uint8_t failed = expression_functions::ApplyFunction(instruction->function,
-                                                                      below + 1, depth, angle_mode))
-          return Failure(failed);
-        next = below + depth;
+        const FunctionOutcome outcome = ApplyToStack(
+            instruction->function, below + 1, static_cast<std::size_t>(next - below), angle_mode);
+        if (outcome.failed != EvalOk) return Failure(outcome.failed);
+        next = below + outcome.depth;
         top = *next;
         break;
       }
@@ -579,6 +654,19 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) ExprResult RunProgra
         return Classified(next == below + 1 ? top : below[1]);
     }
   }
+}
+
+}  // namespace
+
+// Built for processors with a fused multiply-add as well, for the squares.
+__attribute__((target_clones("arch=x86-64-v3", "default"))) ExprResult RunProgram(
+    const ExpressionProgram& program, const double* slots, int angle_mode) {
+  return Run(program, SlotArray{slots}, angle_mode);
+}
+
+__attribute__((target_clones("arch=x86-64-v3", "default"))) ExprResult RunProgram(
+    const ExpressionProgram& program, double slot, int angle_mode) {
+  return Run(program, OneSlot{slot}, angle_mode);
 }
 
 }  // namespace engine
@@ -613,6 +701,15 @@ BLOCK_ARITHMETIC(Subtract, -)
 BLOCK_ARITHMETIC(Multiply, *)
 BLOCK_ARITHMETIC(Divide, /)
 #undef BLOCK_ARITHMETIC
+
+// level[i] = constant op level[i].
+#define BLOCK_FROM_CONSTANT(Name, op)                                                 \
+  BLOCK_LOOP void Constant##Name(double* level, double constant, std::size_t count) { \
+    for (std::size_t i = 0; i < count; ++i) level[i] = constant op level[i];          \
+  }
+BLOCK_FROM_CONSTANT(Subtract, -)
+BLOCK_FROM_CONSTANT(Divide, /)
+#undef BLOCK_FROM_CONSTANT
 
 BLOCK_LOOP void NegateLevel(double* level, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) level[i] = -level[i];
@@ -691,12 +788,21 @@ void RunProgramBlock(const ExpressionProgram& program, const double* slot_values
       case Step::kDivideConstant:
         DivideConstant(top, instruction->value, count);
         break;
+      case Step::kConstantSubtract:
+        ConstantSubtract(top, instruction->value, count);
+        break;
+      case Step::kConstantDivide:
+        FailWhereZero(top, codes, count);
+        ConstantDivide(top, instruction->value, count);
+        break;
+      case Step::kConstantPower:
+        for (std::size_t i = 0; i < count; ++i) top[i] = Power(instruction->value, top[i]);
+        break;
       case Step::kPowerConstant:
-        if (instruction->value == 2) {
-          SquareValues(top, count);
-        } else {
-          for (std::size_t i = 0; i < count; ++i) top[i] = Power(top[i], instruction->value);
-        }
+        for (std::size_t i = 0; i < count; ++i) top[i] = Power(top[i], instruction->value);
+        break;
+      case Step::kSquare:
+        SquareValues(top, count);
         break;
       case Step::kFunction: {
         // The functions read at most the three values at the top; each value's

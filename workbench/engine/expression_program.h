@@ -42,6 +42,12 @@ enum class Step : std::uint8_t {
   kMultiplyConstant,
   kDivideConstant,  // value is never 0
   kPowerConstant,
+  kSquare,  // kPowerConstant with the exponent 2
+  // The operators whose left operand is a constant, value, whose push they
+  // take in; "+" and "*" take the steps above.
+  kConstantSubtract,
+  kConstantDivide,  // fails with EvalDivideByZero on a zero divisor
+  kConstantPower,
   kFunction,  // apply function to the values it takes
   kFailBadInput,
   // "ci" with too few values: its period is checked all the same, then it fails.
@@ -87,6 +93,8 @@ std::size_t WrittenInLength(const ExpressionProgram& program, const std::size_t*
 // returned as it stands. A written-in text longer than kMaxExpressionLength is
 // the caller's to refuse first, as the reading of that text would.
 ExprResult RunProgram(const ExpressionProgram& program, const double* slots, int angle_mode);
+// RunProgram for a program of one slot, the value for it given as it is.
+ExprResult RunProgram(const ExpressionProgram& program, double slot, int angle_mode);
 
 // The most values RunProgramBlock takes at once.
 inline constexpr std::size_t kMaxBlockValues = 256;

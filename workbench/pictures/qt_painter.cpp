@@ -59,6 +59,9 @@ void PaintPicture(QPainter* painter, const Picture& picture, int width, int heig
         QFont font(QStringLiteral("Liberation Sans"));
         font.setPixelSize(std::max(1, static_cast<int>(s.size + 0.5)));
         font.setBold(s.bold);
+        // Smoothed, whatever the font of the window painted on.
+        font.setHintingPreference(QFont::PreferDefaultHinting);
+        font.setStyleStrategy(QFont::PreferDefault);
         const QString text =
             QString::fromUtf8(s.text.data(), static_cast<qsizetype>(s.text.size()));
         qreal advance = QFontMetricsF(font).horizontalAdvance(text);

@@ -51,6 +51,7 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
     QObject::connect(this, &QPlainTextEdit::textChanged, [this] { OnTextChanged(); });
     QObject::connect(document(), &QTextDocument::contentsChange,
                      [this](int position, int, int added) {
+                       pieceBreaks_.NoteChange(*document(), position, added);
                        NoteChange(position, added);
                        NoteLimitedChange(position, added);
                      });
@@ -195,6 +196,7 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
+    NoteSelectionDirection();
     if (event->matches(QKeySequence::Copy)) return void(DefaultProc(WM_COPY, 0, 0));
     if (event->matches(QKeySequence::Cut)) return void(DefaultProc(WM_CUT, 0, 0));
     if (event->matches(QKeySequence::Paste)) return void(DefaultProc(WM_PASTE, 0, 0));
@@ -215,6 +217,7 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
     RepieceChange();
   }
   void inputMethodEvent(QInputMethodEvent* event) override {
+    NoteSelectionDirection();
     if (pieces_ && !event->commitString().isEmpty() && SpansBlocks()) RemoveSelection();
     QPlainTextEdit::inputMethodEvent(event);
     RepieceChange();
@@ -269,7 +272,7 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
         if (c.blockFormat() != kept) c.setBlockFormat(kept);
       }
       InsertInPieces(c, text);
-      c.endEditBlock();
+      if (!EndEditKept(c)) return;
       setTextCursor(c);
       ensureCursorVisible();
       // The chunks in between came in cut; only where the text joined what
@@ -353,12 +356,24 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
     if (c.blockFormat() != kept) c.setBlockFormat(kept);
     if (!typed.isEmpty()) c.insertText(typed);
     if (line_break) c.insertBlock(LineStartFormat(c.blockFormat()));
-    c.endEditBlock();
+    if (!EndEditKept(c)) return;
     setTextCursor(c);
     ensureCursorVisible();
     RepieceChange();
   }
   void RemoveSelection() { ReplaceSelection(); }
+  void NoteSelectionDirection() {
+    const QTextCursor c = textCursor();
+    caretAtSelectionStart_ = c.position() < c.anchor();
+  }
+  // Ends an edit made through c, which the document tells only now; false
+  // when the limit refused it: the text and the selection are back as they
+  // were, and c no longer stands anywhere in them.
+  bool EndEditKept(QTextCursor& c) {
+    refusedChange_ = false;
+    c.endEditBlock();
+    return !std::exchange(refusedChange_, false);
+  }
   // Whether a key replaces or deletes the selection.
   static bool EditsSelection(const QKeyEvent* event) {
     switch (event->key()) {
@@ -463,7 +478,8 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
       NotifyParent(EN_CHANGE);
       return;
     }
-    if (!limitedChange_.known) {
+    const bool described = limitedChange_.known;
+    if (!described) {
       // A change the document did not describe: the whole text is measured.
       limitedChange_ = {true,   true,
                         0,      static_cast<int>(accepted_.size()),
@@ -471,21 +487,37 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
     }
     const LimitedChange change = std::exchange(limitedChange_, LimitedChange{});
     if (change.bytes > limit_) {
-      // Typing beyond the limit is refused, as the control does it.
-      int position =
-          std::min(TextPositionOf(textCursor().position()), static_cast<int>(accepted_.size()));
-      settingText_ = true;
-      Fill(accepted_);
-      QTextCursor c = textCursor();
-      c.setPosition(DocumentPositionOf(std::min(position, static_cast<int>(accepted_.size()))));
-      setTextCursor(c);
-      settingText_ = false;
+      // Typing beyond the limit is refused, as the control does it: the text
+      // and the caret stay as they were, over what the key would have replaced.
+      RestoreAccepted(described ? change.from : -1, change.removed);
       NotifyParent(EN_MAXTEXT);
       return;
     }
     accepted_.replace(change.from, change.removed, change.inserted);
     acceptedBytes_ = change.bytes;
     NotifyParent(EN_CHANGE);
+  }
+
+  // The accepted text back in the document, selected from..from + length as
+  // it was before the refused change; from -1: a change of unknown span, the
+  // caret kept where it is now as far as the text reaches.
+  void RestoreAccepted(int from, int length) {
+    const int size = static_cast<int>(accepted_.size());
+    const int caret = std::min(TextPositionOf(textCursor().position()), size);
+    settingText_ = true;
+    Fill(accepted_);
+    QTextCursor c = textCursor();
+    if (from < 0) {
+      c.setPosition(DocumentPositionOf(caret));
+    } else {
+      const bool caret_first = caretAtSelectionStart_;
+      c.setPosition(DocumentPositionOf(caret_first ? from + length : from));
+      c.setPosition(DocumentPositionOf(caret_first ? from : from + length),
+                    QTextCursor::KeepAnchor);
+    }
+    setTextCursor(c);
+    settingText_ = false;
+    refusedChange_ = true;
   }
 
   void AcceptWhole(const QString& text) {
@@ -522,17 +554,9 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
     int from = position;
     int new_length = document_end;
     if (pieces_) {
-      // One walk over the blocks finds the pieces' breaks before the change
-      // and in all, with the blocks' positions added up as it goes.
-      const int change_block = document()->findBlock(position).position();
-      int block_start = 0;
-      for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        if (block_start > 0 && ContinuesLine(block)) {
-          --new_length;
-          if (block_start <= change_block) --from;
-        }
-        block_start += block.length();
-      }
+      const PieceBreakCount breaks = pieceBreaks_.Count(*document(), position);
+      from -= breaks.through_block;
+      new_length -= breaks.in_all;
     }
     QString inserted = JoinedRange(*document(), position, end);
     const int removed =
@@ -551,8 +575,9 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
 
   int limit_ = kDefaultEditLimit;
   bool settingText_ = false;
-  bool pieces_ = false;     // some line is held in pieces
-  bool repiecing_ = false;  // cutting pieces, which changes no text
+  bool pieces_ = false;            // some line is held in pieces
+  bool repiecing_ = false;         // cutting pieces, which changes no text
+  PieceBreakCounter pieceBreaks_;  // for the length check of a limited edit
   bool changed_ = false;
   int changedFrom_ = 0;
   int changedTo_ = 0;
@@ -567,6 +592,10 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
     int bytes = 0;  // the changed text's length as the program reads it
   };
   LimitedChange limitedChange_;  // the change OnTextChanged is to judge
+  bool refusedChange_ = false;   // the limit refused the last change
+  // Whether the caret stood at the start of the selection when the last key
+  // came, so that a selection the limit keeps keeps its direction too.
+  bool caretAtSelectionStart_ = false;
   mutable std::string editText_;
   mutable bool editTextKnown_ = false;
 };

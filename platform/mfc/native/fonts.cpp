@@ -2,6 +2,7 @@
 #include "platform/mfc/native/fonts.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <cmath>
 
 namespace mfc::native {
@@ -42,8 +43,14 @@ bool IsDialogFace(const QString& face) {
          face == QLatin1String("MS Shell Dlg") || face == QLatin1String("System");
 }
 
-// The largest template size drawn as a bitmap face: the dialogs' 9 points.
-constexpr int kSmallDialogPoints = 9;
+// The largest size, in the screen's own pixels, at which the dialog face is
+// drawn as a bitmap face: its 9 points on a screen of 96 dots per inch. On a
+// scaled screen its strokes are more than a pixel wide and it is smoothed.
+constexpr double kBitmapFacePixels = 12;
+
+double ScreenPixelRatio() {
+  return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
 
 }  // namespace
 
@@ -74,7 +81,7 @@ QFont TemplateFont(int point_size, const QString& face, int weight, bool italic)
   // its thin stems are black. Smoothed, the light face's Latin digits at 12
   // pixels never reach more than half ink, and a read-only field looks
   // disabled.
-  if (IsDialogFace(face) && point_size <= kSmallDialogPoints) {
+  if (IsDialogFace(face) && font.pixelSize() * ScreenPixelRatio() <= kBitmapFacePixels) {
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setStyleStrategy(QFont::NoAntialias);
   }

@@ -3,6 +3,7 @@
 
 #include <QTextCursor>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace mfc::native {
@@ -37,6 +38,44 @@ QTextBlockFormat PieceFormat(QTextBlockFormat format) {
 
 bool IsPieced(const QTextBlock& block) {
   return ContinuesLine(block) || ContinuesLine(block.next());
+}
+
+// Reads the marks of the blocks of one walk over a document that does not
+// change meanwhile. Reading a block's format copies it, a cost paid for each
+// block of a long line on every key; the blocks share a few formats, each of
+// which is read once here.
+class PieceMarks {
+ public:
+  bool ContinuesLine(const QTextBlock& block) {
+    if (!block.isValid()) return false;
+    const int format = block.blockFormatIndex();
+    for (const auto& [index, continues] : known_) {
+      if (index == format) return continues;
+    }
+    const bool continues = mfc::native::ContinuesLine(block);
+    known_.emplace_back(format, continues);
+    return continues;
+  }
+
+ private:
+  std::vector<std::pair<int, bool>> known_;
+};
+
+// The breaks of the whole document, and of its blocks up to and including
+// the block of a document position, in one walk.
+PieceBreakCount CountPieceBreaks(const QTextDocument& document, int document_position) {
+  const QTextBlock target = document.findBlock(document_position);
+  PieceBreakCount count;
+  PieceMarks marks;
+  bool past_target = target == document.begin();
+  for (QTextBlock block = document.begin().next(); block.isValid(); block = block.next()) {
+    if (marks.ContinuesLine(block)) {
+      ++count.in_all;
+      if (!past_target) ++count.through_block;
+    }
+    if (block == target) past_target = true;
+  }
+  return count;
 }
 
 }  // namespace
@@ -118,8 +157,9 @@ void InsertInPieces(QTextCursor& cursor, const QString& text) {
 
 QString JoinedText(const QTextDocument& document) {
   QString text;
+  PieceMarks marks;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    if (block != document.begin() && !ContinuesLine(block)) text += QChar('\n');
+    if (block != document.begin() && !marks.ContinuesLine(block)) text += QChar('\n');
     text += block.text();
   }
   return text;
@@ -127,10 +167,11 @@ QString JoinedText(const QTextDocument& document) {
 
 QString JoinedRange(const QTextDocument& document, int from, int to) {
   QString text;
+  PieceMarks marks;
   for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() <= to;
        block = block.next()) {
     const int start = block.position();
-    if (start > from && !ContinuesLine(block)) text += QChar('\n');
+    if (start > from && !marks.ContinuesLine(block)) text += QChar('\n');
     const int begin = std::max(from, start) - start;
     const int end = std::min(to, start + block.length() - 1) - start;
     if (end > begin) text += block.text().mid(begin, end - begin);
@@ -141,36 +182,62 @@ QString JoinedRange(const QTextDocument& document, int from, int to) {
 int TextPosition(const QTextDocument& document, int document_position) {
   const QTextBlock target = document.findBlock(document_position);
   int breaks = 0;
+  PieceMarks marks;
   for (QTextBlock block = document.begin().next(); block.isValid(); block = block.next()) {
     if (block.position() > target.position()) break;
-    if (ContinuesLine(block)) ++breaks;
+    if (marks.ContinuesLine(block)) ++breaks;
   }
   return document_position - breaks;
 }
 
 int DocumentPosition(const QTextDocument& document, int text_position) {
   int text_start = 0;
-  QTextBlock block = document.begin();
-  for (; block.isValid(); block = block.next()) {
+  PieceMarks marks;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     const int length = block.length() - 1;
     if (text_position <= text_start + length) return block.position() + text_position - text_start;
-    text_start += length + (ContinuesLine(block.next()) ? 0 : 1);
+    text_start += length + (marks.ContinuesLine(block.next()) ? 0 : 1);
   }
   return document.characterCount() - 1;
 }
 
+void PieceBreakCounter::NoteChange(const QTextDocument& document, int position, int added) {
+  if (!known_) return;
+  // A break inserted anywhere in the change starts a block that reaches the
+  // character after the change, so both ends in the counted block, with the
+  // number of blocks and the block's format as they were, mean that no
+  // break came, went or changed its kind.
+  const QTextBlock changed = document.findBlock(position);
+  known_ = document.blockCount() == block_count_ && changed == block_ &&
+           document.findBlock(position + added) == block_ &&
+           changed.blockFormatIndex() == block_format_;
+}
+
+PieceBreakCount PieceBreakCounter::Count(const QTextDocument& document, int document_position) {
+  const QTextBlock block = document.findBlock(document_position);
+  if (known_ && block == block_) return count_;
+  count_ = CountPieceBreaks(document, document_position);
+  known_ = true;
+  block_count_ = document.blockCount();
+  block_ = block;
+  block_format_ = block.blockFormatIndex();
+  return count_;
+}
+
 int LineCount(const QTextDocument& document) {
   int lines = 0;
+  PieceMarks marks;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-    if (!ContinuesLine(block)) ++lines;
+    if (!marks.ContinuesLine(block)) ++lines;
   return lines;
 }
 
 int LineStartPosition(const QTextDocument& document, int line) {
   if (line < 0) return -1;
   int seen = -1;
+  PieceMarks marks;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    if (!ContinuesLine(block) && ++seen == line) return block.position();
+    if (!marks.ContinuesLine(block) && ++seen == line) return block.position();
   }
   return -1;
 }

@@ -44,6 +44,34 @@ QString JoinedRange(const QTextDocument& document, int from, int to);
 // piece's break is the end of the piece before it).
 int TextPosition(const QTextDocument& document, int document_position);
 int DocumentPosition(const QTextDocument& document, int text_position);
+
+// The pieces' breaks of the whole document, and of its blocks up to and
+// including one block.
+struct PieceBreakCount {
+  int through_block = 0;
+  int in_all = 0;
+};
+
+// Counts the pieces' breaks as one document changes, walking its blocks only
+// when a change may have moved a break. A key typed in a long line changes
+// one block's text and leaves every break where it was: the count taken
+// through that block holds until a change adds or removes a block, reaches
+// past the block, or sets its format.
+class PieceBreakCounter {
+ public:
+  // Every change the document tells of, as it tells it.
+  void NoteChange(const QTextDocument& document, int position, int added);
+  // The count through the block of a document position.
+  PieceBreakCount Count(const QTextDocument& document, int document_position);
+
+ private:
+  bool known_ = false;
+  int block_count_ = 0;
+  QTextBlock block_;  // the block the count was taken through
+  int block_format_ = -1;
+  PieceBreakCount count_;
+};
+
 // The text's lines, and the document position where a line starts (-1 when
 // there is no such line); the line of a document position.
 int LineCount(const QTextDocument& document);

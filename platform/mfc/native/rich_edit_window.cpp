@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <numeric>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -192,23 +191,42 @@ class RichEditWindow : public QTextEdit, public Window {
     };
     const CHARFORMAT* first_format =
         replacement.runCount > 0 ? replacement.runs[0].format : nullptr;
+    // The characters of the other runs, one after the other, and where each
+    // run of them goes.
     struct Later {
-      QString text;
       const CHARFORMAT* format;
+      int from;  // in others
+      int length;
       int place;  // characters of the first format before it
     };
     QString first;
+    QString others;
     std::vector<Later> later;
-    const char* text = replacement.text;
+    // Plain ASCII without a carriage return is the same text in the edit's
+    // characters: converted once, each run is its own stretch of it.
+    size_t total = 0;
+    for (LONG i = 0; i < replacement.runCount; ++i)
+      total += static_cast<size_t>(replacement.runs[i].length);
+    const std::string_view bytes(replacement.text, total);
+    const bool plain = std::all_of(bytes.begin(), bytes.end(), [](char byte) {
+      return static_cast<unsigned char>(byte) < 0x80 && byte != '\r';
+    });
+    const QString whole =
+        plain ? QString::fromLatin1(bytes.data(), static_cast<qsizetype>(total)) : QString();
+    size_t at = 0;
     for (LONG i = 0; i < replacement.runCount; ++i) {
       const TEXTRUN& run = replacement.runs[i];
-      QString piece = FromEditText(std::string_view(text, static_cast<size_t>(run.length)));
-      text += run.length;
-      if (run.format == first_format) {
-        first += piece;
-      } else if (!piece.isEmpty()) {
-        later.push_back({std::move(piece), run.format, static_cast<int>(first.size())});
-      }
+      const std::string_view run_bytes = bytes.substr(at, static_cast<size_t>(run.length));
+      QString& into = run.format == first_format ? first : others;
+      const int before = static_cast<int>(into.size());
+      if (plain)
+        into += QStringView(whole).mid(static_cast<qsizetype>(at), run.length);
+      else
+        into += FromEditText(run_bytes);
+      at += run_bytes.size();
+      const int length = static_cast<int>(into.size()) - before;
+      if (&into == &others && length > 0)
+        later.push_back({run.format, before, length, static_cast<int>(first.size())});
     }
     StandScrollBar();
     QTextCursor c = textCursor();
@@ -216,13 +234,12 @@ class RichEditWindow : public QTextEdit, public Window {
     c.removeSelectedText();
     const int start = c.position();
     if (!first.isEmpty()) c.insertText(first, qt_format(first_format));
-    const int end = c.position() +
-                    std::accumulate(later.begin(), later.end(), 0, [](int sum, const Later& run) {
-                      return sum + static_cast<int>(run.text.size());
-                    });
+    const int end = c.position() + static_cast<int>(others.size());
     for (auto run = later.rbegin(); run != later.rend(); ++run) {
       c.setPosition(start + run->place);
-      c.insertText(run->text, qt_format(run->format));
+      // The document copies the characters; they stay in others meanwhile.
+      c.insertText(QString::fromRawData(others.constData() + run->from, run->length),
+                   qt_format(run->format));
     }
     c.setPosition(end);
     c.endEditBlock();

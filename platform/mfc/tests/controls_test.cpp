@@ -17,6 +17,12 @@ int Count(const std::vector<std::string>& events, const std::string& what) {
   return static_cast<int>(std::count(events.begin(), events.end(), what));
 }
 
+std::pair<int, int> Selection(CEdit& edit) {
+  int start = 0, end = 0;
+  edit.GetSel(start, end);
+  return {start, end};
+}
+
 TEST_F(FormTest, EditSelectionReplaceAndCopyCountBytes) {
   CEdit& edit = form.nameEdit;
   edit.SetWindowText("\326\320ab");  // "中ab": the Chinese character is two bytes
@@ -38,6 +44,11 @@ TEST_F(FormTest, EditLimitRefusesTypingBeyondIt) {
   form.nameEdit.SetFocus();
   TypeText("abcdef");
   EXPECT_EQ(ItemText(&form, IDC_NAME), "abc");
+  EXPECT_EQ(Selection(form.nameEdit), std::make_pair(3, 3));  // a refused key moves nothing
+  form.nameEdit.SetSel(1, 2);
+  TypeText("\326\320");  // two bytes over one: refused, the selection kept
+  EXPECT_EQ(ItemText(&form, IDC_NAME), "abc");
+  EXPECT_EQ(Selection(form.nameEdit), std::make_pair(1, 2));
 }
 
 TEST_F(FormTest, EditLimitCountsBytesAsTheTextChanges) {
@@ -134,6 +145,7 @@ TEST_F(FormTest, MultiLineLimitCountsBytesInALongLineAsItChanges) {
   TypeText("abcdefgh");  // six bytes of room
   expected.insert(1000, "abcdef");
   EXPECT_EQ(ItemText(&form, IDC_NOTES), expected);
+  EXPECT_EQ(Selection(*notes), std::make_pair(1006, 1006));  // refused keys move nothing
   EXPECT_EQ(notes->GetWindowTextLength(), 2990);
 
   notes->SetSel(2506, 2512);  // "\326\320\r\n22": six bytes across the line break
@@ -159,7 +171,23 @@ TEST_F(FormTest, MultiLineLimitCountsBytesInALongLineAsItChanges) {
   TypeText("qq");
   expected.insert(2511, "q");
   EXPECT_EQ(ItemText(&form, IDC_NOTES), expected);
+  EXPECT_EQ(Selection(*notes), std::make_pair(2512, 2512));
   EXPECT_EQ(notes->GetWindowTextLength(), 2990);
+
+  // Enter over a character just past the end of one of the pieces the line
+  // is held in (of 16 characters from the line's start, the last one here
+  // ends at 513) would turn the piece's break into a real one; in the full
+  // edit it is refused.
+  notes->SetSel(500, 500);
+  for (int i = 0; i < 3; ++i) PressKey(VK_BACK);
+  TypeText("abc");
+  expected.replace(497, 3, "abc");
+  notes->SetSel(513, 513);
+  PressKey(VK_RIGHT, MK_SHIFT);
+  PressKey(VK_RETURN);
+  EXPECT_EQ(ItemText(&form, IDC_NOTES), expected);
+  EXPECT_EQ(notes->GetWindowTextLength(), 2990);
+  EXPECT_EQ(Selection(*notes), std::make_pair(513, 514));  // the selection a refused key found
 }
 
 TEST_F(FormTest, ListBoxSortsWithoutRegardToCaseAndFindsPrefixes) {
@@ -510,6 +538,16 @@ TEST_F(FormTest, RichEditRunsReplaceASelectionInTheirOrder) {
     EXPECT_EQ(format.yHeight, heights[at]) << at;
     EXPECT_EQ(format.yOffset, offsets[at]) << at;
   }
+
+  // Chinese text and line breaks go in as the edit's own characters.
+  form.rich.SetWindowText("");
+  const TEXTRUN chinese[] = {{4, &base}, {1, &raised}, {3, &base}};
+  mfc::ReplaceSelRuns(form.rich, "结果2\r\nx", chinese, 3);
+  EXPECT_EQ(ItemText(&form, IDC_RICH), "结果2\r\nx");
+  form.rich.SetSel(2, 3);
+  CHARFORMAT digit{};
+  form.rich.GetSelectionCharFormat(digit);
+  EXPECT_EQ(digit.yOffset, 100);
 }
 
 // A label whose reflected colour request answers the hollow brush shows the

@@ -5,6 +5,7 @@
 #define WORKBENCH_CLI_TESTS_ON_TERMINAL_H
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -34,10 +35,13 @@ class OnTerminal {
   ~OnTerminal() { close(terminal_); }
 
   // Reads what the terminal shows until it shows text at from or after it
-  // (or the program ends).
+  // (or the program ends). A program that shows nothing more for a minute has
+  // stopped short of it: the test fails instead of waiting for ever.
   bool WaitFor(const std::string& text, std::size_t from = 0) {
     char buffer[256];
     while (shown_.find(text, from) == std::string::npos) {
+      pollfd output{terminal_, POLLIN, 0};
+      if (poll(&output, 1, kQuietLimitMs) == 0) return false;
       const ssize_t got = read(terminal_, buffer, sizeof buffer);
       if (got <= 0) return false;
       shown_.append(buffer, static_cast<std::size_t>(got));
@@ -57,6 +61,8 @@ class OnTerminal {
   const std::string& shown() const { return shown_; }
 
  private:
+  static constexpr int kQuietLimitMs = 60'000;
+
   int terminal_ = -1;
   pid_t child_ = -1;
   std::string shown_;

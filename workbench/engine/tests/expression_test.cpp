@@ -54,6 +54,13 @@ const ValueCase kExactValues[] = {
     {"-0", 0},
     {"sin(cos(0)-1)", 0},
     {"2^sin(0)", 1},
+    // Constant left operands, taken into the operator's step.
+    {"10-2*3", 4},
+    {"1-2^3", -7},
+    {"12/(1+2)", 4},
+    {"2^(1+2)", 8},
+    {"100-log(2,8)", 97},
+    {"2-3-(4-6)", 1},
 };
 
 TEST(EvaluateExpression, ComputesTheseValuesExactly) {
@@ -101,6 +108,7 @@ const CodeCase kFailures[] = {
     {"gcd(4,-2)", EvalBadInput},
     {"ci(100,2)", EvalBadInput},
     {"log(8)", EvalBadInput},
+    {"3+log(8)", EvalBadInput},  // "log" takes the 3 as its base: "+" lacks an operand
     // Words that are neither functions nor numbers.
     {"1 + 2", EvalBadInput},
     {" 1+2", EvalBadInput},

@@ -81,5 +81,41 @@ TEST(PowerOfTwo, AgreesWithPowForAnyDouble) {
   EXPECT_EQ(unlike, -1) << std::hexfloat << (unlike >= 0 ? bases[unlike] : 0.0);
 }
 
+// The squares whose rounding error lies close to half a unit are where pow may
+// round the other way: for bases near 1 the product is trusted up to 0.485
+// unit, elsewhere up to 0.45. Bases on both sides of both margins, in both
+// ranges and at their edges, all get pow's double.
+TEST(PowerOfTwo, AgreesWithPowWhereTheSquareIsNearlyHalfway) {
+  std::mt19937_64 random(20270103);
+  std::vector<double> bases;
+  int near_one_pow_differs = 0;
+  for (int exponent_span : {31, 399}) {
+    std::uniform_int_distribution<int> exponent(-exponent_span - 1, exponent_span);
+    int collected = 0;
+    while (collected < 200000) {
+      const std::uint64_t fraction = random() & kFractionBits;
+      const int binary_exponent = exponent(random);
+      const double base = std::bit_cast<double>(
+          (static_cast<std::uint64_t>(binary_exponent + 1023) << 52) | fraction);
+      const double hi = base * base;
+      const double unit =
+          std::bit_cast<double>(std::bit_cast<std::uint64_t>(hi) & kExponentBits) * 0x1p-52;
+      const double error = std::fabs(std::fma(base, base, -hi)) / unit;
+      if (error < 0.44) continue;  // far from halfway: the common case, tested above
+      ++collected;
+      bases.push_back(base);
+      bases.push_back(-base);
+      ASSERT_TRUE(SameAsPow(base)) << std::hexfloat << base;
+      if (exponent_span == 31 && hi != std::pow(base, two)) ++near_one_pow_differs;
+    }
+  }
+  for (double edge : {kSmallestNearOne, kLargestNearOne, std::nextafter(kSmallestNearOne, 0.0),
+                      std::nextafter(kLargestNearOne, 1e300), 0x1.6a09e667f3bcdp-16})
+    EXPECT_TRUE(SameAsPow(edge)) << std::hexfloat << edge;
+  EXPECT_GT(near_one_pow_differs, 100);  // the cases where the margin matters were met
+  const long unlike = FirstSquareUnlikePow(bases);
+  EXPECT_EQ(unlike, -1) << std::hexfloat << (unlike >= 0 ? bases[unlike] : 0.0);
+}
+
 }  // namespace
 }  // namespace engine

@@ -167,13 +167,35 @@ TEST_F(LongLineEditTest, ThePageComputesFromTheLongLineAsWritten) {
 }
 
 // The edit against a plain model of the text, the selection and the caret,
-// through random keys in a stretch of a long line where pieces meet, from
-// six seeds.
-class RandomKeys : public LongLineEditTest, public ::testing::WithParamInterface<int> {};
+// through random keys in a stretch of a long line where pieces meet: in the
+// statistics edit from six seeds, and from three in the graph's, filled to a
+// few bytes short of its limit of 30,000 so that many keys are refused.
+struct RandomRun {
+  UINT command;
+  int page;
+  int edit;
+  int bytes;  // the line put in first
+  int limit;  // 0: none
+  int seed;
+};
+const RandomRun kRandomRuns[] = {
+    {ID_SHOW_STATISTICS, 6, IDC_STAT_DATA, 6000, 0, 1},
+    {ID_SHOW_STATISTICS, 6, IDC_STAT_DATA, 6000, 0, 2},
+    {ID_SHOW_STATISTICS, 6, IDC_STAT_DATA, 6000, 0, 3},
+    {ID_SHOW_STATISTICS, 6, IDC_STAT_DATA, 6000, 0, 4},
+    {ID_SHOW_STATISTICS, 6, IDC_STAT_DATA, 6000, 0, 5},
+    {ID_SHOW_STATISTICS, 6, IDC_STAT_DATA, 6000, 0, 6},
+    {ID_SHOW_GRAPH, 8, IDC_GRAPH_MATRIX, 29990, 30000, 1},
+    {ID_SHOW_GRAPH, 8, IDC_GRAPH_MATRIX, 29990, 30000, 2},
+    {ID_SHOW_GRAPH, 8, IDC_GRAPH_MATRIX, 29990, 30000, 3},
+};
+
+class RandomKeys : public LongLineEditTest, public ::testing::WithParamInterface<RandomRun> {};
 TEST_P(RandomKeys, AgreeWithAModelOfTheText) {
-  Open(ID_SHOW_STATISTICS, 6);
-  const int id = IDC_STAT_DATA;
-  std::string text = OneLine(6000);  // the model, line breaks as "\n"
+  const RandomRun& run = GetParam();
+  Open(run.command, run.page);
+  const int id = run.edit;
+  std::string text = OneLine(run.bytes).substr(0, static_cast<size_t>(run.bytes));  // "\n" breaks
   Paste(id, text);
   int anchor = static_cast<int>(text.size());
   int caret = anchor;
@@ -185,8 +207,11 @@ TEST_P(RandomKeys, AgreeWithAModelOfTheText) {
     text.replace(static_cast<size_t>(from), static_cast<size_t>(std::abs(caret - anchor)), with);
     anchor = caret = from + static_cast<int>(with.size());
   };
-  std::mt19937 random(GetParam());
+  std::mt19937 random(run.seed);
   for (int step = 0; step < 2000; ++step) {
+    const std::string before = text;
+    const int anchor_before = anchor;
+    const int caret_before = caret;
     const int length = static_cast<int>(text.size());
     const bool selected = anchor != caret;
     const unsigned choice = random() % 12;
@@ -227,12 +252,25 @@ TEST_P(RandomKeys, AgreeWithAModelOfTheText) {
       mfc::testing::PressKey(VK_LEFT, MK_SHIFT);
       caret = std::max(caret - 1, 0);
     } else if (choice == 11 && random() % 4 == 0) {
-      const std::string pasted = random() % 2 ? "\n5 6" : text.substr(0, 200 + random() % 1500);
+      std::string pasted = random() % 2 ? "\n5 6" : text.substr(0, 200 + random() % 1500);
+      if (run.limit > 0) {
+        // What the limit leaves room for: the paste is cut, never refused.
+        pasted = "5 6 7 8 9 ";
+        const int room = run.limit - bytes(length) + bytes(std::max(anchor, caret)) -
+                         bytes(std::min(anchor, caret));
+        pasted.resize(static_cast<size_t>(std::clamp(room, 0, 10)));
+      }
       std::string as_edit_text;
       for (char c : pasted) as_edit_text += c == '\n' ? std::string("\r\n") : std::string(1, c);
       clipboard_.text = as_edit_text.c_str();
       mfc::testing::PressKey('V', MK_CONTROL);
       replace(pasted);
+    }
+    if (run.limit > 0 && bytes(static_cast<int>(text.size())) > run.limit) {
+      // Refused: the text and the selection stay as they were.
+      text = before;
+      anchor = anchor_before;
+      caret = caret_before;
     }
     std::string expected;
     for (char c : text) expected += c == '\n' ? std::string("\r\n") : std::string(1, c);
@@ -243,6 +281,6 @@ TEST_P(RandomKeys, AgreeWithAModelOfTheText) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomKeys, ::testing::Range(1, 7));
+INSTANTIATE_TEST_SUITE_P(Runs, RandomKeys, ::testing::ValuesIn(kRandomRuns));
 
 }  // namespace

@@ -95,6 +95,18 @@ TEST_F(PictureWindowTest, EachActionDrawsItAnewARefusalMarksItOldAndItFollowsThe
   const COLORREF under =
       mfc::testing::PixelAt(&Pictures().Image(), CPoint(client.Width() / 2, client.Height() - 60));
   EXPECT_GT(GetBValue(under), GetRValue(under) + 30) << std::hex << under;
+  // Its caption is smoothed text, not the dialog face's bitmap look: the
+  // line above the plot holds pixels between ink and background.
+  const picture_probe::DevicePixels pixels = picture_probe::GrabDevicePixels(&Pictures().Image());
+  int smoothed = 0;
+  for (int y = 0; y < static_cast<int>(24 * pixels.ratio); ++y) {
+    for (int x = 0; x < pixels.width; ++x) {
+      const unsigned rgb = pixels.At(x, y);
+      const int green = static_cast<int>((rgb >> 8) & 0xff);
+      smoothed += green > 40 && green < 200 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(smoothed, 0);
 
   // A refused action: the message box, and the last picture kept, marked old.
   Fill(IDC_INTEGRAL_PRECISION, "0");
