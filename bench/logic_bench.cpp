@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The equivalence and implication tests: our decision diagrams beside BuDDy's
 // and beside a SAT miter solved by CaDiCaL, each peer fed the same compiled
-// formulas and the same variable order; the word-parallel enumeration (the
-// fallback) and the page's recursion with the two-stack evaluator per assignment
-// for scale.
+// formulas and the same variable order (BuDDy also fed the runs regrouped as
+// ours are); the word-parallel enumeration (the fallback) and the page's
+// recursion with the two-stack evaluator per assignment for scale.
 #include <bdd.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cadical.hpp>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "workbench/math/logic_computations.h"
@@ -148,6 +150,14 @@ void BM_Decide_TestFormulasFromText(benchmark::State& state) {
 }
 BENCHMARK(BM_Decide_TestFormulasFromText)->Apply(Pairs);
 
+int BuddyOp(Op op) {
+  return op == Op::kAnd          ? bddop_and
+         : op == Op::kOr         ? bddop_or
+         : op == Op::kImplies    ? bddop_imp
+         : op == Op::kEquivalent ? bddop_biimp
+                                 : bddop_xor;
+}
+
 bdd BuddyOf(const FormulaProgram& program, const Compiled& compiled) {
   std::vector<bdd> stack;
   for (const auto& instruction : program.Code()) {
@@ -161,19 +171,83 @@ bdd BuddyOf(const FormulaProgram& program, const Compiled& compiled) {
     }
     bdd b = stack.back();
     stack.pop_back();
-    int op = instruction.op == Op::kAnd          ? bddop_and
-             : instruction.op == Op::kOr         ? bddop_or
-             : instruction.op == Op::kImplies    ? bddop_imp
-             : instruction.op == Op::kEquivalent ? bddop_biimp
-                                                 : bddop_xor;
-    stack.back() = bdd_apply(stack.back(), b, op);
+    stack.back() = bdd_apply(stack.back(), b, BuddyOp(instruction.op));
   }
   return stack.back();
 }
 
-bool BuddyDecides(FormulaTest test, const Compiled& compiled) {
-  bdd f = BuddyOf(compiled.one, compiled);
-  bdd g = BuddyOf(compiled.two, compiled);
+// BuDDy fed the way our diagrams build: a run of one associative connective
+// (a#b#c, a^b^c, with - and ~ folded into a run of #) combined from the operand
+// whose top variable lies deepest upwards, so each peer does the same applies.
+class BuddyRegrouped {
+ public:
+  BuddyRegrouped(const FormulaProgram& program, const Compiled& compiled)
+      : code_(program.Code()), compiled_(compiled), start_(code_.size()) {
+    for (std::size_t i = 0; i < code_.size(); ++i) {
+      start_[i] = code_[i].op == Op::kPush  ? i
+                  : code_[i].op == Op::kNot ? start_[i - 1]
+                                            : start_[start_[i - 1] - 1];
+    }
+  }
+  bdd Build() { return Of(code_.size() - 1); }
+
+ private:
+  static bool Parity(Op op) { return op == Op::kExclusive || op == Op::kEquivalent; }
+  std::size_t Left(std::size_t i) const { return start_[i - 1] - 1; }
+  bool Continues(std::size_t i, Op run) const {
+    if (run != Op::kExclusive) return code_[i].op == run;
+    return Parity(code_[i].op) || (code_[i].op == Op::kNot && Parity(code_[i - 1].op));
+  }
+  void Gather(std::size_t i, Op run, bool& flip, std::vector<std::size_t>& operands) const {
+    if (!Continues(i, run)) {
+      operands.push_back(i);
+    } else if (code_[i].op == Op::kNot) {
+      flip = !flip;
+      Gather(i - 1, run, flip, operands);
+    } else {
+      flip ^= code_[i].op == Op::kEquivalent;
+      Gather(Left(i), run, flip, operands);
+      Gather(i - 1, run, flip, operands);
+    }
+  }
+  static int Level(const bdd& f) {
+    return f == bddtrue || f == bddfalse ? 1 << 20 : bdd_var2level(bdd_var(f));
+  }
+  bdd Of(std::size_t i) {
+    Op op = code_[i].op;
+    if (op == Op::kPush) return bdd_ithvarpp(compiled_.level_of_bit[code_[i].bit]);
+    if (op == Op::kNot) return !Of(i - 1);
+    if (op == Op::kImplies) return bdd_apply(Of(Left(i)), Of(i - 1), bddop_imp);
+    Op run = Parity(op) ? Op::kExclusive : op;
+    if (!Continues(Left(i), run) && !Continues(i - 1, run))  // two operands: as they stand
+      return bdd_apply(Of(Left(i)), Of(i - 1), BuddyOp(op));
+    bool flip = false;
+    std::vector<std::size_t> at;
+    Gather(i, run, flip, at);
+    std::vector<std::pair<int, bdd>> operands;
+    operands.reserve(at.size());
+    for (std::size_t operand : at) {
+      bdd f = Of(operand);
+      operands.emplace_back(Level(f), f);
+    }
+    std::stable_sort(operands.begin(), operands.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    bdd result = operands[0].second;
+    for (std::size_t k = 1; k < operands.size(); ++k)
+      result = bdd_apply(operands[k].second, result, BuddyOp(run));
+    return flip ? !result : result;
+  }
+
+  const std::vector<FormulaProgram::Instruction>& code_;
+  const Compiled& compiled_;
+  std::vector<std::size_t> start_;
+};
+
+bool BuddyDecides(FormulaTest test, const Compiled& compiled, bool regrouped = false) {
+  bdd f =
+      regrouped ? BuddyRegrouped(compiled.one, compiled).Build() : BuddyOf(compiled.one, compiled);
+  bdd g =
+      regrouped ? BuddyRegrouped(compiled.two, compiled).Build() : BuddyOf(compiled.two, compiled);
   return test == FormulaTest::kEquivalence ? f == g : (f >> g) == bddtrue;
 }
 
@@ -232,6 +306,42 @@ void BM_Decide_BuddyKeptCold(benchmark::State& state) {
   Label(state);
 }
 BENCHMARK(BM_Decide_BuddyKeptCold)->Apply(Pairs);
+
+// The two kept-running forms again, BuDDy fed the regrouped runs as ours are.
+void BM_Decide_BuddyKeptRegrouped(benchmark::State& state) {
+  Compiled compiled;
+  if (!Prepare(static_cast<int>(state.range(0)), compiled)) return state.SkipWithError("refused");
+  bdd_init(1 << 16, 1 << 14);
+  bdd_setvarnum(compiled.levels);
+  for (auto _ : state) {
+    if (!BuddyDecides(TestOf(state), compiled, true)) {
+      bdd_done();
+      return state.SkipWithError("not true");
+    }
+  }
+  bdd_done();
+  Label(state);
+}
+BENCHMARK(BM_Decide_BuddyKeptRegrouped)->Apply(Pairs);
+
+void BM_Decide_BuddyKeptColdRegrouped(benchmark::State& state) {
+  Compiled compiled;
+  if (!Prepare(static_cast<int>(state.range(0)), compiled)) return state.SkipWithError("refused");
+  bdd_init(1 << 16, 1 << 14);
+  bdd_setvarnum(compiled.levels);
+  for (auto _ : state) {
+    state.PauseTiming();
+    bdd_gbc();
+    state.ResumeTiming();
+    if (!BuddyDecides(TestOf(state), compiled, true)) {
+      bdd_done();
+      return state.SkipWithError("not true");
+    }
+  }
+  bdd_done();
+  Label(state);
+}
+BENCHMARK(BM_Decide_BuddyKeptColdRegrouped)->Apply(Pairs);
 
 // Tseitin clauses of a program; the letters are variables 1 to 26, every
 // connective a new variable. Returns the output literal.

@@ -3,7 +3,8 @@
 // enumeration of every assignment. The bytes steer a generator of two formulas
 // of up to twelve variables: formula two is either drawn on its own or formula
 // one rewritten by equivalences (so most pairs are equivalent), now and then
-// with one leaf or connective changed (so near misses come up too). Each pair
+// with one leaf or connective changed (so near misses come up too), and runs of
+// one associative connective are written without parentheses. Each pair
 // is decided with an ample node budget, with a small one (which may give up,
 // and must not answer wrongly), and through the page's TestFormulas.
 #include <cstdint>
@@ -110,19 +111,24 @@ Tree Rewrite(const Node& node, Bytes& bytes, const std::string& letters, bool& m
   }
 }
 
-// Every binary connective in parentheses but the outermost one.
-void Print(const Node& node, std::string& out, bool outermost) {
+// Every binary connective in parentheses but the outermost one, and, as the
+// bytes say, an operand of an associative connective that is the same one
+// (A^B^C, A#B#C, A-B-C: long runs for the diagrams to regroup).
+void Print(const Node& node, std::string& out, bool bare, Bytes& bytes) {
   if (node.kind >= 'A' && node.kind <= 'Z') {
     out += node.kind;
   } else if (node.kind == '~') {
     out += '~';
-    Print(*node.left, out, false);
+    Print(*node.left, out, false, bytes);
   } else {
-    if (!outermost) out += '(';
-    Print(*node.left, out, false);
+    auto same = [&](const Node& operand) {
+      return operand.kind == node.kind && node.kind != '>' && bytes.Next() % 4 != 0;
+    };
+    if (!bare) out += '(';
+    Print(*node.left, out, same(*node.left), bytes);
     out += node.kind;
-    Print(*node.right, out, false);
-    if (!outermost) out += ')';
+    Print(*node.right, out, same(*node.right), bytes);
+    if (!bare) out += ')';
   }
 }
 
@@ -162,8 +168,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Tree two = mode % 4 == 3 ? Generate(bytes, letters, 0) : Rewrite(*one, bytes, letters, mutate);
   std::string text_one;
   std::string text_two;
-  Print(*one, text_one, true);
-  Print(*two, text_two, true);
+  Print(*one, text_one, true, bytes);
+  Print(*two, text_two, true, bytes);
   if (text_one.size() > math::logic::kMaxFormulaLength ||
       text_two.size() > math::logic::kMaxFormulaLength)
     return 0;

@@ -7,14 +7,48 @@
 namespace math::logic {
 namespace {
 
-bool IsCapital(char c) {
+constexpr bool IsCapital(char c) {
   return c >= 'A' && c <= 'Z';
 }
-bool IsAsciiLetter(char c) {
+constexpr bool IsAsciiLetter(char c) {
   return IsCapital(c) || (c >= 'a' && c <= 'z');
 }
-bool IsOneOf(char c, std::string_view set) {
-  return set.find(c) != std::string_view::npos;
+
+// The character classes of the checks, looked up in one table rather than
+// searched for character by character.
+enum CharacterClass : unsigned char {
+  kInFormula = 1,         // one of kFormulaCharacters
+  kOrOrOtherBinary = 2,   // v > # ^ -
+  kOtherBinary = 4,       // > # ^ -
+  kLetterOtherThanV = 8,  // an ASCII letter but v
+};
+struct ClassTable {
+  unsigned char of[256] = {};
+};
+constexpr ClassTable MakeClassTable() {
+  ClassTable table;
+  for (char c : kFormulaCharacters) table.of[static_cast<unsigned char>(c)] |= kInFormula;
+  for (char c : std::string_view("v>#^-"))
+    table.of[static_cast<unsigned char>(c)] |= kOrOrOtherBinary;
+  for (char c : std::string_view(">#^-")) table.of[static_cast<unsigned char>(c)] |= kOtherBinary;
+  for (int c = 0; c < 256; ++c) {
+    if (IsAsciiLetter(static_cast<char>(c)) && c != 'v') table.of[c] |= kLetterOtherThanV;
+  }
+  return table;
+}
+constexpr ClassTable kClasses = MakeClassTable();
+
+unsigned char ClassOf(char c) {
+  return kClasses.of[static_cast<unsigned char>(c)];
+}
+
+bool BadPair(char current, char previous) {
+  unsigned char before = ClassOf(previous);
+  unsigned char now = ClassOf(current);
+  return ((before & kOrOrOtherBinary) && current == 'v') ||
+         (previous == 'v' && (now & kOrOrOtherBinary)) ||
+         ((before & kLetterOtherThanV) && (now & kLetterOtherThanV)) ||
+         ((before & kOtherBinary) && (now & kOtherBinary));
 }
 
 // What steps 2 to 5 of the check learn about one formula.
@@ -31,10 +65,15 @@ FormulaScan ScanFormula(std::string_view formula, char (&buffer)[kFormulaBufferS
   FormulaScan scan;
   std::memcpy(buffer, formula.data(), formula.size());
   buffer[formula.size()] = '\0';
-  scan.outside_character = formula.find_first_not_of(kFormulaCharacters) != std::string_view::npos;
+  for (char c : formula) {
+    if (!(ClassOf(c) & kInFormula)) {
+      scan.outside_character = true;
+      break;
+    }
+  }
   for (std::size_t i = 0; i < formula.size(); ++i) {
     char c = formula[i];
-    if (i > 0 && IsBadPair(c, formula[i - 1])) {
+    if (i > 0 && BadPair(c, formula[i - 1])) {
       scan.bad_pair = true;
       return scan;
     }
@@ -65,15 +104,7 @@ bool Accepted(const FormulaScan& scan) {
 }  // namespace
 
 int IsBadPair(char current, char previous) {
-  constexpr std::string_view kOrAndBinary = "v>#^-";
-  constexpr std::string_view kBinary = ">#^-";
-  if (IsOneOf(previous, kOrAndBinary) && current == 'v') return 1;
-  if (previous == 'v' && IsOneOf(current, kOrAndBinary)) return 1;
-  if (IsAsciiLetter(previous) && previous != 'v' && IsAsciiLetter(current) && current != 'v') {
-    return 1;
-  }
-  if (IsOneOf(previous, kBinary) && IsOneOf(current, kBinary)) return 1;
-  return 0;
+  return BadPair(current, previous) ? 1 : 0;
 }
 
 int CheckFormulaOne(FormulaWorkspace& workspace, std::string_view formula) {

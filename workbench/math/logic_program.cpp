@@ -34,7 +34,11 @@ bool FormulaProgram::Compile(std::string_view formula, const FormulaWorkspace& w
     bit_of_letter[workspace.variables[i] - 'A'] = variable_count_ - 1 - i;
   }
   code_.clear();
-  std::vector<char> operators;
+  // No formula that passed the checks is longer, so the operators waiting fit.
+  if (formula.size() > static_cast<std::size_t>(kMaxFormulaLength)) return false;
+  code_.reserve(formula.size());
+  char operators[kFormulaBufferSize];
+  std::size_t waiting = 0;
   int operand_count = 0;
   int deepest = 0;
   std::size_t i = 0;
@@ -45,28 +49,28 @@ bool FormulaProgram::Compile(std::string_view formula, const FormulaWorkspace& w
       code_.push_back({Op::kPush, static_cast<std::uint8_t>(bit_of_letter[c - 'A'])});
       deepest = std::max(deepest, ++operand_count);
       ++i;
-    } else if (operators.empty()) {
-      operators.push_back(c);
+    } else if (waiting == 0) {
+      operators[waiting++] = c;
       ++i;
     } else {
-      switch (CompareOperators(operators.back(), c)) {
+      switch (CompareOperators(operators[waiting - 1], c)) {
         case Relation::kShift:
-          operators.push_back(c);
+          operators[waiting++] = c;
           ++i;
           break;
         case Relation::kMatch:
-          operators.pop_back();
+          --waiting;
           ++i;
           break;
         case Relation::kReduce:
-          if (!EmitReduction(operators.back(), operand_count)) return false;
-          operators.pop_back();
+          if (!EmitReduction(operators[waiting - 1], operand_count)) return false;
+          --waiting;
           break;
       }
     }
   }
-  for (; !operators.empty(); operators.pop_back()) {
-    if (!EmitReduction(operators.back(), operand_count)) return false;
+  for (; waiting > 0; --waiting) {
+    if (!EmitReduction(operators[waiting - 1], operand_count)) return false;
   }
   stack_.resize(static_cast<std::size_t>(deepest));
   return operand_count > 0;

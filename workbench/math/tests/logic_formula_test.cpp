@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <random>
 #include <string>
 
@@ -38,16 +39,19 @@ std::string VariablesOf(const FormulaWorkspace& workspace) {
 }
 
 TEST(LogicCheck, IsBadPairRefusesExactlyItsFourCases) {
-  const std::string characters = "ABZ()~#^v->";
-  for (char previous : characters) {
-    for (char current : characters) {
-      bool letter_pair = previous >= 'A' && previous <= 'Z' && current >= 'A' && current <= 'Z';
+  // Every pair of bytes, a letter being any ASCII letter but v.
+  auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) && c != 'v'; };
+  for (int p = 0; p < 256; ++p) {
+    for (int c = 0; c < 256; ++c) {
+      char previous = static_cast<char>(p);
+      char current = static_cast<char>(c);
+      bool letter_pair = letter(previous) && letter(current);
       bool or_after = std::string("v>#^-").find(previous) != std::string::npos && current == 'v';
       bool after_or = previous == 'v' && std::string("v>#^-").find(current) != std::string::npos;
       bool binary_pair = std::string(">#^-").find(previous) != std::string::npos &&
                          std::string(">#^-").find(current) != std::string::npos;
-      EXPECT_EQ(IsBadPair(current, previous), letter_pair || or_after || after_or || binary_pair)
-          << previous << current;
+      ASSERT_EQ(IsBadPair(current, previous), letter_pair || or_after || after_or || binary_pair)
+          << p << " " << c;
     }
   }
   EXPECT_EQ(IsBadPair('B', 'a'), 1);  // any two letters but v
