@@ -112,10 +112,10 @@ inline bool ReadShortDecimal(const char* p, const char* end, double* value, std:
       if (count == 8) {
         mantissa = FoldDigits(joined);
       } else {  // at least two digits on either side
-        mantissa = static_cast<std::int64_t>(std::uint64_t{FoldLeadingDigits(whole_offsets,
-                                                                             whole_count)} *
-                                                 kDigitRunScales[fraction_count] +
-                                             FoldLeadingDigits(fraction_offsets, fraction_count));
+        mantissa =
+            static_cast<std::int64_t>(std::uint64_t{FoldLeadingDigits(whole_offsets, whole_count)} *
+                                          kDigitRunScales[fraction_count] +
+                                      FoldLeadingDigits(fraction_offsets, fraction_count));
       }
       next = p[1 + count];
     }

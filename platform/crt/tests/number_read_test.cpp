@@ -139,7 +139,7 @@ TEST(ReadDecimalPrefix, AgreesBitForBitWithTheTwoPassReader) {
 // (where it takes the text) gives the same bytes and length.
 TEST(ReadDecimalPrefix, JoinsTheDigitsAroundEveryPlaceOfThePoint) {
   static const char* const kAfter[] = {",1234567890123456789", ".1234567890123456789",
-                                       "e-5,123456789012345", "E+25 123456789012345",
+                                       "e-5,123456789012345",  "E+25 123456789012345",
                                        "x1234567890123456789", "91234567890123456789"};
   int quick = 0;
   for (int digits = 1; digits <= 16; ++digits) {
