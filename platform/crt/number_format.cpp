@@ -456,9 +456,8 @@ constexpr std::array<std::uint32_t, 1000> kThreeDigits = MakeThreeDigits();
 // decimal exponent was misjudged at a power of ten) return false for the exact
 // path. A scaled value a hair across 10^precision or 10^(precision - 1) from
 // the exact one rounds to the same digits at either exponent.
-inline bool FindDigitsQuickly(double value, int precision, QuickDigits* found) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
+inline bool FindDigitsQuickly(double value, std::uint64_t bits, int precision,
+                              QuickDigits* found) {
   const int binary = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
   if (static_cast<unsigned>(binary + kQuickBinadeOffset) > 2u * kQuickBinadeOffset) return false;
   const double magnitude = std::fabs(value);
@@ -511,7 +510,9 @@ inline bool FindDigitsQuickly(double value, int precision, QuickDigits* found) {
 
 std::size_t FormatGQuickly(double value, int precision, char* out) {
   QuickDigits found;
-  if (!FindDigitsQuickly(value, precision, &found)) return 0;
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  if (!FindDigitsQuickly(value, bits, precision, &found)) return 0;
   return LayOutPacked(std::signbit(value), found.text, found.count, found.exponent, precision, out);
 }
 
@@ -615,7 +616,11 @@ std::size_t FormatGListAt(const double* values, std::size_t count, char separato
   char* write = out;
   for (std::size_t i = 0; i < count; ++i) {
     QuickDigits found;
-    if (FindDigitsQuickly(values[i], kPrecision, &found))
+    // the bits come from memory, not from the register the value is loaded
+    // into: the binade's row is found a move sooner
+    std::uint64_t bits;
+    std::memcpy(&bits, values + i, sizeof bits);
+    if (FindDigitsQuickly(values[i], bits, kPrecision, &found))
       write += LayOutPacked(std::signbit(values[i]), found.text, found.count, found.exponent,
                             kPrecision, write);
     else
