@@ -456,8 +456,7 @@ constexpr std::array<std::uint32_t, 1000> kThreeDigits = MakeThreeDigits();
 // decimal exponent was misjudged at a power of ten) return false for the exact
 // path. A scaled value a hair across 10^precision or 10^(precision - 1) from
 // the exact one rounds to the same digits at either exponent.
-inline bool FindDigitsQuickly(double value, std::uint64_t bits, int precision,
-                              QuickDigits* found) {
+inline bool FindDigitsQuickly(double value, std::uint64_t bits, int precision, QuickDigits* found) {
   const int binary = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
   if (static_cast<unsigned>(binary + kQuickBinadeOffset) > 2u * kQuickBinadeOffset) return false;
   const double magnitude = std::fabs(value);
