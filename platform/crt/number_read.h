@@ -53,8 +53,8 @@ inline std::uint32_t FoldLeadingDigits(std::uint64_t offsets, int count) {
   return FoldDigits(offsets << (8 * (8 - count)));
 }
 
-inline constexpr std::uint64_t kDigitRunScales[8] = {1,     10,     100,     1000,
-                                                     10000, 100000, 1000000, 10000000};
+inline constexpr std::uint64_t kDigitRunScales[9] = {1,      10,      100,      1000,     10000,
+                                                     100000, 1000000, 10000000, 100000000};
 inline constexpr double kExactPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -62,9 +62,9 @@ inline constexpr double kExactPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1
 // ReadDecimalPrefix's own quick path, inline for the readers of long number
 // texts, for a number that starts at p (no blanks before it) with at least 18
 // bytes readable from p: optional sign, at most seven
-// digits before the point and seven after it, and an optional exponent that
+// digits before the point and eight after it, and an optional exponent that
 // keeps the power of ten within 10^±22. Then its digits (leading zeros
-// included) are at most fourteen, the mantissa and the power are exact doubles,
+// included) are at most fifteen, the mantissa and the power are exact doubles,
 // and one multiplication or division rounds correctly, just as the full reader
 // finds. Stores the value and the characters taken and returns true; returns
 // false, storing nothing, for any other text.
@@ -107,11 +107,13 @@ inline bool ReadShortDecimal(const char* p, const char* end, double* value, std:
     } else {  // eight digits or more: the fraction is read on its own
       const std::uint64_t fraction_offsets = DigitOffsets(p + 1 + whole_count);
       const int fraction_count = LeadingDigitCount(fraction_offsets);
-      if (fraction_count == 8) return false;
+      // eight are taken ("0.00123457", a small value's six digits), nine not
+      if (fraction_count == 8 && p[9 + whole_count] >= '0' && p[9 + whole_count] <= '9')
+        return false;
       count = whole_count + fraction_count;
       if (count == 8) {
         mantissa = FoldDigits(joined);
-      } else {  // at least two digits on either side
+      } else {  // digits on either side
         mantissa =
             static_cast<std::int64_t>(std::uint64_t{FoldLeadingDigits(whole_offsets, whole_count)} *
                                           kDigitRunScales[fraction_count] +
