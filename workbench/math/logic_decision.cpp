@@ -195,7 +195,8 @@ class Diagrams {
     return static_cast<std::size_t>((key ^ (key >> 29)) >> cache_shift_);
   }
 
-  Edge MakeNode(std::uint32_t level, Edge low, Edge high) {
+  // Inline in the recursions, where it is most of the work of a step.
+  [[gnu::always_inline]] Edge MakeNode(std::uint32_t level, Edge low, Edge high) {
     if (low == high) return low;
     Edge complement = high & 1;
     low ^= complement;
