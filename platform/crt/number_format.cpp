@@ -413,6 +413,30 @@ struct QuickDigits {
   int exponent;
 };
 
+// The binades FindDigitsQuickly takes: 2^-130 to 2^130.
+constexpr int kQuickBinadeOffset = 130;
+
+// For six digits, one row per binade of the powers of ten FindDigitsQuickly
+// uses: with e = floor(log10(2^binary)), the one the magnitude is compared
+// with (10^(e + 1)) and the scalings to six digits at e and at e + 1.
+struct SixDigitScales {
+  double next_decade;
+  double at_exponent;
+  double at_next;
+};
+constexpr std::array<SixDigitScales, 2 * kQuickBinadeOffset + 1> MakeSixDigitScales() {
+  std::array<SixDigitScales, 2 * kQuickBinadeOffset + 1> rows{};
+  for (int binary = -kQuickBinadeOffset; binary <= kQuickBinadeOffset; ++binary) {
+    const int exponent = (binary * 78913) >> 18;
+    rows[binary + kQuickBinadeOffset] = {kScalePowers[kScaleOffset + exponent + 1],
+                                         kScalePowers[kScaleOffset + 5 - exponent],
+                                         kScalePowers[kScaleOffset + 4 - exponent]};
+  }
+  return rows;
+}
+constexpr std::array<SixDigitScales, 2 * kQuickBinadeOffset + 1> kSixDigitScales =
+    MakeSixDigitScales();
+
 // Three decimal digits of each number below 1000, one a byte, the first in the
 // lowest: six digits are two look-ups.
 constexpr std::array<std::uint32_t, 1000> MakeThreeDigits() {
@@ -436,13 +460,25 @@ inline bool FindDigitsQuickly(double value, int precision, QuickDigits* found) {
   std::uint64_t bits;
   std::memcpy(&bits, &value, sizeof bits);
   const int binary = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
-  if (static_cast<unsigned>(binary + 130) > 260u) return false;
+  if (static_cast<unsigned>(binary + kQuickBinadeOffset) > 2u * kQuickBinadeOffset) return false;
   const double magnitude = std::fabs(value);
   // floor(log10(2^binary)), then one more where the magnitude reaches the next
   // power of ten: the binade [2^binary, 2^(binary + 1)) spans less than one decade
   int exponent = (binary * 78913) >> 18;
-  exponent += magnitude >= kScalePowers[kScaleOffset + exponent + 1];
-  const double scaled = magnitude * kScalePowers[kScaleOffset + precision - 1 - exponent];
+  double scaled;
+  if (precision == 6) {
+    // The binade's row holds both scalings, so the multiplications need not
+    // wait for the comparison that chooses between them.
+    const SixDigitScales& row = kSixDigitScales[binary + kQuickBinadeOffset];
+    const bool next_decade = magnitude >= row.next_decade;
+    const double at_exponent = magnitude * row.at_exponent;
+    const double at_next = magnitude * row.at_next;
+    exponent += next_decade;
+    scaled = next_decade ? at_next : at_exponent;
+  } else {
+    exponent += magnitude >= kScalePowers[kScaleOffset + exponent + 1];
+    scaled = magnitude * kScalePowers[kScaleOffset + precision - 1 - exponent];
+  }
   const double top = kScalePowers[kScaleOffset + precision];
   // the exponent is right or off by one, so scaled lies below 10^(precision + 1)
   const auto floor_part = static_cast<std::uint32_t>(scaled);

@@ -39,11 +39,12 @@ inline int LeadingDigitCount(std::uint64_t offsets) {
 }
 
 // The number eight digit values spell, the first in the lowest byte: folded
-// in pairs, fours and the whole.
+// in pairs, fours and the whole, each by one multiplication that adds a lane
+// times its power of ten to the lane above it.
 inline std::uint32_t FoldDigits(std::uint64_t digits) {
-  digits = (digits * 10 + (digits >> 8)) & 0x00FF00FF00FF00FFull;
-  digits = (digits * 100 + (digits >> 16)) & 0x0000FFFF0000FFFFull;
-  return static_cast<std::uint32_t>(digits * 10000 + (digits >> 32));
+  digits = (digits * (10 * 256 + 1)) >> 8 & 0x00FF00FF00FF00FFull;
+  digits = (digits * (100 * 65536 + 1)) >> 16 & 0x0000FFFF0000FFFFull;
+  return static_cast<std::uint32_t>((digits * (10000ull << 32 | 1)) >> 32);
 }
 
 // The first count (1 to 8) digit values of offsets as a number: moved to the
@@ -70,39 +71,62 @@ inline constexpr double kExactPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1
 inline bool ReadShortDecimal(const char* p, const char* end, double* value, std::size_t* used) {
   if (end - p < 18) return false;
   const char* const start = p;
-  // signs come in any mix in a matrix, so they are taken without a branch
-  const char sign = *p;
-  p += (sign == '-') | (sign == '+');
-  const std::uint64_t whole_offsets = DigitOffsets(p);
+  // The words at the first three bytes are loaded at once, and the sign picks
+  // two of them without a branch (signs come in any mix in a matrix): no load
+  // waits for another.
+  std::uint64_t at_first, at_second, at_third;
+  std::memcpy(&at_first, p, sizeof at_first);
+  std::memcpy(&at_second, p + 1, sizeof at_second);
+  std::memcpy(&at_third, p + 2, sizeof at_third);
+  const char sign = static_cast<char>(at_first);
+  const bool has_sign = (sign == '-') | (sign == '+');
+  const std::uint64_t pick_later = std::uint64_t{0} - has_sign;
+  p += has_sign;
+  const std::uint64_t whole_bytes = at_first ^ ((at_first ^ at_second) & pick_later);
+  const std::uint64_t after_bytes = at_second ^ ((at_second ^ at_third) & pick_later);
+  const std::uint64_t whole_offsets = whole_bytes - 0x3030303030303030ull;
   const int whole_count = LeadingDigitCount(whole_offsets);
   if (whole_count == 8) return false;
-  p += whole_count;
-  std::uint64_t mantissa = 0;
+  std::int64_t mantissa = 0;
   int exponent = 0;
-  if (*p == '.') {
-    const std::uint64_t fraction_offsets = DigitOffsets(p + 1);
-    const int fraction_count = LeadingDigitCount(fraction_offsets);
-    const int count = whole_count + fraction_count;
-    if (fraction_count == 8 || count == 0) return false;
-    if (count <= 8) {
-      // both runs side by side in one word, the whole part's first
-      const std::uint64_t joined =
-          (whole_offsets & ((std::uint64_t{1} << (8 * whole_count)) - 1)) |
-          (fraction_offsets & ((std::uint64_t{1} << (8 * fraction_count)) - 1))
-              << (8 * whole_count);
+  // the byte after the number's digits, for the exponent's mark
+  char next = static_cast<char>(whole_bytes >> (8 * whole_count));
+  if (next == '.') {
+    // The bytes from the one after the point, loaded beside the whole part's
+    // rather than after it is found, close the gap the point leaves: the
+    // digits of both runs lie side by side, and one count finds them all.
+    // The '0' goes after the join, so no borrow from the point reaches them.
+    const std::uint64_t keep = (std::uint64_t{1} << (8 * whole_count)) - 1;
+    const std::uint64_t joined_bytes = (whole_bytes & keep) | (after_bytes & ~keep);
+    const std::uint64_t joined = joined_bytes - 0x3030303030303030ull;
+    int count = LeadingDigitCount(joined);
+    if (count < 8) {
+      if (count == 0) return false;
       mantissa = FoldLeadingDigits(joined, count);
-    } else {  // at least two digits on either side
-      mantissa = std::uint64_t{FoldLeadingDigits(whole_offsets, whole_count)} *
-                     kDigitRunScales[fraction_count] +
-                 FoldLeadingDigits(fraction_offsets, fraction_count);
+      next = static_cast<char>(joined_bytes >> (8 * count));
+    } else {  // eight digits or more: the fraction is read on its own
+      const std::uint64_t fraction_offsets = DigitOffsets(p + 1 + whole_count);
+      const int fraction_count = LeadingDigitCount(fraction_offsets);
+      if (fraction_count == 8) return false;
+      count = whole_count + fraction_count;
+      if (count == 8) {
+        mantissa = FoldDigits(joined);
+      } else {  // at least two digits on either side
+        mantissa =
+            static_cast<std::int64_t>(std::uint64_t{FoldLeadingDigits(whole_offsets, whole_count)} *
+                                          kDigitRunScales[fraction_count] +
+                                      FoldLeadingDigits(fraction_offsets, fraction_count));
+      }
+      next = p[1 + count];
     }
-    exponent = -fraction_count;
-    p += 1 + fraction_count;
+    exponent = whole_count - count;
+    p += 1 + count;
   } else {
     if (whole_count == 0) return false;
     mantissa = FoldLeadingDigits(whole_offsets, whole_count);
+    p += whole_count;
   }
-  if ((*p | 0x20) == 'e') {
+  if ((next | 0x20) == 'e') {
     // an exponent counts only with a digit; a bare "e" is not part of the number
     const char* q = p + 1;
     const bool negative_power = *q == '-';
@@ -118,6 +142,8 @@ inline bool ReadShortDecimal(const char* p, const char* end, double* value, std:
       p = q;
     }
   }
+  // below 10^14, so the signed conversion takes it exactly, without the
+  // unsigned one's test of the top bit
   double magnitude = static_cast<double>(mantissa);
   magnitude = exponent < 0 ? magnitude / kExactPowersOfTen[-exponent]
                            : magnitude * kExactPowersOfTen[exponent];

@@ -100,6 +100,17 @@ void SubstituteBack(int m, int n, double* grid, int stride) {
   }
 }
 
+// True when none of the first n rows holds only zeros among its first n
+// values: the reduced matrix has full rank. A row's own diagonal value, the
+// reduction's 1 at full rank, settles it without the scan of the row.
+bool EveryRowNonZero(const double* grid, int stride, int n) {
+  for (int i = 0; i < n; ++i) {
+    const double* row = GridRow(grid, stride, i);
+    if (row[i] == 0.0 && LeadingColumn(row, n) < 0) return false;
+  }
+  return true;
+}
+
 std::string SumOrDifference(int a, int b, char op) {
   const MatrixEntry& first = MatrixList[a];
   LoadOperand(first, &MatrixOperandA[0][0], kOperandAStride);
@@ -147,7 +158,7 @@ std::string Inverse(int a) {
   double* grid = &MatrixOperandA[0][0];
   LoadOperand(entry, grid, kOperandAStride);
   ReduceBesideIdentity(n, grid, kOperandAStride);
-  if (CountLeadingNonZeroRows(grid, kOperandAStride, n, n) < n) return "";
+  if (!EveryRowNonZero(grid, kOperandAStride, n)) return "";
   return FormatMatrixText(&MatrixOperandA[0][n], n, n, kOperandAStride);
 }
 

@@ -141,12 +141,9 @@ class TokenStarts {
   std::uint64_t previous_inside_ = 0;
 };
 
-// The number of the token that starts at start, as NumberScanner reads it.
-inline double ReadTokenAt(std::string_view text, std::size_t start) {
-  double value = 0;
-  std::size_t used = 0;
-  if (crt::ReadShortDecimal(text.data() + start, text.data() + text.size(), &value, &used))
-    return value;
+// ReadTokenAt for the tokens the quick path leaves: out of line, so the
+// readers' loops keep their registers for the quick path.
+[[gnu::noinline]] double ReadTokenSlowly(std::string_view text, std::size_t start) {
   const char first = text[start];
   if (first == '\t' || first == '\v' || first == '\f') {
     std::size_t end = start + 1;
@@ -154,6 +151,16 @@ inline double ReadTokenAt(std::string_view text, std::size_t start) {
     return crt::ReadDecimalPrefix(text.substr(start, end - start));
   }
   return crt::ReadDecimalPrefix(text.substr(start));
+}
+
+// The number of the token that starts at start, as NumberScanner reads it.
+inline double ReadTokenAt(std::string_view text, std::size_t start) {
+  double value = 0;
+  std::size_t used = 0;
+  if (crt::ReadShortDecimal(text.data() + start, text.data() + text.size(), &value, &used))
+      [[likely]]
+    return value;
+  return ReadTokenSlowly(text, start);
 }
 
 // Tokens present, counting no further than limit.

@@ -133,6 +133,43 @@ TEST(ReadDecimalPrefix, AgreesBitForBitWithTheTwoPassReader) {
   }
 }
 
+// The quick path joins the digits either side of the point in one word; every
+// place of the point in runs of 1 to 16 digits, before each kind of byte that
+// can follow, reads as the two-pass reader reads it, and the quick path itself
+// (where it takes the text) gives the same bytes and length.
+TEST(ReadDecimalPrefix, JoinsTheDigitsAroundEveryPlaceOfThePoint) {
+  static const char* const kAfter[] = {",1234567890123456789", ".1234567890123456789",
+                                       "e-5,123456789012345",  "E+25 123456789012345",
+                                       "x1234567890123456789", "91234567890123456789"};
+  int quick = 0;
+  for (int digits = 1; digits <= 16; ++digits) {
+    for (int point = -1; point <= digits; ++point) {
+      for (const char* sign : {"", "-", "+"}) {
+        std::string number = sign;
+        for (int d = 0; d < digits; ++d) {
+          if (d == point) number += '.';
+          number += static_cast<char>('0' + (d * 7 + 3) % 10);
+        }
+        if (point == digits) number += '.';
+        for (const char* after : kAfter) {
+          const std::string text = number + after;
+          ExpectAsTheReference(text);
+          double value = 0;
+          std::size_t used = 0;
+          if (crt::ReadShortDecimal(text.data(), text.data() + text.size(), &value, &used)) {
+            std::size_t reference_used = 0;
+            const double reference = crt::reference::ReadDecimalPrefix(text, &reference_used);
+            EXPECT_EQ(used, reference_used) << text;
+            EXPECT_EQ(std::memcmp(&value, &reference, sizeof value), 0) << text;
+            ++quick;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(quick, 500);  // the quick path took its share of them
+}
+
 TEST(ScanDouble, LeavesTheTargetAloneWithoutANumber) {
   double value = 7;
   EXPECT_FALSE(crt::ScanDouble("x1", &value));

@@ -9,6 +9,10 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/mfc/native/accessibility.h"
 #include "platform/mfc/native/fonts.h"
 #include "platform/mfc/native/gdi_objects.h"
@@ -145,7 +149,25 @@ Window* CursorTarget() {
   return cursorTarget;
 }
 
+namespace {
+
+// A long text's layout takes a few megabytes at a time (a 50,000-character
+// result with its glyphs, their advances and the text's fragments), freed when
+// the next result replaces it. The C library would hand blocks that large to
+// the system and back, and each fill would then fault in fresh zeroed pages,
+// a tenth of the time to show such a result: blocks up to 4 MiB come from the
+// heap, and up to 8 MiB freed at its top stay there for the next fill.
+void KeepLargeBlocksAtHand() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+  mallopt(M_TRIM_THRESHOLD, 8 << 20);
+#endif
+}
+
+}  // namespace
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  KeepLargeBlocksAtHand();
   if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) setStyle(classic);
   setPalette(ClassicPalette());
   setFont(ApplicationFont());

@@ -128,17 +128,20 @@ void ChangeCharFormat(QTextDocument& document, int start, int end, const CHARFOR
   cursor.endEditBlock();
 }
 
+QTextCharFormat CharFormatAt(const QTextDocument& document, int position) {
+  QTextCursor cursor(const_cast<QTextDocument*>(&document));
+  cursor.setPosition(position + 1);  // the format of the character before the cursor
+  return cursor.charFormat();
+}
+
 CHARFORMAT CharFormatOfRange(const QTextDocument& document, int start, int end,
                              const CHARFORMAT& fallback) {
   // One character of a paragraph, as a screen reader or a test reads a text
   // character by character: its format is looked up at its place instead of
   // walking the paragraph's thousands of stretches from its start.
   const QTextBlock block = document.findBlock(start);
-  if (end == start + 1 && block.isValid() && start < block.position() + block.length() - 1) {
-    QTextCursor cursor(const_cast<QTextDocument*>(&document));
-    cursor.setPosition(end);  // the format of the character before the cursor
-    return StoredFormat(cursor.charFormat(), fallback);
-  }
+  if (end == start + 1 && block.isValid() && start < block.position() + block.length() - 1)
+    return StoredFormat(CharFormatAt(document, start), fallback);
   bool first = true;
   CHARFORMAT common = fallback;
   ForEachFragment(document, start, end, [&](const QTextFragment& fragment) {

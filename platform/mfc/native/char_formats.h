@@ -24,6 +24,11 @@ QTextCharFormat ToQtCharFormat(const CHARFORMAT& format);
 void ChangeCharFormat(QTextDocument& document, int start, int end, const CHARFORMAT& change,
                       const CHARFORMAT& fallback);
 
+// The format of the character at position (a Qt position within a paragraph,
+// not at its end), looked up at its place rather than by walking the
+// paragraph's stretches from its start.
+QTextCharFormat CharFormatAt(const QTextDocument& document, int position);
+
 // The format of the characters from start to end (Qt positions): the fields
 // all of them share, with the mask bits of the others cleared, as a rich edit
 // answers for a selection in several formats. Text that came without a format

@@ -290,6 +290,9 @@ class RichEditWindow : public QTextEdit, public Window {
 class RichEditText : public TextSource {
  public:
   explicit RichEditText(RichEditWindow* edit) : edit_(edit) {}
+  ~RichEditText() override { QObject::disconnect(watch_); }
+  RichEditText(const RichEditText&) = delete;
+  RichEditText& operator=(const RichEditText&) = delete;
 
   QString Text() const override { return edit_->toPlainText(); }
   bool IsReadOnly() const override { return edit_->isReadOnly(); }
@@ -328,21 +331,50 @@ class RichEditText : public TextSource {
     return edit_->cursorForPosition(at).position();
   }
 
+  // The format is looked up at the character's place, and the stretch around
+  // it in the starts of the paragraph's stretches, noted once per change of
+  // the text: a reader going through the 19,000 stretches of a large result
+  // would otherwise walk the paragraph from its start for each of them.
   QString Attributes(int offset, int* start, int* end) const override {
     *start = *end = offset;
-    const QTextBlock block = edit_->document()->findBlock(offset);
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-      const QTextFragment fragment = it.fragment();
-      if (offset < fragment.position() || offset >= fragment.position() + fragment.length())
-        continue;
-      *start = fragment.position();
-      *end = fragment.position() + fragment.length();
-      return Described(fragment.charFormat());
-    }
-    return QString();
+    const QTextDocument& document = *edit_->document();
+    const QTextBlock block = document.findBlock(offset);
+    if (!block.isValid() || offset >= block.position() + block.length() - 1) return QString();
+    const std::vector<int>& starts = StretchStarts(block);
+    const int inside = offset - block.position();
+    const auto after = std::upper_bound(starts.begin(), starts.end(), inside);
+    *start = block.position() + *(after - 1);
+    *end = block.position() + (after == starts.end() ? block.length() - 1 : *after);
+    return Described(CharFormatAt(document, offset));
   }
 
  private:
+  // The starts, within the block, of its stretches in one format, the first
+  // at 0; kept until the document changes.
+  const std::vector<int>& StretchStarts(const QTextBlock& block) const {
+    QTextDocument* document = edit_->document();
+    if (watched_ != document) {
+      QObject::disconnect(watch_);
+      watch_ =
+          QObject::connect(document, &QTextDocument::contentsChange, [this] { startsBlock_ = -1; });
+      watched_ = document;
+      startsBlock_ = -1;
+    }
+    if (startsBlock_ != block.blockNumber()) {
+      starts_.clear();
+      // Each stretch starts where the one before it ends: asking a fragment
+      // for its position searches the document's fragments.
+      int at = 0;
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        starts_.push_back(at);
+        at += it.fragment().length();
+      }
+      if (starts_.empty()) starts_.push_back(0);
+      startsBlock_ = block.blockNumber();
+    }
+    return starts_;
+  }
+
   static QString Described(const QTextCharFormat& format) {
     const QFont font = format.font();
     QString align = QStringLiteral("baseline");
@@ -371,6 +403,10 @@ class RichEditText : public TextSource {
   int Length() const { return static_cast<int>(edit_->toPlainText().size()); }
 
   RichEditWindow* edit_;
+  mutable QMetaObject::Connection watch_;
+  mutable QTextDocument* watched_ = nullptr;
+  mutable int startsBlock_ = -1;
+  mutable std::vector<int> starts_;
 };
 
 QAccessibleInterface* ForRichEdit(const QString&, QObject* object) {

@@ -445,6 +445,13 @@ std::string AccessibleAttributesAt(CWnd* window, int offset) {
   return text ? text->attributes(offset, &start, &end).toStdString() : std::string();
 }
 
+AccessibleAttributeRun AccessibleAttributeRunAt(CWnd* window, int offset) {
+  AccessibleAttributeRun run;
+  if (QAccessibleTextInterface* text = TextInterfaceOf(window))
+    run.attributes = text->attributes(offset, &run.start, &run.end).toStdString();
+  return run;
+}
+
 CString AccessibleLineAt(CWnd* window, int offset) {
   QAccessibleTextInterface* text = TextInterfaceOf(window);
   int start = 0, end = 0;

@@ -165,6 +165,14 @@ CString AccessibleLineAt(CWnd* window, int offset);
 // The text attributes reported for the character at offset ("key:value;"
 // pairs, UTF-8), as the screen reader receives them.
 std::string AccessibleAttributesAt(CWnd* window, int offset);
+// The stretch in one format around offset, as the screen reader is told it:
+// where it starts and ends, and its attributes.
+struct AccessibleAttributeRun {
+  int start = 0;
+  int end = 0;
+  std::string attributes;
+};
+AccessibleAttributeRun AccessibleAttributeRunAt(CWnd* window, int offset);
 bool AccessibleCharacterShown(CWnd* window, int offset);
 // A character's rectangle as the screen reader is told it, in the window's
 // client coordinates.

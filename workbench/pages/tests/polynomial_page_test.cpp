@@ -399,6 +399,46 @@ TEST_F(PolynomialPageTest, TheLargestProductsShowTheirFormatsAndPaintAsFilledRun
   }
 }
 
+// A screen reader goes through the largest result stretch by stretch, each
+// stretch where the one before it ends, and hears every exponent as raised.
+TEST_F(PolynomialPageTest, AScreenReaderReadsTheFormatOfEveryStretchOfTheLargestProduct) {
+  Multiply(Powers('x', 70) + "*" + Powers('y', 70));
+  ASSERT_EQ(Terms(), "4900");
+  const int length = mfc::testing::AccessibleTextOf(rich_).length;
+  const std::string text = mfc::testing::AccessibleTextPiece(rich_, 0, length).str();
+  ASSERT_EQ(static_cast<int>(text.size()), length);
+  std::vector<RichRun> heard;
+  for (int offset = 0; offset < length;) {
+    const mfc::testing::AccessibleAttributeRun run =
+        mfc::testing::AccessibleAttributeRunAt(rich_, offset);
+    ASSERT_EQ(run.start, offset);
+    ASSERT_GT(run.end, offset);
+    const bool raised = run.attributes.find("vertical-align:super;") != std::string::npos;
+    ASSERT_TRUE(raised || run.attributes.find("vertical-align:baseline;") != std::string::npos)
+        << run.attributes;
+    ASSERT_NE(run.attributes.find(raised ? "font-size:7.5pt;" : "font-size:10pt;"),
+              std::string::npos)
+        << offset << ' ' << run.attributes;
+    // The middle of the stretch is told the same stretch.
+    const int middle = offset + (run.end - offset) / 2;
+    const mfc::testing::AccessibleAttributeRun again =
+        mfc::testing::AccessibleAttributeRunAt(rich_, middle);
+    ASSERT_EQ(again.start, run.start) << middle;
+    ASSERT_EQ(again.end, run.end) << middle;
+    ASSERT_EQ(again.attributes, run.attributes) << middle;
+    RichRun format = raised ? Raised("") : Main("");
+    format.text = text.substr(static_cast<size_t>(offset), static_cast<size_t>(run.end - offset));
+    heard.push_back(format);
+    offset = run.end;
+  }
+  EXPECT_EQ(heard, ExpectedRuns(Result()));
+  EXPECT_GT(heard.size(), 19000u);
+  // Past the text there is no stretch.
+  const mfc::testing::AccessibleAttributeRun past =
+      mfc::testing::AccessibleAttributeRunAt(rich_, length);
+  EXPECT_EQ(past.attributes, "");
+}
+
 TEST_F(PolynomialPageTest, TheResultLinePastedBackWithAnotherFactorMultipliesOn) {
   MessageBoxRecorder boxes;
   Multiply("a2-b2*x2y3-xy2");
