@@ -170,10 +170,9 @@ class Diagrams {
     if (entry->a == a && entry->b == b && entry->tag == tag) return entry->result;
     Split s = SplitPair(a, b);
     Edge low = Xor(s.a0, s.b0);
-    // When the cofactors of one side are each other's negation and the other
-    // side does not depend on the level, so are the results: a parity's
-    // diagram is one node per level, reached by both edges.
-    // (Both flipped, the results are equal.)
+    // Where each side's cofactors are equal or each other's negation, so are
+    // the results' (negated when just one side's are): a parity's diagram is
+    // one node per level, reached by both edges, and needs no second recursion.
     Edge differ = (s.a0 ^ s.a1) | (s.b0 ^ s.b1);
     Edge high = differ == 1 ? low ^ s.a0 ^ s.a1 ^ s.b0 ^ s.b1 : Xor(s.a1, s.b1);
     Edge result = MakeNode(s.level, low, high);
@@ -195,7 +194,8 @@ class Diagrams {
     return static_cast<std::size_t>((key ^ (key >> 29)) >> cache_shift_);
   }
 
-  Edge MakeNode(std::uint32_t level, Edge low, Edge high) {
+  // Inline in the recursions, where it is most of the work of a step.
+  [[gnu::always_inline]] Edge MakeNode(std::uint32_t level, Edge low, Edge high) {
     if (low == high) return low;
     Edge complement = high & 1;
     low ^= complement;
@@ -365,7 +365,8 @@ class Builder {
   Edge Fold(Op run, std::size_t first, std::size_t end) {
     auto bucket = [&](const Operand& operand) {
       std::uint32_t level = diagrams_->Level(operand.edge);
-      return level < kLetterCount ? kLetterCount - 1 - level : 0;  // the terminal first
+      // The terminal goes with the deepest level.
+      return level < kLetterCount ? kLetterCount - 1 - level : 0;
     };
     std::size_t at[kLetterCount + 1] = {};
     for (std::size_t i = first; i < end; ++i) ++at[bucket(operands_[i]) + 1];
