@@ -50,7 +50,8 @@ class AccessibleRow : public QAccessibleInterface {
       return state;
     }
     const int top = list_->TopIndex();
-    state.invisible = state.offscreen = row_ < top || row_ >= top + list_->VisibleRows();
+    state.invisible = state.offscreen =
+        !list_->isVisible() || row_ < top || row_ >= top + list_->VisibleRows();
     state.focusable = true;
     state.focused = list_->hasFocus() && row_ == list_->Caret();
     state.selectable = !(list_->Style() & LBS_NOSEL);

@@ -204,6 +204,9 @@ TEST_F(NoDataListBoxTest, AScreenReaderReadsEveryLineAndHearsWhereTheCaretIs) {
   EXPECT_TRUE(last.selected);
   EXPECT_EQ(last.index, kManyRows - 1);
   EXPECT_FALSE(AccessibleChildAt(&dialog.rows, 0).shown);
+  // A list on a page that is hidden shows none of its lines.
+  dialog.ShowWindow(SW_HIDE);
+  EXPECT_FALSE(AccessibleChildAt(&dialog.rows, kManyRows - 1).shown);
 }
 
 TEST_F(NoDataListBoxTest, TheHorizontalExtentIsWhatTheProgramSets) {
