@@ -207,6 +207,7 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
       ForgetChange();
       return;
     }
+    if (TypesBeyondLimit(event)) return void(NotifyParent(EN_MAXTEXT));
     if (pieces_ && KeyAtPieceBreak(event)) return;
     if (pieces_ && !isReadOnly() && SpansBlocks() && EditsSelection(event)) {
       const bool line_break = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -382,12 +383,28 @@ class EditMultiWindow : public QPlainTextEdit, public Window {
       case Qt::Key_Return:
       case Qt::Key_Enter:
         return true;
-      default: {
-        const QString typed = event->text();
-        return !typed.isEmpty() && typed[0].isPrint() &&
-               !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-      }
+      default:
+        return TypesText(event);
     }
+  }
+  // Whether a key types the text it carries.
+  static bool TypesText(const QKeyEvent* event) {
+    const QString typed = event->text();
+    return !typed.isEmpty() && typed[0].isPrint() &&
+           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  }
+  // Whether a key would type more than the limit leaves room for. The
+  // platform's edit refuses such a key before it changes anything, so the
+  // caret, the selection and the undo history stay as they are; a change that
+  // comes some other way is judged once it is made (OnTextChanged).
+  bool TypesBeyondLimit(const QKeyEvent* event) {
+    if (!HasLimit() || isReadOnly()) return false;
+    const bool line_break = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                            !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+    if (!line_break && !TypesText(event)) return false;
+    const int typed = line_break ? 2 : static_cast<int>(ToEditText(event->text()).size());
+    const int selected = static_cast<int>(ToEditText(SelectedText()).size());
+    return acceptedBytes_ - selected + typed > limit_;
   }
 
   // Deletes the character before or after the caret, on the far side of the

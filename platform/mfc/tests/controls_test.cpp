@@ -128,6 +128,9 @@ TEST_F(FormTest, MultiLineEditReadsBackEveryChange) {
   notes->SetSel(3, 3);
   TypeText("de");
   EXPECT_EQ(ItemText(&form, IDC_NOTES), "abcd");
+  // The refused key left the typing before it to undo.
+  PressKey('Z', MK_CONTROL);
+  EXPECT_EQ(ItemText(&form, IDC_NOTES), "abc");
 }
 
 // A limited multi-line edit whose line is long enough to be held in pieces
