@@ -608,23 +608,50 @@ std::size_t FormatG(double value, int precision, char* out) {
 
 namespace {
 
+// One number of FormatGListAt: the quick path and the layout, or FormatG.
+template <int kPrecision>
+inline char* FormatGListOne(double value, std::uint64_t bits, char separator, char* write) {
+  QuickDigits found;
+  if (FindDigitsQuickly(value, bits, kPrecision, &found))
+    write += LayOutPacked(std::signbit(value), found.text, found.count, found.exponent, kPrecision,
+                          write);
+  else
+    write += FormatG(value, kPrecision, write);
+  *write++ = separator;
+  return write;
+}
+
 // FormatGList's loop at one precision, which the quick path and the layout are
-// compiled for.
+// compiled for. The digits of two numbers are found before any of them is
+// laid out: a layout's branch the processor guessed wrong then throws away no
+// digit work of the next numbers, whose chains were already under way.
 template <int kPrecision>
 std::size_t FormatGListAt(const double* values, std::size_t count, char separator, char* out) {
+  constexpr std::size_t kGroup = 2;
   char* write = out;
-  for (std::size_t i = 0; i < count; ++i) {
-    QuickDigits found;
+  std::size_t i = 0;
+  for (; i + kGroup <= count; i += kGroup) {
+    QuickDigits found[kGroup];
+    bool quick[kGroup];
     // the bits come from memory, not from the register the value is loaded
     // into: the binade's row is found a move sooner
+    std::uint64_t bits[kGroup];
+    std::memcpy(bits, values + i, sizeof bits);
+    for (std::size_t k = 0; k < kGroup; ++k)
+      quick[k] = FindDigitsQuickly(values[i + k], bits[k], kPrecision, &found[k]);
+    for (std::size_t k = 0; k < kGroup; ++k) {
+      if (quick[k])
+        write += LayOutPacked(bits[k] >> 63, found[k].text, found[k].count, found[k].exponent,
+                              kPrecision, write);
+      else
+        write += FormatG(values[i + k], kPrecision, write);
+      *write++ = separator;
+    }
+  }
+  for (; i < count; ++i) {
     std::uint64_t bits;
     std::memcpy(&bits, values + i, sizeof bits);
-    if (FindDigitsQuickly(values[i], bits, kPrecision, &found))
-      write += LayOutPacked(std::signbit(values[i]), found.text, found.count, found.exponent,
-                            kPrecision, write);
-    else
-      write += FormatG(values[i], kPrecision, write);
-    *write++ = separator;
+    write = FormatGListOne<kPrecision>(values[i], bits, separator, write);
   }
   return static_cast<std::size_t>(write - out);
 }

@@ -145,6 +145,37 @@ TEST(FormatG, MatchesTheCLibraryNextToTiesAndPowersOfTen) {
   }
 }
 
+// The list writer works on pairs of numbers and then on the one left over:
+// every count, with a number off the quick path (zero, subnormal, huge,
+// non-finite, a tie to round) at each place of the pair or of the rest, must
+// give each number as the C library does, a separator after each.
+TEST(FormatGList, WritesEveryCountWithSlowNumbersAtEveryPlace) {
+  const double quick[] = {-0.0123457, 1.5e-05, 271.828, -3.14159e+12, 0.5, 123456.0, 7.0e-4};
+  const double slow[] = {0.0,     -0.0, 4.9e-324, 1e300, -std::numeric_limits<double>::infinity(),
+                         2.5e-07, 1e40};
+  for (int precision : {6, 3, 15}) {
+    for (std::size_t count = 0; count <= 7; ++count) {
+      for (std::size_t slow_at = 0; slow_at <= count; ++slow_at) {
+        double values[8];
+        for (std::size_t i = 0; i < count; ++i)
+          values[i] = i == slow_at ? slow[(i + count) % 7] : quick[(i + slow_at) % 7];
+        char list[8 * crt::kFormatGBufferSize];
+        const std::size_t length = crt::FormatGList(values, count, precision, ',', list);
+        std::string expected;
+        for (std::size_t i = 0; i < count; ++i) {
+          if (std::isinf(values[i]))
+            expected += values[i] < 0 ? crt::kNegativeInfinityText : crt::kPositiveInfinityText;
+          else
+            expected += LibraryG(values[i], precision);
+          expected += ',';
+        }
+        ASSERT_EQ(expected, std::string(list, length))
+            << "count " << count << ", slow at " << slow_at << ", precision " << precision;
+      }
+    }
+  }
+}
+
 TEST(Sprintf, FormatsEachConversionOnItsOwn) {
   EXPECT_EQ(crt::Sprintf("(%g)", 1e-5), "(1e-005)");
   EXPECT_EQ(crt::Sprintf("%lg", 2.5e7), "2.5e+007");
