@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "platform/crt/number_format.h"
 #include "platform/crt/number_read.h"
@@ -89,7 +92,7 @@ class NumberScanner {
 
 // The separator bytes of 64 bytes of text from p, bit k for byte k; bytes at
 // or past end count as separators.
-std::uint64_t SeparatorMask(const char* p, const char* end) {
+inline std::uint64_t NarrowSeparatorMask(const char* p, const char* end) {
   if (end - p >= 64) {
 #if defined(__SSE2__)
     std::uint64_t mask = 0;
@@ -113,9 +116,45 @@ std::uint64_t SeparatorMask(const char* p, const char* end) {
   return mask;
 }
 
+#if defined(__x86_64__)
+// NarrowSeparatorMask by 32 bytes at a time, for processors with AVX2: each
+// byte's low and high halves look up a class bit apiece, and a byte separates
+// where the two share one (high half 0 with low A or D: line feed, carriage
+// return; 2 with 0 or C: space, comma; A with 3 or C: the full-width comma's
+// bytes). Bytes with the top bit set look up their high half too, as the shift
+// and the mask keep it below 16.
+[[gnu::target("avx2"), gnu::noinline]] std::uint64_t WideSeparatorMask(const char* p,
+                                                                       const char* end) {
+  if (end - p < 64) return NarrowSeparatorMask(p, end);
+  const __m256i by_low = _mm256_setr_epi8(2, 0, 0, 4, 0, 0, 0, 0, 0, 0, 1, 0, 6, 1, 0, 0,  //
+                                          2, 0, 0, 4, 0, 0, 0, 0, 0, 0, 1, 0, 6, 1, 0, 0);
+  const __m256i by_high = _mm256_setr_epi8(1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0,  //
+                                           1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0);
+  const __m256i low_half = _mm256_set1_epi8(0x0F);
+  std::uint64_t inside = 0;
+  for (int part = 0; part < 2; ++part) {
+    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * part));
+    const __m256i low = _mm256_shuffle_epi8(by_low, _mm256_and_si256(bytes, low_half));
+    const __m256i high =
+        _mm256_shuffle_epi8(by_high, _mm256_and_si256(_mm256_srli_epi16(bytes, 4), low_half));
+    const __m256i none = _mm256_cmpeq_epi8(_mm256_and_si256(low, high), _mm256_setzero_si256());
+    inside |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(none))} << (32 * part);
+  }
+  return ~inside;
+}
+
+// Whether this processor takes the wide scan: asked once.
+bool TakesWideSeparatorMask() {
+  static const bool wide = __builtin_cpu_supports("avx2");
+  return wide;
+}
+#endif
+
 // Finds where each token starts, in order, from the separators of 64 bytes at
 // a time: finding the next token needs nothing of the number before it, so the
 // numbers of a long text are read side by side rather than one after another.
+// Mask is the scan that finds the separators.
+template <std::uint64_t (*Mask)(const char*, const char*)>
 class TokenStarts {
  public:
   explicit TokenStarts(std::string_view text) : text_(text) {}
@@ -123,8 +162,7 @@ class TokenStarts {
   bool Next(std::size_t* start) {
     while (starts_ == 0) {
       if (block_ >= text_.size()) return false;
-      const std::uint64_t inside =
-          ~SeparatorMask(text_.data() + block_, text_.data() + text_.size());
+      const std::uint64_t inside = ~Mask(text_.data() + block_, text_.data() + text_.size());
       starts_ = inside & ~(inside << 1 | previous_inside_);
       previous_inside_ = inside >> 63;
       block_ += 64;
@@ -193,9 +231,11 @@ std::vector<NumberToken> ReadNumberTokens(std::string_view text) {
   return tokens;
 }
 
-int ReadNumberGrid(std::string_view text, int rows, int cols, double* grid, int stride) {
-  if (rows <= 0 || cols <= 0) return 0;
-  TokenStarts starts(text);
+namespace {
+
+template <std::uint64_t (*Mask)(const char*, const char*)>
+int ReadNumberGridWith(std::string_view text, int rows, int cols, double* grid, int stride) {
+  TokenStarts<Mask> starts(text);
   int stored = 0;
   std::size_t start = 0;
   for (int i = 0; i < rows; ++i) {
@@ -209,16 +249,55 @@ int ReadNumberGrid(std::string_view text, int rows, int cols, double* grid, int 
   return stored;
 }
 
+template <std::uint64_t (*Mask)(const char*, const char*)>
+void ReadNumberListWith(std::string_view text, std::vector<double>& values) {
+  TokenStarts<Mask> starts(text);
+  std::size_t start = 0;
+  while (starts.Next(&start)) values.push_back(ReadTokenAt(text, start));
+}
+
+}  // namespace
+
+int ReadNumberGrid(std::string_view text, int rows, int cols, double* grid, int stride) {
+  if (rows <= 0 || cols <= 0) return 0;
+#if defined(__x86_64__)
+  if (TakesWideSeparatorMask())
+    return ReadNumberGridWith<WideSeparatorMask>(text, rows, cols, grid, stride);
+#endif
+  return ReadNumberGridWith<NarrowSeparatorMask>(text, rows, cols, grid, stride);
+}
+
 int ReadNumberList(std::string_view text, std::vector<double>& values) {
   // A token takes at least one byte and its separator another, so the list is
   // sized once for the most the text can hold; pages beyond what is written
   // are never touched.
   values.clear();
   values.reserve(text.size() / 2 + 1);
-  TokenStarts starts(text);
-  std::size_t start = 0;
-  while (starts.Next(&start)) values.push_back(ReadTokenAt(text, start));
+#if defined(__x86_64__)
+  if (TakesWideSeparatorMask())
+    ReadNumberListWith<WideSeparatorMask>(text, values);
+  else
+#endif
+    ReadNumberListWith<NarrowSeparatorMask>(text, values);
   return static_cast<int>(values.size());
+}
+
+std::uint64_t NarrowSeparatorBits(const char* p, const char* end) {
+  return NarrowSeparatorMask(p, end);
+}
+
+#if defined(__x86_64__)
+std::uint64_t WideSeparatorBits(const char* p, const char* end) {
+  return WideSeparatorMask(p, end);
+}
+#endif
+
+bool HasWideSeparatorMask() {
+#if defined(__x86_64__)
+  return TakesWideSeparatorMask();
+#else
+  return false;
+#endif
 }
 
 bool CountNumberTokens(std::string_view text, int rows, int cols) {

@@ -6,6 +6,7 @@
 #define WORKBENCH_MATH_NUMBER_TEXT_H
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,16 @@ struct NumberToken {
   std::size_t length = 0;
   std::size_t used = 0;
 };
+
+// The two scans for separators the readers choose between when loaded: bit k
+// for byte k of the 64 from p, bytes at or past end counting as separators.
+// The wide one takes AVX2 and is chosen where HasWideSeparatorMask() holds;
+// the narrow one runs everywhere else.
+std::uint64_t NarrowSeparatorBits(const char* p, const char* end);
+#if defined(__x86_64__)
+std::uint64_t WideSeparatorBits(const char* p, const char* end);
+#endif
+bool HasWideSeparatorMask();
 
 // Every token of text, in order, as ReadNumberGrid and ReadNumberList read them.
 std::vector<NumberToken> ReadNumberTokens(std::string_view text);

@@ -147,6 +147,37 @@ TEST(NumberText, LongTextsAreReadInFullUpToTheStatedBound) {
   EXPECT_TRUE(NumberTextTooLong(std::string(kMaxNumberTextBytes + 1, '1')));
 }
 
+// Both separator scans against the bytes themselves: every byte value at every
+// place of a 64-byte block (bytes with the top bit set and those sharing a
+// half with a separator included), and blocks cut short by the end of the text.
+TEST(NumberText, BothSeparatorScansFindExactlyTheSeparatorBytes) {
+  std::mt19937 random(64);
+  std::string text(128, '0');
+  auto expected_bits = [&](std::size_t from, std::size_t size) {
+    std::uint64_t bits = 0;
+    for (std::size_t k = 0; k < 64; ++k)
+      if (from + k >= size || IsNumberSeparator(text[from + k])) bits |= std::uint64_t{1} << k;
+    return bits;
+  };
+  for (int round = 0; round < 4096; ++round) {
+    for (char& byte : text) byte = static_cast<char>(random() % 256);
+    text[static_cast<std::size_t>(round % 64)] = static_cast<char>(round / 16);  // each value
+    const std::size_t size = round % 3 == 0 ? 20 + random() % 108 : 128;
+    for (std::size_t from : {std::size_t{0}, std::size_t{1}, std::size_t{17}, std::size_t{63}}) {
+      const char* p = text.data() + from;
+      const char* end = text.data() + size;
+      const std::uint64_t expected = expected_bits(from, size);
+      ASSERT_EQ(NarrowSeparatorBits(p, end), expected) << "round " << round << " from " << from;
+#if defined(__x86_64__)
+      if (HasWideSeparatorMask()) {
+        ASSERT_EQ(WideSeparatorBits(p, end), expected) << "round " << round << " from " << from;
+      }
+#endif
+    }
+  }
+  if (!HasWideSeparatorMask()) GTEST_SKIP() << "this processor has no AVX2: the narrow scan only";
+}
+
 // The one-pass readers against the tokenizer they replaced (token found, then
 // read; the list counted, then read): the same spans, prefixes, values and
 // counts on random texts of separators, number bytes, blanks and junk.
