@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/cli/calculation.h"
 
+#include <unistd.h>
+
+#include <iostream>
+
 #include "workbench/actions/calculator.h"
 #include "workbench/cli/cli_io.h"
 #include "workbench/cli/strict_reading.h"
@@ -26,6 +30,30 @@ LineOutcome CalculateLine(std::string gbk_line, int angle_mode) {
   std::string message = UnusedExpressionMessage(line, unused);
   if (!message.empty()) return {true, std::move(message)};
   return {result.payload.code != engine::EvalOk, result.text};
+}
+
+void ComputeEachLine(std::string_view per_line, const std::string& empty_message,
+                     const std::function<LineOutcome(const std::string& gbk)>& compute) {
+  if (isatty(STDIN_FILENO))
+    std::cerr << "mathloom-cli: type one " << per_line
+              << " per line; Ctrl-D at the start of a line ends.\n";
+  LineReader reader;
+  std::string utf8;
+  bool refused = false;
+  bool any = false;
+  for (long long number = 1; reader.Next(utf8); ++number) {
+    if (IsBlank(utf8)) continue;
+    any = true;
+    const LineOutcome outcome = compute(ArgumentText(utf8));
+    if (outcome.refused) {
+      refused = true;
+      PrintMessage("第 " + std::to_string(number) + " 行：" + outcome.text);
+    } else {
+      PrintResult(outcome.text);
+    }
+  }
+  if (refused) throw Exit{kExitRefused};
+  if (!any && !ReadingAsPage()) Refuse(empty_message);
 }
 
 }  // namespace cli

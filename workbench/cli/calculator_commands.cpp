@@ -4,7 +4,6 @@
 // message on standard error with status 1.
 #include <unistd.h>
 
-#include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,26 +30,8 @@ int AngleMode(const std::string& name) {
 // Reading strictly, an input without any expression is refused as an empty
 // expression is.
 void CalculateLines(int mode) {
-  if (isatty(STDIN_FILENO))
-    std::cerr << "mathloom-cli: type one expression per line; Ctrl-D at the start of a line "
-                 "ends.\n";
-  LineReader reader;
-  std::string utf8;
-  bool refused = false;
-  bool any = false;
-  for (long long number = 1; reader.Next(utf8); ++number) {
-    if (IsBlank(utf8)) continue;
-    any = true;
-    const LineOutcome outcome = CalculateLine(ArgumentText(utf8), mode);
-    if (outcome.refused) {
-      refused = true;
-      PrintMessage("第 " + std::to_string(number) + " 行：" + outcome.text);
-    } else {
-      PrintResult(outcome.text);
-    }
-  }
-  if (refused) throw Exit{kExitRefused};
-  if (!any && !ReadingAsPage()) Refuse(EmptyInputMessage("表达式", "nothing to evaluate"));
+  ComputeEachLine("expression", EmptyInputMessage("表达式", "nothing to evaluate"),
+                  [mode](const std::string& gbk) { return CalculateLine(gbk, mode); });
 }
 
 }  // namespace

@@ -3,10 +3,8 @@
 // expression typed or taken by name from an expression file, and the list an
 // expression file holds. A file that the page refuses is refused here with the
 // page's message; a failed evaluation prints its message on standard error.
-#include <unistd.h>
 
 #include <algorithm>
-#include <iostream>
 #include <memory>
 #include <span>
 #include <string>
@@ -74,26 +72,8 @@ LineOutcome Compute(const GivenText& expression, const std::string& values) {
 // values, giving one line of output, as calc's lines do; reading strictly, an
 // input without any is refused.
 void ComputeLines(const GivenText& expression) {
-  if (isatty(STDIN_FILENO))
-    std::cerr << "mathloom-cli: type one set of values per line; Ctrl-D at the start of a line "
-                 "ends.\n";
-  LineReader reader;
-  std::string utf8;
-  bool refused = false;
-  bool any = false;
-  for (long long number = 1; reader.Next(utf8); ++number) {
-    if (IsBlank(utf8)) continue;
-    any = true;
-    const LineOutcome outcome = Compute(expression, ArgumentText(utf8));
-    if (outcome.refused) {
-      refused = true;
-      PrintMessage("第 " + std::to_string(number) + " 行：" + outcome.text);
-    } else {
-      PrintResult(outcome.text);
-    }
-  }
-  if (refused) throw Exit{kExitRefused};
-  if (!any && !ReadingAsPage()) Refuse(EmptyInputMessage("参数值", "no parameter values given"));
+  ComputeEachLine("set of values", EmptyInputMessage("参数值", "no parameter values given"),
+                  [&expression](const std::string& values) { return Compute(expression, values); });
 }
 
 void AddExpressions(Command program) {
