@@ -267,79 +267,48 @@ void BM_Decide_BuddyFresh(benchmark::State& state) {
 }
 BENCHMARK(BM_Decide_BuddyFresh)->Apply(Pairs);
 
-// BuDDy kept running between tests: its operation cache still holds the last
-// run's results, which is the most any long-lived user of it gets.
-void BM_Decide_BuddyKept(benchmark::State& state) {
+// BuDDy kept running between tests. Warm, its operation cache still holds the
+// last run's results, which is the most any long-lived user of it gets; cold,
+// its garbage is collected (which empties that cache) before each test,
+// outside the timing: what such a user gets for a test it has not answered
+// before. regrouped: BuDDy fed the regrouped runs, as ours are.
+void DecideWithBuddyKept(benchmark::State& state, bool cold, bool regrouped) {
   Compiled compiled;
   if (!Prepare(static_cast<int>(state.range(0)), compiled)) return state.SkipWithError("refused");
   bdd_init(1 << 16, 1 << 14);
   bdd_setvarnum(compiled.levels);
   for (auto _ : state) {
-    if (!BuddyDecides(TestOf(state), compiled)) {
+    if (cold) {
+      state.PauseTiming();
+      bdd_gbc();
+      state.ResumeTiming();
+    }
+    if (!BuddyDecides(TestOf(state), compiled, regrouped)) {
       bdd_done();
       return state.SkipWithError("not true");
     }
   }
   bdd_done();
   Label(state);
+}
+
+void BM_Decide_BuddyKept(benchmark::State& state) {
+  DecideWithBuddyKept(state, false, false);
 }
 BENCHMARK(BM_Decide_BuddyKept)->Apply(Pairs);
 
-// BuDDy kept running, its garbage collected (which empties its operation
-// cache) before each test, outside the timing: what a long-lived user of it
-// gets for a test it has not answered before.
 void BM_Decide_BuddyKeptCold(benchmark::State& state) {
-  Compiled compiled;
-  if (!Prepare(static_cast<int>(state.range(0)), compiled)) return state.SkipWithError("refused");
-  bdd_init(1 << 16, 1 << 14);
-  bdd_setvarnum(compiled.levels);
-  for (auto _ : state) {
-    state.PauseTiming();
-    bdd_gbc();
-    state.ResumeTiming();
-    if (!BuddyDecides(TestOf(state), compiled)) {
-      bdd_done();
-      return state.SkipWithError("not true");
-    }
-  }
-  bdd_done();
-  Label(state);
+  DecideWithBuddyKept(state, true, false);
 }
 BENCHMARK(BM_Decide_BuddyKeptCold)->Apply(Pairs);
 
-// The two kept-running forms again, BuDDy fed the regrouped runs as ours are.
 void BM_Decide_BuddyKeptRegrouped(benchmark::State& state) {
-  Compiled compiled;
-  if (!Prepare(static_cast<int>(state.range(0)), compiled)) return state.SkipWithError("refused");
-  bdd_init(1 << 16, 1 << 14);
-  bdd_setvarnum(compiled.levels);
-  for (auto _ : state) {
-    if (!BuddyDecides(TestOf(state), compiled, true)) {
-      bdd_done();
-      return state.SkipWithError("not true");
-    }
-  }
-  bdd_done();
-  Label(state);
+  DecideWithBuddyKept(state, false, true);
 }
 BENCHMARK(BM_Decide_BuddyKeptRegrouped)->Apply(Pairs);
 
 void BM_Decide_BuddyKeptColdRegrouped(benchmark::State& state) {
-  Compiled compiled;
-  if (!Prepare(static_cast<int>(state.range(0)), compiled)) return state.SkipWithError("refused");
-  bdd_init(1 << 16, 1 << 14);
-  bdd_setvarnum(compiled.levels);
-  for (auto _ : state) {
-    state.PauseTiming();
-    bdd_gbc();
-    state.ResumeTiming();
-    if (!BuddyDecides(TestOf(state), compiled, true)) {
-      bdd_done();
-      return state.SkipWithError("not true");
-    }
-  }
-  bdd_done();
-  Label(state);
+  DecideWithBuddyKept(state, true, true);
 }
 BENCHMARK(BM_Decide_BuddyKeptColdRegrouped)->Apply(Pairs);
 
